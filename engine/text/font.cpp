@@ -2,11 +2,22 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform/app_paths.h"
 #include "engine/text/packaged_data.h"
 
 namespace Engine {
+namespace {
+
+// The default chain when `font` is not it, else null.
+const Font* FallbackOf(const Font& font) {
+    std::string error;
+    const auto fallback = Font::Default(error);
+    return fallback.get() == &font ? nullptr : fallback.get();
+}
+
+}  // namespace
 
 void Font::AddFamily(FontFamily family) {
     if (!family.regular) throw std::invalid_argument("a font family needs a regular face");
@@ -16,10 +27,21 @@ void Font::AddFamily(FontFamily family) {
 std::size_t Font::FamilyFor(char32_t codePoint) const {
     for (std::size_t i = 0; i < _families.size(); ++i)
         if (_families[i].regular->GlyphOf(codePoint) != 0) return i;
+    // A font applied for one script (an Arabic face) still draws the Latin
+    // letters, digits and symbols of its text from the default chain.
+    if (const Font* fallback = FallbackOf(*this)) {
+        for (std::size_t i = 0; i < fallback->FamilyCount(); ++i)
+            if (fallback->Family(i).regular->GlyphOf(codePoint) != 0) return _families.size() + i;
+    }
     return 0;
 }
 
 FaceChoice Font::FaceOf(std::size_t family, bool bold, bool italic) const {
+    if (family >= _families.size()) {
+        const Font* fallback = FallbackOf(*this);
+        if (!fallback) throw std::out_of_range("no font family " + std::to_string(family));
+        return fallback->FaceOf(family - _families.size(), bold, italic);
+    }
     const FontFamily& f = _families.at(family);
     if (bold && italic) {
         if (f.boldItalic) return {f.boldItalic.get(), false, false};

@@ -46,9 +46,13 @@ public:
     [[nodiscard]] std::size_t FamilyCount() const { return _families.size(); }
     // The family at `index` of the chain (throws std::out_of_range past its end).
     [[nodiscard]] const FontFamily& Family(std::size_t index) const { return _families.at(index); }
-    // Index of the first family that has `codePoint`, or 0 (the primary family
-    // draws its missing-glyph box).
+    // Index of the first family that has `codePoint`. A character none of
+    // the chain's families has is looked up per glyph in the default chain
+    // (Default()): its families follow this chain's, at FamilyCount() and
+    // on. 0 (the primary family draws its missing-glyph box) when no font has it.
     [[nodiscard]] std::size_t FamilyFor(char32_t codePoint) const;
+    // The face for a family index of FamilyFor (throws std::out_of_range
+    // for an index that names no family).
     [[nodiscard]] FaceChoice FaceOf(std::size_t family, bool bold, bool italic) const;
     [[nodiscard]] const FontFace& Primary() const { return *_families.front().regular; }
 

@@ -43,6 +43,33 @@ TEST_F(TextFixture, LoadsEveryScriptOfTheFallbackChain) {
     }
 }
 
+// A font applied for one script (an Arabic face alone) draws the Latin words, digits and suits of its
+// text from the default chain, glyph by glyph, instead of missing-glyph boxes; its own letters stay its own.
+TEST_F(TextFixture, AFontOfOneScriptTakesTheCharactersItLacksFromTheDefaultChain) {
+    Font arabic;
+    arabic.AddFamily(font->Family(font->FamilyFor(0x0628)));
+    const TextLayout l =
+        TextLayout::Build(arabic, "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 Wi-Fi 42 \xE2\x99\xA0", Size(24));
+    ASSERT_FALSE(l.Glyphs().empty());
+    for (const PositionedGlyph& g : l.Glyphs()) {
+        const char32_t c = l.PlainText()[g.charIndex];
+        if (c == U' ') continue;
+        SCOPED_TRACE(testing::Message() << std::hex << static_cast<unsigned>(c));
+        ASSERT_NE(g.face.face, nullptr);
+        EXPECT_NE(g.glyph, 0u) << "drawn as a missing-glyph box";
+        if (c >= 0x0600 && c <= 0x06FF) {
+            EXPECT_EQ(g.face.face, &arabic.Primary());
+        }
+        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) {
+            EXPECT_EQ(g.face.face->FamilyName(), "Noto Sans");
+        }
+    }
+    // A character no font has still gets the applied font's box, and the default chain itself has no
+    // further fallback.
+    EXPECT_EQ(arabic.FamilyFor(0x10FFFD), 0u);
+    EXPECT_LT(font->FamilyFor(U'A'), font->FamilyCount());
+}
+
 TEST_F(TextFixture, MeasuresWidthsAndHeightsThatScaleWithSize) {
     struct Case {
         const char* text;

@@ -27,8 +27,8 @@ void BannersController::Init(Engine::Behaviour* mainWindow, bool tablet) {
 }
 
 void BannersController::InitBanner(BannerController& banner) {
-    banner.Init([this](const RequestPtr& r) { _showRequests.push_back(r); },
-                [this](const RequestPtr& r) { _hideRequests.push_back(r); },
+    banner.Init([this](const RequestPtr& r) { RequestBannerShow(r); },
+                [this](const RequestPtr& r) { RequestBannerHide(r); },
                 [this](const BannerController& b) { return IsBannerFullyVisible(b); }, -1);
 }
 
@@ -188,7 +188,7 @@ void BannersController::Hide() {
 
 void BannersController::HideAll() {
     for (auto* banner : _shownBanners)
-        _hideRequests.push_back(
+        RequestBannerHide(
             std::make_shared<BannerAnimationRequest>(banner, BannerAnimationRequest::State::Hidden, true));
 }
 

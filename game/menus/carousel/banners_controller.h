@@ -38,6 +38,9 @@ public:
     // `mainWindow` is the behaviour whose activity allows the animations.
     void Init(Engine::Behaviour* mainWindow, bool tablet);
     void AddBanner(BannerController& banner);
+    // A banner's requests, queued for the next frame's batch.
+    void RequestBannerShow(const RequestPtr& request) { _showRequests.push_back(request); }
+    void RequestBannerHide(const RequestPtr& request) { _hideRequests.push_back(request); }
     // Takes a banner that goes away out of the carousel: its requests are
     // dropped, running animations complete at once.
     void RemoveBanner(BannerController& banner);

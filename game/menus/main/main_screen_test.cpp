@@ -63,7 +63,8 @@ public:
     }
     void OpenMe() override { Calls.push_back("me"); }
     void GoToBackground() override { Calls.push_back("background"); }
-    [[nodiscard]] std::string CurrentUIPlacement() const override { return "main_screen"; }
+    [[nodiscard]] std::string CurrentUIPlacement() const override { return placement; }
+    std::string placement = "main_screen";
     void OpenSettings() override { Calls.push_back("settings"); }
     void OpenAwards() override { Calls.push_back("awards"); }
     bool OpenCoinShop(const std::string& placement, std::function<void()> onClose) override {
@@ -234,6 +235,18 @@ TEST(MainScreenWindow, ShowsContinueAndTheHighScoreByModeSaveAndScore) {
             *screen.Part(*window, "NewGameButton").GetGameObject().GetComponent<MainScreenBigButton>(), "Back");
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->GetColor(), back);
+    }
+}
+
+// The main menu's openings are counted by its scene, which holds the report back while a tablet comes back
+// to the settings under it: the window itself reports no display, whatever placement it comes from.
+TEST(MainScreenWindow, ShowingReportsNoScreenDisplayOfItsOwn) {
+    for (const char* from : {"game_screen", "settings", "main_screen"}) {
+        SCOPED_TRACE(from);
+        MainScreen screen;
+        screen.scene->placement = from;
+        ASSERT_NE(screen.Open(), nullptr);
+        for (const auto& shown : screen.data.Sent("g_screen", "screen")) EXPECT_NE(shown, "main_screen");
     }
 }
 

@@ -237,7 +237,6 @@ void MainScreenViewController::ShowLogic(Quillfern::UI::Callback onComplete) {
     if (_contentLayoutGroup && !(_manager && _manager->IsTablet())) _contentLayoutGroup->padding.bottom = _TabBarOffset;
     SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
     if (_currency) _currency->Show();
-    _services.ScreenDisplay(MainScreenName, _scene ? _scene->CurrentUIPlacement() : "");
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 

@@ -116,51 +116,61 @@ void MeSettingsFactoryScriptable::FillSettings(const MeSettingsScriptableElement
             }
             break;
         case Type::HowToPlay:
-            s.PressActionDefault = [this, action](MeWindowElementModel&) {
-                _services.ScreenAction(ScreenId, action);
-                _services.SetCurrentUIPlacement(ScreenId);
-                if (auto tutorial = ProjectContext::GetInstance<IMeTutorialStarter>())
-                    tutorial->StartTutorial("main_screen_new_game");
-            };
+            s.PressActionDefault = [this, action](MeWindowElementModel&) { OnHowToPlayClicked(action); };
             break;
         case Type::Help:
-            s.PressActionDefault = [this, action](MeWindowElementModel&) {
-                Delayed(action, [zendesk = _zendesk] {
-                    if (zendesk) zendesk->ShowHelpCenter(0);
-                });
-            };
+            s.PressActionDefault = [this, action](MeWindowElementModel&) { OnHelpClick(action); };
             break;
         case Type::PrivacyRights:
-            s.PressActionDefault = [this, action](MeWindowElementModel&) {
-                Delayed(action, [app = _app] {
-                    if (app) app->ShowPrivacyRights();
-                });
-            };
+            s.PressActionDefault = [this, action](MeWindowElementModel&) { OnPrivacyRightClick(action); };
             break;
         case Type::PrivacyPreferences:
             s.GetControlAvailabilityFunc = [app = _app](MeWindowElementModel&) {
                 return app && app->IsPrivacyPreferencesAvailable();
             };
-            s.PressActionDefault = [this, action](MeWindowElementModel&) {
-                Delayed(action, [app = _app] {
-                    if (app) app->ShowPrivacyPreferences();
-                });
-            };
+            s.PressActionDefault = [this, action](MeWindowElementModel&) { OnPrivacyPreferencesClick(action); };
             break;
         case Type::MyTickets:
             s.GetControlAvailabilityFunc = [zendesk = _zendesk, profile = _services.profile](MeWindowElementModel&) {
                 if (zendesk && zendesk->MessagesCount() >= 1) return true;
                 return profile && profile->Settings.ZendeskTicketsShown();
             };
-            s.PressActionDefault = [this, action](MeWindowElementModel&) {
-                Delayed(action, [zendesk = _zendesk] {
-                    if (zendesk) zendesk->ShowUserTickets(0);
-                });
-            };
+            s.PressActionDefault = [this, action](MeWindowElementModel&) { OnMyTicketsClick(action); };
             break;
         default:
             break;
     }
+}
+
+void MeSettingsFactoryScriptable::OnHowToPlayClicked(const std::string& actionName) const {
+    _services.ScreenAction(ScreenId, actionName);
+    _services.SetCurrentUIPlacement(ScreenId);
+    if (auto tutorial = ProjectContext::GetInstance<IMeTutorialStarter>())
+        tutorial->StartTutorial("main_screen_new_game");
+}
+
+void MeSettingsFactoryScriptable::OnHelpClick(const std::string& actionName) const {
+    Delayed(actionName, [zendesk = _zendesk] {
+        if (zendesk) zendesk->ShowHelpCenter(0);
+    });
+}
+
+void MeSettingsFactoryScriptable::OnPrivacyPreferencesClick(const std::string& actionName) const {
+    Delayed(actionName, [app = _app] {
+        if (app) app->ShowPrivacyPreferences();
+    });
+}
+
+void MeSettingsFactoryScriptable::OnPrivacyRightClick(const std::string& actionName) const {
+    Delayed(actionName, [app = _app] {
+        if (app) app->ShowPrivacyRights();
+    });
+}
+
+void MeSettingsFactoryScriptable::OnMyTicketsClick(const std::string& actionName) const {
+    Delayed(actionName, [zendesk = _zendesk] {
+        if (zendesk) zendesk->ShowUserTickets(0);
+    });
 }
 
 void MeSettingsFactoryScriptable::Delayed(const std::string& actionName, std::function<void()> action) const {

@@ -101,6 +101,14 @@ public:
     [[nodiscard]] const std::shared_ptr<MeTemplateSettings>& Templates() const { return _templates; }
     [[nodiscard]] bool IsTablet() const { return _isTablet; }
 
+    // The entries' press actions, each reporting `actionName` from the hub first: the tutorial game
+    // at once; the support desk's and the consent module's screens after NativeScreenDelay.
+    void OnHowToPlayClicked(const std::string& actionName) const;
+    void OnHelpClick(const std::string& actionName) const;
+    void OnPrivacyPreferencesClick(const std::string& actionName) const;
+    void OnPrivacyRightClick(const std::string& actionName) const;
+    void OnMyTicketsClick(const std::string& actionName) const;
+
 private:
     void FillSettings(const MeSettingsScriptableElement& element, std::size_t index);
     void ScreenOpenReport(MeSettingsScriptableElementType type) const;

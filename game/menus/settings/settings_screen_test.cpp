@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -107,6 +111,53 @@ TEST(SettingsScreenTest, AGroupsFirstRowHasRoundedCorners) {
 }
 
 // In the new loop the statistics row stands alone: all four corners rounded and no line along its foot.
+// Every pair of rows shown next to each other in a group has a divider along their shared edge, in both
+// loops, whatever the rows' places in screen pixels.
+TEST(SettingsScreenTest, RowsNextToEachOtherInAGroupShowTheirDivider) {
+    struct Case {
+        const char* profile;
+        bool newLoop;
+        std::vector<std::pair<const char*, const char*>> pairs;
+    };
+    const std::vector<std::pair<const char*, const char*>> oldLoop{{"SoundCell", "AutolockCell"},
+                                                                   {"LeftHandCell", "ScoringModeButton"},
+                                                                   {"ScoringModeButton", "StatisticsButton"},
+                                                                   {"StatisticsButton", "DrawModeButton"},
+                                                                   {"HowToPlayButton", "HelpButton"},
+                                                                   {"HelpButton", "AboutButton"},
+                                                                   {"PrivacyPreferencesButton", "PrivacyRightsButton"}};
+    const std::vector<std::pair<const char*, const char*>> newLoop{{"SoundCell", "AutolockCell"},
+                                                                   {"AutolockCell", "LeftHandCell"},
+                                                                   {"GameplayButton", "HowToPlayButton"},
+                                                                   {"HelpButton", "AboutButton"},
+                                                                   {"PrivacyPreferencesButton", "PrivacyRightsButton"}};
+    for (const Case& c : {Case{"phone-portrait", false, oldLoop}, Case{"phone-portrait", true, newLoop},
+                          Case{"tablet-landscape", false, oldLoop}, Case{"tablet-landscape", true, newLoop}}) {
+        SCOPED_TRACE(std::string(c.profile) + (c.newLoop ? " new loop" : " old loop"));
+        SettingsScreen screen(c.profile, "en", c.newLoop);
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        auto shot = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(shot);
+        for (const auto& [upper, lower] : c.pairs) {
+            SCOPED_TRACE(std::string(upper) + " / " + lower);
+            auto* top = Engine::FindDescendant(window->GetTransform(), upper);
+            auto* bottom = Engine::FindDescendant(window->GetTransform(), lower);
+            ASSERT_TRUE(top && bottom);
+            ASSERT_TRUE(top->GetGameObject().ActiveInHierarchy() && bottom->GetGameObject().ActiveInHierarchy());
+            const auto a = static_cast<Engine::UI::RectTransform&>(*top).GetWorldCorners();
+            const auto b = static_cast<Engine::UI::RectTransform&>(*bottom).GetWorldCorners();
+            ASSERT_NEAR(a[0].y, b[1].y, 0.5f) << "the rows are not next to each other";
+            // The darkest pixel across the shared edge, in the middle of the rows' width.
+            const int x = static_cast<int>((a[0].x + a[2].x) / 2);
+            const int edge = screen.height - 1 - static_cast<int>(a[0].y);
+            int darkest = 255;
+            for (int y = edge - 3; y <= edge + 3; ++y) darkest = std::min<int>(darkest, shot->GetPixel(x, y).r);
+            EXPECT_LT(darkest, 235) << "no divider between the rows";
+        }
+    }
+}
+
 TEST(SettingsScreenTest, TheNewLoopsStatisticsRowIsDrawnAsASingleRow) {
     SettingsScreen screen("phone-portrait", "en", true);
     auto* window = screen.Open();

@@ -159,7 +159,9 @@ Engine::GameObject& Checkmark(Engine::GameObject& row, const std::string& name) 
 }
 
 Engine::GameObject& RowLine(Engine::GameObject& row, const std::string& name) {
-    auto line = Child(row, name, {0, 0}, {1, 0}, {-16, 1}, {8, 0});
+    // Inside the row's foot: centred on the edge, the next row (drawn after it) would cover half the
+    // line, and at some row positions all of it.
+    auto line = Child(row, name, {0, 0}, {1, 0}, {-16, 1}, {8, 0.5f});
     Paint(*line, Colors::Line);
     return *line;
 }

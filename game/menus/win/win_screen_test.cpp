@@ -7,8 +7,10 @@
 #include "engine/core/template_parts.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/windows_touch_block.h"
 #include "game/menus/sheets/action_sheet_vc.h"
 #include "game/menus/testing/menu_screen.h"
 #include "game/menus/win/win_screen_templates.h"
@@ -220,6 +222,28 @@ TEST_F(PhoneWinScreen, TheEntranceHoldsAnInputLockUntilTheRowsAreRevealed) {
     manager->UnloadController(manager->GetController(typeid(WinScreenVc)));
     Step();
     EXPECT_FALSE(locker.IsLocked()) << "the lock goes with the window";
+}
+
+// The lock holds the window's own buttons, not only the screen's handlers: a press reaches no button
+// until the rows are revealed.
+TEST_F(PhoneWinScreen, TheEntranceLockKeepsTouchesOffTheWindowsButtons) {
+    Core::InputLocker locker(WindowsTouchBlock::ForInputLocker());
+    auto* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* button = Engine::FindPart<Engine::UI::Button>(*window, "MainButton");
+    ASSERT_NE(button, nullptr);
+    int presses = 0;
+    button->onClick.Add([&] { ++presses; });
+    window->PlayAnimations(nullptr);
+    RunFor(0.2f);
+    ASSERT_TRUE(locker.IsLocked());
+    Click(CentreOf(*window, "MainButton"));
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(menus, 0);
+    RunFor(3);
+    ASSERT_FALSE(locker.IsLocked());
+    Click(CentreOf(*window, "MainButton"));
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(PhoneWinScreen, MenuLeavesForTheMenuAndTheBackKeyIsIgnored) {

@@ -80,11 +80,26 @@ private:
     int _cachedTheme = -1;
 };
 
-struct UiElementsEmojisSettings {
-    // Names of screen templates.
-    std::string BaseEmojiTemplate;
-    std::vector<std::string> EmojiTemplates;
+}  // namespace Quillfern::UI::Elements
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quillfern::UI {
+
+// The emoji templates: the card, and the faces chosen by id.
+struct UiElementsEmojisScriptableSettings {
+    std::shared_ptr<Engine::GameObject> BaseEmojiTemplate;            // holds a QuillEmojiElementBase
+    std::vector<std::shared_ptr<Engine::GameObject>> EmojiTemplates;  // each holds a QuillEmojiAnimationBase
 };
+
+}  // namespace Quillfern::UI
+
+namespace Quillfern::UI::Elements {
+
+// The kit's emoji entry is the same asset the emoji cards take.
+using UiElementsEmojisSettings = UiElementsEmojisScriptableSettings;
 
 struct UiElementsControllerSettings {
     std::shared_ptr<UiElementsEmojisSettings> Emojis;

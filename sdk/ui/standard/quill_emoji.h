@@ -13,6 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
 #include "sdk/services/localization/fonts/project_font_style.h"
+#include "sdk/ui/kit/ui_kit_settings.h"
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -34,11 +35,6 @@ struct QuillEmojiData {
     Engine::UI::RectTransform* ReferenceRect = nullptr;
     bool ShowParticles = false;
     bool FitEmojiInReferenceRect = false;
-};
-
-struct UiElementsEmojisScriptableSettings {
-    std::shared_ptr<Engine::GameObject> BaseEmojiTemplate;            // holds a QuillEmojiElementBase
-    std::vector<std::shared_ptr<Engine::GameObject>> EmojiTemplates;  // each holds a QuillEmojiAnimationBase
 };
 
 struct QuillEmojiElementState {
@@ -157,6 +153,10 @@ public:
     QuillEmojiElementBase(const QuillEmojiElementBase& other);
 
     virtual void Initialize(const QuillEmojiData& data, std::shared_ptr<UiElementsEmojisScriptableSettings> emojis);
+    // With the emoji entry of the kit's settings (the UiElementsController bound in the service
+    // container); without a controller or an entry only the data is kept, and the card stays
+    // uninitialized until it is given one.
+    virtual void Initialize(const QuillEmojiData& data);
     virtual void UpdateView();
     virtual void UpdateEmojiInstance();
     virtual void UpdateText();

@@ -64,6 +64,24 @@ ToastController::ToastController(const ToastController& other)
       _titleFontStyle(other._titleFontStyle),
       _descriptionFontStyle(other._descriptionFontStyle) {}
 
+namespace {
+
+// The template's alignment, with left and right swapped for a right-to-left text.
+void SetReading(Engine::UI::Text* text, Engine::HorizontalAlignment alignment, bool rightToLeft) {
+    if (!text) return;
+    using H = Engine::HorizontalAlignment;
+    auto s = text->Settings();
+    s.horizontal = !rightToLeft            ? alignment
+                   : alignment == H::Left  ? H::Right
+                   : alignment == H::Right ? H::Left
+                                           : alignment;
+    s.rightToLeft = rightToLeft;
+    if (s.horizontal == text->Settings().horizontal && s.rightToLeft == text->Settings().rightToLeft) return;
+    text->SetSettings(s);
+}
+
+}  // namespace
+
 void ToastController::FindParts() {
     if (_found) return;
     _found = true;
@@ -75,6 +93,8 @@ void ToastController::FindParts() {
     _iconClose = FindPart<Engine::UI::Image>(*this, "CloseCross");
     _title = FindPart<Engine::UI::Text>(*this, "Title");
     _description = FindPart<Engine::UI::Text>(*this, "Description");
+    if (_title) _titleAlignment = _title->Settings().horizontal;
+    if (_description) _descriptionAlignment = _description->Settings().horizontal;
     _canvasGroup = FindPart<Engine::UI::CanvasGroup>(*this, ".");
 }
 
@@ -208,12 +228,18 @@ void ToastController::ConfigureText() {
     FindParts();
     if (_title) _title->SetText(_settings.TitleText);
     if (_description) _description->SetText(_settings.DescriptionText);
+    // Left-to-right until ConfigureTextArabic says otherwise (the language may have changed back).
+    SetReading(_title, _titleAlignment, false);
+    SetReading(_description, _descriptionAlignment, false);
     _titleLocalizedFont = ApplyLanguageFont(_title, _titleFontStyle, false);
     _descriptionLocalizedFont = ApplyLanguageFont(_description, _descriptionFontStyle, false);
 }
 
 void ToastController::ConfigureTextArabic() {
     if (!IsArabicLanguage()) return;
+    // The texts read from the right: they start at the card's right side, whatever the template's side.
+    SetReading(_title, _titleAlignment, true);
+    SetReading(_description, _descriptionAlignment, true);
     if (_title && !_settings.TitleText.empty()) FixArabicLines(_title, _settings.TitleText);
     if (_description && !_settings.DescriptionText.empty()) FixArabicLines(_description, _settings.DescriptionText);
 }

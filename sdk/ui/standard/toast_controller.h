@@ -11,6 +11,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/color.h"
 #include "sdk/services/localization/fonts/project_font_style.h"
 
@@ -111,6 +112,8 @@ private:
     Engine::UI::Image *_background = nullptr, *_iconOfflineBackground = nullptr, *_buttonCloseBackground = nullptr,
                       *_iconOffline = nullptr, *_iconClose = nullptr;
     Engine::UI::Text *_title = nullptr, *_description = nullptr;
+    // The template's alignments, mirrored in right-to-left languages.
+    Engine::HorizontalAlignment _titleAlignment{}, _descriptionAlignment{};
     Localization::LocalizedRichTextFont *_titleLocalizedFont = nullptr, *_descriptionLocalizedFont = nullptr;
     Engine::UI::Button* _closeButton = nullptr;
     Engine::UI::CanvasGroup* _canvasGroup = nullptr;

@@ -178,5 +178,54 @@ TEST(ToastTest, TextsTakeTheLanguageFacesOfTheirStyles) {
     EXPECT_NE(seen[0], seen[1]);
 }
 
+// In a right-to-left language the texts start at the card's right side and read from the right; Latin
+// words inside them come from the default fonts.
+TEST(ToastTest, ArabicTextsStartAtTheRightAndEnglishOnesAtTheLeft) {
+    struct Case {
+        const char* code;
+        const char* title;
+        const char* description;
+        bool fromTheRight;
+    };
+    for (const Case& c : {Case{"ar", "\xD9\x84\xD8\xA7 \xD9\x8A\xD9\x88\xD8\xAC\xD8\xAF Wi-Fi",
+                               "\xD8\xAA\xD8\xAD\xD9\x82\xD9\x82 \xD9\x85\xD9\x86 Wi-Fi", true},
+                          Case{"en", "No connection", "Check your Wi-Fi", false}}) {
+        SCOPED_TRACE(c.code);
+        Testing::PackagedFonts fonts(c.code);
+        ToastScreen screen;
+        screen.toast->OnLanguageChange(c.title, c.description);
+        screen.toast->PlayShow(nullptr, false);
+        screen.Frames(2);
+        auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+        ASSERT_TRUE(shot);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, std::string("toast_reading_") + c.code, error)) << error;
+        for (const char* part : {"Title", "Description"}) {
+            SCOPED_TRACE(part);
+            auto* rect = FindRect(*screen.toast, part);
+            ASSERT_NE(rect, nullptr);
+            const auto corners = rect->GetWorldCorners();
+            // The ink's extent along the text's box: pixels far from the card's dark background.
+            int first = -1, last = -1;
+            for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
+                for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[1].y); ++y) {
+                    if (shot->GetPixel(x, 667 - 1 - y).r < 150) continue;
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            }
+            ASSERT_GE(first, 0) << "no text drawn";
+            const float left = first - corners[0].x, right = corners[2].x - last;
+            if (c.fromTheRight) {
+                EXPECT_LT(right, 4) << "the text does not end at the box's right side";
+                EXPECT_GT(left, 20);
+            } else {
+                EXPECT_LT(left, 4) << "the text does not start at the box's left side";
+                EXPECT_GT(right, 20);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Quillfern::UI
