@@ -48,7 +48,7 @@ inline constexpr std::array<const char*, 17> ScreenTypesForOpenings{
     "PreparationWinScreenVc",
     "TournamentsLeaderboardsScreenView",
 };
-// Screens that report their display themselves: their openings are only counted here.
+// Screens whose openings are only counted here: no display event is sent for them.
 inline constexpr std::array<const char*, 1> ScreenTypesForMinSolved{"MainScreenViewController"};
 // Alerts: their display is reported as an alert.
 inline constexpr std::array<const char*, 8> PopupTypesForOpenings{
