@@ -40,28 +40,15 @@ protected:
 
 // What a scene composes before the game's kinds are chosen and after them, the same in every game.
 const Steps& HeadSteps() {
-    static const Steps steps = {"camera",
-                                "fetch services",
-                                "tutorial flag",
-                                "parse rules",
-                                "BindGameViewDataProvider",
-                                "Prepare",
-                                "deep links",
-                                "BindCardViewProvider",
-                                "BindHintProvider",
-                                "BindHintController"};
+    static const Steps steps = {
+        "camera",  "fetch services", "tutorial flag",        "parse rules",      "BindGameViewDataProvider",
+        "Prepare", "deep links",     "BindCardViewProvider", "BindHintProvider", "BindHintController"};
     return steps;
 }
 const Steps& TailSteps() {
-    static const Steps steps = {"GameController.Init",
-                                "VisualHintController",
-                                "ColumnViewProvider.Init",
-                                "OpenGameScreen",
-                                "OnCrossPromoStateChanged",
-                                "SetGsInterTimestamp",
-                                "StartGame",
-                                "start interstitial",
-                                "RunGame"};
+    static const Steps steps = {"GameController.Init", "VisualHintController",     "ColumnViewProvider.Init",
+                                "OpenGameScreen",      "OnCrossPromoStateChanged", "SetGsInterTimestamp",
+                                "StartGame",           "start interstitial",       "RunGame"};
     return steps;
 }
 // A tutorial game does not restart the interstitial pacing.
@@ -78,12 +65,12 @@ TEST_F(GameSceneCompositionTest, TheTutorialAndARandomDealComposeInTheFixedOrder
     // A first launch lands on the tutorial: its own controllers between the hints and the scoring.
     StartApp();
     ASSERT_EQ(Scene()->Game()->Mode(), Core::GameMode::Tutorial);
-    EXPECT_EQ(Scene()->Steps(),
-              Composition({"BindTutorialController", "CreateWastePenaltyScoreProvider DrawOneCardWastePenaltyProvider",
-                           "GameDurationProvider", "BindScoreProvider ScoreProvider", "BindScoreMultipliers",
-                           "ScoreFacade", "SecondsSinceGameSceneClosed",
-                           "CreateGameController TutorialCoreGameController"},
-                          true));
+    EXPECT_EQ(
+        Scene()->Steps(),
+        Composition({"BindTutorialController", "CreateWastePenaltyScoreProvider DrawOneCardWastePenaltyProvider",
+                     "GameDurationProvider", "BindScoreProvider ScoreProvider", "BindScoreMultipliers", "ScoreFacade",
+                     "SecondsSinceGameSceneClosed", "CreateGameController TutorialCoreGameController"},
+                    true));
 
     Quillfern::Core::ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>()->FinishTutorial();
     OpenTable(Klondike(7));
@@ -126,64 +113,62 @@ protected:
 };
 
 TEST_F(GameSceneScoringKindsTest, TheWastePenaltyFollowsTheDrawModeAndVegasTheCumulativeSwitch) {
-    ExpectKinds("ab_newloop_off",
-                {
-                    {"draw one",
-                     Core::DrawMode::Draw1,
-                     Core::ETypeScore::Standard,
-                     false,
-                     1,
-                     {"CreateWastePenaltyScoreProvider DrawOneCardWastePenaltyProvider",
-                      "BindScoreProvider ScoreProvider", "BindScoreMultipliers",
-                      "CreateGameController CoreGameController"}},
-                    {"draw three",
-                     Core::DrawMode::Draw3,
-                     Core::ETypeScore::Standard,
-                     false,
-                     3,
-                     {"CreateWastePenaltyScoreProvider DrawThreeCardWastePenaltyProvider",
-                      "BindScoreProvider ScoreProvider", "BindScoreMultipliers",
-                      "CreateGameController CoreGameController"}},
-                    // Vegas keeps the shared running total only while cumulative Vegas is on.
-                    {"vegas",
-                     Core::DrawMode::Draw1,
-                     Core::ETypeScore::Vegas,
-                     false,
-                     1,
-                     {"CreateWastePenaltyScoreProvider DrawOneCardWastePenaltyProvider",
-                      "BindScoreProvider VegasScoreProvider", "BindScoreMultipliers",
-                      "CreateGameController CoreGameController"}},
-                    {"cumulative vegas",
-                     Core::DrawMode::Draw1,
-                     Core::ETypeScore::Vegas,
-                     true,
-                     1,
-                     {"CreateWastePenaltyScoreProvider DrawOneCardWastePenaltyProvider",
-                      "BindScoreProvider VegasCumulativeScoreProvider", "BindScoreMultipliers",
-                      "CreateGameController CoreGameController"}},
-                });
+    ExpectKinds(
+        "ab_newloop_off",
+        {
+            {"draw one",
+             Core::DrawMode::Draw1,
+             Core::ETypeScore::Standard,
+             false,
+             1,
+             {"CreateWastePenaltyScoreProvider DrawOneCardWastePenaltyProvider", "BindScoreProvider ScoreProvider",
+              "BindScoreMultipliers", "CreateGameController CoreGameController"}},
+            {"draw three",
+             Core::DrawMode::Draw3,
+             Core::ETypeScore::Standard,
+             false,
+             3,
+             {"CreateWastePenaltyScoreProvider DrawThreeCardWastePenaltyProvider", "BindScoreProvider ScoreProvider",
+              "BindScoreMultipliers", "CreateGameController CoreGameController"}},
+            // Vegas keeps the shared running total only while cumulative Vegas is on.
+            {"vegas",
+             Core::DrawMode::Draw1,
+             Core::ETypeScore::Vegas,
+             false,
+             1,
+             {"CreateWastePenaltyScoreProvider DrawOneCardWastePenaltyProvider", "BindScoreProvider VegasScoreProvider",
+              "BindScoreMultipliers", "CreateGameController CoreGameController"}},
+            {"cumulative vegas",
+             Core::DrawMode::Draw1,
+             Core::ETypeScore::Vegas,
+             true,
+             1,
+             {"CreateWastePenaltyScoreProvider DrawOneCardWastePenaltyProvider",
+              "BindScoreProvider VegasCumulativeScoreProvider", "BindScoreMultipliers",
+              "CreateGameController CoreGameController"}},
+        });
 }
 
 // The new loop's penalty whatever the draw mode; draw three adds its multiplier.
 TEST_F(GameSceneScoringKindsTest, InTheNewLoopThePenaltyIsTheLoopsAndDrawThreeAddsItsMultiplier) {
-    ExpectKinds("ab_newloop_on", {
-                                     {"draw one",
-                                      Core::DrawMode::Draw1,
-                                      Core::ETypeScore::Standard,
-                                      false,
-                                      1,
-                                      {"CreateWastePenaltyScoreProvider AbNewLoopWastePenaltyProvider",
-                                       "BindScoreProvider ScoreProvider", "BindScoreMultipliers",
-                                       "CreateGameController CoreGameController"}},
-                                     {"draw three",
-                                      Core::DrawMode::Draw3,
-                                      Core::ETypeScore::Standard,
-                                      false,
-                                      3,
-                                      {"CreateWastePenaltyScoreProvider AbNewLoopWastePenaltyProvider",
-                                       "BindScoreProvider ScoreProvider", "BindScoreMultipliers Draw3ScoreMultiplier",
-                                       "CreateGameController CoreGameController"}},
-                                 });
+    ExpectKinds(
+        "ab_newloop_on",
+        {
+            {"draw one",
+             Core::DrawMode::Draw1,
+             Core::ETypeScore::Standard,
+             false,
+             1,
+             {"CreateWastePenaltyScoreProvider AbNewLoopWastePenaltyProvider", "BindScoreProvider ScoreProvider",
+              "BindScoreMultipliers", "CreateGameController CoreGameController"}},
+            {"draw three",
+             Core::DrawMode::Draw3,
+             Core::ETypeScore::Standard,
+             false,
+             3,
+             {"CreateWastePenaltyScoreProvider AbNewLoopWastePenaltyProvider", "BindScoreProvider ScoreProvider",
+              "BindScoreMultipliers Draw3ScoreMultiplier", "CreateGameController CoreGameController"}},
+        });
 }
 
 TEST_F(GameSceneCompositionTest, AHighScoreGameKeepsTheRunsScoreWithItsMultipliers) {
@@ -191,11 +176,11 @@ TEST_F(GameSceneCompositionTest, AHighScoreGameKeepsTheRunsScoreWithItsMultiplie
     StartAtMenuPastTheTutorial();
     NewGameFromTheMenu();
     ASSERT_EQ(Scene()->Game()->Mode(), Core::GameMode::HighScore);
-    EXPECT_EQ(ChoiceSteps(Scene()->Steps()),
-              (Steps{"CreateWastePenaltyScoreProvider AbNewLoopWastePenaltyProvider",
-                     "BindScoreProvider HighScoreProvider",
-                     "BindScoreMultipliers StageScoreMultiplier TimeScoreMultiplier MovesScoreMultiplier",
-                     "CreateGameController CoreGameController"}));
+    EXPECT_EQ(
+        ChoiceSteps(Scene()->Steps()),
+        (Steps{"CreateWastePenaltyScoreProvider AbNewLoopWastePenaltyProvider", "BindScoreProvider HighScoreProvider",
+               "BindScoreMultipliers StageScoreMultiplier TimeScoreMultiplier MovesScoreMultiplier",
+               "CreateGameController CoreGameController"}));
 }
 
 // A cross-promotion blocks touches while it shows and for half a second after it closes.

@@ -25,10 +25,10 @@
 #include "game/menus/customization/style_provider.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/rules/model/tutorial_provider.h"
-#include "game/save/player_profile.h"
-#include "game/screen/game_screen_vc.h"
 #include "game/rules/scoring/score_provider.h"
 #include "game/rules/scoring/waste_penalty_provider.h"
+#include "game/save/player_profile.h"
+#include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
 #include "game/session/core/game_scoring.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -267,7 +267,7 @@ void GameSceneContext::BindScore() {
     if (_scoring->Duration) Note("GameDurationProvider");
     const auto* keeper = _scoring->Keeper;
     Note(std::string("BindScoreProvider ") +
-         (_game->Mode() == Core::GameMode::HighScore                       ? "HighScoreProvider"
+         (_game->Mode() == Core::GameMode::HighScore                         ? "HighScoreProvider"
           : dynamic_cast<const Score::VegasCumulativeScoreProvider*>(keeper) ? "VegasCumulativeScoreProvider"
           : dynamic_cast<const Score::VegasScoreProvider*>(keeper)           ? "VegasScoreProvider"
                                                                              : "ScoreProvider"));

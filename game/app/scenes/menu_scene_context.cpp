@@ -151,8 +151,7 @@ void MenuSceneContext::ArrangeLaunchCrossPromo() {
     auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
     if (!ads) return;
     // A launch link opens its screen instead of the cross-promotion.
-    if (_launchStep && !ads->LaunchCrossPromoShowAttempted && !TryOpenDeepLink() &&
-        CurrentUIPlacement() != "tutorial")
+    if (_launchStep && !ads->LaunchCrossPromoShowAttempted && !TryOpenDeepLink() && CurrentUIPlacement() != "tutorial")
         _crossPromoPending = true;
     ads->LaunchCrossPromoShowAttempted = true;
 }
