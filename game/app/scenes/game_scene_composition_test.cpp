@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/template_parts.h"
+#include "engine/ui/image.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/testing/table_app.h"
+#include "game/menus/customization/style_provider.h"
 #include "game/rules/model/tutorial_provider.h"
+#include "game/screen/game_screen_template.h"
+#include "game/screen/game_screen_vc.h"
 #include "game/session/stages/high_scores_game_session.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "sdk/core/project_context.h"
@@ -181,6 +187,33 @@ TEST_F(GameSceneCompositionTest, AHighScoreGameKeepsTheRunsScoreWithItsMultiplie
         (Steps{"CreateWastePenaltyScoreProvider AbNewLoopWastePenaltyProvider", "BindScoreProvider HighScoreProvider",
                "BindScoreMultipliers StageScoreMultiplier TimeScoreMultiplier MovesScoreMultiplier",
                "CreateGameController CoreGameController"}));
+}
+
+// The backdrop behind the bottom banner takes the background's colour, at once and after each applied style.
+TEST_F(GameSceneCompositionTest, TheBannerBackdropTakesTheColourOfEachAppliedBackground) {
+    StartPastTheTutorial();
+    OpenTable(Klondike(7));
+    auto backgrounds = Quillfern::Core::ProjectContext::GetInstance<TableBackgrounds::IBackgroundCustomizationFacade>();
+    ASSERT_NE(backgrounds, nullptr);
+    auto* ui = GameSceneUi::Current();
+    ASSERT_TRUE(ui && ui->GameScreen());
+    auto* wafer =
+        Engine::FindDescendant(ui->GameScreen()->GetTransform(), GameScreen::GameScreenTemplates::BannerWafer);
+    ASSERT_NE(wafer, nullptr);
+    auto image = wafer->GetGameObject().GetComponent<Engine::UI::Image>();
+    ASSERT_NE(image, nullptr);
+    std::vector<Engine::Color> applied;
+    auto token = backgrounds->BackgroundAppliedAdd([&](Engine::Color color) { applied.push_back(color); });
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(image->GetColor(), applied.back());
+
+    const auto shown = Quillfern::Core::ProjectContext::GetInstance<Menus::IStyleProvider>()->GetBackgroundStyle();
+    backgrounds->ApplyBackgroundStyle(shown == Core::Data::BackgroundStyle::Background9
+                                          ? Core::Data::BackgroundStyle::Background1
+                                          : Core::Data::BackgroundStyle::Background9);
+    ASSERT_TRUE(pump.StepUntil([&] { return applied.size() > 1; }, 300)) << "the new style was never applied";
+    ASSERT_NE(applied.front(), applied.back()) << "pick two styles of different colours";
+    EXPECT_EQ(image->GetColor(), applied.back());
 }
 
 // A cross-promotion blocks touches while it shows and for half a second after it closes.

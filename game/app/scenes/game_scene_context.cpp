@@ -190,6 +190,7 @@ void GameSceneContext::InitContainer() {
     Note("ColumnViewProvider.Init");
     GetGameObject().AddComponent<WinScreenOpener>();
     OpenGameScreen(*this);
+    BindBannerWaferColor();
     Note("OpenGameScreen");
     if (_look) BindWinSkip(*_look, _disposables);
     SubscribeCrossPromo();
@@ -347,6 +348,17 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
         haptics->OnGameStart(_gameController->AutoSolveStarted());
         _disposables.Add([haptics] { haptics->Dispose(); });
     }
+}
+
+void GameSceneContext::BindBannerWaferColor() {
+    if (!_look) return;
+    std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade> app;
+    Quillfern::Core::ProjectContext::TryGetInstance(app);
+    auto& backgrounds = app ? *app : _look->Backgrounds();
+    // The backdrop behind the bottom banner takes the colour of the background shown.
+    _backgroundAppliedToken = backgrounds.BackgroundAppliedAdd([](Engine::Color color) {
+        if (auto* ui = GameSceneUi::Current(); ui && ui->GameScreen()) ui->GameScreen()->SetBannerWaferColor(color);
+    });
 }
 
 void GameSceneContext::SubscribeCrossPromo() {
@@ -611,6 +623,7 @@ void GameSceneContext::Dispose() {
     _disposed = true;
     SaveGameSceneVisitedTimestamp();
     _deepLinkToken.Reset();
+    _backgroundAppliedToken.Reset();
     _crossPromoToken.Reset();
     // The release wait goes with the scene; the app's locker must not stay locked by it.
     ReleaseCrossPromoLock();

@@ -169,6 +169,8 @@ private:
     void BindScore();
     // The rules engine's controller, the game's clocks, the card table and its controller.
     void InitGameControllers(const std::shared_ptr<const GameView::CardSkin>& skin);
+    // The game screen's banner backdrop follows the background's colour.
+    void BindBannerWaferColor();
     // While a cross-promotion is on screen touches, card play included, are blocked.
     void SubscribeCrossPromo();
     void OnCrossPromoStateChanged(Quillfern::Ads::CrossPromoState state);
@@ -253,6 +255,7 @@ private:
     // The scoring the session prepared for this game (null without session services).
     Session::GameScoring* _scoring = nullptr;
     Quillfern::Core::Subscription _crossPromoToken;
+    Quillfern::Core::Subscription _backgroundAppliedToken;
     std::shared_ptr<Core::InputLock> _crossPromoLock;
     bool _crossPromoRelease = false;
 };
