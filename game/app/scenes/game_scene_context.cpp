@@ -25,11 +25,15 @@
 #include "game/menus/customization/style_provider.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/rules/model/tutorial_provider.h"
+#include "game/rules/scoring/score_provider.h"
+#include "game/rules/scoring/waste_penalty_provider.h"
 #include "game/save/player_profile.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/core/game_scoring.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/tutorial/tutorial_exit.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/table/scores/scores_visualizer.h"
 #include "game/table/styles/card_customizations_facade.h"
 #include "game/table/views/camera_controller.h"
@@ -133,7 +137,73 @@ void GameSceneContext::FetchTableServices() {
     if (!_autoFoundation) _autoFoundation = std::make_shared<Scripts::GameView::AutoFoundationProvider>();
 }
 
+void GameSceneContext::Note(std::string step) {
+    _steps.push_back(std::move(step));
+}
+
 void GameSceneContext::InitContainer() {
+    TakeCamera();
+    FetchTableServices();
+    Note("fetch services");
+    ApplyTutorialFlag();
+    Note("tutorial flag");
+    auto setup = Core::HarrowdeckGameSetupData::Load(_settings.RulesFile.string());
+    if (!setup.Ok()) {
+        _error = setup.ErrorMessage();
+        Log("no table: " + _error);
+        return;
+    }
+    Note("parse rules");
+    _layoutVariants = setup.Value().Variants;
+    Note("BindGameViewDataProvider");
+    if (_settings.FromPlayerSettings) ReadPlayerSettings();
+    const TableStyles styles = SavedStyles();
+    auto skin = LoadCardSkin(styles);
+    if (!skin) return;
+    _session = std::make_unique<GameSceneSession>();
+    std::uint64_t seed = 0;
+    // The first waste draws as the game's draw mode says.
+    _game = _session->PrepareGame(_settings, setup.Value().GameRules, seed);
+    // "This deal again" deals the kept seed.
+    if (seed != 0) _settings.Seed = seed;
+    Note("Prepare");
+    BindDeepLinks();
+    MakeCardViewBuilder(styles, skin);
+    Note("BindCardViewProvider");
+    BindHintProvider();
+    BindHintController();
+    if (GameSceneSession::IsKlondikeTutorial(*_game)) BindTutorialController();
+    // The game's clocks stand still until the game runs.
+    if (Quillfern::Core::ProjectContext::TryGetInstance(_updateManager) && _updateManager)
+        _updateManager->SetPauseState(true);
+    BindScore();
+    if (Quillfern::Core::ProjectContext::TryGetInstance(_values) && _values) {
+        _secondsSinceGameSceneClosed = std::make_unique<Session::SecondsSinceGameSceneClosed>(*_values, _clock);
+        Note("SecondsSinceGameSceneClosed");
+    }
+    InitGameControllers(skin);
+    ComposeTableParts(styles);
+    // Without session services nothing else checks for a win.
+    if (!_session->HasSessionServices())
+        _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
+    FitTable();
+    Note("ColumnViewProvider.Init");
+    GetGameObject().AddComponent<WinScreenOpener>();
+    OpenGameScreen(*this);
+    BindBannerWaferColor();
+    Note("OpenGameScreen");
+    if (_look) BindWinSkip(*_look, _disposables);
+    SubscribeCrossPromo();
+    // Not in the tutorial: its own interstitial pacing starts with the first real game.
+    _shop->RestartInterstitialPacing();
+    if (_game->Mode() != Core::GameMode::Tutorial) Note("SetGsInterTimestamp");
+    Log((_game->IsNewGame ? "dealt " : "continued ") + _settings.RulesFile.filename().string() +
+        (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())) +
+        " in styles " + std::to_string(static_cast<int>(styles.Face)) + "/" +
+        std::to_string(static_cast<int>(styles.Back)) + "/" + std::to_string(static_cast<int>(styles.Background)));
+}
+
+void GameSceneContext::TakeCamera() {
     // The table's drawing layers: cards at rest, then dragged and flying cards above them.
     Engine::SortingLayers::Define({"Default", Klondike::GameView::GameBackground::SortingLayer,
                                    GameView::CardView::SortingLayer, GameView::CardView::SelectionSortingLayer,
@@ -147,16 +217,10 @@ void GameSceneContext::InitContainer() {
     if (auto cameras = Quillfern::Core::ProjectContext::GetInstance<Core::CameraController>())
         cameras->SetCamera(_camera);
     if (auto* overlay = WhiteUI::Instance()) overlay->UpdateCamera(_camera);
+    Note("camera");
+}
 
-    auto setup = Core::HarrowdeckGameSetupData::Load(_settings.RulesFile.string());
-    if (!setup.Ok()) {
-        _error = setup.ErrorMessage();
-        Log("no table: " + _error);
-        return;
-    }
-    ApplyTutorialFlag();
-    if (_settings.FromPlayerSettings) ReadPlayerSettings();
-    const TableStyles styles = SavedStyles();
+std::shared_ptr<const GameView::CardSkin> GameSceneContext::LoadCardSkin(const TableStyles& styles) {
     std::string error;
     std::shared_ptr<const GameView::CardSkin> skin =
         TableCardStyles::CardCustomizationsFacade::LoadSkin(_settings.ArtDir.string(), styles.Face, styles.Back, error);
@@ -167,51 +231,79 @@ void GameSceneContext::InitContainer() {
     if (!skin) {
         _error = error;
         Log("no table: " + _error);
-        return;
     }
-    _session = std::make_unique<GameSceneSession>();
-    std::uint64_t seed = 0;
-    _game = _session->PrepareGame(_settings, setup.Value().GameRules, seed);
-    // "This deal again" deals the kept seed.
-    if (seed != 0) _settings.Seed = seed;
-    std::shared_ptr<Adapters::Deeplinks::DeeplinkReceiver> deeplinks;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(deeplinks) && deeplinks) {
-        if (deeplinks->HasDeepLink()) ClearDeepLink();
-        _deepLinkToken = deeplinks->OnDeepLinkReceived().Subscribe([this](const std::string&) { ClearDeepLink(); });
-    }
+    return skin;
+}
 
-    FetchTableServices();
-    // The game's clocks stand still until the game runs.
-    if (Quillfern::Core::ProjectContext::TryGetInstance(_updateManager) && _updateManager)
-        _updateManager->SetPauseState(true);
-    if (Quillfern::Core::ProjectContext::TryGetInstance(_values) && _values)
-        _secondsSinceGameSceneClosed = std::make_unique<Session::SecondsSinceGameSceneClosed>(*_values, _clock);
+void GameSceneContext::BindDeepLinks() {
+    std::shared_ptr<Adapters::Deeplinks::DeeplinkReceiver> deeplinks;
+    if (!Quillfern::Core::ProjectContext::TryGetInstance(deeplinks) || !deeplinks) return;
+    if (deeplinks->HasDeepLink()) ClearDeepLink();
+    _deepLinkToken = deeplinks->OnDeepLinkReceived().Subscribe([this](const std::string&) { ClearDeepLink(); });
+    Note("deep links");
+}
+
+void GameSceneContext::BindHintProvider() {
+    _hintProvider = CreateTableHintProvider(*_game, GameSceneSession::IsKlondikeTutorial(*_game));
+    Note("BindHintProvider");
+}
+
+void GameSceneContext::BindHintController() {
+    // The table controller takes it once it exists (ComposeTableParts).
+    _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
+    Note("BindHintController");
+}
+
+void GameSceneContext::BindScore() {
     // Without session services (a table alone) nothing keeps the score.
-    Session::GameScoring* scoring = _session->PrepareScoring();
-    Core::Score::IScoreFacade* facade = scoring ? scoring->Facade.get() : nullptr;
+    _scoring = _session->PrepareScoring();
+    if (!_scoring) return;
+    namespace Score = Core::Score;
+    const auto* policy = _scoring->Policy.get();
+    Note(std::string("CreateWastePenaltyScoreProvider ") +
+         (dynamic_cast<const Score::AbNewLoopWastePenaltyProvider*>(policy)       ? "AbNewLoopWastePenaltyProvider"
+          : dynamic_cast<const Score::DrawThreeCardWastePenaltyProvider*>(policy) ? "DrawThreeCardWastePenaltyProvider"
+          : dynamic_cast<const Score::DrawOneCardWastePenaltyProvider*>(policy)   ? "DrawOneCardWastePenaltyProvider"
+                                                                                  : "none"));
+    if (_scoring->Duration) Note("GameDurationProvider");
+    const auto* keeper = _scoring->Keeper;
+    Note(std::string("BindScoreProvider ") +
+         (_game->Mode() == Core::GameMode::HighScore                         ? "HighScoreProvider"
+          : dynamic_cast<const Score::VegasCumulativeScoreProvider*>(keeper) ? "VegasCumulativeScoreProvider"
+          : dynamic_cast<const Score::VegasScoreProvider*>(keeper)           ? "VegasScoreProvider"
+                                                                             : "ScoreProvider"));
+    std::string multipliers = "BindScoreMultipliers";
+    if (_scoring->Stage) multipliers += " StageScoreMultiplier";
+    if (_scoring->Time) multipliers += " TimeScoreMultiplier";
+    if (_scoring->Moves) multipliers += " MovesScoreMultiplier";
+    if (_scoring->Draw3) multipliers += " Draw3ScoreMultiplier";
+    Note(multipliers);
+    Note("ScoreFacade");
+}
+
+void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView::CardSkin>& skin) {
+    Core::Score::IScoreFacade* facade = _scoring ? _scoring->Facade.get() : nullptr;
     const float reduceTimer =
-        scoring ? scoring->Configs.ReduceTimerInSeconds : Core::Score::ScoringConfigs{}.ReduceTimerInSeconds;
-    if (GameSceneSession::IsKlondikeTutorial(*_game)) {
-        BindTutorialController();
+        _scoring ? _scoring->Configs.ReduceTimerInSeconds : Core::Score::ScoringConfigs{}.ReduceTimerInSeconds;
+    if (_tutorial) {
         _coreGameController =
             std::make_unique<Core::TutorialCoreGameController>(*_game, facade, reduceTimer, *_tutorial);
+        Note("CreateGameController TutorialCoreGameController");
     } else {
         _coreGameController = std::make_unique<Core::CoreGameController>(*_game, facade, reduceTimer);
+        Note("CreateGameController CoreGameController");
     }
     _coreGameController->Init();
     if (_updateManager) {
         _gameClock =
-            std::make_unique<GameSceneClock>(*_coreGameController, scoring ? scoring->Duration.get() : nullptr);
+            std::make_unique<GameSceneClock>(*_coreGameController, _scoring ? _scoring->Duration.get() : nullptr);
         _updateManager->AddClient(_gameClock.get());
         // The manager is paused until the game runs; the new client follows it.
         _gameClock->SetPauseState(true);
     }
-    _hintProvider = CreateTableHintProvider(*_game, _tutorial != nullptr);
 
-    _layoutVariants = setup.Value().Variants;
     const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
     const std::size_t variant = GameView::ChooseLayoutVariant(_layoutVariants.size(), _settings.LeftHanded, landscape);
-    MakeCardViewBuilder(styles, skin);
     _table = std::make_unique<GameView::CardTableView>(*_game, _layoutVariants.at(variant), skin, _cardViews.get());
 
     _tableObject = Engine::GameObject::Create("GameController");
@@ -244,6 +336,7 @@ void GameSceneContext::InitContainer() {
                Quillfern::Core::ProjectContext::TryGetInstance(ab) && ab && ab->NewLoopOn();
     };
     _gameController->Init(services);
+    Note("GameController.Init");
     _table->SubscribeCards(_gameController->AutoSolveStarted());
     if (_tutorial) {
         _tutorialMoves = std::make_unique<TableTutorialMoves>(*_tutorial);
@@ -255,19 +348,47 @@ void GameSceneContext::InitContainer() {
         haptics->OnGameStart(_gameController->AutoSolveStarted());
         _disposables.Add([haptics] { haptics->Dispose(); });
     }
-    ComposeTableParts(styles);
-    // Without session services nothing else checks for a win.
-    if (!_session->HasSessionServices())
-        _moveFinishedToken = _gameController->CardsMover().MoveFinished.Subscribe([this] { CheckWin(); });
-    FitTable();
-    GetGameObject().AddComponent<WinScreenOpener>();
-    OpenGameScreen(*this);
-    if (_look) BindWinSkip(*_look, _disposables);
-    _shop->RestartInterstitialPacing();
-    Log((_game->IsNewGame ? "dealt " : "continued ") + _settings.RulesFile.filename().string() +
-        (seed != 0 ? " seed " + std::to_string(seed) : " level " + std::to_string(_game->LevelNumber())) +
-        " in styles " + std::to_string(static_cast<int>(styles.Face)) + "/" +
-        std::to_string(static_cast<int>(styles.Back)) + "/" + std::to_string(static_cast<int>(styles.Background)));
+}
+
+void GameSceneContext::BindBannerWaferColor() {
+    if (!_look) return;
+    std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade> app;
+    Quillfern::Core::ProjectContext::TryGetInstance(app);
+    auto& backgrounds = app ? *app : _look->Backgrounds();
+    // The backdrop behind the bottom banner takes the colour of the background shown.
+    _backgroundAppliedToken = backgrounds.BackgroundAppliedAdd([](Engine::Color color) {
+        if (auto* ui = GameSceneUi::Current(); ui && ui->GameScreen()) ui->GameScreen()->SetBannerWaferColor(color);
+    });
+}
+
+void GameSceneContext::SubscribeCrossPromo() {
+    std::shared_ptr<Shop::AdsManagerHarrowdeck> ads;
+    if (!Quillfern::Core::ProjectContext::TryGetInstance(ads) || !ads) return;
+    _crossPromoToken = ads->CrossPromoStateChanged().Subscribe(
+        [this](Quillfern::Ads::CrossPromoState state) { OnCrossPromoStateChanged(state); });
+    Note("OnCrossPromoStateChanged");
+}
+
+void GameSceneContext::OnCrossPromoStateChanged(Quillfern::Ads::CrossPromoState state) {
+    if (_disposed) return;
+    if (state == Quillfern::Ads::CrossPromoState::shown && !_crossPromoLock) {
+        _crossPromoLock = _inputLocker->LockInput(true);
+        return;
+    }
+    if (state != Quillfern::Ads::CrossPromoState::closed || !_crossPromoLock || _crossPromoRelease) return;
+    // Touches stay blocked a moment after the cross-promotion closes.
+    _crossPromoRelease = true;
+    StartRoutine([](GameSceneContext* self) -> Engine::Routine {
+        co_await Engine::Wait::Seconds(CrossPromoReleaseSeconds);
+        self->ReleaseCrossPromoLock();
+    }(this));
+}
+
+void GameSceneContext::ReleaseCrossPromoLock() {
+    _crossPromoRelease = false;
+    if (!_crossPromoLock) return;
+    if (_inputLocker) _inputLocker->RemoveInputLock(_crossPromoLock.get());
+    _crossPromoLock.reset();
 }
 
 void GameSceneContext::BindTutorialController() {
@@ -277,10 +398,10 @@ void GameSceneContext::BindTutorialController() {
     _tutorial = std::make_unique<Session::TutorialController>(
         Session::TutorialController::ColumnsOf(*_game),
         config ? *config : Session::TutorialConfigModel::KlondikeDefault(), _tutorialView.get());
+    Note("BindTutorialController");
 }
 
 void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
-    _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
     _gameController->SetHintController(_hints.get());
     GameSceneLookServices look;
     look.Controller = _gameController.get();
@@ -319,6 +440,7 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     // The settings' how-to-play leaves this game for the tutorial and comes back to it.
     _sceneServices->Bind<Menus::ITutorialStarter>(std::make_shared<GameSceneTutorialStarter>());
     Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
+    Note("VisualHintController");
 }
 
 void GameSceneContext::MakeCardViewBuilder(const TableStyles& styles,
@@ -364,6 +486,7 @@ void GameSceneContext::StartGame() {
         overlay->Kill(false);
         overlay->FadeInInstant();
     }
+    Note("StartGame");
     StartRoutine(StartSequence());
 }
 
@@ -373,6 +496,7 @@ Engine::Routine GameSceneContext::StartSequence() {
     co_await Engine::Wait::Frames(6);
     FitTable();
     // The placement calls back at once when no interstitial shows.
+    Note("start interstitial");
     _shop->ShowStartInterstitial([this] { _startInterstitialDone = true; });
     co_await Engine::Wait::Until([this] { return _startInterstitialDone; });
     _allowBanner = true;
@@ -398,6 +522,7 @@ void GameSceneContext::RunGame() {
     _session->ForceSave();
     _session->Start(*_coreGameController);
     _running = true;
+    Note("RunGame");
 }
 
 void GameSceneContext::FitTable() {
@@ -498,6 +623,10 @@ void GameSceneContext::Dispose() {
     _disposed = true;
     SaveGameSceneVisitedTimestamp();
     _deepLinkToken.Reset();
+    _backgroundAppliedToken.Reset();
+    _crossPromoToken.Reset();
+    // The release wait goes with the scene; the app's locker must not stay locked by it.
+    ReleaseCrossPromoLock();
     try {
         _disposables.Dispose();
     } catch (const std::exception& e) {
@@ -528,6 +657,7 @@ void GameSceneContext::Dispose() {
     if (_gameClock && _updateManager) _updateManager->RemoveClient(_gameClock.get());
     _gameClock.reset();
     if (_coreGameController) _coreGameController->Dispose();
+    _scoring = nullptr;
     if (_session) _session->ReleaseScoring();
     _coreGameController.reset();
     if (_tutorial) _tutorial->Dispose();

@@ -34,10 +34,14 @@
 #include "game/table/mover/card_animation_settings.h"
 #include "game/table/styles/card_view_builder.h"
 #include "game/table/views/card_table_view.h"
+#include "sdk/ads/ad_types.h"
 #include "sdk/core/context_base.h"
 
 namespace Harrowdeck::Utils {
 class IUpdateManager;
+}
+namespace Harrowdeck::Session {
+struct GameScoring;
 }
 
 namespace Harrowdeck::App {
@@ -81,6 +85,8 @@ public:
     static constexpr const char* Tag = "[game scene]";
     // The placement a screen shown again after the app was paused reports.
     static constexpr const char* BackgroundPlacement = "background";
+    // Touches stay blocked this long after a cross-promotion closes.
+    static constexpr float CrossPromoReleaseSeconds = 0.5f;
 
     explicit GameSceneContext(GameSceneSettings settings);
     ~GameSceneContext() override;
@@ -106,6 +112,9 @@ public:
     // The session's side of the game (its life cycle and saves); null until composed.
     [[nodiscard]] GameSceneSession* GameSession() const { return _session.get(); }
     [[nodiscard]] const std::string& Error() const { return _error; }
+    // The composition's steps and the start sequence's, in the order done (a step that found
+    // nothing to do is left out); a bind that picks one of several kinds names the kind.
+    [[nodiscard]] const std::vector<std::string>& Steps() const { return _steps; }
     // What this scene plays; its seed is the deal's, also when one was picked at random.
     [[nodiscard]] const GameSceneSettings& Settings() const { return _settings; }
     // The start sequence has run the game: the cards are dealt and play is open.
@@ -147,6 +156,25 @@ public:
 
 private:
     void InitContainer();
+    void Note(std::string step);
+    // The scene's camera for the table, the app's camera handle and the overlay.
+    void TakeCamera();
+    // The card art in the saved styles, else the first styles; null (and the error set) without it.
+    std::shared_ptr<const GameView::CardSkin> LoadCardSkin(const TableStyles& styles);
+    // A waiting deep link, and every later one, is dropped (ClearDeepLink).
+    void BindDeepLinks();
+    void BindHintProvider();
+    void BindHintController();
+    // The game's scoring from the session services; names the kinds it chose.
+    void BindScore();
+    // The rules engine's controller, the game's clocks, the card table and its controller.
+    void InitGameControllers(const std::shared_ptr<const GameView::CardSkin>& skin);
+    // The game screen's banner backdrop follows the background's colour.
+    void BindBannerWaferColor();
+    // While a cross-promotion is on screen touches, card play included, are blocked.
+    void SubscribeCrossPromo();
+    void OnCrossPromoStateChanged(Quillfern::Ads::CrossPromoState state);
+    void ReleaseCrossPromoLock();
     // A player who played before the tutorial's current version counts as having seen it.
     void ApplyTutorialFlag();
     // The overlay goes opaque at once and the start sequence begins.
@@ -172,6 +200,7 @@ private:
 
     GameSceneSettings _settings;
     std::string _error;
+    std::vector<std::string> _steps;
     bool _disposed = false;
     // Set once the start interstitial step has finished.
     bool _allowBanner = false;
@@ -223,6 +252,12 @@ private:
     // The steps that end what the scene attached to app-wide services, run first when it goes.
     CompositeDisposable _disposables;
     Quillfern::Core::Subscription _deepLinkToken;
+    // The scoring the session prepared for this game (null without session services).
+    Session::GameScoring* _scoring = nullptr;
+    Quillfern::Core::Subscription _crossPromoToken;
+    Quillfern::Core::Subscription _backgroundAppliedToken;
+    std::shared_ptr<Core::InputLock> _crossPromoLock;
+    bool _crossPromoRelease = false;
 };
 
 }  // namespace Harrowdeck::App

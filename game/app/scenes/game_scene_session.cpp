@@ -5,17 +5,20 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/scene_services.h"
+#include "game/app/utils/game_screen_time.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/card_provider.h"
 #include "game/rules/model/passes_limit_provider.h"
 #include "game/rules/model/value_store.h"
 #include "game/rules/scoring/score_provider.h"
 #include "game/save/data_provider_wrapper.h"
+#include "game/session/core/game_counters.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/game_save_key_provider.h"
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/core/level_data_provider.h"
+#include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/config_wrapper.h"
 #include "game/session/stages/configs_holder.h"
 #include "game/session/stages/high_score_provider.h"
@@ -184,8 +187,23 @@ void GameSceneSession::Start(Core::CoreGameController& controller) {
                                                                     _highScore.get());
     _saver = std::make_unique<Session::InGameSaver>(*_manager, *_saves);
     _saver->Init(controller.OnSecondsChanged);
+    StartScreenTime(controller);
     _lifeCycle->StartGame();
     ForceSave();
+}
+
+void GameSceneSession::StartScreenTime(Core::CoreGameController& controller) {
+    auto total = FindService<Session::TimeGameScreenProvider>();
+    if (!total) return;
+    auto analytics = FindService<Events::EventManagerHarrowdeck>();
+    // The record is held by the session services, which outlive the scene.
+    _screenTime = std::make_unique<GameScreenTime>(*total, [analytics](std::int32_t minutes) {
+        if (analytics) analytics->SendTime(minutes);
+    });
+    _secondsToken = controller.OnSecondsChanged.Subscribe([this](int seconds) { _screenTime->OnGameSeconds(seconds); });
+    _stateToken = _game->SubscribeGameStateChanged([this](Core::GameState state) {
+        if (state == Core::GameState::Finished) _screenTime->Save();
+    });
 }
 
 void GameSceneSession::OnFocusChanged(bool hasFocus) {
@@ -199,6 +217,10 @@ void GameSceneSession::ForceSave() {
 }
 
 void GameSceneSession::Dispose() {
+    _secondsToken.Reset();
+    _stateToken.Reset();
+    if (_screenTime) _screenTime->Save();
+    _screenTime.reset();
     if (_lifeCycle) {
         // A game in progress is kept for the next start.
         if (!_lifeCycle->Disposed()) _lifeCycle->OnGameQuit();

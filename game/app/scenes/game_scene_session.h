@@ -7,8 +7,9 @@
 // runs the game's life cycle (start, win check after every change of the move
 // history, a save after each step, a finished game handed to the games
 // manager, which deletes its save) and the saver that keeps a game in
-// progress on storage. Without session services (a table alone) the scene's
-// own deal is played and nothing is saved.
+// progress on storage. It also counts the player's time on the game screen,
+// stored when the game finishes and when the scene goes. Without session
+// services (a table alone) the scene's own deal is played and nothing is saved.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "game/session/core/game_scoring.h"
 #include "game/session/core/in_game_saver.h"
 #include "game/session/harrowdeck_game.h"
+#include "sdk/core/subscription.h"
 
 namespace Harrowdeck::Session {
 class GamesManager;
@@ -36,6 +38,7 @@ class DataProviderWrapper;
 namespace Harrowdeck::App {
 
 struct GameSceneSettings;
+class GameScreenTime;
 
 class GameSceneSession {
 public:
@@ -59,7 +62,7 @@ public:
     void OnFocusChanged(bool hasFocus);
     // Writes what the data provider holds (the game's last save) to storage.
     void ForceSave();
-    // Stops following the game; the game stays as it is.
+    // Stops following the game; the game stays as it is. The time on the game screen is stored.
     void Dispose();
 
     [[nodiscard]] bool HasSessionServices() const { return _manager != nullptr; }
@@ -72,6 +75,8 @@ private:
     // Whether the scene plays the games manager's current game: without a seed, a game not yet
     // finished or played out; with one, the manager's fresh start (a restart) of that seed's deal.
     static bool PlaysManagersGame(const Session::HarrowdeckGame& current, std::uint64_t seed);
+    // Counts the time on the game screen from the game's clock until the game finishes or the scene goes.
+    void StartScreenTime(Core::CoreGameController& controller);
     // A new tutorial game's cards in the tutorial's layout.
     void LayOutTutorialDeal(const Core::GameRules& rules);
 
@@ -92,6 +97,8 @@ private:
     std::unique_ptr<Session::GameLifeCycleController> _lifeCycle;
     std::unique_ptr<Session::InGameSaver> _saver;
     Quillfern::Core::Event<> _noMoreMovesStage;
+    std::unique_ptr<GameScreenTime> _screenTime;
+    Quillfern::Core::Subscription _secondsToken, _stateToken;
 };
 
 }  // namespace Harrowdeck::App

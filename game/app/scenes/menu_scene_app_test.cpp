@@ -78,6 +78,18 @@ TEST_F(MenuSceneAppTest, AMenuReachedFromTheTutorialShowsNoCrossPromotionAndLeav
     EXPECT_EQ(crossPromosShown, 0);
 }
 
+// A launch link kept through the tutorial opens its screen in the first menu instead of the
+// cross-promotion, which is not tried later in the launch either.
+TEST_F(MenuSceneAppTest, ALaunchLinkTakesThePlaceOfTheLaunchCrossPromotion) {
+    Settings.Deeplink = "quillfernharrowdeck://bramble?event=2";
+    LeaveTheTutorialForTheMenu("game_screen");
+    EXPECT_EQ(crossPromosShown, 0);
+    NewGameFromTheMenu();
+    BackToMenu();
+    SettleTheMenu();
+    EXPECT_EQ(crossPromosShown, 0);
+}
+
 TEST_F(MenuSceneAppTest, ATabletBackToTheSettingsShowsTheMainMenuUnderTheOverlayThenTheMeHub) {
     UseProfile("tablet-landscape");
     Quillfern::Core::ScreenUtils::Reset();

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/dailychallenge/daily_menu_windows.h"
+#include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -109,17 +110,9 @@ void MenuSceneContext::InitContainer() {
         }
     }
     InitModules();
-    // A new native session tries the cross-promotion again in the next frame.
     if (auto app = Ctx::ProjectContext::GetInstance<Quillfern::Native::QuillAppController>()) {
-        _sessionState = app->SessionStateChanged().Subscribe([this](Quillfern::Native::QuillSessionState state) {
-            if (state != Quillfern::Native::QuillSessionState::started &&
-                state != Quillfern::Native::QuillSessionState::merged)
-                return;
-            StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
-                co_await Engine::Wait::NextFrame();
-                if (!self->_disposed) self->TryShowCrossPromo();
-            }(this));
-        });
+        _sessionState = app->SessionStateChanged().Subscribe(
+            [this](Quillfern::Native::QuillSessionState state) { OnQuillSessionStateChanged(state); });
     }
     if (auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>()) ads->HideBanner();
     if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
@@ -138,11 +131,27 @@ void MenuSceneContext::LaunchStep() {
     ArrangeLaunchCrossPromo();
 }
 
+void MenuSceneContext::OnQuillSessionStateChanged(Quillfern::Native::QuillSessionState state) {
+    // A new native session tries the cross-promotion again in the next frame.
+    if (state != Quillfern::Native::QuillSessionState::started && state != Quillfern::Native::QuillSessionState::merged)
+        return;
+    StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
+        co_await Engine::Wait::NextFrame();
+        if (!self->_disposed) self->TryShowCrossPromo();
+    }(this));
+}
+
+bool MenuSceneContext::TryOpenDeepLink() const {
+    // The root's frame step hands a waiting link to the menu's handler once the main screen shows.
+    auto receiver = Ctx::ProjectContext::GetInstance<Adapters::Deeplinks::DeeplinkReceiver>();
+    return receiver && receiver->HasDeepLink();
+}
+
 void MenuSceneContext::ArrangeLaunchCrossPromo() {
     auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
     if (!ads) return;
-    // The app has no deep links, so none is taken instead.
-    if (_launchStep && !ads->LaunchCrossPromoShowAttempted && CurrentUIPlacement() != "tutorial")
+    // A launch link opens its screen instead of the cross-promotion.
+    if (_launchStep && !ads->LaunchCrossPromoShowAttempted && !TryOpenDeepLink() && CurrentUIPlacement() != "tutorial")
         _crossPromoPending = true;
     ads->LaunchCrossPromoShowAttempted = true;
 }

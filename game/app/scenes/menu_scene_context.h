@@ -47,6 +47,7 @@
 #include "sdk/core/project_context.h"
 #include "sdk/core/status_bar_style.h"
 #include "sdk/core/subscription.h"
+#include "sdk/native/app/quill_app_types.h"
 #include "sdk/ui/standard/tab_bar.h"
 
 namespace Quillfern::UI {
@@ -199,8 +200,12 @@ private:
     void LaunchStep();
     // Once per process, in the first menu scene that keeps its launch flag:
     // the launch cross-promotion waits for the main menu's popups (not after
-    // the tutorial).
+    // the tutorial, nor when a deep link waits to be opened).
     void ArrangeLaunchCrossPromo();
+    // Whether a deep link waits for the menu's handler (the root hands it over).
+    [[nodiscard]] bool TryOpenDeepLink() const;
+    // The native session started or merged: the cross-promotion is tried in the next frame.
+    void OnQuillSessionStateChanged(Quillfern::Native::QuillSessionState state);
     void OpenFirstWindow();
     // The tablet's return to the settings: the main menu under the opaque
     // overlay, then the Me hub or the settings screen over it.

@@ -89,6 +89,10 @@ void GameController::StartGame() {
         StartNewGame();
         return;
     }
+    StartLoadedGame();
+}
+
+void GameController::StartLoadedGame() {
     CreateCards(false);
     CheckAutoMove();
 }

@@ -108,6 +108,8 @@ public:
 
 private:
     void StartNewGame();
+    // A continued game: its cards go straight to their piles, then the automatic moves it allows.
+    void StartLoadedGame();
     void CreateCards(bool isNewGame);
     // Spider rules: the tableaux send full runs home.
     [[nodiscard]] bool IsSpiderGame() const;
