@@ -7,6 +7,7 @@
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/daily_module_bridge.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
+#include "game/menus/tabbar/menu_tab_bar.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/migrations/daily_challenge_migration.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
@@ -14,6 +15,7 @@
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
+#include "sdk/ui/standard/tab_bar.h"
 
 namespace Harrowdeck::Adapters::DailyChallenge {
 
@@ -54,6 +56,9 @@ void HarrowdeckDailyChallengesManager::Init(DC::DailyChallengeInitializationData
     data.EnabledAutorotation = false;
     data.LevelPreviewProvider = nullptr;
     data.InitializedCallback = nullptr;
+    // Without a bar from the root the calendar shows the game's; the module keeps its own copy of it.
+    if (!data.TabBarTemplate)
+        data.TabBarTemplate = Menus::MakeTabBarTemplate()->GetComponent<Quillfern::UI::TabBarController>();
     controller->Initialize(std::move(data));
     if (game.DataProvider != nullptr) MigrateOldDailyData(*controller, *game.DataProvider, game.AppVersion);
     _initialized = true;
