@@ -262,9 +262,15 @@ TEST_F(DailyChallengeControllerTest, TheTabBarTemplateOutlivesTheSceneTheHostMad
     ASSERT_FALSE(kept->IsDestroyed());
     EXPECT_FALSE(kept->GetGameObject().ActiveInHierarchy()) << "a template runs nothing";
     auto parent = Engine::UI::RectTransform::Create("Calendar");
+    static_cast<Engine::UI::RectTransform&>(parent->GetTransform()).SetSizeDelta({360, 640});
     auto copy = Engine::Instantiate(kept->GetGameObject(), &parent->GetTransform());
     copy->SetActive(true);
     Pump.Step();
+    // Along the bottom edge of its new parent, as the host's template stood in its own.
+    const auto corners = static_cast<Engine::UI::RectTransform&>(copy->GetTransform()).GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[0].y, -320);
+    EXPECT_FLOAT_EQ(corners[0].x, -180);
+    EXPECT_FLOAT_EQ(corners[2].x, 180);
     auto bar = copy->GetComponent<UI::TabBarController>();
     using T = UI::TabBarButtonType;
     bar->SetButtons({T::Main, T::DailyChallenge, T::Me}, T::DailyChallenge);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "sdk/ui/standard/tab_bar.h"
 
 namespace Quillfern::DailyChallenge {
@@ -23,7 +24,8 @@ std::shared_ptr<UI::TabBarController> KeepTabBarTemplate(const std::shared_ptr<U
                                                          Engine::GameObject& keeper) {
     if (!host || host->IsDestroyed() || host->GameObjectOrNull() == nullptr) return nullptr;
     if (host->GetGameObject().IsDestroyed()) return nullptr;
-    auto shelf = Engine::GameObject::Create(ShelfName, &keeper.GetTransform());
+    // A rectangle: the copies keep their anchoring (a bar along the bottom stays along its parent's bottom).
+    auto shelf = Engine::UI::RectTransform::Create(ShelfName, &keeper.GetTransform());
     shelf->SetActive(false);
     auto copy = Engine::Instantiate(host->GetGameObject(), &shelf->GetTransform());
     auto bar = copy->GetComponent<UI::TabBarController>();
