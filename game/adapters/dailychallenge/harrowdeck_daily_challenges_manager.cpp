@@ -10,6 +10,7 @@
 #include "game/menus/tabbar/menu_tab_bar.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/migrations/daily_challenge_migration.h"
+#include "game/save/services/audio_manager.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/migration/daily_challenge_migrator.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
@@ -56,6 +57,9 @@ void HarrowdeckDailyChallengesManager::Init(DC::DailyChallengeInitializationData
     data.EnabledAutorotation = false;
     data.LevelPreviewProvider = nullptr;
     data.InitializedCallback = nullptr;
+    // The module's clicks (its tab bar's among them) are the game's button click unless the root names one.
+    if (data.Settings && data.Settings->ClickSoundId.empty())
+        data.Settings->ClickSoundId = std::string(Core::Data::SoundTypeName(Core::Data::SoundType::ButtonClick));
     // Without a bar from the root the calendar shows the game's; the module keeps its own copy of it.
     if (!data.TabBarTemplate)
         data.TabBarTemplate = Menus::MakeTabBarTemplate()->GetComponent<Quillfern::UI::TabBarController>();
