@@ -7,13 +7,16 @@
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/daily_module_bridge.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
+#include "game/menus/tabbar/menu_tab_bar.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/migrations/daily_challenge_migration.h"
+#include "game/save/services/audio_manager.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/migration/daily_challenge_migrator.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/persistence/stores/prefs_data_provider.h"
+#include "sdk/ui/standard/tab_bar.h"
 
 namespace Harrowdeck::Adapters::DailyChallenge {
 
@@ -54,6 +57,12 @@ void HarrowdeckDailyChallengesManager::Init(DC::DailyChallengeInitializationData
     data.EnabledAutorotation = false;
     data.LevelPreviewProvider = nullptr;
     data.InitializedCallback = nullptr;
+    // The module's clicks (its tab bar's among them) are the game's button click unless the root names one.
+    if (data.Settings && data.Settings->ClickSoundId.empty())
+        data.Settings->ClickSoundId = std::string(Core::Data::SoundTypeName(Core::Data::SoundType::ButtonClick));
+    // Without a bar from the root the calendar shows the game's; the module keeps its own copy of it.
+    if (!data.TabBarTemplate)
+        data.TabBarTemplate = Menus::MakeTabBarTemplate()->GetComponent<Quillfern::UI::TabBarController>();
     controller->Initialize(std::move(data));
     if (game.DataProvider != nullptr) MigrateOldDailyData(*controller, *game.DataProvider, game.AppVersion);
     _initialized = true;

@@ -16,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "game/adapters/awards/harrowdeck_awards_adapter_challenges.h"
 #include "game/adapters/awards/i_awards_calendar.h"
-#include "game/adapters/dailychallenge/daily_calendar_tab_bar.h"
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/daily_menu_banner.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
@@ -258,9 +257,11 @@ TEST_P(MenuDailyCalendarApp, TheCalendarsTabBarShowsTheMenusTabsWithTheDailyTabA
     ASSERT_TRUE(MenuSceneContext::Current()->OpenCalendar());
     ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 120)) << "no calendar";
     pump.StepFor(1.0);
-    auto* bar = DailyCalendarTabBar(*MenuWindowsManager());
+    auto* bar = Calendar()->TabBar();
     ASSERT_NE(bar, nullptr) << "the calendar has no tab bar";
     ASSERT_TRUE(bar->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(Calendar()->GetGameObject().GetComponentsInChildren<Quillfern::UI::TabBarController>().size(), 1U)
+        << "one bar on the calendar";
     // The main menu's tabs (the new loop: with Me), the daily one active.
     std::vector<TabBarButtonType> shown;
     for (auto* button : bar->Buttons()) shown.push_back(button->Type);
@@ -367,7 +368,7 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
     const auto& shown = months->GetMonthByIndex(Calendar()->CurrentMonthIndex());
     EXPECT_EQ(shown.MonthDate.Year(), Today.Year());
     EXPECT_EQ(shown.MonthDate.Month(), Today.Month());
-    EXPECT_NE(DailyCalendarTabBar(*MenuWindowsManager()), nullptr) << "opened from the awards, still with its tabs";
+    EXPECT_NE(Calendar()->TabBar(), nullptr) << "opened from the awards, still with its tabs";
 }
 
 TEST_F(MenuDailyApp, TheModulesErrorPopupOpensOverTheMenuAndItsButtonTellsItIsDownAndClosesIt) {

@@ -8,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
-#include "game/adapters/dailychallenge/daily_calendar_tab_bar.h"
 #include "game/adapters/dailychallenge/daily_menu_banner.h"
 #include "game/adapters/dailychallenge/daily_menu_windows.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
@@ -114,7 +113,6 @@ void MenuSceneContext::OpenDailyFirstWindow(bool resetSelectedMonth) {
 void MenuSceneContext::OnCalendarOpened() {
     if (auto openings = Ctx::ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
         openings->IncreaseOpeningsNumberForScreen(DailyScreenId);
-    ShowDailyCalendarTabBar();
     auto* root = ProjectContextHarrowdeck::Instance();
     if (_analytics) _analytics->SendScreenDisplay(DailyScreenId, CurrentUIPlacement());
     if (root && root->CurrentUIPlacement == WinScreenPlacement) root->CurrentUIPlacement = DailyScreenId;
@@ -124,18 +122,6 @@ void MenuSceneContext::OnCalendarOpened() {
     auto escape = _windows->OnEscape();
     _windows->Close<Menus::MainScreenViewController>(false);
     if (escape) _windows->SetOnEscape(std::move(escape));
-}
-
-void MenuSceneContext::ShowDailyCalendarTabBar() {
-    std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> sender;
-    if (!_windows || !Ctx::ProjectContext::TryGetInstance(sender) || !sender) return;
-    Adapters::DailyChallenge::DailyCalendarTabs tabs;
-    tabs.Buttons = sender->GetTabBarButtons();
-    tabs.OnTabBarClick = [weak = std::weak_ptr(sender)](Quillfern::UI::TabBarButtonType type) {
-        if (const auto live = weak.lock()) live->OnTabBarClick(type);
-    };
-    tabs.OnTabBarSound = [] { Menus::MenuServices::Find().Click(); };
-    Adapters::DailyChallenge::ShowDailyCalendarTabBar(*_windows, std::move(tabs));
 }
 
 bool MenuSceneContext::OpenLiveOpsFirstWindow(bool afterWin) {

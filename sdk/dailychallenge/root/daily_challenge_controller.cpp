@@ -3,11 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/dailychallenge/core/constants.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/root/daily_challenge_tab_bar_keeper.h"
 
 namespace Quillfern::DailyChallenge {
 
@@ -47,6 +49,10 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     _initializationData.emplace(std::move(initializationData));
     auto& init = *_initializationData;
     BindIfGiven(init.JsonProvider);
+    // The calendar's bar is copied from the module's own copy of the host's template, kept on this object
+    // across scenes.
+    if (init.TabBarTemplate && GameObjectOrNull() != nullptr)
+        init.TabBarTemplate = KeepTabBarTemplate(init.TabBarTemplate, GetGameObject());
 
     // 2. The progress store, loaded at once.
     _dataController = std::make_shared<DailyChallengeDataController>(init.Settings);

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <typeindex>
 
 #include "devserver/lib/dailychallenge_service.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/net/network_reachability.h"
 #include "engine/platform/app_paths.h"
+#include "engine/ui/rect_transform.h"
 #include "hd_source_dir.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
@@ -17,6 +20,7 @@
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
 #include "sdk/dailychallenge/root/testing/daily_challenge_test_host.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
+#include "sdk/ui/standard/tab_bar_template.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
@@ -235,6 +239,47 @@ TEST_F(DailyChallengeControllerTest, WithARequestQueueTheRootDownloadsContentAnd
 
 // Starts the root offline over the content shipped with the app, on a day of
 // its repeating months; the request queue never reaches a server.
+TEST_F(DailyChallengeControllerTest, TheTabBarTemplateOutlivesTheSceneTheHostMadeItIn) {
+    // The host makes its bar in its first scene; the calendar opens in a later one.
+    auto& world = Engine::World::Require();
+    std::optional<UI::Templates::TabBarTemplate> hostBar;
+    world.RegisterScene("HostStart", [&] { hostBar.emplace(); });
+    world.RegisterScene("HostMenu", [] {});
+    world.LoadScene("HostStart");
+    Pump.Step();
+    const auto root = Make();
+    Engine::DontDestroyOnLoad(root->GetGameObject());
+    auto data = Init();
+    data.TabBarTemplate = hostBar->root->GetComponent<UI::TabBarController>();
+    root->Initialize(std::move(data));
+    world.LoadScene("HostMenu");
+    Pump.Step();
+    ASSERT_TRUE(hostBar->root->IsDestroyed()) << "the host's template went with its scene";
+    ASSERT_TRUE(hostBar->buttons.front()->IsDestroyed());
+
+    const auto kept = root->InitializationData()->TabBarTemplate;
+    ASSERT_NE(kept, nullptr);
+    ASSERT_FALSE(kept->IsDestroyed());
+    EXPECT_FALSE(kept->GetGameObject().ActiveInHierarchy()) << "a template runs nothing";
+    auto parent = Engine::UI::RectTransform::Create("Calendar");
+    static_cast<Engine::UI::RectTransform&>(parent->GetTransform()).SetSizeDelta({360, 640});
+    auto copy = Engine::Instantiate(kept->GetGameObject(), &parent->GetTransform());
+    copy->SetActive(true);
+    Pump.Step();
+    // Along the bottom edge of its new parent, as the host's template stood in its own.
+    const auto corners = static_cast<Engine::UI::RectTransform&>(copy->GetTransform()).GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[0].y, -320);
+    EXPECT_FLOAT_EQ(corners[0].x, -180);
+    EXPECT_FLOAT_EQ(corners[2].x, 180);
+    auto bar = copy->GetComponent<UI::TabBarController>();
+    using T = UI::TabBarButtonType;
+    bar->SetButtons({T::Main, T::DailyChallenge, T::Me}, T::DailyChallenge);
+    bar->Show();
+    Pump.Step();
+    ASSERT_EQ(bar->Buttons().size(), 3U);
+    EXPECT_EQ(bar->ActualButton()->Type, T::DailyChallenge);
+}
+
 class DailyChallengeShippedContentTest : public DailyChallengeControllerTest {
 protected:
     void SetUp() override {

@@ -99,6 +99,7 @@ void TournamentsController::CreateControllers() {
     context.Finished = [stats = _statsEventsController.get()](TournamentEvent& t) {
         stats->ProceedTournamentFinished(&t);
     };
+    // The tournaments may outlive the root: they keep the host's getter itself.
     context.LegacyProgress = [getter = _data->LegacyProgressGetter](const std::string& uuid) {
         return TournamentsLegacyProgressDataExtractor::Extract(getter, uuid);
     };
@@ -109,6 +110,17 @@ void TournamentsController::CreateControllers() {
             _awardsController.get()},
         _data, std::move(context));
     if (_uiParts) _popUps->Attach(_uiParts->CreateUi(*this));
+}
+
+std::optional<Data::Models::TournamentsEventProgressData> TournamentsController::GetProgressDataFromLegacy(
+    const std::string& id) const {
+    if (!_data) return std::nullopt;
+    return TournamentsLegacyProgressDataExtractor::Extract(_data->LegacyProgressGetter, id);
+}
+
+void TournamentsController::MigrateToTournamentsModule(const TournamentsMigrationData* record,
+                                                       LocalData::LocalStorage& storage, const std::string& directory) {
+    MigrateToTournamentModuleCommand::Execute(record, storage, directory);
 }
 
 void TournamentsController::InitializeControllers() {

@@ -15,6 +15,7 @@
 #include "sdk/tournaments/integration/i_tournaments_awards.h"
 #include "sdk/tournaments/integration/tournaments_initialization_data.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/tournaments/migration/migrate_to_tournament_module_command.h"
 #include "sdk/ui/widgets/widget_types.h"
 
 namespace Quillfern::LocalData {
@@ -89,6 +90,15 @@ public:
     [[nodiscard]] TournamentsAwardsController* Awards() const { return _awardsController.get(); }
     [[nodiscard]] TournamentsBackendController* Backend() const { return _backendController.get(); }
     [[nodiscard]] TournamentsEventController* Events() const { return _eventController.get(); }
+
+    // A tournament's progress of the older format through the host's getter of the initialisation data;
+    // none without a getter, before Initialize, or when the host has none for `id`.
+    [[nodiscard]] std::optional<Data::Models::TournamentsEventProgressData> GetProgressDataFromLegacy(
+        const std::string& id) const;
+    // Takes over the tournament state a host kept itself into `storage` (see
+    // MigrateToTournamentModuleCommand); nothing without a record.
+    static void MigrateToTournamentsModule(const TournamentsMigrationData* record, LocalData::LocalStorage& storage,
+                                           const std::string& directory = {});
 
     // The current tournament reported a change or was cleared.
     Core::Event<> TournamentUpdated;

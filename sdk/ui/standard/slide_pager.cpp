@@ -14,7 +14,7 @@ void SlidePager::Next() {
         const int from = _current++;
         if (_hooks.Sound) _hooks.Sound();
         if (_hooks.Move) _hooks.Move(_current, from);
-    } else if (_isAborted) {
+    } else if (_isAborted || _hooks.SnapBackAtEnds) {
         ReturnToCurrent();
     }
 }
@@ -24,7 +24,7 @@ void SlidePager::Previous() {
         const int from = _current--;
         if (_hooks.Sound) _hooks.Sound();
         if (_hooks.Move) _hooks.Move(_current, from);
-    } else if (_isAborted) {
+    } else if (_isAborted || _hooks.SnapBackAtEnds) {
         ReturnToCurrent();
     }
 }

@@ -4,8 +4,9 @@
 // back key goes one page back and never closes; a drag that ends to the
 // right or the left turns one page; a drag that stopped a running slide and
 // ends where it started settles back on the current page, as does a turn past
-// either end after such a drag. The popup supplies the slide, the sound and
-// the close.
+// either end after such a drag. A row the drag itself moves (a scroll view)
+// sets SnapBackAtEnds: a turn past either end then always settles back. The
+// popup supplies the slide, the sound and the close.
 
 #include <functional>
 
@@ -22,6 +23,8 @@ public:
         std::function<bool()> StopSlide;
         // The row's x now.
         std::function<float()> ContentX;
+        // A turn past either end settles back on the current page even without a stopped slide.
+        bool SnapBackAtEnds = false;
     };
 
     SlidePager() = default;

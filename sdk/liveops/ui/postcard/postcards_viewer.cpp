@@ -1,6 +1,7 @@
 #include "sdk/liveops/ui/postcard/postcards_viewer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -151,25 +152,29 @@ void PostcardsViewer::MoveToNextSlide() {
     MoveContentToSlideIndex(_selectedSlideIndex, true, _MoveDuration, true, false);
 }
 
+Quillfern::UI::SlidePager PostcardsViewer::MakePager() {
+    Quillfern::UI::SlidePager::Hooks hooks;
+    hooks.Move = [this](int target, int) { MoveContentToSlideIndex(target, true, _MoveDuration, true, false); };
+    hooks.Sound = [this] {
+        if (_soundClick) _soundClick();
+    };
+    hooks.ContentX = [this] { return _contentParent ? _contentParent->AnchoredPosition().x : 0.0f; };
+    hooks.SnapBackAtEnds = true;
+    return Quillfern::UI::SlidePager(std::move(hooks));
+}
+
 void PostcardsViewer::OnDragStarted() {
+    // A drag during a page move is not followed.
     if (_scrollAnimation.IsActive()) return;
     _dragStarted = true;
-    _contentStartPosition = _contentParent ? _contentParent->AnchoredPosition() : Engine::Vector2{};
+    _pager.Reset(_count, _selectedSlideIndex);
+    _pager.OnDragStarted();
 }
 
 void PostcardsViewer::OnDragEnded() {
     if (!_dragStarted) return;
     _dragStarted = false;
-    const float x = _contentParent ? _contentParent->AnchoredPosition().x : 0;
-    const float start = _contentStartPosition.x;
-    _contentStartPosition = {0, 0};
-    if (x > start) {
-        if (_selectedSlideIndex - 1 >= 0 && _soundClick) _soundClick();
-        MoveToPreviousSlide();
-    } else if (x < start) {
-        if (_selectedSlideIndex + 1 < _count && _soundClick) _soundClick();
-        MoveToNextSlide();
-    }
+    _pager.OnDragEnded();
 }
 
 void PostcardsViewer::Hide() {

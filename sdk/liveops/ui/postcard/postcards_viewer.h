@@ -14,8 +14,8 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/vector.h"
 #include "sdk/core/event.h"
+#include "sdk/ui/standard/slide_pager.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -91,6 +91,7 @@ protected:
 
 private:
     void FindParts();
+    [[nodiscard]] Quillfern::UI::SlidePager MakePager();
     void OnDragStarted();
     void OnDragEnded();
 
@@ -101,11 +102,12 @@ private:
     Quillfern::UI::DragListener* _dragListener = nullptr;
     std::function<void()> _soundClick;
     bool _dragStarted = false;
+    // The page rules of a drag (one page by its direction, back at either end).
+    Quillfern::UI::SlidePager _pager = MakePager();
     int _count = 0;
     float _cardSize = 0;
     int _playableCardIndex = 0;
     int _selectedSlideIndex = 0;
-    Engine::Vector2 _contentStartPosition{};
     std::vector<Engine::UI::RectTransform*> _slides;
     std::vector<PostcardStageView*> _stageViews;
     Engine::Anim::Tween _scrollAnimation;

@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -131,12 +132,10 @@ protected:
         return *Screen->manager->GetController<TournamentsCalibrationScreenController>()->View();
     }
     std::string Description() { return UI::FindPart<Engine::UI::Text>(View(), "Description")->GetText(); }
-    // The label as it shows: the games-left text without its alpha tags.
-    std::string Expected(int gamesLeft) {
-        auto text = CalibrationLabelText(gamesLeft, Host.settings, Language.get());
-        for (auto at = text.find("<alpha=#"); at != std::string::npos; at = text.find("<alpha=#")) text.erase(at, 11);
-        return text;
-    }
+    // The label's text: the games-left text with its colour and alpha tags.
+    std::string Expected(int gamesLeft) { return CalibrationLabelText(gamesLeft, Host.settings, Language.get()); }
+    // What the label draws: its text without the tags.
+    std::u32string Shown() { return Engine::ParseRichText(Description(), {}).text; }
     RecordingHost Host;
     TournamentsPopupServices Services{[this] { Host.calls.push_back("click"); }, {}, {}, {}, {}};
     TournamentsFinishScreens Screens{Host, std::make_shared<TournamentsSettings>(), &Services};
@@ -164,8 +163,9 @@ TEST_F(CalibrationScreenTest, TheScreenSaysHowManyGamesAreLeftOnEachDevice) {
         ASSERT_TRUE(controller->IsShown());
         EXPECT_EQ(controller->ScreenId(), "tournaments_calibration");
         EXPECT_EQ(Description(), Expected(3));
-        EXPECT_EQ(Description(), c.language == std::string("en") ? "Play 3 games to get your tournament place."
-                                                                 : "العب 3 جولات لتحصل على مركزك في البطولة.");
+        EXPECT_EQ(Shown(),
+                  Engine::DecodeUtf8(c.language == std::string("en") ? "Play 3 games to get your tournament place."
+                                                                     : "العب 3 جولات لتحصل على مركزك في البطولة."));
         EXPECT_TRUE(tournament->Data.Progress().VisitedTournamentScreen);
         EXPECT_EQ(Analytics(), (Strings{"screen tr_calibration 3"}));
         EXPECT_FALSE(View().GetComponent<Engine::UI::Canvas>()->overrideSorting) << "sorting order -1: no override";
@@ -225,7 +225,7 @@ TEST_F(CalibrationScreenTest, UpdatesRefreshTheCountAndAGoneTournamentCloses) {
     tournament->CalibrationGamesLeft = 1;
     Host.updated.Raise();
     EXPECT_EQ(Description(), Expected(1));
-    EXPECT_EQ(Description(), Language->GetValueByKey("tournaments_calibration_description_1"));
+    EXPECT_EQ(Shown(), Engine::DecodeUtf8(Language->GetValueByKey("tournaments_calibration_description_1")));
     EXPECT_TRUE(controller->IsShown());
 
     Host.current.reset();

@@ -63,14 +63,7 @@ void TournamentsCalibrationScreenView::OnUnsubscribe() {
 }
 
 void TournamentsCalibrationScreenView::SetDescriptionText(const std::string& text) {
-    if (_description == nullptr) return;
-    std::string shown = text;
-    for (auto at = shown.find("<alpha=#"); at != std::string::npos; at = shown.find("<alpha=#", at)) {
-        const auto end = shown.find('>', at);
-        if (end == std::string::npos) break;
-        shown.erase(at, end - at + 1);
-    }
-    _description->SetText(shown);
+    if (_description != nullptr) _description->SetText(text);
 }
 
 void TournamentsCalibrationScreenView::OnOrientationChanged(UI::QuillScreenOrientation orientation) {

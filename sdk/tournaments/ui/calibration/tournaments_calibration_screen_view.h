@@ -40,8 +40,8 @@ public:
     void SetHost(ICalibrationScreenHost* host) { _host = host; }
     virtual void Subscribe(std::function<void()> onBack, std::function<void()> onInfo,
                            std::function<void(Engine::Rect)> onPlay);
-    // Sets the description when the view has one. The engine's labels do
-    // not know "<alpha=#AA>": those tags are left out of what shows.
+    // Sets the description (rich text: its colour and alpha tags show) when
+    // the view has one.
     void SetDescriptionText(const std::string& text);
     void OnOrientationChanged(UI::QuillScreenOrientation orientation) override;
 

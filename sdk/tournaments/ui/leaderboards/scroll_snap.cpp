@@ -1,6 +1,7 @@
 #include "sdk/tournaments/ui/leaderboards/scroll_snap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -25,46 +26,25 @@ float ScrollSnap::Width() const {
     return _scrollRt != nullptr ? _scrollRt->GetRect().width : 0;
 }
 
-void ScrollSnap::OnBeginDrag() {
-    _isAborted = _scrollAnimation.IsPlaying();
-    _scrollAnimation.Kill();
-    _scrollAnimation = {};
-    if (auto* content = Content()) _slideContentStartPosition = content->AnchoredPosition();
-}
-
-void ScrollSnap::OnEndDrag() {
-    auto* content = Content();
-    const float dx = content != nullptr ? content->AnchoredPosition().x - _slideContentStartPosition.x : 0;
-    if (dx > 0) {
-        MoveToPreviousSlide();
-    } else if (dx < 0) {
-        MoveToNextSlide();
-    } else if (_isAborted) {
-        MoveContentToSlideIndex(_currentSlideIndex);
-    }
-    _slideContentStartPosition = {};
-}
-
-void ScrollSnap::MoveToPreviousSlide() {
-    if (_currentSlideIndex > 0) {
-        --_currentSlideIndex;
-        MoveContentToSlideIndex(_currentSlideIndex);
-        if (OnPageSwiped) OnPageSwiped(_currentSlideIndex);
-    } else {
-        // Dragged past the first page: it comes back, interrupted move or not.
-        MoveContentToSlideIndex(_currentSlideIndex);
-    }
-}
-
-void ScrollSnap::MoveToNextSlide() {
-    if (_currentSlideIndex + 1 < _slidesCount) {
-        ++_currentSlideIndex;
-        MoveContentToSlideIndex(_currentSlideIndex);
-        if (OnPageSwiped) OnPageSwiped(_currentSlideIndex);
-    } else {
-        // Dragged past the last page: it comes back.
-        MoveContentToSlideIndex(_currentSlideIndex);
-    }
+UI::SlidePager ScrollSnap::MakePager() {
+    UI::SlidePager::Hooks hooks;
+    hooks.Move = [this](int target, int from) {
+        MoveContentToSlideIndex(target);
+        if (target != from && OnPageSwiped) OnPageSwiped(target);
+    };
+    hooks.StopSlide = [this] {
+        const bool playing = _scrollAnimation.IsPlaying();
+        _scrollAnimation.Kill();
+        _scrollAnimation = {};
+        return playing;
+    };
+    hooks.ContentX = [this] {
+        auto* content = Content();
+        return content != nullptr ? content->AnchoredPosition().x : 0.0f;
+    };
+    // The drag moves the pages themselves: past either end they come back.
+    hooks.SnapBackAtEnds = true;
+    return UI::SlidePager(std::move(hooks));
 }
 
 void ScrollSnap::MoveContentToSlideIndex(int index) {
@@ -91,7 +71,7 @@ void ScrollSnap::MoveContentToSlideIndex(int index) {
 }
 
 void ScrollSnap::ChangePage(int page, bool animated) {
-    _currentSlideIndex = page;
+    _pager.Reset(_pager.Count(), page);
     if (animated) {
         MoveContentToSlideIndex(page);
         return;
@@ -106,7 +86,7 @@ void ScrollSnap::ChangePage(int page, bool animated) {
 void ScrollSnap::OnOrientationChanged() {
     const bool enabled = _scroll != nullptr && _scroll->Enabled();
     if (_scroll != nullptr) _scroll->SetEnabled(false);
-    ChangePage(_currentSlideIndex, false);
+    ChangePage(_pager.Current(), false);
     if (_scroll != nullptr) _scroll->SetEnabled(enabled);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/callback_list.h"
-#include "engine/core/vector.h"
+#include "sdk/ui/standard/slide_pager.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -30,24 +30,31 @@ class ScrollSnap final : public Engine::Behaviour {
 public:
     static constexpr float MoveSeconds = 0.33f;
 
+    ScrollSnap() = default;
+    // A copy takes the pages, not the scroll (Init it) nor the running move.
+    ScrollSnap(const ScrollSnap& other) : Engine::Behaviour(other) {
+        _pager.Reset(other.SlidesCount(), other.CurrentPage());
+    }
+    ScrollSnap& operator=(const ScrollSnap&) = delete;
+
     // The page scroll and the rectangle whose width is the page width.
     void Init(Engine::UI::ScrollRect& scroll, Engine::UI::RectTransform& scrollRt);
-    void Configure(int slidesCount) { _slidesCount = slidesCount; }
+    void Configure(int slidesCount) { _pager.Reset(slidesCount, _pager.Current()); }
     // Makes `page` the current one; the content moves there (0.33 s when
     // animated, at once otherwise).
     void ChangePage(int page, bool animated);
-    void MoveToNextSlide();
-    void MoveToPreviousSlide();
-    void ReturnToCurrentSlide() { MoveContentToSlideIndex(_currentSlideIndex); }
+    void MoveToNextSlide() { _pager.Next(); }
+    void MoveToPreviousSlide() { _pager.Previous(); }
+    void ReturnToCurrentSlide() { _pager.ReturnToCurrent(); }
     // The page width changed: the content stands at the current page at once.
     void OnOrientationChanged();
     [[nodiscard]] float Width() const;
-    [[nodiscard]] int CurrentPage() const { return _currentSlideIndex; }
-    [[nodiscard]] int SlidesCount() const { return _slidesCount; }
+    [[nodiscard]] int CurrentPage() const { return _pager.Current(); }
+    [[nodiscard]] int SlidesCount() const { return _pager.Count(); }
     [[nodiscard]] bool IsMoving() const { return _scrollAnimation.IsActive(); }
 
-    void OnBeginDrag();
-    void OnEndDrag();
+    void OnBeginDrag() { _pager.OnDragStarted(); }
+    void OnEndDrag() { _pager.OnDragEnded(); }
 
     // A drag has changed the page.
     PageSnapChange OnPageSwiped;
@@ -55,16 +62,15 @@ public:
     Engine::CallbackList<> OnSettled;
 
 private:
+    [[nodiscard]] UI::SlidePager MakePager();
     void MoveContentToSlideIndex(int index);
     [[nodiscard]] Engine::UI::RectTransform* Content() const;
 
     Engine::UI::ScrollRect* _scroll = nullptr;
     Engine::UI::RectTransform* _scrollRt = nullptr;
-    bool _isAborted = false;
-    int _slidesCount = 0;
-    int _currentSlideIndex = 0;
     Engine::Anim::Tween _scrollAnimation;
-    Engine::Vector2 _slideContentStartPosition{};
+    // The page rules: the current page, the count and the drag.
+    UI::SlidePager _pager = MakePager();
 };
 
 }  // namespace Quillfern::Tournaments
