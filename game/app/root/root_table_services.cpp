@@ -9,6 +9,7 @@
 #include "game/app/root/root_session_services.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/config_wrapper.h"
+#include "game/menus/common/windows_touch_block.h"
 
 namespace Harrowdeck::App {
 
@@ -64,7 +65,7 @@ void ProjectContextHarrowdeck::BindVegasCumulativeEnabled() {
 
 void ProjectContextHarrowdeck::BindInputLocker() {
     auto& table = TableServices();
-    table.InputLocker = std::make_shared<Core::InputLocker>();
+    table.InputLocker = std::make_shared<Core::InputLocker>(Menus::WindowsTouchBlock::ForInputLocker());
     BindNoted<Core::InputLocker>("InputLocker", table.InputLocker);
 }
 

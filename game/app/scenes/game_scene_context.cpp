@@ -38,6 +38,7 @@
 #include "game/table/styles/card_customizations_facade.h"
 #include "game/table/views/camera_controller.h"
 #include "game/table/views/component_interactive_2d.h"
+#include "game/menus/common/windows_touch_block.h"
 #include "sdk/core/global_context.h"
 #include "sdk/core/project_context.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -126,7 +127,7 @@ void GameSceneContext::FetchTableServices() {
         // A lock left by the scene before (a window or an animation cut short) must not hold this table.
         _inputLocker->UnlockInput();
     } else {
-        _inputLocker = std::make_shared<Core::InputLocker>();
+        _inputLocker = std::make_shared<Core::InputLocker>(Menus::WindowsTouchBlock::ForInputLocker());
     }
     if (!_animationSettings) _animationSettings = std::make_shared<GameView::CardAnimationSettings>();
     if (!_moveTime) _moveTime = std::make_shared<GameView::CardMoveTimeProvider>(*_animationSettings);
@@ -154,7 +155,8 @@ void GameSceneContext::InitContainer() {
         return;
     }
     Note("parse rules");
-    _layoutVariants = setup.Value().Variants;
+    _viewData = std::make_unique<GameView::GameViewDataProvider>(setup.Value().Variants,
+                                                                 [this] { return _settings.LeftHanded; });
     Note("BindGameViewDataProvider");
     if (_settings.FromPlayerSettings) ReadPlayerSettings();
     const TableStyles styles = SavedStyles();
@@ -302,9 +304,8 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
         _gameClock->SetPauseState(true);
     }
 
-    const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
-    const std::size_t variant = GameView::ChooseLayoutVariant(_layoutVariants.size(), _settings.LeftHanded, landscape);
-    _table = std::make_unique<GameView::CardTableView>(*_game, _layoutVariants.at(variant), skin, _cardViews.get());
+    _layout = &_viewData->GetViewData();
+    _table = std::make_unique<GameView::CardTableView>(*_game, *_layout, skin, _cardViews.get());
 
     _tableObject = Engine::GameObject::Create("GameController");
     _input = _tableObject->AddComponent<Gameplay::GameplayInput>();
@@ -527,6 +528,8 @@ void GameSceneContext::RunGame() {
 
 void GameSceneContext::FitTable() {
     if (!_table) return;
+    // A screen of another shape (a phone turned, a window resized) may call for another layout.
+    PickLayout();
     _fittedWidth = Engine::Screen::Width();
     _fittedHeight = Engine::Screen::Height();
     _fittedSafeArea = Engine::Screen::SafeArea();
@@ -537,12 +540,18 @@ void GameSceneContext::FitTable() {
 }
 
 void GameSceneContext::SetLeftHanded(bool leftHanded) {
-    if (!_table || _layoutVariants.empty()) return;
+    if (!_table || !_viewData || _viewData->Variants().empty()) return;
     _settings.LeftHanded = leftHanded;
-    const bool landscape = Engine::Screen::Width() > Engine::Screen::Height();
-    _table->SetLayout(_layoutVariants.at(GameView::ChooseLayoutVariant(_layoutVariants.size(), leftHanded, landscape)));
     if (_look) _look->SetLeftHanded(leftHanded);
     FitTable();
+}
+
+void GameSceneContext::PickLayout() {
+    if (!_viewData || _viewData->Variants().empty()) return;
+    const Core::GameViewData& layout = _viewData->GetViewData();
+    if (&layout == _layout) return;
+    _layout = &layout;
+    _table->SetLayout(layout);
 }
 
 void GameSceneContext::SaveGameSceneVisitedTimestamp() {

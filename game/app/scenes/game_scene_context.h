@@ -34,6 +34,7 @@
 #include "game/table/mover/card_animation_settings.h"
 #include "game/table/styles/card_view_builder.h"
 #include "game/table/views/card_table_view.h"
+#include "game/table/views/game_view_data_provider.h"
 #include "sdk/ads/ad_types.h"
 #include "sdk/core/context_base.h"
 
@@ -135,6 +136,8 @@ public:
     void AddCumulativeLiveOpsBoosters() const;
     // Fits the table to the screen and safe area now.
     void FitTable();
+    // Sets the table to the layout variant for the hand and the screen's shape, if it changed.
+    void PickLayout();
     // Lays the open table out for the player's hand at once: the piles take the layout variant
     // of that hand and the cards move to them.
     void SetLeftHanded(bool leftHanded);
@@ -235,7 +238,9 @@ private:
     std::unique_ptr<Session::TutorialController> _tutorial;
     std::unique_ptr<TableTutorialMoves> _tutorialMoves;
     // The rule data's layout variants (right and left hand, upright and wide).
-    std::vector<Core::GameViewData> _layoutVariants;
+    std::unique_ptr<GameView::GameViewDataProvider> _viewData;
+    // The layout the table stands in now (one of `_viewData`'s variants).
+    const Core::GameViewData* _layout = nullptr;
     // The table's card views are made by the builder in the saved styles (it outlives the table).
     std::unique_ptr<Scripts::GameView::CardViewProvider::Implementation::CardBackProvider> _cardBacks;
     std::unique_ptr<Scripts::GameView::CardViewProvider::Implementation::CardSpritesProvider> _cardSprites;

@@ -163,8 +163,6 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     // A tab of the calendar's tab bar: the menu's tab step with the daily tab
     // active; `hide` closes the calendar and then calls what it is given.
     void DailyTabBarClick(Quillfern::UI::TabBarButtonType button, std::function<void(std::function<void()>)> hide);
-    // The calendar's tab bar with the main screen's tabs, the daily tab active.
-    void ShowDailyCalendarTabBar();
     // The current live-ops event's screen after one of its games (or its win); false when none opened.
     bool OpenLiveOpsFirstWindow(bool afterWin);
     // The event's screen has opened first: its opening is counted and reported, the next menu opens

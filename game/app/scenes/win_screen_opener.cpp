@@ -89,6 +89,8 @@ void WinScreenOpener::MakeCanvas() {
     Quillfern::Ui::Widgets::Templates::AddWalletCollectScreenTemplate(*_templates.settings);  // the events' wallets
     AddCoinShop();
     _rewardedPopup = Shop::AddRewardedPopupTemplate(*_templates.settings);
+    // The group an input lock turns off while a win screen animates (WindowsTouchBlock).
+    root->AddComponent<Engine::UI::CanvasGroup>();
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     _windows->Initialize({_templates.settings}, nullptr, nullptr);
     // The windows opened here are the scene's: its screen analytics count them.
