@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "devserver/fonts/rate_us_font_bundles.h"
 #include "devserver/lib/awards_service.h"
 #include "devserver/lib/dailychallenge_service.h"
 #include "devserver/lib/dev_server.h"
@@ -17,6 +18,7 @@
 #include "devserver/lib/tournaments_service.h"
 #include "devserver/lib/vexa_service.h"
 #include "hd_source_dir.h"
+#include "sdk/services/localization/packaged_settings.h"
 
 namespace {
 
@@ -82,6 +84,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The rate prompt's font bundles, built from this machine's fonts.
+    Harrowdeck::DevServer::RateUsFontBundles rateUsFonts;
+    if (!rateUsFonts.Load(fixtures + "/rateus/fonts.json", std::string(HD_SOURCE_DIR) + "/data/localization/fonts",
+                          &Quillfern::Localization::PackagedSettings::FindSystemFont, contentError)) {
+        std::fprintf(stderr, "%s\n", contentError.c_str());
+        return 1;
+    }
+    for (const auto& skipped : rateUsFonts.Skipped)
+        std::fprintf(stderr, "rate prompt font left out: %s\n", skipped.c_str());
+    rateUsFonts.Publish(vexa);
     // The live-event service under "/events", its events and package files
     // from the fixtures under events/ (or its folder named by --events).
     Harrowdeck::DevServer::EventService events(server);

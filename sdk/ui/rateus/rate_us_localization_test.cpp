@@ -15,10 +15,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/fonts/rate_us_font_bundles.h"
 #include "devserver/lib/vexa_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "engine/net/http_client.h"
+#include "engine/text/font.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hd_source_dir.h"
@@ -392,6 +394,54 @@ TEST_F(RateUsOwnTextsTest, TheFontSetFollowsThePromptsLanguage) {
     EXPECT_FALSE(fonts.IsFontReady());
     EXPECT_EQ(fonts.GetFont(Localization::ProjectFontStyle::BodyDefault), nullptr);
     EXPECT_EQ(OpenRateWindowTitle(), "Enjoying the game?");
+}
+
+// The stand-in server's own font bundles serve the app's font settings: the feedback window of a Latin and of
+// the Thai language draws its bundle texts in the downloaded font.
+TEST_F(RateUsOwnTextsTest, TheStandInServersFontBundlesServeTheFeedbackWindow) {
+    Harrowdeck::DevServer::RateUsFontBundles served;
+    std::string error;
+    ASSERT_TRUE(served.Load(FixtureDir / "fonts.json", std::filesystem::path(HD_SOURCE_DIR) / "data/localization/fonts",
+                            &Localization::PackagedSettings::FindSystemFont, error))
+        << error;
+    served.Publish(Vexa);
+    Fonts = RateUsFontsSettings::FromJson(
+        ReadFile(std::filesystem::path(HD_SOURCE_DIR) / "data/templates/RateUsFontsSettings.json"), error);
+    ASSERT_TRUE(Fonts) << error;
+    LocalizationSetup.FontsSettings = Fonts;
+    struct Case {
+        const char* language;
+        const char* title;
+    };
+    Device->codes = {"de"};
+    MakeLoaded(Mode::FilteredRate);
+    for (const auto& c : {Case{"de", "Was sollen wir verbessern?"}, Case{"th", "เราควรปรับปรุงอะไร?"}}) {
+        SCOPED_TRACE(c.language);
+        Facade().SetPreferredLanguage(c.language);
+        ASSERT_TRUE(PumpUntil([this] { return Facade().ModuleFontsController()->IsFontReady(); }));
+        Facade().SelectLocalizationController();
+        controller->OpenFeedbackWindow();
+        screen->Step();
+        screen->Step();
+        ASSERT_EQ(TopId(), "rate_us_feedback");
+        auto* view = manager->GetController<FeedbackWindowController>()->View();
+        auto* title = Engine::FindPart<Engine::UI::Text>(*view, "Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetText(), c.title);
+        const auto font = Facade().ModuleFontsController()->GetFont(Localization::ProjectFontStyle::BodyDefault);
+        ASSERT_TRUE(font && font->Asset());
+        ASSERT_EQ(title->font, Localization::UiRichText::EngineFont(*font->Asset())) << "the bundle's font draws it";
+        // The title's "?" is drawn by the bundle's face or, where it lacks one, by the game's chain.
+        const auto& drawing = *title->font->Family(title->font->FamilyFor(U'?')).regular;
+        EXPECT_NE(drawing.GlyphOf(U'?'), 0u) << "no missing-glyph box";
+        auto shot = Engine::UI::Testing::CaptureCanvases(Engine::Screen::Width(), Engine::Screen::Height());
+        ASSERT_TRUE(shot);
+        ASSERT_TRUE(
+            Engine::UI::Testing::SaveScreenshot(*shot, std::string("RateUsFeedback-served-") + c.language, error))
+            << error;
+        EXPECT_TRUE(Reports().empty());
+        CloseAll();
+    }
 }
 
 // A font bundle that cannot be read is dropped from the cache and reported with its path; the prompt stays on

@@ -106,6 +106,9 @@ std::shared_ptr<const Engine::Font> UiRichText::EngineFont(const FontAsset& asse
     if (!face) return nullptr;
     auto font = std::make_shared<Engine::Font>();
     font->AddFamily(Engine::FontFamily{face, nullptr, nullptr, nullptr});
+    // A character the face lacks (a Thai face has no "?") takes the game's default chain.
+    if (auto fallback = Engine::Font::Default(error))
+        for (std::size_t i = 0; i < fallback->FamilyCount(); ++i) font->AddFamily(fallback->Family(i));
     cache[key] = font;
     return font;
 }
