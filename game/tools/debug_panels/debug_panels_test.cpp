@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/scoring/score_provider.h"
+#include "game/session/stages/high_score_provider.h"
+#include "game/session/testing/app_stores.h"
 #include "game/tools/debug_panels/card_animation_debug_panel.h"
 #include "game/tools/debug_panels/debug_level_panel.h"
 #include "game/tools/debug_panels/debug_utils.h"
@@ -140,6 +142,19 @@ TEST(DebugUtils, SetCurrentScoreAppliesOneUndoableChange) {
     utils->_save = "missing";
     utils->LoadSave();
     EXPECT_EQ(utils->LastError(), "no packaged save 'missing'");
+}
+
+TEST(DebugUtils, SetHighScoresWritesEachPeriodItsOwnRecord) {
+    Session::Testing::AppStores stores;
+    Session::HighScoresGameSession session(stores.sessionStore, stores.values, stores.settings);
+    Session::HighScoreProvider provider(session, stores.recordStore, stores.values, stores.clock);
+    provider.InitInternal(nullptr);
+    ScoreDebugSettings{}.SetHighScores(provider);
+    using Session::HighScorePeriod;
+    EXPECT_EQ(provider.Record().GetHighScoreForPeriod(HighScorePeriod::Day), 100);
+    EXPECT_EQ(provider.Record().GetHighScoreForPeriod(HighScorePeriod::Week), 200);
+    EXPECT_EQ(provider.Record().GetHighScoreForPeriod(HighScorePeriod::Month), 300);
+    EXPECT_EQ(provider.Record().GetHighScoreForPeriod(HighScorePeriod::AllTime), 400);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ private:
     std::any _object;
 };
 
-class KnownToggle final : public Engine::Behaviour {
+class KnownToggle : public Engine::Behaviour {
 public:
     KnownToggle() = default;
     KnownToggle(const KnownToggle& other) : Engine::Behaviour(other), _object(other._object) {}
@@ -73,6 +73,17 @@ private:
     Engine::UI::Toggle* _toggle = nullptr;
     Engine::CallbackList<>::Token _token = 0;
     std::any _object;
+};
+
+// A toggle of the editor's tab bar. MarkImage is the image on it that shows
+// whether the rules of its page are valid; a copy does not carry it (the
+// original's image is not part of the copy).
+class TabToggle final : public KnownToggle {
+public:
+    TabToggle() = default;
+    TabToggle(const TabToggle& other) : KnownToggle(other) {}
+
+    Engine::GameObject* MarkImage = nullptr;
 };
 
 }  // namespace Harrowdeck::Tools

@@ -127,12 +127,15 @@ std::shared_ptr<GameObject> MainWindow(Vector2 screen) {
     constexpr int TabCount = 6;
     const float TabWidth = (width - 8) / TabCount - 4;
     for (int i = 0; i < TabCount; ++i) {
-        auto& toggle = KnownToggleButton(tabBar, "TabToggle", "", static_cast<float>(i) * (TabWidth + 4), 0, TabWidth);
-        toggle.Toggle()->SetGroup(group);
+        auto& toggle = ToggleButtonAt(tabBar, "TabToggle", "", static_cast<float>(i) * (TabWidth + 4), 0, TabWidth,
+                                      EditorRowHeight);
+        auto tabToggle = toggle.GetGameObject().AddComponent<TabToggle>();
+        toggle.SetGroup(group);
         auto& mark = Box(toggle.GetGameObject(), "Mark", TabWidth - 12, 4, 8, 8);
         mark.AddComponent<Engine::UI::Image>()->SetColor(EditorColors::Mark);
         mark.SetActive(false);
-        if (i == 0) toggle.Toggle()->SetIsOnWithoutNotify(true);
+        tabToggle->MarkImage = &mark;
+        if (i == 0) toggle.SetIsOnWithoutNotify(true);
     }
     auto& pages = Box(tabsObject, "Pages", 0, PagesTop - BarHeight, width, 560);
     Page<ColumnsTab>(pages, "ColumnsTab", "Columns", width);

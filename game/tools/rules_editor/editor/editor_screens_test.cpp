@@ -19,7 +19,7 @@ using Testing::EditorScreen;
 // test screenshots: each rule tab (the columns tab with a tableau
 // selected), the two layout tabs and the two dialogs.
 TEST(EditorScreens, EveryTabAndDialogIsDrawn) {
-    for (const std::string profile : {"desktop", "tablet-landscape"}) {
+    for (const std::string profile : {"desktop", "tablet-landscape", "phone-portrait"}) {
         SCOPED_TRACE(profile);
         EditorScreen screen(profile);
         ASSERT_NE(screen.window, nullptr);

@@ -40,7 +40,7 @@ void GameEditorTab::Show(bool show) {
 
 void GameEditorTabs::Init() {
     _gameEditorController = InstanceHandler::GetHandlerInstance<GameEditorController>();
-    auto* toggleTemplate = Engine::FindPart<KnownToggle>(*this, "TabToggle");
+    auto* toggleTemplate = Engine::FindPart<TabToggle>(*this, "TabToggle");
     auto* pages = Engine::FindPartObject(*this, "Pages");
     if (!toggleTemplate || !pages) return;
     _tabs.clear();
@@ -48,8 +48,8 @@ void GameEditorTabs::Init() {
         if (auto tab = pages->GetTransform().GetChild(i).GetGameObject().GetComponent<GameEditorTab>())
             _tabs.push_back(tab.get());
     }
-    auto templatePtr = toggleTemplate->GetGameObject().GetComponent<KnownToggle>();
-    _toggles = std::make_unique<Quillfern::Pool::ComponentPoolExtended<KnownToggle>>(
+    auto templatePtr = toggleTemplate->GetGameObject().GetComponent<TabToggle>();
+    _toggles = std::make_unique<Quillfern::Pool::ComponentPoolExtended<TabToggle>>(
         templatePtr, toggleTemplate->GetTransform().Parent(), true, true);
     const auto width = static_cast<Engine::UI::RectTransform&>(toggleTemplate->GetTransform()).SizeDelta().x;
     for (std::size_t i = 0; i < _tabs.size(); ++i) {
@@ -62,7 +62,9 @@ void GameEditorTabs::Init() {
         toggle->OnValueChanged.Add([tab](KnownToggle*, bool on) { tab->Show(on); });
         toggle->SetObject(tab);
         tab->Show(toggle->IsOn());
-        tab->Init(_gameEditorController, Engine::FindPartObject(*toggle, "Mark"));
+        // A copy made by the pool finds the mark among its own children.
+        if (!toggle->MarkImage) toggle->MarkImage = Engine::FindPartObject(*toggle, "Mark");
+        tab->Init(_gameEditorController, toggle->MarkImage);
     }
     UpdateValues();
 }
@@ -71,7 +73,7 @@ void GameEditorTabs::UpdateValues() {
     for (auto* tab : _tabs) tab->UpdateValues();
 }
 
-KnownToggle* GameEditorTabs::ToggleOf(std::size_t index) const {
+TabToggle* GameEditorTabs::ToggleOf(std::size_t index) const {
     return _toggles && index < _toggles->Active.size() ? _toggles->Active[index].get() : nullptr;
 }
 

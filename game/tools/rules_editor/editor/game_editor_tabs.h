@@ -55,11 +55,11 @@ public:
     void Init();
     void UpdateValues();
     [[nodiscard]] const std::vector<GameEditorTab*>& Tabs() const { return _tabs; }
-    [[nodiscard]] KnownToggle* ToggleOf(std::size_t index) const;
+    [[nodiscard]] TabToggle* ToggleOf(std::size_t index) const;
 
 private:
     std::vector<GameEditorTab*> _tabs;
-    std::unique_ptr<Quillfern::Pool::ComponentPoolExtended<KnownToggle>> _toggles;
+    std::unique_ptr<Quillfern::Pool::ComponentPoolExtended<TabToggle>> _toggles;
     GameEditorController* _gameEditorController = nullptr;
 };
 

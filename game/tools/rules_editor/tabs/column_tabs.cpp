@@ -178,9 +178,9 @@ void ColumnsTab::OnInit() {
     const float step =
         std::min(110.0f, (pageWidth - 24 + 6) / static_cast<float>(Core::HarrowdeckConst::Columns.size()));
     auto& bar = Box(self, "CreateButtons", 12, 10, pageWidth - 24, EditorRowHeight);
-    auto& deleteButton =
-        TextButtonAt(self, "DeleteSelected", "Delete selected", 12, 10 + EditorRowHeight + 6, 140, EditorRowHeight - 4);
-    deleteButton.onClick.Add([this] {
+    _deleteSelectedButton = &TextButtonAt(self, "DeleteSelected", "Delete selected", 12, 10 + EditorRowHeight + 6, 140,
+                                          EditorRowHeight - 4);
+    _deleteSelectedButton->onClick.Add([this] {
         if (_controller) _controller->RemoveSelected();
     });
     // The template sleeps on a hidden shelf, so its copies carry no handlers.
@@ -188,6 +188,7 @@ void ColumnsTab::OnInit() {
     shelf.SetActive(false);
     auto& createTemplate = TextButtonAt(shelf, "CreateButton", "", 0, 0, step - 6, EditorRowHeight - 4);
     auto known = createTemplate.GetGameObject().AddComponent<KnownButton>();
+    _createButton = known.get();
     _pool = std::make_unique<Quillfern::Pool::ComponentPool<KnownButton>>(known, &bar.GetTransform(), false);
     float x = 0;
     for (const auto type : Core::HarrowdeckConst::Columns) {

@@ -144,6 +144,7 @@ public:
 
     [[nodiscard]] const std::vector<ColumnTab*>& ColumnTabs() const { return _columnTabs; }
     [[nodiscard]] const std::vector<std::shared_ptr<KnownButton>>& CreateButtons() const { return _buttons; }
+    [[nodiscard]] Engine::UI::Button* DeleteSelectedButton() const { return _deleteSelectedButton; }
     // The error of the last create press that was refused, or empty.
     [[nodiscard]] const std::string& LastError() const { return _lastError; }
 
@@ -156,6 +157,9 @@ private:
     void OnCreate(KnownButton* button);
     void OnSelectedChanged(GameEditorColumnView* view);
 
+    // The create buttons' template, on a hidden shelf of the page.
+    KnownButton* _createButton = nullptr;
+    Engine::UI::Button* _deleteSelectedButton = nullptr;
     std::vector<ColumnTab*> _columnTabs;
     std::vector<std::shared_ptr<KnownButton>> _buttons;
     std::unique_ptr<Quillfern::Pool::ComponentPool<KnownButton>> _pool;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/harrowdeck_const.h"
 #include "game/tools/rules_editor/editor/editor_controls.h"
@@ -32,10 +33,16 @@ void DeckSettingsTab::OnInit() {
     });
     static constexpr const char* Names[4] = {"Spades", "Clubs", "Hearts", "Diamonds"};
     auto& suits = RowAt(self, "Suits", "Suits", 1);
+    // Four suits in a row when the page is wide enough, else two rows of two.
+    constexpr float SuitWidth = 106;
+    const float pageWidth = static_cast<Engine::UI::RectTransform&>(self.GetTransform()).SizeDelta().x;
+    const int perRow = pageWidth - 24 - 156 >= 4 * SuitWidth ? 4 : 2;
+    Engine::UI::Toggle** toggles[4] = {&_spadesToggle, &_clubsToggle, &_heartsToggle, &_diamondsToggle};
     for (int i = 0; i < 4; ++i) {
-        _suits[i] = &CheckBox(suits, Names[i], Names[i], static_cast<float>(i) * 100, 0, 96);
+        *toggles[i] = &CheckBox(suits, Names[i], Names[i], static_cast<float>(i % perRow) * SuitWidth,
+                                static_cast<float>(i / perRow) * (EditorRowHeight + 6), SuitWidth);
         const int bit = 1 << i;
-        _suits[i]->onValueChanged.Add([this, bit](bool on) {
+        (*toggles[i])->onValueChanged.Add([this, bit](bool on) {
             if (!_rules) return;
             const int mask = on ? (_rules->Suits | bit) : (_rules->Suits & ~bit);
             if (mask == _rules->Suits) return;
@@ -43,12 +50,12 @@ void DeckSettingsTab::OnInit() {
             OnValueChanged();
         });
     }
-    _cardsCountText = &Caption(RowAt(self, "Cards", "", 2), "Cards: ", 14, EditorColors::Ink);
+    _cardsCountText = &Caption(RowAt(self, "Cards", "", perRow == 4 ? 2 : 3), "Cards: ", 14, EditorColors::Ink);
 }
 
 void DeckSettingsTab::OnUpdateValues() {
     _decksCountField->SetText(std::to_string(_rules->DecksCount));
-    for (int i = 0; i < 4; ++i) _suits[i]->SetIsOn((_rules->Suits & (1 << i)) != 0);
+    for (int i = 0; i < 4; ++i) SuitToggle(i)->SetIsOn((_rules->Suits & (1 << i)) != 0);
 }
 
 void DeckSettingsTab::OnValueChanged() {

@@ -2,6 +2,7 @@
 // The rule tabs over the whole rule set: the deck (decks and suits), the
 // two placement matrices, and the stack formation and movement rules.
 
+#include <array>
 #include <string>
 
 #include "game/rules/model/game_rules.h"
@@ -27,7 +28,8 @@ public:
     using GameEditorTab::GameEditorTab;
     [[nodiscard]] Engine::UI::InputField* DecksCountField() const { return _decksCountField; }
     [[nodiscard]] Engine::UI::Text* CardsCountText() const { return _cardsCountText; }
-    [[nodiscard]] Engine::UI::Toggle* SuitToggle(int index) const { return _suits[index]; }
+    // The toggle of suit bit 1 << index (Spades, Clubs, Hearts, Diamonds).
+    [[nodiscard]] Engine::UI::Toggle* SuitToggle(int index) const { return *SuitToggles()[index]; }
 
 protected:
     void OnInit() override;
@@ -36,7 +38,14 @@ protected:
     [[nodiscard]] bool ValidateRules() override;
 
 private:
-    Engine::UI::Toggle* _suits[4] = {};
+    [[nodiscard]] std::array<Engine::UI::Toggle* const*, 4> SuitToggles() const {
+        return {&_spadesToggle, &_clubsToggle, &_heartsToggle, &_diamondsToggle};
+    }
+
+    Engine::UI::Toggle* _spadesToggle = nullptr;
+    Engine::UI::Toggle* _clubsToggle = nullptr;
+    Engine::UI::Toggle* _heartsToggle = nullptr;
+    Engine::UI::Toggle* _diamondsToggle = nullptr;
     Engine::UI::InputField* _decksCountField = nullptr;
     Engine::UI::Text* _cardsCountText = nullptr;
     int _count = 0;

@@ -52,6 +52,10 @@ TEST(DeckTab, TypedCountsAreTakenAsWholeNumbersAndTheCardCountFollowsEveryEdit) 
     screen.Click(*deck->SuitToggle(1));
     EXPECT_EQ(deck->CardsCountText()->GetText(), "Cards: 0");
     EXPECT_FALSE(deck->IsMarkShown());
+    // Each page's mark is the image on its own toggle.
+    EXPECT_FALSE(screen.TabToggle(1)->MarkImage->ActiveSelf());
+    EXPECT_TRUE(screen.TabToggle(0)->MarkImage->ActiveSelf());
+    EXPECT_EQ(screen.TabToggle(1)->MarkImage->GetTransform().Parent(), &screen.TabToggle(1)->GetTransform());
     EXPECT_TRUE(screen.controller->IsChanged());
 }
 
@@ -98,7 +102,7 @@ TEST(ColumnsTab, CreateDeleteAndTheMarkOfEnoughFoundationRoom) {
     EXPECT_EQ(rules.Wastes[1].PassLimit, 1);
     EXPECT_EQ(rules.Wastes[0].PassLimit, -1);  // read from the file, not edited
 
-    auto* deleteButton = Engine::FindPart<Engine::UI::Button>(*columns, "DeleteSelected");
+    auto* deleteButton = columns->DeleteSelectedButton();
     screen.Click(*deleteButton);
     EXPECT_EQ(rules.Wastes.size(), 1u);
     EXPECT_EQ(screen.controller->Selected(), nullptr);

@@ -157,6 +157,10 @@ void Test::CreateRandomGame() {
     ShowStatus();
 }
 
+void Test::TestCard() {
+    _secondCard.SetSerializedData(_firstCard.GetSerializedData());
+}
+
 void Test::GameControllerOnWin() {
     if (_winPopup) _winPopup->SetActive(true);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "game/rules/model/card.h"
 #include "game/rules/model/game_base.h"
 #include "game/rules/model/game_setup_data.h"
 #include "game/rules/moves/core_game_controller.h"
@@ -75,6 +76,9 @@ public:
     float _topPixels = 0;
     // The seed of the next deal.
     std::uint64_t _seed = 1;
+    // The two cards of the card round-trip check.
+    Core::Card _firstCard;
+    Core::Card _secondCard;
 
     [[nodiscard]] static std::string GameType();
     static void SetGameType(const std::string& name);
@@ -87,6 +91,9 @@ public:
     // Deals a new game under the prepared rule set.
     void CreateRandomGame();
     void GameControllerOnWin();
+    // The card round-trip check: the second card takes the first card's
+    // 32-bit saved form.
+    void TestCard();
     // Applies a move and the automatic moves after it (on the table, its cards fly); a won game shows the
     // win popup.
     void PlayMove(Core::Move move);

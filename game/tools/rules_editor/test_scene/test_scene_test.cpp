@@ -266,6 +266,35 @@ TEST(TestScene, TheTableFitsBelowTheBarOnEachScreen) {
     }
 }
 
+TEST(TestScene, TheCardCheckCopiesEveryFieldOfTheSavedForm) {
+    struct Case {
+        Core::CardSuit suit;
+        Core::CardRank rank;
+        int parent, place;
+        bool opened;
+    };
+    // The highest parent and place the form holds, and a closed card over an open one.
+    for (const Case c : {Case{Core::CardSuit::Diamonds, Core::CardRank::K, 31, 511, true},
+                         Case{Core::CardSuit::Spades, Core::CardRank::A, 0, 0, false}}) {
+        SCOPED_TRACE(Core::ToString(c.suit));
+        Tools::Test test;
+        test._firstCard = Core::Card(c.suit, c.rank);
+        test._firstCard.SetParentId(c.parent);
+        test._firstCard.SetPlace(c.place);
+        test._firstCard.SetOpened(c.opened);
+        test._secondCard = Core::Card(Core::CardSuit::Hearts, Core::CardRank::Q);
+        test._secondCard.SetParentId(5);
+        test._secondCard.SetPlace(9);
+        test._secondCard.SetOpened(true);
+        test.TestCard();
+        EXPECT_EQ(test._secondCard.Suit(), c.suit);
+        EXPECT_EQ(test._secondCard.Rank(), c.rank);
+        EXPECT_EQ(test._secondCard.ParentId(), c.parent);
+        EXPECT_EQ(test._secondCard.Place(), c.place);
+        EXPECT_EQ(test._secondCard.IsOpened(), c.opened);
+    }
+}
+
 TEST(TestScene, AnUnknownGameFallsBackToTheFirstBuiltInAndTheFirstStartDealsNothing) {
     TestScreen screen("spider", false);
     auto* test = screen.Load();

@@ -27,7 +27,7 @@ struct EditorScreen : Screen {
     }
     Quillfern::UI::WindowsManager& Windows() const { return *controller->_windowsManager; }
     GameEditorTab* Tab(const std::string& name) const { return Engine::FindPart<GameEditorTab>(*window, name); }
-    KnownToggle* TabToggle(std::size_t index) const { return window->EditorTabs()->ToggleOf(index); }
+    Tools::TabToggle* TabToggle(std::size_t index) const { return window->EditorTabs()->ToggleOf(index); }
     template <typename T>
     T* Part(const Engine::Component& in, const std::string& name) const {
         return Engine::FindPart<T>(in, name);
