@@ -104,7 +104,8 @@ TEST_F(BehaviourExtTest, CallbackRunsOnceAfterTheFadeAndNeverForAStoppedOrOrphan
     EXPECT_EQ(called, 1);
 
     // The behaviour that runs it goes: the fade stops where it was.
-    auto other = Engine::UI::RectTransform::Create("other")->AddComponent<Engine::UI::Image>();
+    auto otherObject = Engine::UI::RectTransform::Create("other");
+    auto other = otherObject->AddComponent<Engine::UI::Image>();
     BehaviourExt::ChangeAlpha(*host, *other, 0.0f, 1.0f, 0.1f, count);
     pump.Step(0.05);
     Engine::Destroy(*hostObject);
