@@ -1,9 +1,12 @@
 #include "sdk/core/pvr/pvr_image.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Puzzles {
 namespace {
+
+constexpr const char* kMetadataPastTheEnd = "PVR metadata reaches past the end of the data";
 
 std::uint32_t ReadU32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
@@ -37,8 +40,7 @@ PVRImage::PVRImage(std::vector<std::uint8_t> bytes) : _rawData(std::move(bytes))
 
 Quillfern::Core::Result<std::vector<std::uint8_t>> PVRImage::GetMetaData() const {
     if (TextureDataOffset() > _rawData.size()) {
-        return Quillfern::Core::Result<std::vector<std::uint8_t>>::Fail(
-            "PVR metadata reaches past the end of the data");
+        return Quillfern::Core::Result<std::vector<std::uint8_t>>::Fail(kMetadataPastTheEnd);
     }
     return std::vector<std::uint8_t>(_rawData.begin() + HeaderSize,
                                      _rawData.begin() + static_cast<std::ptrdiff_t>(TextureDataOffset()));
@@ -46,11 +48,20 @@ Quillfern::Core::Result<std::vector<std::uint8_t>> PVRImage::GetMetaData() const
 
 Quillfern::Core::Result<std::vector<std::uint8_t>> PVRImage::GetTextureData() const {
     if (TextureDataOffset() > _rawData.size()) {
-        return Quillfern::Core::Result<std::vector<std::uint8_t>>::Fail(
-            "PVR metadata reaches past the end of the data");
+        return Quillfern::Core::Result<std::vector<std::uint8_t>>::Fail(kMetadataPastTheEnd);
     }
     std::span<const std::uint8_t> view = TextureDataView();
     return std::vector<std::uint8_t>(view.begin(), view.end());
+}
+
+Quillfern::Core::Result<std::size_t> PVRImage::GetRGBData(std::span<std::uint8_t> out) const {
+    if (TextureDataOffset() > _rawData.size()) {
+        return Quillfern::Core::Result<std::size_t>::Fail(kMetadataPastTheEnd);
+    }
+    std::span<const std::uint8_t> view = TextureDataView();
+    const std::size_t count = std::min(out.size(), view.size());
+    std::copy_n(view.begin(), count, out.begin());
+    return count;
 }
 
 std::span<const std::uint8_t> PVRImage::TextureDataView() const {

@@ -137,6 +137,9 @@ public:
     [[nodiscard]] Quillfern::Core::Result<std::vector<std::uint8_t>> GetMetaData() const;
     // The texture data; fails when the metadata reaches past the end.
     [[nodiscard]] Quillfern::Core::Result<std::vector<std::uint8_t>> GetTextureData() const;
+    // Copies the texture data into `out`, as many bytes as both hold, and
+    // gives that count; fails as GetTextureData does.
+    [[nodiscard]] Quillfern::Core::Result<std::size_t> GetRGBData(std::span<std::uint8_t> out) const;
     // The texture data in place (no copy), or an empty span when the
     // metadata reaches past the end. Valid while this image lives.
     [[nodiscard]] std::span<const std::uint8_t> TextureDataView() const;

@@ -76,6 +76,32 @@ TEST(PVRImageTest, MetadataPastTheEndIsAnErrorNotARead) {
     EXPECT_THROW(PVREngineExtensions::LoadIntoTextureUsingPointer(*image, texture), std::invalid_argument);
 }
 
+TEST(PVRImageTest, RGBDataFillsAsMuchOfTheGivenBufferAsBothHold) {
+    auto image = PVRImage::Create(Container(PVRImage::HeaderVersion, 7, 0, 4, 6));
+    ASSERT_TRUE(image.Ok());
+    struct Case {
+        std::size_t outSize;
+        std::size_t copied;
+    };
+    for (const Case test : {Case{0, 0}, Case{4, 4}, Case{6, 6}, Case{9, 6}}) {
+        SCOPED_TRACE(test.outSize);
+        std::vector<std::uint8_t> out(test.outSize, 0xEE);
+        auto copied = image->GetRGBData(out);
+        ASSERT_TRUE(copied.Ok());
+        EXPECT_EQ(copied.Value(), test.copied);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            EXPECT_EQ(out[i], i < test.copied ? static_cast<std::uint8_t>(i) : 0xEE) << "byte " << i;
+    }
+
+    auto bytes = Container(PVRImage::HeaderVersion, 7, 0, 0, 4);
+    PutU32(bytes, 48, 1000);
+    auto broken = PVRImage::Create(bytes);
+    ASSERT_TRUE(broken.Ok());
+    std::vector<std::uint8_t> out(8, 0xEE);
+    EXPECT_FALSE(broken->GetRGBData(out).Ok());
+    EXPECT_EQ(out, std::vector<std::uint8_t>(8, 0xEE));
+}
+
 TEST(PVREngineExtensionsTest, FormatsMapOrAreRefusedByName) {
     struct Case {
         std::uint32_t format;
