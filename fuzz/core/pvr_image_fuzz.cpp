@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)image->IsValid();
     (void)image->GetMetaData();
     (void)image->GetTextureData();
+    // Copies into a buffer that is sometimes short of the texture, sometimes longer.
+    std::vector<std::uint8_t> rgb(size % 2 == 0 ? size / 2 : size + 16);
+    (void)image->GetRGBData(rgb);
     NullTexture texture;
     try {
         if (Puzzles::PVREngineExtensions::IsValidTextureFormat(*image))

@@ -7,9 +7,9 @@
 #include "engine/platform/screen.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_session_services.h"
+#include "game/menus/common/windows_touch_block.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/config_wrapper.h"
-#include "game/menus/common/windows_touch_block.h"
 
 namespace Harrowdeck::App {
 

@@ -37,16 +37,14 @@ void TableTutorialHintView::RunWasteHint() {
 }
 
 TableHints::TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider)
-    : _autoSolve(game),
-      _controller(MakeController(game, hintProvider)) {
-}
+    : _autoSolve(game), _controller(MakeController(game, hintProvider)) {}
 
 std::unique_ptr<GameView::HintController> TableHints::MakeController(
     Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider) {
     // Spider tables only count as stuck once no full run can go home and the stock is empty.
     if (game.GameRules && game.GameRules->SendsFullRunsHome())
         return std::make_unique<GameView::SpiderHintController>(game, hintProvider, _autoSolve, nullptr, _ab,
-                                                                 _gameMode);
+                                                                _gameMode);
     return std::make_unique<GameView::HintController>(game, hintProvider, _autoSolve, nullptr, _ab, _gameMode);
 }
 
