@@ -33,14 +33,16 @@ using Adapters::Events::HarrowdeckEventsCoreWrapper;
 using Quillfern::Core::ProjectContext;
 namespace BR = Quillfern::Events::Bramblerun;
 
-constexpr std::uint32_t QuestId = 7;
+constexpr std::uint32_t QuestId = 1;
 
 class EventsWindowsApp : public Testing::EventsServerApp, public ::testing::WithParamInterface<const char*> {
 protected:
     // The app at its main menu in the new loop, the framework started and the quest event configured.
     void ReachTheMenuWithTheQuest(const std::string& device) {
+        // The stand-in's own quest fixture: its screen opens only with the resources package it serves.
+        std::string error;
+        ASSERT_EQ(events.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events", error), 1) << error;
         UseNewLoopScreen(device);
-        events.SetEvents({QuestEvent(QuestId, 3 * 86400)});
         StartAtMenuPastTheTutorial();
         auto core = ProjectContext::GetInstance<HarrowdeckEventsCoreWrapper>();
         ASSERT_NE(core, nullptr);
@@ -49,8 +51,10 @@ protected:
         ASSERT_NE(bramble, nullptr);
         quest = bramble->BramblerunController();
         ASSERT_NE(quest, nullptr) << "the quest type is off";
-        ASSERT_TRUE(RunUntilAnswered([&] { return quest->Processor.GetEvent(QuestId) != nullptr; }))
-            << "the configured quest event never became an instance";
+        ASSERT_TRUE(RunUntilAnswered([&] {
+            const auto event = quest->Processor.GetEvent(QuestId);
+            return event && event->IsCanShowFullUi();
+        })) << "the served quest event never became an instance with its packages";
         // The menu comes again so that its carousel meets the started framework.
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
         ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() && MainMenu() != nullptr; }, 600))

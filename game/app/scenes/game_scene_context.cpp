@@ -528,8 +528,6 @@ void GameSceneContext::RunGame() {
 
 void GameSceneContext::FitTable() {
     if (!_table) return;
-    // A screen of another shape (a phone turned, a window resized) may call for another layout.
-    PickLayout();
     _fittedWidth = Engine::Screen::Width();
     _fittedHeight = Engine::Screen::Height();
     _fittedSafeArea = Engine::Screen::SafeArea();
@@ -542,6 +540,7 @@ void GameSceneContext::FitTable() {
 void GameSceneContext::SetLeftHanded(bool leftHanded) {
     if (!_table || !_viewData || _viewData->Variants().empty()) return;
     _settings.LeftHanded = leftHanded;
+    PickLayout();
     if (_look) _look->SetLeftHanded(leftHanded);
     FitTable();
 }

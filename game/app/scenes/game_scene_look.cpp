@@ -133,6 +133,9 @@ void GameSceneLook::Dispose() {
     if (_visualHints) _visualHints->Dispose();
     _visualHints.reset();
     _taps.reset();
+    // Bursts lent to cards go back while their pool still holds them.
+    if (_cardParticles)
+        for (const auto& card : _s.Controller->Table().Cards()) card->StopAllEffect();
     _cardParticles.reset();
     _pool.reset();
     if (_effectsObject) Engine::Destroy(*_effectsObject);
