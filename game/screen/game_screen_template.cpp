@@ -11,6 +11,7 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/touch_block.h"
 #include "game/screen/autosolve_button_animation.h"
 #include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/bramble_message.h"
@@ -339,6 +340,9 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     auto& skip = Fill(safe, SkipWinButton);
     Paint(skip, {0, 0, 0, 0});
     skip.AddComponent<Engine::UI::Button>();
+    // The win animation holds an input lock while it runs: the skip is what must still take touches.
+    skip.AddComponent<Engine::UI::CanvasGroup>()->ignoreParentGroups = true;
+    skip.AddComponent<Engine::UI::IgnoreInputLocker>();
     skip.SetActive(false);
 
     // What shows over the bar: the window lifts this holder with the bar. (The caption rises

@@ -60,16 +60,30 @@ public:
         }
     }
 
-    void Read(const char* key, std::vector<std::uint32_t>& out) {
+    // An array whose every item `convert` takes; a bad item leaves `out` as it was.
+    template <typename T, typename Convert>
+    void ReadArray(const char* key, std::vector<T>& out, Convert convert, const char* expected) {
         if (const json* v = Find(key)) {
-            if (!v->is_array()) return Fail(key, "an array of unsigned numbers is expected");
-            std::vector<std::uint32_t> values;
+            if (!v->is_array()) return Fail(key, expected);
+            std::vector<T> values;
             for (const auto& item : *v) {
-                if (!IsUnsigned32(item)) return Fail(key, "an array of unsigned numbers is expected");
-                values.push_back(item.get<std::uint32_t>());
+                T value{};
+                if (!convert(item, value)) return Fail(key, expected);
+                values.push_back(value);
             }
             out = std::move(values);
         }
+    }
+
+    void Read(const char* key, std::vector<std::uint32_t>& out) {
+        ReadArray(
+            key, out,
+            [](const json& item, std::uint32_t& value) {
+                if (!IsUnsigned32(item)) return false;
+                value = item.get<std::uint32_t>();
+                return true;
+            },
+            "an array of unsigned numbers is expected");
     }
 
     void Read(const char* key, Engine::Vector2& out) {
@@ -79,16 +93,7 @@ public:
     }
 
     void Read(const char* key, std::vector<Engine::Vector2>& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_array()) return Fail(key, "an array of [x, y] is expected");
-            std::vector<Engine::Vector2> points;
-            for (const auto& item : *v) {
-                Engine::Vector2 point;
-                if (!ToVector2(item, point)) return Fail(key, "an array of [x, y] is expected");
-                points.push_back(point);
-            }
-            out = std::move(points);
-        }
+        ReadArray(key, out, ToVector2, "an array of [x, y] is expected");
     }
 
     void Read(const char* key, Engine::Vector3& out) {
@@ -120,16 +125,7 @@ public:
     }
 
     void Read(const char* key, std::vector<Engine::Color>& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_array()) return Fail(key, "an array of colours is expected");
-            std::vector<Engine::Color> colors;
-            for (const auto& item : *v) {
-                Engine::Color color;
-                if (!ToColor(item, color)) return Fail(key, "an array of colours is expected");
-                colors.push_back(color);
-            }
-            out = std::move(colors);
-        }
+        ReadArray(key, out, ToColor, "an array of colours is expected");
     }
 
     void Read(const char* key, std::shared_ptr<const Engine::Sprite>& out) {
