@@ -43,6 +43,13 @@ protected:
         Engine::Screen::SetSize(width, height);
         Screen->Frames(3);
     }
+    // The modal screen over a one-board tournament, a few frames on.
+    void OpenModal() {
+        TournamentUISettings settings;
+        settings.Tournament = Tournament(1, 20, 4, "Player");
+        Screens.OpenLeaderboardsModalScreen(*Screen->manager, settings, false, nullptr);
+        Screen->Frames(3);
+    }
     TournamentsLeaderboardsModalScreenView& ModalView() {
         return *Screen->manager->GetController<TournamentsLeaderboardsModalScreenController>()->View();
     }
@@ -230,10 +237,7 @@ TEST_F(ScreenLayoutTest, ParticleScaleAndGravityFollowTheReferenceScale) {
 
 TEST_F(ScreenLayoutTest, TheModalCardOnATabletTakesItsSizeForTheOrientation) {
     MakeRowsScreen("tablet-portrait");
-    TournamentUISettings settings;
-    settings.Tournament = Tournament(1, 20, 4, "Player");
-    Screens.OpenLeaderboardsModalScreen(*Screen->manager, settings, false, nullptr);
-    Screen->Frames(3);
+    OpenModal();
     auto& card = *UI::FindRect(ModalView(), "Body");
     EXPECT_EQ(card.SizeDelta(), (Engine::Vector2{520, 620}));
     Turn(1024, 768);
@@ -242,6 +246,45 @@ TEST_F(ScreenLayoutTest, TheModalCardOnATabletTakesItsSizeForTheOrientation) {
     EXPECT_NEAR((c[0].x + c[2].x) / 2, 512, 1);
     Turn(768, 1024);
     EXPECT_EQ(card.SizeDelta(), (Engine::Vector2{520, 620}));
+}
+
+TEST_F(ScreenLayoutTest, TheModalsTopBackgroundCoversTheTopInsetAboveTheSafeAreaThroughARotation) {
+    MakeRowsScreen("phone-portrait");
+    OpenModal();
+    auto* top = UI::FindRect(ModalView(), "TopBackground");
+    auto* safe = UI::FindRect(ModalView(), "Safe");
+    auto* card = UI::FindRect(ModalView(), "Body");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(safe, nullptr);
+    ASSERT_NE(card, nullptr);
+    auto expectOverTheInset = [&] {
+        const auto t = top->GetWorldCorners();
+        EXPECT_NEAR(t[0].y, safe->GetWorldCorners()[1].y, 1) << "the band starts at the safe area's top";
+        EXPECT_GE(t[1].y, static_cast<float>(Screen->height)) << "the band reaches the screen's top";
+    };
+    expectOverTheInset();
+    {
+        auto shot = Shot("tournaments-leaderboards-modal-top-phone-portrait");
+        ASSERT_NE(shot, nullptr);
+        const auto pixel = [&](float x, float y) {
+            return shot->GetPixel(static_cast<int>(x), shot->Height() - 1 - static_cast<int>(y));
+        };
+        // The status bar's band is darker than the backdrop between it and the card.
+        const float safeTop = safe->GetWorldCorners()[1].y;
+        const float cardTop = card->GetWorldCorners()[1].y;
+        const auto band = pixel(20, (safeTop + static_cast<float>(shot->Height())) / 2);
+        const auto gap = pixel(20, (safeTop + cardTop) / 2);
+        EXPECT_LT(band.r + band.g + band.b + 20, gap.r + gap.g + gap.b);
+    }
+    // Shown again, the safe area's height is known: the band is exactly the insets tall.
+    Screen->manager->BackKey();
+    Screen->Frames(30);
+    OpenModal();
+    auto& window = static_cast<Engine::UI::RectTransform&>(ModalView().GetTransform());
+    EXPECT_NEAR(top->OffsetMax().y, window.GetRect().height - safe->GetRect().height, 0.5f);
+    Turn(1170, 540);
+    Screen->Frames(3);
+    expectOverTheInset();
 }
 
 TEST_F(ScreenLayoutTest, ARotationRefitsTheTabsAndThePagesToTheNewWidth) {

@@ -596,4 +596,26 @@ void TournamentsLeaderboardsScreenView::RefreshTimer() {
     _timer->SetText(_host->FormatTimeLeft(left));
 }
 
+void TournamentsLeaderboardsModalScreenView::Init() {
+    TournamentsLeaderboardsScreenView::Init();
+    _parentRt = dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
+    _safeAreaRt = UI::FindRect(*this, "Safe");
+    _topBackground = UI::FindRect(*this, "TopBackground");
+}
+
+void TournamentsLeaderboardsModalScreenView::ShowLogic(UI::Callback onComplete) {
+    TournamentsLeaderboardsScreenView::ShowLogic(std::move(onComplete));
+    AlignTopBackground();
+}
+
+void TournamentsLeaderboardsModalScreenView::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
+    TournamentsLeaderboardsScreenView::OnOrientationChanged(orientation);
+    AlignTopBackground();
+}
+
+void TournamentsLeaderboardsModalScreenView::AlignTopBackground() {
+    if (_safeAreaRt == nullptr || _parentRt == nullptr || _topBackground == nullptr) return;
+    _topBackground->SetOffsetMax({0, _parentRt->GetRect().height - _safeAreaRt->SizeDelta().y});
+}
+
 }  // namespace Quillfern::Tournaments

@@ -10,7 +10,7 @@
 // board's avatar.
 //
 // Parts (by name): "BackButton", "InfoButton", "PlayButton" (optional),
-// "CloseBackground" (optional, the modal's background), "Timer", "Title"
+// "CloseBackground" and "TopBackground" (optional, the modal's), "Timer", "Title"
 // and "Pages"; optional: the layout configurator (a
 // LeaderboardsLayoutConfigurator, which makes the tab control), the podium
 // (TournamentsLeaderboardsPrizesContainer) and "FlyGift"
@@ -222,13 +222,33 @@ private:
     std::optional<Engine::RoutineHandle> _orientationRefit;
 };
 
-// The modal variant: the same parts with a background close button.
+// The modal variant: the same parts with a background close button, and a
+// top background ("TopBackground", optional) that reaches from its place up
+// over the screen's top inset: the window's own rectangle and the safe area
+// ("Safe") set its upper edge when the screen shows and after a rotation.
 class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboardsScreenView {
 public:
-    using TournamentsLeaderboardsScreenView::TournamentsLeaderboardsScreenView;
+    TournamentsLeaderboardsModalScreenView() = default;
+    TournamentsLeaderboardsModalScreenView(const TournamentsLeaderboardsModalScreenView& other)
+        : TournamentsLeaderboardsScreenView(other) {}
+    TournamentsLeaderboardsModalScreenView& operator=(const TournamentsLeaderboardsModalScreenView&) = delete;
+
+    void Init() override;
     [[nodiscard]] bool IsModal() const override { return true; }
     // The modal screen keeps the layout and page sizes of its opening.
     void UpdateLeaderboardsLayout() override {}
+    void OnOrientationChanged(UI::QuillScreenOrientation orientation) override;
+    // The top background's upper offset becomes the window's height less the
+    // safe area's height; nothing without the window or the safe area.
+    void AlignTopBackground();
+
+protected:
+    void ShowLogic(UI::Callback onComplete) override;
+
+private:
+    Engine::UI::RectTransform* _parentRt = nullptr;
+    Engine::UI::RectTransform* _safeAreaRt = nullptr;
+    Engine::UI::RectTransform* _topBackground = nullptr;
 };
 
 }  // namespace Quillfern::Tournaments

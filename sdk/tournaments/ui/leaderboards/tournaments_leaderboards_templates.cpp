@@ -227,6 +227,12 @@ std::shared_ptr<Engine::GameObject> ModalScreen(bool tablet) {
         T::Rect(*body).SetSizeDelta({520, 620});
     } else {
         T::Rect(*body).SetOffsetMax({0, -40});
+        // The status bar's band above the safe area stands darker than the
+        // backdrop; the view stretches it up over the top inset.
+        auto top = T::Child(*safe, "TopBackground", {0, 1}, {1, 1}, {0, 0});
+        T::Rect(*top).SetPivot({0.5f, 0});
+        T::Paint(*top, {0, 0, 0, 0.35f})->raycastTarget = false;
+        top->GetTransform().SetSiblingIndex(0);
     }
     BuildBody(*body, false, "");
     root->AddComponent<TournamentsLeaderboardsModalScreenView>();
