@@ -116,7 +116,8 @@ void DailyChallengeDataController::UpdateProgressForDay(const Date& date, float 
     if (std::fabs(1.0F - slot) <= Constants::Epsilon) return;  // a completed day never changes again
     const float clamped = std::clamp(progress, 0.0F, 1.0F);
     if (std::fabs(slot - clamped) <= Constants::Epsilon) return;
-    slot = clamped;
+    // A done day is kept as 1, so that it also completes its month.
+    slot = IsDone(clamped) ? 1.0F : clamped;
     if (IsDone(clamped) && !record.IsCompletedMonth && CheckCompletedMonth(record)) {
         record.IsCompletedMonth = true;
         OnCompletedMonth(date);
@@ -167,7 +168,7 @@ int DailyChallengeDataController::GetCompletedDaysForMonth(const Date& month) co
 
 bool DailyChallengeDataController::CheckCompletedMonth(const DailyChallengeMonthDataModel& record) {
     for (float day : record.Days) {
-        if (day < 1.0F) return false;
+        if (day < 1.0F && !IsDone(day)) return false;
     }
     return true;
 }

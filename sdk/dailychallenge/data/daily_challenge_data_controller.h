@@ -49,7 +49,8 @@ public:
     float GetProgressForDay(const Date& day);
     // Days of the date's month within Epsilon of 1; 0 without a record.
     [[nodiscard]] int GetCompletedDaysForMonth(const Date& month) const;
-    // Every day at 1 or more.
+    // Every day done: at 1 or more, or within Epsilon of 1 (older records
+    // kept such a day below 1).
     [[nodiscard]] static bool CheckCompletedMonth(const DailyChallengeMonthDataModel& record);
     // Sets the month's award flag, raises UpdateAwardState and saves; a
     // month without a record is left alone.

@@ -182,7 +182,9 @@ TEST_F(DailyChallengeDataControllerTest, CompletingTheLastDayCompletesTheMonthBe
     EXPECT_EQ(order, (std::vector<std::string>{"LevelComplete 1.000000", "ProgressChanged complete"}));
 }
 
-TEST_F(DailyChallengeDataControllerTest, ADayWithinEpsilonIsDoneButDoesNotCompleteItsMonth) {
+// A day reported within Epsilon of 1 is done and frozen; kept below 1 it
+// would leave its month uncompleted for good.
+TEST_F(DailyChallengeDataControllerTest, ADayWithinEpsilonIsStoredAsDoneAndCompletesItsMonth) {
     const auto controller = Make();
     auto& feb = controller->GetProgressForMonth(DateTime(2024, 2, 1));
     for (auto& day : feb.Days) day = 1.0F;
@@ -190,10 +192,16 @@ TEST_F(DailyChallengeDataControllerTest, ADayWithinEpsilonIsDoneButDoesNotComple
     int completed = 0;
     auto s = controller->CompletedMonth.Subscribe([&](const DateTime&) { ++completed; });
     controller->UpdateProgressForDay(DateTime(2024, 2, 1), 0.9999995F);
-    EXPECT_EQ(completed, 0);
-    EXPECT_EQ(controller->GetCompletedDaysForMonth(DateTime(2024, 2, 1)), 29);
-    EXPECT_FALSE(controller->Data().Months.at(Key(2024, 2)).IsCompletedMonth);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(controller->Data().Months.at(Key(2024, 2)).Days[0], 1.0F);
+    EXPECT_TRUE(controller->Data().Months.at(Key(2024, 2)).IsCompletedMonth);
     EXPECT_EQ(controller->GetAllMonthProgress().at(DateTime(2024, 2, 1)), 29);
+    // A record saved earlier with such a day counts as complete too.
+    auto older = feb;
+    older.Days[3] = 0.9999995F;
+    EXPECT_TRUE(DailyChallengeDataController::CheckCompletedMonth(older));
+    older.Days[3] = 0.999F;
+    EXPECT_FALSE(DailyChallengeDataController::CheckCompletedMonth(older));
 }
 
 TEST_F(DailyChallengeDataControllerTest, MonthRecordsAreCreatedAndRepairedToTheMonthsLength) {
