@@ -75,6 +75,21 @@ TEST_F(SavedGamesProviderTest, AConvertedTimeAfterTheDeviceNowBecomesTheServerNo
     EXPECT_EQ(Stored().at(0).Result.GameInfo.Time, 1'800'000'310);
 }
 
+// After a reset of the server time the clock's offset is still known; a game
+// saved then is converted once, when the next server time comes.
+TEST_F(SavedGamesProviderTest, AGameSavedAfterTheServerTimeWasResetIsConvertedOnce) {
+    Clock.UpdateTimeStamp(1'800'000'000 - 100);
+    Clock.ResetTimeStamp();
+    Games->SavePassedLevel(12, "A");
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_FALSE(Stored().at(0).Result.HasServerTimeStamp);
+    EXPECT_EQ(Stored().at(0).Result.GameInfo.Time, 1'800'000'000) << "the device's time while unconverted";
+    Clock.UpdateTimeStamp(1'800'000'000 - 100);
+    Games->TryApplyServerTimestamp();
+    EXPECT_TRUE(Stored().at(0).Result.HasServerTimeStamp);
+    EXPECT_EQ(Stored().at(0).Result.GameInfo.Time, 1'800'000'000 - 100);
+}
+
 TEST_F(SavedGamesProviderTest, OnlyDeliveredGamesLeaveTheQueueAndGamesInFlightAreHeldBack) {
     Clock.UpdateTimeStamp(1'800'000'000);
     for (int score : {1, 2, 3}) {

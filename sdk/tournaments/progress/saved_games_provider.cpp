@@ -32,9 +32,13 @@ void SavedGamesProvider::SavePassedLevel(int score, const std::string& token) {
 
 SavedGameInfoData SavedGamesProvider::CreateGameResult(int score) const {
     SavedGameInfoData result;
-    result.GameInfo.Time = _timestampController.ServerTimeStamp();
-    result.GameInfo.Score = score;
     result.HasServerTimeStamp = _timestampController.HasServerTimeStamp();
+    // Without a current server time the game keeps the device's time: after a
+    // reset the clock's offset still applies, and the conversion that follows
+    // the next server time would shift the game a second time.
+    result.GameInfo.Time = result.HasServerTimeStamp ? _timestampController.ServerTimeStamp()
+                                                     : Core::QTime::UtcNow().ToUnixMilliseconds() / 1000;
+    result.GameInfo.Score = score;
     return result;
 }
 
