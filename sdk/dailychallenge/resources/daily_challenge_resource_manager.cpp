@@ -231,39 +231,55 @@ void DailyChallengeResourceManager::DownloadQfrPacks(const DailyChallengeBackend
 void DailyChallengeResourceManager::DownloadContent(const DailyChallengeBackendFileModel& file, FileCallback onSuccess,
                                                     FileErrorCallback onFailure) {
     const auto& response = _dataController.BackendData().Response;
-    if (!response) return;
+    if (!response || response->Cdn.empty()) return;
+    DownloadContentFromBase(std::make_shared<const std::vector<std::string>>(response->Cdn), 0, file,
+                            std::move(onSuccess), std::move(onFailure));
+}
+
+void DailyChallengeResourceManager::DownloadContentFromBase(std::shared_ptr<const std::vector<std::string>> bases,
+                                                            std::size_t index,
+                                                            const DailyChallengeBackendFileModel& file,
+                                                            FileCallback onSuccess, FileErrorCallback onFailure) {
+    const std::string url = DailyChallengeBackendApi::JoinUrl((*bases)[index], file.Url);
     std::weak_ptr<DailyChallengeResourceManager*> self = _self;
-    for (const auto& base : response->Cdn) {
-        const std::string url = DailyChallengeBackendApi::JoinUrl(base, file.Url);
-        DailyChallengeAnalytics::DailyChallengeDownloadPackStart(file.FileId);
-        _backendApi.RequestResource(
-            url, _appVersion,
-            [self, file, onSuccess, onFailure](const Network::QNetworkRequestSucceedResult& result) {
-                DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(file.FileId, true, "");
-                std::vector<uint8_t> bytes;
-                if (result.DownloadHandler) bytes = result.DownloadHandler->Data();
-                auto alive = self.lock();
-                if (!alive) return;
-                if ((*alive)->_cacheManager.SaveFile(bytes, file)) {
-                    onSuccess(file);
-                } else {
-                    onFailure(file, std::make_shared<Core::StorageFallbackData>());
-                }
-            },
-            [self, file, url, onFailure](const Network::QNetworkRequestFailedResult& failure) {
-                const char* reason = Network::QNetworkRequestFailedReasonName(failure.Reason);
-                if (self.lock()) {
-                    auto error = std::make_shared<PackageFallbackData>();
-                    error->FileId = file.FileId;
-                    error->InternalFallBackData = std::make_shared<Core::ServerFallbackData>();
-                    error->InternalFallBackData->Url = url;
-                    error->InternalFallBackData->Message = reason;
-                    error->InternalFallBackData->ServerCode = static_cast<int32_t>(failure.ResponseCode);
-                    onFailure(file, error);
-                }
-                DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(file.FileId, false, reason);
-            });
-    }
+    // The next base, or the failure when this one was the last.
+    auto failed = [self, bases, index, file, onSuccess, onFailure](const std::shared_ptr<Core::IFallbackData>& error) {
+        auto alive = self.lock();
+        if (!alive) return;
+        if (index + 1 < bases->size()) {
+            (*alive)->DownloadContentFromBase(bases, index + 1, file, onSuccess, onFailure);
+        } else {
+            onFailure(file, error);
+        }
+    };
+    DailyChallengeAnalytics::DailyChallengeDownloadPackStart(file.FileId);
+    _backendApi.RequestResource(
+        url, _appVersion,
+        [self, file, onSuccess, failed](const Network::QNetworkRequestSucceedResult& result) {
+            DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(file.FileId, true, "");
+            std::vector<uint8_t> bytes;
+            if (result.DownloadHandler) bytes = result.DownloadHandler->Data();
+            auto alive = self.lock();
+            if (!alive) return;
+            if ((*alive)->_cacheManager.SaveFile(bytes, file)) {
+                onSuccess(file);
+            } else {
+                failed(std::make_shared<Core::StorageFallbackData>());
+            }
+        },
+        [self, file, url, failed](const Network::QNetworkRequestFailedResult& failure) {
+            const char* reason = Network::QNetworkRequestFailedReasonName(failure.Reason);
+            // This attempt's end is told before the next base is asked.
+            DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(file.FileId, false, reason);
+            if (!self.lock()) return;
+            auto error = std::make_shared<PackageFallbackData>();
+            error->FileId = file.FileId;
+            error->InternalFallBackData = std::make_shared<Core::ServerFallbackData>();
+            error->InternalFallBackData->Url = url;
+            error->InternalFallBackData->Message = reason;
+            error->InternalFallBackData->ServerCode = static_cast<int32_t>(failure.ResponseCode);
+            failed(error);
+        });
 }
 
 void DailyChallengeResourceManager::ForceUpdateContentForMonth(const DateTime& date) {

@@ -111,8 +111,15 @@ private:
     [[nodiscard]] std::map<uint32_t, DailyChallengeBackendFileModel> GetFilesToDownloadFromContentDictionary(
         const DailyChallengeBackendResponseModel& response,
         const std::map<uint32_t, DailyChallengeBackendContentModel>& content) const;
+    // One pack from the stored answer's bases, one base after the other: the
+    // next is asked only when the one before failed or gave damaged bytes, so
+    // a pack is saved once and fails only when every base failed (with the
+    // last base's error).
     void DownloadContent(const DailyChallengeBackendFileModel& file, FileCallback onSuccess,
                          FileErrorCallback onFailure);
+    void DownloadContentFromBase(std::shared_ptr<const std::vector<std::string>> bases, std::size_t index,
+                                 const DailyChallengeBackendFileModel& file, FileCallback onSuccess,
+                                 FileErrorCallback onFailure);
     void OnFallback(const std::shared_ptr<Core::IFallbackData>& error, bool attempt);
 
     std::shared_ptr<const DailyChallengeSettings> _settings;

@@ -151,7 +151,7 @@ protected:
     std::vector<PopupReason> _attemptReasons;
 };
 
-TEST_F(DailyChallengeResourceManagerTest, TheFirstRoundStoresTheAnswerAndFetchesEveryPackFromEveryBase) {
+TEST_F(DailyChallengeResourceManagerTest, TheFirstRoundStoresTheAnswerAndFetchesEveryPackFromTheFirstBase) {
     // A pack left from an earlier run that nothing refers to any more.
     fs::create_directories(PacksFolder());
     std::ofstream(PacksFolder() / "99", std::ios::binary) << "old";
@@ -159,7 +159,7 @@ TEST_F(DailyChallengeResourceManagerTest, TheFirstRoundStoresTheAnswerAndFetches
     ASSERT_TRUE(OnDisk(99));
 
     Start();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     EXPECT_EQ(_updates, 1);
     const auto& stored = _data->BackendData();
     ASSERT_TRUE(stored.Response);
@@ -173,13 +173,47 @@ TEST_F(DailyChallengeResourceManagerTest, TheFirstRoundStoresTheAnswerAndFetches
     EXPECT_FALSE(OnDisk(99));
     EXPECT_EQ(Record().CachedFiles.count(99), 0U);
     for (const auto& [id, ok] : _packs) EXPECT_TRUE(ok) << id;
-    EXPECT_EQ(CountEvents("dc_download_pack_start"), 4);
+    EXPECT_EQ(CountEvents("dc_download_pack_start"), 2) << "the second base is not asked";
     EXPECT_TRUE(_errors.empty());
+}
+
+// The bases are asked one after the other: a pack the second base delivers
+// after the first failed is saved once and reports no error.
+TEST_F(DailyChallengeResourceManagerTest, APackTheFirstBaseFailsComesFromTheNextWithoutAnError) {
+    struct Case {
+        const char* name;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"server error", Fault::WithStatus(503)},
+        {"damaged bytes", Fault::Damage()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _server.SetFault(_service.PackPath(1, "packs/42"), c.fault);
+        Start();
+        ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }, 400.0F));
+        for (const auto& [id, ok] : _packs) EXPECT_TRUE(ok) << id;
+        EXPECT_TRUE(OnDisk(41) && OnDisk(42));
+        EXPECT_EQ(Record().CachedContent.at(Key(2024, 4)).FileId, 42U);
+        EXPECT_TRUE(_errors.empty());
+        EXPECT_EQ(CountEvents("dc_download_pack_start"), 3);
+        // Nothing more comes later.
+        int frames = 0;
+        Pump([&frames] { return ++frames > 30; });
+        EXPECT_EQ(_packs.size(), 2U);
+
+        _manager.reset();
+        _subscriptions.clear();
+        _packs.clear();
+        _server.ClearFaults();
+        for (const char* id : {"41", "42"}) fs::remove(PacksFolder() / id);
+    }
 }
 
 TEST_F(DailyChallengeResourceManagerTest, AnUnchangedAnswerKeepsTheStoredOneAndStillRebuildsTheCache) {
     Start();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     const auto before = _data->BackendData().Response;
     _service.SetServerTime("1710600000");
     // Drop one cached entry to see the cache record rebuilt from the stored answer.
@@ -195,17 +229,17 @@ TEST_F(DailyChallengeResourceManagerTest, AnUnchangedAnswerKeepsTheStoredOneAndS
 
 TEST_F(DailyChallengeResourceManagerTest, ANewerMonthWaitsForItsPackWhileTheOldOneServes) {
     Start();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     _packs.clear();
 
     OfferNewerMarch(Fault::WithStatus(404));
     _dateChanged.Raise();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 1; }));
 
     EXPECT_EQ(Record().CachedContent.at(Key(2024, 3)).FileId, 41U);
     EXPECT_EQ(Record().CachedContentToUpdate.at(Key(2024, 3)).FileId, 43U);
     EXPECT_TRUE(OnDisk(41));
-    ASSERT_EQ(_errors.size(), 2U);
+    ASSERT_EQ(_errors.size(), 1U) << "one error once both bases failed";
     const auto* failure = dynamic_cast<const PackageFallbackData*>(_errors[0].second.get());
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->FileId, 43U);
@@ -216,14 +250,14 @@ TEST_F(DailyChallengeResourceManagerTest, ANewerMonthWaitsForItsPackWhileTheOldO
     _server.ClearFaults();
     _service.SetEtag("tag-3");
     _dateChanged.Raise();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     EXPECT_EQ(Record().CachedContent.at(Key(2024, 3)).FileId, 43U);
     EXPECT_EQ(Record().CachedContentToUpdate.count(Key(2024, 3)), 0U);
 }
 
 TEST_F(DailyChallengeResourceManagerTest, ANextRunWithoutANetworkKeepsServingTheCachedPacks) {
     Start();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     _manager.reset();
     _subscriptions.clear();
     _packs.clear();
@@ -259,16 +293,16 @@ TEST_F(DailyChallengeResourceManagerTest, ADamagedCachedPackIsFetchedAgainOnTheN
         {"empty", ""},
     };
     Start();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         _packs.clear();
         Take();
         std::ofstream(PacksFolder() / "41", std::ios::binary | std::ios::trunc) << c.bytes;
 
-        // The answer is unchanged (304); only the damaged pack is fetched, from both bases.
+        // The answer is unchanged (304); only the damaged pack is fetched, from the first base.
         _dateChanged.Raise();
-        ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
+        ASSERT_TRUE(Pump([this] { return _packs.size() == 1; }));
         for (const auto& [id, ok] : _packs) {
             EXPECT_EQ(id, 41U);
             EXPECT_TRUE(ok);
@@ -276,25 +310,27 @@ TEST_F(DailyChallengeResourceManagerTest, ADamagedCachedPackIsFetchedAgainOnTheN
         std::ifstream in(PacksFolder() / "41", std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "march");
         EXPECT_EQ(Record().CachedContent.at(Key(2024, 3)).FileId, 41U);
-        EXPECT_EQ(CountEvents("dc_download_pack_start"), 2);
+        EXPECT_EQ(CountEvents("dc_download_pack_start"), 1);
         EXPECT_TRUE(_errors.empty());
     }
 }
 
 TEST_F(DailyChallengeResourceManagerTest, APackDamagedOnTheWayIsRejectedAndTheOldPackServes) {
     Start();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     _packs.clear();
 
+    Take();
     OfferNewerMarch(Fault::Damage());
     _dateChanged.Raise();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 1; }));
 
     for (const auto& [id, ok] : _packs) {
         EXPECT_EQ(id, 43U);
         EXPECT_FALSE(ok);
     }
-    ASSERT_EQ(_errors.size(), 2U);
+    EXPECT_EQ(CountEvents("dc_download_pack_start"), 2) << "damaged bytes from the first base: the second is asked";
+    ASSERT_EQ(_errors.size(), 1U);
     for (const auto& [reason, error] : _errors) {
         ASSERT_NE(dynamic_cast<const Core::StorageFallbackData*>(error.get()), nullptr);
         EXPECT_EQ(error->Code(), 10001);
@@ -319,11 +355,11 @@ TEST_F(DailyChallengeResourceManagerTest, AServerErrorForAPackLeavesTheOtherMont
         SCOPED_TRACE(c.name);
         for (int cdn = 1; cdn <= 2; ++cdn) _server.SetFault(_service.PackPath(cdn, "packs/42"), c.fault);
         Start();
-        ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }, 400.0F));
+        ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }, 400.0F));
         for (const auto& [id, ok] : _packs) EXPECT_EQ(ok, id == 41U) << id;
         EXPECT_TRUE(OnDisk(41));
         EXPECT_FALSE(OnDisk(42));
-        ASSERT_EQ(_errors.size(), 2U);
+        ASSERT_EQ(_errors.size(), 1U);
         for (const auto& [reason, error] : _errors) {
             const auto* failure = dynamic_cast<const PackageFallbackData*>(error.get());
             ASSERT_NE(failure, nullptr);
@@ -415,7 +451,7 @@ TEST_F(DailyChallengeResourceManagerTest, TheContentShippedWithTheAppFillsTheCac
 
 TEST_F(DailyChallengeResourceManagerTest, AContentErrorPicksThePopupByNetworkAndClock) {
     Start();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     _server.SetFault(_service.ContentPath(), Fault::WithStatus(404));
     struct Case {
         const char* name;
@@ -452,12 +488,12 @@ TEST_F(DailyChallengeResourceManagerTest, CustomPacksOnlyStillAskForTheListButFe
 
 TEST_F(DailyChallengeResourceManagerTest, AForcedUpdateFetchesTheMonthAgainOnce) {
     Start();
-    ASSERT_TRUE(Pump([this] { return _packs.size() == 4; }));
+    ASSERT_TRUE(Pump([this] { return _packs.size() == 2; }));
     Take();
     _manager->ForceUpdateContentForMonth(DateTime(2024, 4, 5));
     _manager->ForceUpdateContentForMonth(DateTime(2024, 4, 5));  // still in flight: ignored
-    ASSERT_TRUE(Pump([this] { return CountEvents("dc_download_pack_finish") >= 2; }));
-    EXPECT_EQ(_packs.size(), 4U);  // no events on this path
+    ASSERT_TRUE(Pump([this] { return CountEvents("dc_download_pack_finish") >= 1; }));
+    EXPECT_EQ(_packs.size(), 2U);  // no events on this path
 }
 
 TEST_F(DailyChallengeResourceManagerTest, TheWindowReachesIntoNextMonthFromThe20th) {
