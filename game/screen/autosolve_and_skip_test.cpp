@@ -161,39 +161,37 @@ TEST_F(AutoSolveAndSkip, TheNewLookPicturesOnATabletInArabic) {
     Shoot("autosolve_sweep_tablet-landscape_ar");
 }
 
-// The button is as wide as its label plus the margin, in every language, and a tap on the part
-// a longer label added reaches it.
+// The button is as wide as its label plus the margin, and follows a change of language while it
+// shows; a tap on the part a longer label added reaches it.
 TEST_F(AutoSolveAndSkip, TheButtonTakesItsLabelsWidthPlusItsMargin) {
     UseNewLook(false);
-    float englishWidth = 0;
-    for (const char* language : {"en", "ru"}) {
-        SCOPED_TRACE(language);
-        Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::LocalizationController>()->SetLanguage(
-            language);
-        OpenIn(Core::GameMode::Random);
-        int clicks = 0;
-        Root().GetGameObject().GetComponent<Engine::UI::Button>()->onClick.Add([&] { ++clicks; });
-        OfferAutoSolve(true);
-        Settle();
-        auto* fitter = Root().GetGameObject().GetComponent<AutoSolveTextFitter>().get();
-        ASSERT_NE(fitter, nullptr);
-        auto* label = Engine::FindPart<Engine::UI::RectTransform>(Root(), "Label");
-        ASSERT_NE(label, nullptr);
-        EXPECT_NEAR(Root().Size().x, label->Size().x + fitter->_delta.x, 1.01f);
-        EXPECT_GT(fitter->_delta.x, 0);
-        if (englishWidth == 0) {
-            englishWidth = Root().Size().x;
-            continue;
-        }
-        // Russian is the longer word: the button grew, and its new right end takes the tap.
-        EXPECT_GT(Root().Size().x, englishWidth + 10);
-        Shoot("autosolve_fitted_phone-portrait_ru");
-        const auto corners = Root().GetWorldCorners();
-        TapScreen({corners[2].x - 3, (corners[0].y + corners[2].y) / 2});
-        Settle();
-        EXPECT_EQ(clicks, 1);
-    }
-    Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::LocalizationController>()->SetLanguage("en");
+    auto texts = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::LocalizationController>();
+    ASSERT_NE(texts, nullptr);
+    texts->SetLanguage("en");
+    OpenIn(Core::GameMode::Random);
+    int clicks = 0;
+    Root().GetGameObject().GetComponent<Engine::UI::Button>()->onClick.Add([&] { ++clicks; });
+    OfferAutoSolve(true);
+    Settle();
+    auto* fitter = Root().GetGameObject().GetComponent<AutoSolveTextFitter>().get();
+    ASSERT_NE(fitter, nullptr);
+    auto* label = Engine::FindPart<Engine::UI::RectTransform>(Root(), "Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(fitter->_delta.x, 0);
+    EXPECT_NEAR(Root().Size().x, label->Size().x + fitter->_delta.x, 1.01f);
+    const float englishWidth = Root().Size().x;
+
+    // Russian is the longer word: the shown button grows with it.
+    texts->SetLanguage("ru");
+    Settle();
+    EXPECT_NEAR(Root().Size().x, label->Size().x + fitter->_delta.x, 1.01f);
+    EXPECT_GT(Root().Size().x, englishWidth + 10);
+    Shoot("autosolve_fitted_phone-portrait_ru");
+    const auto corners = Root().GetWorldCorners();
+    TapScreen({corners[2].x - 3, (corners[0].y + corners[2].y) / 2});
+    Settle();
+    EXPECT_EQ(clicks, 1);
+    texts->SetLanguage("en");
 }
 
 // Changes of a unit or less are jitter of the measured text and leave the button alone.
