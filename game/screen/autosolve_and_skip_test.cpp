@@ -9,16 +9,19 @@
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/testing/won_position.h"
 #include "game/app/scenes/win_screen_opener.h"
 #include "game/rules/moves/core_game_controller.h"
+#include "game/screen/auto_solve_text_fitter.h"
 #include "game/screen/autosolve_button_animation.h"
 #include "game/screen/testing/screen_app.h"
 #include "game/table/mover/animation_switches.h"
 #include "game/table/win/card_win_animation_controller.h"
+#include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::GameScreen {
 namespace {
@@ -156,6 +159,65 @@ TEST_F(AutoSolveAndSkip, TheNewLookPicturesOnATabletInArabic) {
     EXPECT_EQ(label->GetText(), Text("game_screen_button_autosolve"));
     EXPECT_NE(label->GetText(), "game_screen_button_autosolve");
     Shoot("autosolve_sweep_tablet-landscape_ar");
+}
+
+// The button is as wide as its label plus the margin, and follows a change of language while it
+// shows; a tap on the part a longer label added reaches it.
+TEST_F(AutoSolveAndSkip, TheButtonTakesItsLabelsWidthPlusItsMargin) {
+    UseNewLook(false);
+    auto texts = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::LocalizationController>();
+    ASSERT_NE(texts, nullptr);
+    texts->SetLanguage("en");
+    OpenIn(Core::GameMode::Random);
+    int clicks = 0;
+    Root().GetGameObject().GetComponent<Engine::UI::Button>()->onClick.Add([&] { ++clicks; });
+    OfferAutoSolve(true);
+    Settle();
+    auto* fitter = Root().GetGameObject().GetComponent<AutoSolveTextFitter>().get();
+    ASSERT_NE(fitter, nullptr);
+    auto* label = Engine::FindPart<Engine::UI::RectTransform>(Root(), "Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(fitter->_delta.x, 0);
+    EXPECT_NEAR(Root().Size().x, label->Size().x + fitter->_delta.x, 1.01f);
+    const float englishWidth = Root().Size().x;
+
+    // Russian is the longer word: the shown button grows with it.
+    texts->SetLanguage("ru");
+    Settle();
+    EXPECT_NEAR(Root().Size().x, label->Size().x + fitter->_delta.x, 1.01f);
+    EXPECT_GT(Root().Size().x, englishWidth + 10);
+    Shoot("autosolve_fitted_phone-portrait_ru");
+    const auto corners = Root().GetWorldCorners();
+    TapScreen({corners[2].x - 3, (corners[0].y + corners[2].y) / 2});
+    Settle();
+    EXPECT_EQ(clicks, 1);
+    texts->SetLanguage("en");
+}
+
+// Changes of a unit or less are jitter of the measured text and leave the button alone.
+TEST_F(AutoSolveAndSkip, TheFitterIgnoresChangesOfAUnitOrLess) {
+    StartApp();
+    auto host = Engine::UI::RectTransform::Create("FitterHost");
+    auto content = Engine::UI::RectTransform::Create("FitterContent");
+    auto& self = static_cast<Engine::UI::RectTransform&>(host->GetTransform());
+    auto& text = static_cast<Engine::UI::RectTransform&>(content->GetTransform());
+    auto fitter = host->AddComponent<AutoSolveTextFitter>();
+    fitter->_content = &text;
+    fitter->_self = &self;
+    fitter->_delta = {20, 4};
+    struct Case {
+        Engine::Vector2 content;
+        Engine::Vector2 expected;
+    };
+    for (const Case& c : {Case{{100, 40}, {120, 44}}, Case{{100.6f, 40.5f}, {120, 44}}, Case{{102, 40}, {122, 44}},
+                          Case{{60, 30}, {80, 34}}}) {
+        text.SetSizeDelta(c.content);
+        pump.Step(Frame);
+        EXPECT_NEAR(self.Size().x, c.expected.x, 1e-3) << c.content.x;
+        EXPECT_NEAR(self.Size().y, c.expected.y, 1e-3) << c.content.y;
+    }
+    Engine::Destroy(*host);
+    Engine::Destroy(*content);
 }
 
 TEST_F(AutoSolveAndSkip, AWonTableOffersItsSkipAndOneTapEndsTheWinAnimation) {

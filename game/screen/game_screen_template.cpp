@@ -7,11 +7,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_block.h"
+#include "game/screen/auto_solve_text_fitter.h"
 #include "game/screen/autosolve_button_animation.h"
 #include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/bramble_message.h"
@@ -271,11 +273,11 @@ void GameScreenTemplates::BuildAutoSolveButton(Engine::GameObject& parent, const
     view->_newAnimColor = ScreenColors::AutoSolveNew;
     // Back to front: the shadow plate, the glow, the flare (swelling out from behind), the face,
     // the sweep (clipped to the face) and the label.
-    view->_background =
-        &Paint(Box(root, "Background", {0.5f, 0.5f}, {0, -2}, {size.x + 8, size.y + 8}), {0, 0, 0, 1}, false);
-    auto& glow = Box(root, "Glow", {0.5f, 0.5f}, {0, 0}, {size.x + 14, size.y + 14});
+    // The plates around the face are stretched over the root, so they follow it when the label resizes it.
+    view->_background = &Paint(Stretch(root, "Background", {0, 0}, {1, 1}, {-4, -6}, {4, 2}), {0, 0, 0, 1}, false);
+    auto& glow = Stretch(root, "Glow", {0, 0}, {1, 1}, {-7, -7}, {7, 7});
     view->_glow = &Paint(glow, ScreenColors::AutoSolveGlow, false);
-    auto& flare = Box(root, "Flare", {0.5f, 0.5f}, {0, 0}, size);
+    auto& flare = Fill(root, "Flare");
     view->_flare = &Paint(flare, ScreenColors::AutoSolveNew, false);
     view->_border = &Paint(Fill(root, "Face"), ScreenColors::AutoSolve, false);
     auto& clip = Fill(root, "FlashClip");
@@ -285,7 +287,15 @@ void GameScreenTemplates::BuildAutoSolveButton(Engine::GameObject& parent, const
     glow.SetActive(false);
     flare.SetActive(false);
     flash.SetActive(false);
-    Label(Fill(root, "Label"), "game_screen_button_autosolve", l.FontSize * 1.1f, ScreenColors::Label);
+    // The label is as wide as its text; the button keeps a margin around it.
+    auto& label = Box(root, "Label", {0.5f, 0.5f}, {0, 0}, size);
+    Label(label, "game_screen_button_autosolve", l.FontSize * 1.1f, ScreenColors::Label);
+    label.AddComponent<Engine::UI::ContentSizeFitter>()->horizontalFit =
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
+    auto fitter = root.AddComponent<AutoSolveTextFitter>();
+    fitter->_content = &Rect(label);
+    fitter->_self = &Rect(root);
+    fitter->_delta = {l.FontSize * 5, 0};
     root.SetActive(false);
 }
 
