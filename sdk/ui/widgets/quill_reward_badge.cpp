@@ -13,6 +13,7 @@
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
+#include "sdk/ui/widgets/quill_rewarded_badge_canvas_group_button.h"
 #include "sdk/ui/widgets/quill_wallet_chips.h"
 #include "sdk/ui/widgets/widget_constants.h"
 
@@ -66,7 +67,15 @@ void QuillRewardBadgeBehaviour::FindParts() {
 
 void QuillRewardBadgeBehaviour::Awake() {
     FindParts();
-    if (_button) _button->onClick.Add([this] { OnClick(); });
+    if (!_button) return;
+    _button->onClick.Add([this] { OnClick(); });
+    // A copied badge still points at the template's graphic and groups: the
+    // button shows its states on this badge's body.
+    if (auto graphic = GetComponent<QuillRewardedBadgeCanvasGroupButton>()) {
+        _button->targetGraphic = graphic;
+        graphic->_groups.clear();
+        if (auto* body = UI::FindPart<Engine::UI::CanvasGroup>(*this, "Content")) graphic->_groups.emplace_back(*body);
+    }
 }
 
 RectTransform& QuillRewardBadgeBehaviour::RootRect() {
