@@ -69,13 +69,8 @@ void QuillRewardBadgeBehaviour::Awake() {
     FindParts();
     if (!_button) return;
     _button->onClick.Add([this] { OnClick(); });
-    // A copied badge still points at the template's graphic and groups: the
-    // button shows its states on this badge's body.
-    if (auto graphic = GetComponent<QuillRewardedBadgeCanvasGroupButton>()) {
-        _button->targetGraphic = graphic;
-        graphic->_groups.clear();
-        if (auto* body = UI::FindPart<Engine::UI::CanvasGroup>(*this, "Content")) graphic->_groups.emplace_back(*body);
-    }
+    // A copied button still points at the template's graphic.
+    if (auto graphic = GetComponent<QuillRewardedBadgeCanvasGroupButton>()) _button->targetGraphic = graphic;
 }
 
 RectTransform& QuillRewardBadgeBehaviour::RootRect() {

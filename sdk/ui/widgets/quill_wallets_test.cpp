@@ -268,7 +268,7 @@ TEST(RewardBadgeTest, TheAdBadgeShowsOnlyForADoublableRewardAndHidesOnce) {
     EXPECT_FLOAT_EQ(doublable.AdBadgeGroup()->alpha, 0);
 }
 
-TEST(RewardBadgeTest, PressingADoublableBadgeDimsItsBodyAndAPlainOneNeverChanges) {
+TEST(RewardBadgeTest, PressingDimsOnlyADoublableBodyAndLeavesTheBadgeSequencesRunning) {
     WalletScreen screen;
     auto& plain = MakeBadge(screen, 10, false);
     auto& doublable = MakeBadge(screen, 10, true);
@@ -301,6 +301,20 @@ TEST(RewardBadgeTest, PressingADoublableBadgeDimsItsBodyAndAPlainOneNeverChanges
             1)
             << "the template's body is not touched";
     }
+    // A press while the badge doubles its amount leaves the count-up running.
+    int completed = 0;
+    auto doubling = doublable.DoubleAmountSequence([&] { ++completed; });
+    screen.Frames(3);
+    const auto at = UI::Testing::UiScreen::CentreOf(doublable.RootRect());
+    screen.MouseDown(at);
+    screen.Frames(3);
+    screen.MouseUp(at);
+    screen.Step();
+    EXPECT_TRUE(doubling.IsActive());
+    EXPECT_EQ(completed, 0);
+    screen.Frames(90);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(doublable.AmountText()->GetText(), "+20");
 }
 
 TEST(RewardBadgeTest, CanvasGroupButtonAnimatesItsLastGroupAndJumpsTheOthers) {

@@ -58,7 +58,7 @@ std::shared_ptr<Engine::GameObject> Widget(const std::shared_ptr<Engine::GameObj
 std::shared_ptr<Engine::GameObject> Badge() {
     auto badge = Point("Badge");
     Rect(*badge).SetSizeDelta({96, 120});
-    badge->AddComponent<QuillRewardedBadgeCanvasGroupButton>();
+    auto graphic = badge->AddComponent<QuillRewardedBadgeCanvasGroupButton>();
     auto button = badge->AddComponent<Engine::UI::Button>();
     // Pressed dims the body; a badge that cannot be doubled is not a
     // button and keeps its full look.
@@ -68,7 +68,7 @@ std::shared_ptr<Engine::GameObject> Badge() {
     button->SetColors(colors);
     badge->AddComponent<Engine::UI::CanvasGroup>();
     auto body = Centered(*badge, "Content", {88, 88});
-    body->AddComponent<Engine::UI::CanvasGroup>();
+    graphic->_groups.emplace_back(body->AddComponent<Engine::UI::CanvasGroup>());
     auto shadow = Stretched(*body, "Shadow");
     Paint(*shadow, {0, 0, 0, 0.25f});
     shadow->AddComponent<Engine::UI::CanvasGroup>();
