@@ -19,6 +19,7 @@
 #include "sdk/ui/kit/quill_animated_button.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/testing/pixel_probe.h"
+#include "sdk/ui/testing/test_languages.h"
 
 namespace Quillfern::UI {
 namespace {
@@ -85,6 +86,8 @@ std::shared_ptr<TButton> MakeBadgeButton(Engine::GameObject& parent, const char*
 // off toggle and a booster with three left side by side, and a wide text
 // button under them, in the middle of the screen.
 struct ControlsScreen : ::testing::Test, UiFixture {
+    // The counter texts of the booster's amount formatter.
+    std::unique_ptr<Localization::LocalizationController> language = UI::Testing::MakeLanguage("en");
     std::shared_ptr<Engine::GameObject> panel =
         MakeTarget<Engine::UI::Image>("Panel", *canvasObject, {0, 0}, {340, 320});
     std::shared_ptr<SegmentedControlsV2> tabs;

@@ -17,7 +17,8 @@ namespace {
 using Engine::UI::Axis;
 
 std::string Format(const QuillBoosterButton::Data& data, std::int32_t amount, bool withPlus) {
-    if (data.Formatter) return data.Formatter(amount, withPlus);
+    // A caller that cleared the formatter gets the plain number.
+    if (data.Formatter) return data.Formatter->GetAmountLocalized(amount, withPlus);
     return (withPlus ? "+" : "") + std::to_string(amount);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "sdk/ui/elements/amount_formatter.h"
 #include "sdk/ui/elements/quill_badge_button.h"
 
 namespace Engine::UI {
@@ -23,9 +24,6 @@ class Text;
 }  // namespace Engine::UI
 
 namespace Quillfern::UI {
-
-// The count as badge text: (amount, with a plus sign in front).
-using AmountFormatterFn = std::function<std::string(std::int32_t amount, bool withPlus)>;
 
 class QuillBoosterButton : public QuillBadgeButton {
 public:
@@ -39,10 +37,11 @@ public:
         std::int32_t Amount = 0;
         bool ShowAdOnZero = false;
         std::int32_t AdIncreaseAmount = 0;
-        // Unset: the decimal number.
-        AmountFormatterFn Formatter;
+        // The badge text of a count; the kit's compact form unless the
+        // caller gives its own.
+        std::shared_ptr<IAmountFormatter> Formatter;
         Data(ButtonLayout layout, bool showAdOnZero, std::int32_t amount, std::int32_t adIncreaseAmount,
-             AmountFormatterFn formatter = nullptr)
+             std::shared_ptr<IAmountFormatter> formatter = std::make_shared<AmountFormatter>())
             : Layout(layout),
               Amount(amount),
               ShowAdOnZero(showAdOnZero),

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
+#include "sdk/ui/testing/test_languages.h"
 
 namespace Quillfern::UI {
 namespace {
@@ -18,6 +19,8 @@ const Color kNormalBg{0.2f, 0.3f, 0.9f, 1}, kPressedBg{0.1f, 0.1f, 0.5f, 1};
 
 // A 160 x 60 booster in the middle of the 400 x 300 test screen, its badge 20 high.
 struct BoosterTest : ::testing::Test, UiFixture {
+    // The counter texts of the kit's amount formatter.
+    std::unique_ptr<Localization::LocalizationController> language = UI::Testing::MakeLanguage("en");
     std::shared_ptr<Engine::GameObject> object = MakeRect("Booster", *canvasObject, {0, 0}, {160, 60});
     std::shared_ptr<QuillBoosterButton> booster;
 
@@ -79,9 +82,13 @@ TEST_F(BoosterTest, TheBadgeShowsTheCountOrTheAdOfferWithItsBackground) {
         float normalAlpha, adAlpha;
     };
     const Case cases[] = {
-        {Layout::Normal, true, 0, "Ad", 1, 0},      {Layout::Normal, false, 0, "0", 1, 0},
-        {Layout::Normal, true, 12, "12", 1, 0},     {Layout::AdBackground, false, 0, "+3", 0, 1},
+        {Layout::Normal, true, 0, "Ad", 1, 0},
+        {Layout::Normal, false, 0, "0", 1, 0},
+        {Layout::Normal, true, 12, "12", 1, 0},
+        {Layout::AdBackground, false, 0, "+3", 0, 1},
         {Layout::AdBackground, true, 2, "2", 1, 0},
+        {Layout::Normal, false, 1550, "1.5K", 1, 0},
+        {Layout::AdBackground, false, 2'000'000, "2M", 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.badge);
@@ -101,8 +108,9 @@ TEST_F(BoosterTest, ACountChangeSlidesTheNewCountInAndWidensTheBadgeForTheWiderT
     EXPECT_EQ(Alpha(booster->BadgeTextAnimation), 0);
     const float narrow = BadgeWidth();
 
-    booster->UpdateAmount(1000, true);
-    EXPECT_EQ(data->Amount, 1000);
+    booster->UpdateAmount(120'000, true);
+    EXPECT_EQ(data->Amount, 120'000);
+    EXPECT_EQ(booster->BadgeTextAnimation->GetText(), "120K");
     EXPECT_LT(RectOf(booster->BadgeTextAnimation->GetGameObject()).AnchoredPosition().y, 0);  // rises from below
     Seconds(0.06f);
     const float wide = BadgeWidth();

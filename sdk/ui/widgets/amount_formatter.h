@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sdk/ui/standard/amount_formatter.h"
+#include "sdk/ui/elements/amount_formatter.h"
 
 namespace Quillfern::Ui::Widgets {
 

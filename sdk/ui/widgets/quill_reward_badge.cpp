@@ -13,6 +13,7 @@
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
+#include "sdk/ui/widgets/quill_rewarded_badge_canvas_group_button.h"
 #include "sdk/ui/widgets/quill_wallet_chips.h"
 #include "sdk/ui/widgets/widget_constants.h"
 
@@ -66,7 +67,10 @@ void QuillRewardBadgeBehaviour::FindParts() {
 
 void QuillRewardBadgeBehaviour::Awake() {
     FindParts();
-    if (_button) _button->onClick.Add([this] { OnClick(); });
+    if (!_button) return;
+    _button->onClick.Add([this] { OnClick(); });
+    // A copied button still points at the template's graphic.
+    if (auto graphic = GetComponent<QuillRewardedBadgeCanvasGroupButton>()) _button->targetGraphic = graphic;
 }
 
 RectTransform& QuillRewardBadgeBehaviour::RootRect() {

@@ -13,6 +13,7 @@
 #include "sdk/ui/testing/test_languages.h"
 #include "sdk/ui/widgets/amount_formatter.h"
 #include "sdk/ui/widgets/fragments_slicer.h"
+#include "sdk/ui/widgets/quill_rewarded_badge_canvas_group_button.h"
 #include "sdk/ui/widgets/quill_wallets_collect_screen.h"
 #include "sdk/ui/widgets/quill_wallets_widget.h"
 #include "sdk/ui/widgets/testing/wallet_templates.h"
@@ -265,6 +266,85 @@ TEST(RewardBadgeTest, TheAdBadgeShowsOnlyForADoublableRewardAndHidesOnce) {
     EXPECT_FALSE(doublable.GetHideAdsBadgeSequence().IsActive());
     screen.Frames(30);
     EXPECT_FLOAT_EQ(doublable.AdBadgeGroup()->alpha, 0);
+}
+
+TEST(RewardBadgeTest, PressingDimsOnlyADoublableBodyAndLeavesTheBadgeSequencesRunning) {
+    WalletScreen screen;
+    auto& plain = MakeBadge(screen, 10, false);
+    auto& doublable = MakeBadge(screen, 10, true);
+    plain.RootRect().SetAnchoredPosition({-100, 0});
+    doublable.RootRect().SetAnchoredPosition({100, 0});
+    screen.Step();
+    for (auto* badge : {&plain, &doublable}) {
+        SCOPED_TRACE(badge == &plain ? "plain" : "doublable");
+        auto* body = UI::FindPart<Engine::UI::CanvasGroup>(*badge, "Content");
+        const bool doublesUp = badge == &doublable;
+        EXPECT_FLOAT_EQ(body->alpha, 1) << "the disabled look is the full one";
+        const auto at = UI::Testing::UiScreen::CentreOf(badge->RootRect());
+        screen.MouseDown(at);
+        screen.Frames(2);
+        if (doublesUp) {
+            EXPECT_LT(body->alpha, 1);
+            EXPECT_GT(body->alpha, 0.7f) << "the press fades, it does not jump";
+        }
+        screen.Frames(10);
+        EXPECT_FLOAT_EQ(body->alpha, doublesUp ? 0.7f : 1.0f);
+        if (doublesUp) {
+            EXPECT_TRUE(screen.Shot("reward_badge_pressed"));
+        }
+        screen.MouseUp(at);
+        screen.Frames(10);
+        EXPECT_FLOAT_EQ(body->alpha, 1);
+        EXPECT_FLOAT_EQ(
+            UI::FindPart<Engine::UI::CanvasGroup>(*screen.t.badge->GetComponent<QuillRewardBadgeBehaviour>(), "Content")
+                ->alpha,
+            1)
+            << "the template's body is not touched";
+    }
+    // A press while the badge doubles its amount leaves the count-up running.
+    int completed = 0;
+    auto doubling = doublable.DoubleAmountSequence([&] { ++completed; });
+    screen.Frames(3);
+    const auto at = UI::Testing::UiScreen::CentreOf(doublable.RootRect());
+    screen.MouseDown(at);
+    screen.Frames(3);
+    screen.MouseUp(at);
+    screen.Step();
+    EXPECT_TRUE(doubling.IsActive());
+    EXPECT_EQ(completed, 0);
+    screen.Frames(90);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(doublable.AmountText()->GetText(), "+20");
+}
+
+TEST(RewardBadgeTest, CanvasGroupButtonAnimatesItsLastGroupAndJumpsTheOthers) {
+    WalletScreen screen;
+    auto object = Engine::UI::RectTransform::Create("Button", &screen.canvasObject->GetTransform());
+    auto button = object->AddComponent<QuillRewardedBadgeCanvasGroupButton>();
+    auto first =
+        Engine::UI::RectTransform::Create("First", &object->GetTransform())->AddComponent<Engine::UI::CanvasGroup>();
+    auto last =
+        Engine::UI::RectTransform::Create("Last", &object->GetTransform())->AddComponent<Engine::UI::CanvasGroup>();
+    auto gone =
+        Engine::UI::RectTransform::Create("Gone", &object->GetTransform())->AddComponent<Engine::UI::CanvasGroup>();
+    button->_groups = {first, gone, last};
+    Engine::DestroyImmediate(gone->GetGameObject());
+    screen.Step();
+    button->CrossFadeColor({1, 1, 1, 0.4f}, 0.5f, true, true);
+    screen.Frames(6);
+    EXPECT_FLOAT_EQ(first->alpha, 0.4f) << "stopped by the later fade, it takes the target at once";
+    EXPECT_GT(last->alpha, 0.4f);
+    EXPECT_LT(last->alpha, 1);
+    // A new state stops the running fade, which lands on its own target
+    // before the new fade starts from there.
+    button->CrossFadeColor({1, 1, 1, 1}, 0, true, true);
+    EXPECT_FLOAT_EQ(first->alpha, 1);
+    EXPECT_FLOAT_EQ(last->alpha, 1);
+    screen.Frames(40);
+    EXPECT_FLOAT_EQ(last->alpha, 1);
+    // Without alpha in the transition the groups keep theirs.
+    button->CrossFadeColor({1, 1, 1, 0}, 0, true, false);
+    EXPECT_FLOAT_EQ(first->alpha, 1);
 }
 
 TEST(WalletCollectScreenTest, WithoutAWindowsManagerTheHostCompletesAtOnce) {

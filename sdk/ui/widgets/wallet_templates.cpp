@@ -6,6 +6,7 @@
 #include "engine/ui/raycaster.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/widgets/quill_reward_badge.h"
+#include "sdk/ui/widgets/quill_rewarded_badge_canvas_group_button.h"
 #include "sdk/ui/widgets/quill_wallet_chips.h"
 #include "sdk/ui/widgets/quill_wallets_widget.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -57,10 +58,17 @@ std::shared_ptr<Engine::GameObject> Widget(const std::shared_ptr<Engine::GameObj
 std::shared_ptr<Engine::GameObject> Badge() {
     auto badge = Point("Badge");
     Rect(*badge).SetSizeDelta({96, 120});
-    badge->AddComponent<Engine::UI::EmptyGraphic>();
-    badge->AddComponent<Engine::UI::Button>();
+    auto graphic = badge->AddComponent<QuillRewardedBadgeCanvasGroupButton>();
+    auto button = badge->AddComponent<Engine::UI::Button>();
+    // Pressed dims the body; a badge that cannot be doubled is not a
+    // button and keeps its full look.
+    auto colors = button->Colors();
+    colors.pressedColor.a = 0.7f;
+    colors.disabledColor.a = 1;
+    button->SetColors(colors);
     badge->AddComponent<Engine::UI::CanvasGroup>();
     auto body = Centered(*badge, "Content", {88, 88});
+    graphic->_groups.emplace_back(body->AddComponent<Engine::UI::CanvasGroup>());
     auto shadow = Stretched(*body, "Shadow");
     Paint(*shadow, {0, 0, 0, 0.25f});
     shadow->AddComponent<Engine::UI::CanvasGroup>();

@@ -1,4 +1,4 @@
-#include "sdk/ui/standard/amount_formatter.h"
+#include "sdk/ui/elements/amount_formatter.h"
 
 #include <gtest/gtest.h>
 
