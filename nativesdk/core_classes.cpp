@@ -75,9 +75,11 @@ std::shared_ptr<StandInObject> MakeActivity() {
     auto activity = std::make_shared<StandInObject>("android.app.Activity");
     activity->On("moveTaskToBack", [](NativeSdk&, const JavaArgs&) { return JavaValue(true); });
     // getSystemService("vibrator"): a vibrator whose hasVibrator follows the
-    // settings; any other service is absent. Haptic feedback is recorded only.
+    // settings and whose vibrate is recorded only; any other service is absent.
+    // Haptic feedback is recorded only.
     auto vibrator = std::make_shared<StandInObject>("android.os.Vibrator");
     vibrator->On("hasVibrator", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().HasVibrator); });
+    vibrator->On("vibrate", [](NativeSdk&, const JavaArgs&) { return JavaValue{}; });
     activity->On("getSystemService", [vibrator](NativeSdk&, const JavaArgs& args) {
         if (ArgAt<std::string>(args, 0) == "vibrator") return JavaValue(JavaObjectPtr(vibrator));
         return JavaValue(JavaObjectPtr{});

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/adapters/tournaments/tournaments_progress_collection.h"
 #include "game/session/harrowdeck_game.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/event/tournaments_event_controller.h"
@@ -27,6 +28,13 @@ void TournamentsWrapper::Init(std::shared_ptr<QT::TournamentsController> control
         std::make_shared<TournamentsAwardsBridge>(host.Awards), host.AppController, host.ConfigController,
         host.Zendesk);
     data->AppVersion = std::move(host.AppVersion);
+    // Progress older module versions kept in the game's store, read anew for
+    // each tournament the module moves over.
+    data->LegacyProgressGetter =
+        [store = host.DataProvider](const std::string& id) -> std::shared_ptr<QT::TournamentsEventProgress> {
+        auto progress = TournamentsProgressCollection(store).GetProgress<QT::TournamentsEventProgress>(id);
+        return progress ? std::make_shared<QT::TournamentsEventProgress>(std::move(*progress)) : nullptr;
+    };
     // Every game mode gets the progress card on its win screen.
     Quillfern::Ui::Widgets::QuillWidgetSetup widgets;
     widgets.GameModeForProgressWidget = std::vector<int>{};

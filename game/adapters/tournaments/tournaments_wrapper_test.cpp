@@ -1,6 +1,8 @@
 // The wrapper over the real module root and the stand-in SDK.
 #include "game/adapters/tournaments/tournaments_wrapper.h"
+#include "game/adapters/tournaments/tournaments_progress_collection.h"
 #include "game/adapters/tournaments/tournaments_ui_parts.h"
+#include "game/save/records/record_json.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,68 @@ TEST_F(TournamentsWrapperTest, AnEnabledModuleGetsTheHostRecord) {
     EXPECT_FALSE(root->TryShowPendingPopUp(nullptr));
     EXPECT_FALSE(root->GetWinScreenWidget(3).has_value());
     EXPECT_FALSE(root->OpenTournamentsScreenFromDeeplink("tournaments"));
+}
+
+TEST_F(TournamentsWrapperTest, OldProgressIsStoredPerTournamentUnderAListedKey) {
+    using Quillfern::Tournaments::TournamentsEventProgress;
+    TournamentsEventProgress progress;
+    progress.SeenPlayerRanks = std::vector<std::int32_t>{4, 9};
+    progress.PendingScore = 1200;
+    progress.VisitedLeaderboards = true;
+    progress.CustomValues = std::vector<Quillfern::Tournaments::SimpleKeyValue>{{"k", "v"}};
+
+    StartServices(nlohmann::json{{"config_app_version", "2.0.0"}});
+    TournamentsProgressCollection store(Prefs);
+    store.SetProgress("t1", progress);
+    store.SetProgress("t1", progress);
+    store.SetProgress("t2", TournamentsEventProgress{});
+    EXPECT_TRUE(Prefs->HasKey("TournamentsEventProgressTournamentsProgress_t1"));
+    const auto index = Prefs->GetValue("TournamentsProgressIdsKey", Core::Data::QuillSerializedStringList{});
+    EXPECT_EQ(index.Values, (std::vector<std::string>{"TournamentsEventProgressTournamentsProgress_t1",
+                                                      "TournamentsEventProgressTournamentsProgress_t2"}));
+
+    // A new collection reads the index and the record back.
+    TournamentsProgressCollection again(Prefs);
+    const auto read = again.GetProgress<TournamentsEventProgress>("t1");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->SeenPlayerRanks, progress.SeenPlayerRanks);
+    EXPECT_EQ(read->SeenPlayerScores, std::vector<std::int32_t>{});
+    EXPECT_EQ(read->PendingScore, 1200);
+    EXPECT_TRUE(read->VisitedLeaderboards);
+    ASSERT_TRUE(read->CustomValues.has_value());
+    ASSERT_EQ(read->CustomValues->size(), 1u);
+    EXPECT_EQ(read->CustomValues->front().Value, "v");
+    EXPECT_FALSE(again.GetProgress<TournamentsEventProgress>("t3").has_value());
+
+    EXPECT_TRUE(again.DeleteProgress<TournamentsEventProgress>("t1"));
+    EXPECT_FALSE(again.DeleteProgress<TournamentsEventProgress>("t1"));
+    EXPECT_FALSE(Prefs->HasKey("TournamentsEventProgressTournamentsProgress_t1"));
+    EXPECT_EQ(Prefs->GetValue("TournamentsProgressIdsKey", Core::Data::QuillSerializedStringList{}).Values,
+              std::vector<std::string>{"TournamentsEventProgressTournamentsProgress_t2"});
+
+    // A damaged record or index reads as none, not as a failure.
+    Prefs->SetValue(std::string("TournamentsEventProgressTournamentsProgress_t2"), std::string("{not json"));
+    Prefs->SetValue(std::string("TournamentsProgressIdsKey"), std::string("[[["));
+    TournamentsProgressCollection damaged(Prefs);
+    EXPECT_FALSE(damaged.GetProgress<TournamentsEventProgress>("t2").has_value());
+    EXPECT_FALSE(damaged.DeleteProgress<TournamentsEventProgress>("t2"));
+}
+
+TEST_F(TournamentsWrapperTest, TheModuleReadsOldProgressThroughTheGamesStore) {
+    StartServices(nlohmann::json{{"config_app_version", "2.0.0"}, {"tournaments_enabled", 1}});
+    Quillfern::Tournaments::TournamentsEventProgress progress;
+    progress.InitialGamesToCalibrate = 3;
+    TournamentsProgressCollection(Prefs).SetProgress("t-old", progress);
+    TournamentsWrapper wrapper({});
+    auto root = std::make_shared<Quillfern::Tournaments::TournamentsController>();
+    wrapper.Init(root, std::make_shared<Quillfern::Tournaments::TournamentsSettings>(), Host(), nullptr);
+    ASSERT_TRUE(root->IsEnabled());
+    const auto& getter = root->Data()->LegacyProgressGetter;
+    ASSERT_TRUE(getter);
+    const auto old = getter("t-old");
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->InitialGamesToCalibrate, 3);
+    EXPECT_EQ(getter("t-new"), nullptr);
 }
 
 TEST_F(TournamentsWrapperTest, TheLeaderboardsHostPassesTheSettingsSwipeFlag) {

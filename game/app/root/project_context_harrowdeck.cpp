@@ -7,6 +7,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_paths.h"
+#include "engine/platform/handheld.h"
 #include "engine/platform/screen.h"
 #include "game/app/root/root_crash_reports.h"
 #include "game/app/root/root_crypto_settings.h"
@@ -52,6 +53,7 @@ ProjectContextHarrowdeck::ProjectContextHarrowdeck(RootSettings settings) : _set
 ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
     if (_sceneLoadedToken != 0) Engine::SceneManager::SceneLoaded().Remove(_sceneLoadedToken);
     if (g_instance == this) g_instance = nullptr;
+    if (_sessionServices && _sessionServices->Haptics) Engine::Handheld::SetVibrator({});
 }
 
 void ProjectContextHarrowdeck::UpdateCrashSnapshot() {

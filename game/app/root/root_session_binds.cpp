@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/handheld.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_session_services.h"
 #include "game/menus/carousel/open_screen_banner_show.h"
@@ -71,6 +72,9 @@ void ProjectContextHarrowdeck::BindHaptics() {
     services.Haptics = std::make_shared<HapticsController>(*_profile, _utils);
     BindNoted<HapticsController>("HapticsController", services.Haptics);
     BindNoted<Menus::IVibration>("IVibration", services.Haptics);
+    // The engine's one-shot device vibration goes to the vibrator service
+    // until this root goes.
+    if (_utils) Engine::Handheld::SetVibrator([utils = _utils] { utils->Vibrate(); });
 }
 
 void ProjectContextHarrowdeck::BindGameProviders() {

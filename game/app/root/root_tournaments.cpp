@@ -28,6 +28,8 @@
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/session/app/session_root.h"
+#include "sdk/core/project_context.h"
+#include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/native/config/quill_config.h"
@@ -50,19 +52,43 @@ Quillfern::UI::WindowsManager* SceneWindows() {
     return nullptr;
 }
 
-// A pending tournaments popup may open over the main menu and the win
-// screens, in the menu or the game scene, while the rewarded scene is not up.
-bool CanShowTournamentsPopUp() {
+// The windows over which a pending tournaments popup may open: the main
+// menu and the win screens.
+bool IsScreenTypeForPopup(const Quillfern::UI::AbstractWindowViewController* window) {
+    return dynamic_cast<const Menus::DailyWInScreenVc*>(window) ||
+           dynamic_cast<const Menus::EndlessModeWinScreenVc*>(window) ||
+           dynamic_cast<const Menus::EndlessModeWinScreenVcNHS*>(window) ||
+           dynamic_cast<const Menus::MainScreenViewController*>(window) ||
+           dynamic_cast<const Menus::LiveOpsWinScreenVc*>(window) ||
+           dynamic_cast<const Menus::EventsCoreWinScreenVc*>(window);
+}
+
+// The shown top window of a windows manager, or none.
+const Quillfern::UI::AbstractWindowViewController* ShownTop(Quillfern::UI::WindowsManager* windows) {
+    auto* top = windows ? dynamic_cast<Quillfern::UI::AbstractWindowViewController*>(windows->GetTop()) : nullptr;
+    return top && top->IsShown() ? top : nullptr;
+}
+
+// In the menu or the game scene, while the rewarded scene is not up.
+bool CanShowPopUpOnScene() {
     const auto scene = Engine::SceneManager::GetActiveScene().name;
     if (scene != HarrowdeckSceneManager::MenuScene && scene != HarrowdeckSceneManager::GameScene) return false;
-    if (Engine::SceneManager::IsSceneLoaded(HarrowdeckSceneManager::RewardedScene)) return false;
-    auto* windows = SceneWindows();
-    auto* top = windows ? dynamic_cast<Quillfern::UI::AbstractWindowViewController*>(windows->GetTop()) : nullptr;
-    if (top == nullptr || !top->IsShown()) return false;
-    return dynamic_cast<Menus::DailyWInScreenVc*>(top) || dynamic_cast<Menus::EndlessModeWinScreenVc*>(top) ||
-           dynamic_cast<Menus::EndlessModeWinScreenVcNHS*>(top) ||
-           dynamic_cast<Menus::MainScreenViewController*>(top) || dynamic_cast<Menus::LiveOpsWinScreenVc*>(top) ||
-           dynamic_cast<Menus::EventsCoreWinScreenVc*>(top);
+    return !Engine::SceneManager::IsSceneLoaded(HarrowdeckSceneManager::RewardedScene);
+}
+
+// Over the main menu or a win screen of the scene's windows, and with no
+// other live-ops window shown over it.
+bool CanShowPopUpOnScreen() {
+    const auto* top = ShownTop(SceneWindows());
+    if (top == nullptr || !IsScreenTypeForPopup(top)) return false;
+    std::shared_ptr<::LiveOps::LiveOpsController> liveOps;
+    if (!Quillfern::Core::ProjectContext::TryGetInstance(liveOps) || !liveOps) return true;
+    const auto* liveOpsTop = ShownTop(liveOps->WindowsManager().get());
+    return liveOpsTop == nullptr || IsScreenTypeForPopup(liveOpsTop);
+}
+
+bool CanShowTournamentsPopUp() {
+    return CanShowPopUpOnScene() && CanShowPopUpOnScreen();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/platform/handheld.h"
 #include "game/app/root/testing/startup_fixture.h"
 #include "game/app/utils/haptics_controller.h"
 #include "game/app/utils/metric_controller.h"
@@ -92,6 +93,21 @@ TEST_F(StartupDevicesTest, ADeviceWithoutAVibratorShowsTheSwitchOffWhateverWasSt
     EXPECT_FALSE(haptics->VibrationEnabled());
     haptics->OnMoveFailed();
     EXPECT_TRUE(Haptics().empty());
+}
+
+TEST_F(StartupDevicesTest, TheEnginesDeviceVibrationReachesTheVibratorServiceWhileTheAppRuns) {
+    const auto vibrations = [this] { return Sdk->Recorder().CallsTo("android.os.Vibrator", "vibrate").size(); };
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    Engine::Handheld::Vibrate();
+    ASSERT_EQ(vibrations(), 1u);
+    EXPECT_EQ(Sdk->Recorder().CallsTo("android.os.Vibrator", "vibrate").front().Args,
+              (std::vector<std::string>{"400"}));
+
+    // A stopped app leaves no vibrator behind that calls a native side
+    // which is gone.
+    StopApp();
+    EXPECT_NO_THROW(Engine::Handheld::Vibrate());
 }
 
 TEST_F(StartupDevicesTest, TheGamesSoundsPlayThroughTheEnginesAudioOnTheRootsFrames) {

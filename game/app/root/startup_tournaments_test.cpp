@@ -64,6 +64,18 @@ protected:
         const auto scores = ReceivedScores();
         return std::find(scores.begin(), scores.end(), score) != scores.end();
     }
+    // Starts the app online with the player in the running tournament; the
+    // log-in at start asks the service for the player's tournament.
+    void StartInTheRunningTournament() {
+        tournaments.SetTournament(Running());
+        ASSERT_TRUE(server.Start());
+        services = server.BaseUrl();
+        StartApp();
+        ASSERT_TRUE(RunUntilSecondPhase());
+        auto wrapper = Wrapper();
+        ASSERT_TRUE(wrapper && wrapper->IsInited());
+        ASSERT_TRUE(RunUntilAnswered([&] { return wrapper->TournamentsController()->CurrentTournament() != nullptr; }));
+    }
     // Starts today's daily game (it counts for tournaments) and finishes it as won with `score`.
     void WinADailyGameWithScore(std::int32_t score) {
         const auto today = Engine::DateTime::Now().Date();
@@ -133,16 +145,9 @@ TEST_F(StartupTournamentsTest, ALateRemoteConfigDelaysTheModulesStartButNotTheAp
 }
 
 TEST_F(StartupTournamentsTest, AWonDailyGameInARunningTournamentSendsItsScoreToTheService) {
-    tournaments.SetTournament(Running());
-    ASSERT_TRUE(server.Start());
-    services = server.BaseUrl();
-    StartApp();
-    ASSERT_TRUE(RunUntilSecondPhase());
+    ASSERT_NO_FATAL_FAILURE(StartInTheRunningTournament());
     auto wrapper = Wrapper();
-    ASSERT_TRUE(wrapper && wrapper->IsInited());
     const auto controller = wrapper->TournamentsController();
-    // The log-in at start asks the service for the player's tournament.
-    ASSERT_TRUE(RunUntilAnswered([&] { return controller->CurrentTournament() != nullptr; }));
     EXPECT_EQ(controller->CurrentTournament()->Id, "tournament-running-1");
     // What the menus, the win screens and the tournament deep links ask before they go to the module.
     EXPECT_TRUE(RunUntilAnswered([&] { return wrapper->HasActiveAndVisibleTournament(); }));
@@ -164,6 +169,20 @@ TEST_F(StartupTournamentsTest, AWonDailyGameInARunningTournamentSendsItsScoreToT
     game->ChangeState(Core::GameState::Finished);
     pump->StepFor(0.5);
     EXPECT_EQ(ReceivedScores().size(), sent);
+}
+
+TEST_F(StartupTournamentsTest, APopupRequestOverTheGameScreenWaitsForAScreenThatMayShowIt) {
+    ASSERT_NO_FATAL_FAILURE(StartInTheRunningTournament());
+    auto wrapper = Wrapper();
+    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    pump->StepFor(0.5);
+
+    // The game screen is not among the screens a tournaments popup may cover.
+    wrapper->ShowPendingPopUp();
+    EXPECT_TRUE(wrapper->NeedShowPopup());
+    // The next request clears the flag before it tests again.
+    wrapper->ShowPendingPopUp();
+    EXPECT_TRUE(wrapper->NeedShowPopup());
 }
 
 TEST_F(StartupTournamentsTest, AScoreFinishedOfflineIsKeptAndSentOnTheNextStart) {

@@ -21,6 +21,13 @@ void HarrowdeckQuillUtilsAndroid::PerformHapticFeedback(std::int32_t feedbackCon
     Engine::Android::CurrentActivity().Call<bool>("performHapticFeedback", feedbackConstant);
 }
 
+void HarrowdeckQuillUtilsAndroid::Vibrate() {
+    const auto service = Engine::Android::CurrentActivity().Call<Engine::Android::JavaObjectPtr>(
+        "getSystemService", std::string("vibrator"));
+    if (!service) return;
+    Engine::Android::AndroidJavaObject(service).Call("vibrate", DefaultVibrationMilliseconds);
+}
+
 std::uint64_t StorageInfoProvider::GetAvailableSpace() const {
     const std::int64_t bytes = _quillUtils ? _quillUtils->GetAvailableDiskMemoryBytes() : 0;
     return bytes > 0 ? static_cast<std::uint64_t>(bytes) : 0;

@@ -21,6 +21,11 @@ public:
     void GoToBackground();
     // Plays one of the platform's haptic feedback constants on the activity.
     void PerformHapticFeedback(std::int32_t feedbackConstant);
+    // One short default vibration through the "vibrator" system service;
+    // nothing without the service.
+    void Vibrate();
+    // The length of that default vibration.
+    static constexpr std::int64_t DefaultVibrationMilliseconds = 400;
 };
 
 class StorageInfoProvider final : public Quillfern::Core::IStorageInfoProvider {

@@ -38,6 +38,7 @@
 #include "hd_source_dir.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -66,6 +67,7 @@ protected:
         Quillfern::Native::WrapperContext::Reset();
         Quillfern::Core::ProjectContext::ResetStatic();
         Quillfern::Core::ProjectContext::SetHost(nullptr);
+        Quillfern::Core::ScreenUtils::Reset();
         UseProfile("phone-portrait");
         std::string error;
         ASSERT_TRUE(window.Open({"test", Engine::Screen::Width(), Engine::Screen::Height()}, error)) << error;
@@ -101,6 +103,9 @@ protected:
     void UseNewLoopScreen(const std::string& profile, const std::optional<std::string>& language = std::nullopt) {
         Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
         Language = language;
+        // The device kind is classified once per run: an earlier test's
+        // phone must not stay the class of this test's tablet.
+        Quillfern::Core::ScreenUtils::Reset();
         UseProfile(profile);
         Resize(Engine::Screen::Width(), Engine::Screen::Height());
     }
