@@ -188,8 +188,8 @@ TEST_F(ScreenUtilsTest, ATurnThatLandsBeforeItsNoticeIsRelayedAndSoIsTheTurnBack
     auto token = ScreenUtils::SubscribeOrientationChanged([&](Engine::ScreenOrientation o) { seen.push_back(o); });
     using O = Engine::ScreenOrientation;
     // Each turn: the screen turns first, then the native notice comes.
-    for (auto [screen, device] : {std::pair{O::LandscapeLeft, 3}, std::pair{O::Portrait, 1},
-                                  std::pair{O::LandscapeLeft, 3}}) {
+    for (auto [screen, device] :
+         {std::pair{O::LandscapeLeft, 3}, std::pair{O::Portrait, 1}, std::pair{O::LandscapeLeft, 3}}) {
         Engine::Screen::SetOrientation(screen);
         pump.Step();
         sdk->SetDeviceOrientation(device);

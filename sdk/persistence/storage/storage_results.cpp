@@ -77,8 +77,7 @@ size_t ReadResult::Hash() const {
     combine(std::hash<bool>{}(IsSuccess));
     combine(std::hash<int>{}(static_cast<int>(FailureReason)));
     combine(std::hash<const void*>{}(_restoreBackups.get()));
-    combine(std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size())));
+    combine(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size())));
     combine(Exception ? std::hash<std::string>{}(Exception->Message) : 0);
     combine(BackupsRing.Hash());
     return seed;
