@@ -179,6 +179,10 @@ void ScreenUtils::OnNativeOrientation(Engine::ScreenOrientation orientation) {
         if (auto host = RoutineManager::Instance()) host->StartCor(WaitForHeightChange(orientation));
         return;
     }
+    // The screen turned before the notice came: remember the turned height,
+    // or the turn back (same height as remembered) would wait for a change
+    // that has already happened.
+    state.ScreenHeight = Engine::Screen::Height();
     state.OrientationChanged.Raise(orientation);
 }
 

@@ -178,5 +178,26 @@ TEST_F(ScreenUtilsTest, NativeOrientationChangeArrivesOnTheMainThreadAfterTheRes
     EXPECT_EQ(seen.size(), 1U);
 }
 
+TEST_F(ScreenUtilsTest, ATurnThatLandsBeforeItsNoticeIsRelayedAndSoIsTheTurnBack) {
+    InstallNative(0, 0, 1.0f);
+    Engine::FramePump pump;
+    Engine::Screen::SetProfile(Profile(1080, 2400, 400));
+    ScreenUtils::Reset();
+    MainThreadDispatcherHost::Create();
+    std::vector<Engine::ScreenOrientation> seen;
+    auto token = ScreenUtils::SubscribeOrientationChanged([&](Engine::ScreenOrientation o) { seen.push_back(o); });
+    using O = Engine::ScreenOrientation;
+    // Each turn: the screen turns first, then the native notice comes.
+    for (auto [screen, device] :
+         {std::pair{O::LandscapeLeft, 3}, std::pair{O::Portrait, 1}, std::pair{O::LandscapeLeft, 3}}) {
+        Engine::Screen::SetOrientation(screen);
+        pump.Step();
+        sdk->SetDeviceOrientation(device);
+        sdk->WaitIdle();
+        pump.StepFrames(2);
+    }
+    EXPECT_EQ(seen, (std::vector<O>{O::LandscapeLeft, O::Portrait, O::LandscapeLeft}));
+}
+
 }  // namespace
 }  // namespace Quillfern::Core

@@ -88,7 +88,7 @@ void QFCSContentProvider::RequestContent(const std::string& contentRelativePath,
         HandleRequestFailed(model, false);
         return;
     }
-    if (cacheAvailable) {
+    if (cacheAvailable && CachedCopyMatches(model)) {
         if (auto bundle = CacheController->GetContent(contentRelativePath)) {
             BundleReady(model, std::move(bundle));
             return;
@@ -187,6 +187,18 @@ bool QFCSContentProvider::CrcMatches(const ModelPtr& model, std::optional<std::u
             "SendCrcFailed");
     }
     return false;
+}
+
+bool QFCSContentProvider::CachedCopyMatches(const ModelPtr& model) {
+    if (model->Crc == 0 || !CacheController->ContentCached(model->ContentRelativePath)) {
+        return true;
+    }
+    try {
+        return Crc::CrcCalculator::GetCrc(CacheController->GetContentAbsolutePath(model->ContentRelativePath)) ==
+               model->Crc;
+    } catch (const std::exception&) {
+        return false;  // unreadable: fetched again
+    }
 }
 
 void QFCSContentProvider::HandleFileSucceed(const ModelPtr& model) {

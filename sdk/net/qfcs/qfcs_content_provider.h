@@ -81,6 +81,11 @@ private:
     void HandleRequestFailed(const ModelPtr& model, bool moveOn);
     void FinishSilently(const ModelPtr& model);
     bool CrcMatches(const ModelPtr& model, std::optional<std::uint32_t> computed);
+    // Whether the cached copy of the request's path (if any) is the one the
+    // request's CRC names. A copy of other bytes (the picture behind the
+    // path changed, or the file was damaged on disk) is not served: the
+    // download replaces it. Without an expected CRC any copy serves.
+    bool CachedCopyMatches(const ModelPtr& model);
     void Report(const std::string& reason, const std::optional<std::string>& object,
                 const std::optional<std::string>& message);
 

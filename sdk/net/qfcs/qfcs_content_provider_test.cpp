@@ -116,6 +116,44 @@ TEST_F(QFCSContentProviderTest, JoinedCallersShareOneDownloadAndTheCacheServesLa
     EXPECT_FALSE(cachedAgain);
 }
 
+TEST_F(QFCSContentProviderTest, ACachedCopyServesOnlyTheBytesTheRequestsCrcNames) {
+    auto request = [&](std::uint32_t crc) {
+        std::string answer;
+        _provider->RequestContent(
+            "awards/gold.bundle", {}, [&](auto bundle) { answer = Picture(bundle); }, [&] { answer = "failed"; }, crc,
+            Bases());
+        EXPECT_TRUE(Pump([&] { return !answer.empty(); }));
+        return answer;
+    };
+    ASSERT_EQ(request(_crc), "award art");
+    ASSERT_TRUE(_provider->CacheController->ContentCached("awards/gold.bundle"));
+
+    // The catalog now names a new picture under the same path.
+    const std::string updated = Bundle("new art");
+    const auto updatedCrc = Crc::CrcCalculator::GetCrc(std::vector<std::uint8_t>(updated.begin(), updated.end()));
+    _server.SetFile("/a/awards/gold.bundle", updated);
+    struct Case {
+        const char* name;
+        std::uint32_t crc;
+        const char* answer;
+        int downloads;
+    };
+    for (const Case& c : {Case{"a new crc fetches the new picture", updatedCrc, "new art", 1},
+                          Case{"the same crc again is served from the cache", updatedCrc, "new art", 0},
+                          Case{"no crc takes any cached copy", 0, "new art", 0}}) {
+        SCOPED_TRACE(c.name);
+        _server.ClearRequests();
+        EXPECT_EQ(request(c.crc), c.answer);
+        EXPECT_EQ(_server.CountRequests("/a/awards/gold.bundle"), c.downloads);
+    }
+
+    // A copy damaged on disk is fetched again rather than served.
+    std::ofstream(CacheFile("awards/gold.bundle"), std::ios::binary | std::ios::trunc) << Bundle("damaged art");
+    _server.ClearRequests();
+    EXPECT_EQ(request(updatedCrc), "new art");
+    EXPECT_EQ(_server.CountRequests("/a/awards/gold.bundle"), 1);
+}
+
 TEST_F(QFCSContentProviderTest, BadBytesOrFailuresMoveOnToTheNextBase) {
     struct Case {
         const char* name;
@@ -207,12 +245,13 @@ TEST_F(QFCSContentProviderTest, UnreadableRegistryOrBundleStartsOver) {
     MakeProvider();
     EXPECT_FALSE(_provider->CacheController->ContentCached("broken.bundle"));
 
-    // A registered file that no longer loads is dropped and fetched again.
+    // A registered file that no longer loads is dropped and fetched again
+    // (asked without a CRC, which would refuse it before loading).
     _provider->CacheController->MarkContentCached("broken.bundle");
     _server.SetFile("/a/broken.bundle", _bundle);
     std::string answer;
     _provider->RequestContent(
-        "broken.bundle", {}, [&](auto bundle) { answer = Picture(bundle); }, [] {}, _crc, Bases());
+        "broken.bundle", {}, [&](auto bundle) { answer = Picture(bundle); }, [] {}, 0, Bases());
     ASSERT_TRUE(Pump([&] { return !answer.empty(); }));
     EXPECT_EQ(answer, "award art");
     bool reported = false;

@@ -68,6 +68,23 @@ public:
     std::shared_ptr<VEXARequest> GetResourcesPaths(const std::vector<std::string>& ids, PathMapCallback onSuccess,
                                                    IdsCallback onFailure, PathMapCallback onRetrySuccess = {},
                                                    int priority = 0);
+    // The same operations under their other names.
+    std::shared_ptr<VEXARequest> GetResourcePath(const std::string& id, PathCallback onSuccess,
+                                                 std::function<void()> onFailure, PathCallback onRetrySuccess = {},
+                                                 int priority = 0) {
+        return GetResourcePathAsync(id, std::move(onSuccess), std::move(onFailure), std::move(onRetrySuccess),
+                                    priority);
+    }
+    std::shared_ptr<VEXARequest> GetResourcesPathsAsync(const std::vector<std::string>& ids, PathMapCallback onSuccess,
+                                                        IdsCallback onFailure, PathMapCallback onRetrySuccess = {},
+                                                        int priority = 0) {
+        return GetResourcesPaths(ids, std::move(onSuccess), std::move(onFailure), std::move(onRetrySuccess), priority);
+    }
+    std::shared_ptr<VEXARequest> GetResourcePath(const std::vector<std::string>& ids, PathMapCallback onSuccess,
+                                                 IdsCallback onFailure, PathMapCallback onRetrySuccess = {},
+                                                 int priority = 0) {
+        return GetResourcesPaths(ids, std::move(onSuccess), std::move(onFailure), std::move(onRetrySuccess), priority);
+    }
     void InvalidateResource(const std::string& id);
 
     [[nodiscard]] RequestHelper& Helper() { return *_helper; }

@@ -6,6 +6,7 @@
 
 #include "devserver/lib/vexa_service.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
+#include "sdk/net/vexa/testing/vexa_stand_in.h"
 
 namespace Quillfern::VEXA {
 namespace {
@@ -13,23 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using Harrowdeck::DevServer::Fault;
 using Harrowdeck::DevServer::VexaResource;
-using Network::Testing::FakeAppController;
-using Network::Testing::FakeConfig;
-using Network::Testing::RecordingAnalytics;
-
-class FixedHeaders final : public IRequestsHeadersProvider {
-public:
-    std::string locale = "de";
-    int ram = 2048;
-    std::string QAID() const override { return "qaid-1"; }
-    std::string QUID() const override { return "quid-1"; }
-    int RAM() const override { return ram; }
-    std::string Platform() const override { return "android"; }
-    std::string AppVersion() const override { return "1.2.3"; }
-    std::string ScreenResolution() const override { return "1080x2400"; }
-    std::string Locale() const override { return locale; }
-    std::string Status() const override { return "published"; }
-};
 
 Bytes B(const std::string& s) {
     return {s.begin(), s.end()};
@@ -38,15 +22,11 @@ Bytes B(const std::string& s) {
 class ResourcesProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(_server.Start());
+        ASSERT_TRUE(_net.Start());
         _folder = (fs::temp_directory_path() / ("hd_vexa_" + std::to_string(::getpid()) + "_" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                       .string();
         fs::remove_all(_folder);
-        _link.SetLink(_vexa.ApiBase());
-        _link.SetTimeout(2);
-        _link.SetRequestDelays({5, 10});
-        _queue.Initialize(&_app, &_config, &_sender);
         _vexa.SetResource("rate_us_loc", {"hello", "v2", "res/rate_us_loc.bin", 3600, std::nullopt, std::nullopt});
         _vexa.SetResource("fonts/ar", {"font bytes", "f1", "fonts/ar.ttf", 0, std::nullopt, std::nullopt});
     }
@@ -56,24 +36,14 @@ protected:
     }
     ResourcesProvider& Provider() {
         if (!_provider) {
-            ResourcesProvider::Setup setup{_folder + "/vexa_cache/", &_sender, "1.2.3", [this] { return _online; },
-                                           [this] { return _now; }};
-            _provider = std::make_unique<ResourcesProvider>(setup, &_config, _link, _headers, _queue, _client, 4);
+            _provider = _net.MakeProvider(_folder + "/vexa_cache/",
+                                          {{}, &_sender, "1.2.3", [this] { return _online; }, [this] { return _now; }});
         }
         return *_provider;
     }
-    // One frame of `delta` seconds of test time. Time passes only while the
-    // client waits for an answer the server is holding on purpose (a delay
-    // fault): every other transfer is let finish first, so no time-out of the
-    // client can overtake an answer that is merely slow to arrive.
-    void Frame(float delta = 0.02f) {
-        Network::Testing::WaitForUnheldTransfers(_client, [this] { return _server.HeldRequests(); });
-        _queue.Helper().Tick(delta);
-        Provider().Cache().WaitForWorkers();
-        Provider().Helper().Tick(delta);
-    }
+    void Frame(float delta = 0.02f) { _net.Frame(Provider(), delta); }
     bool PumpUntil(const std::function<bool()>& done, float delta = 0.02f) {
-        return Network::Testing::PumpFramesUntil([&] { Frame(delta); }, done);
+        return _net.PumpUntil(Provider(), done, delta);
     }
     std::vector<std::string> Reports(const std::string& reason) const {
         std::vector<std::string> found;
@@ -85,15 +55,11 @@ protected:
         return found;
     }
 
-    Harrowdeck::DevServer::Server _server;
-    Harrowdeck::DevServer::VexaService _vexa{_server};
-    FakeAppController _app;
-    FakeConfig _config;
-    RecordingAnalytics _sender;
-    Engine::HttpClient _client;
-    Network::QNetwork _queue{_client, 7};
-    FixedHeaders _headers;
-    VEXAServerLink _link;
+    Testing::VexaStandIn _net;
+    Harrowdeck::DevServer::Server& _server = _net.Server;
+    Harrowdeck::DevServer::VexaService& _vexa = _net.Vexa;
+    Network::Testing::RecordingAnalytics& _sender = _net.Sender;
+    VEXAServerLink& _link = _net.Link;
     std::string _folder;
     bool _online = true;
     std::int64_t _now = 1718459130;

@@ -56,6 +56,11 @@ struct GeneratedContainer {
         if (total > std::numeric_limits<int32_t>::max()) {
             throw SerializerException(SerializerErrorKind::General, "[Serializer] Container larger than 2 GiB");
         }
+        // The header keeps the description's length in 16 bits: a longer one
+        // would be written with a wrapped length and never read back.
+        if (description.size() > std::numeric_limits<uint16_t>::max()) {
+            throw SerializerException(SerializerErrorKind::General, "[Serializer] Description longer than 65535 bytes");
+        }
         std::vector<uint8_t> bytes(static_cast<size_t>(total));
         int32_t p = 0;
         QuillSerializer::Serialize(bytes, p, FormatVersion);

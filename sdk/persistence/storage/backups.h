@@ -160,6 +160,11 @@ public:
                _saveFilesCount == other._saveFilesCount && _backupNameFormat == other._backupNameFormat &&
                _sortedBackups == other._sortedBackups && _checkedBackups == other._checkedBackups;
     }
+    // Agrees with the equality: the path, the kept count and the checked list.
+    [[nodiscard]] size_t Hash() const {
+        return std::hash<std::string>{}(_fullPath) ^ (std::hash<int>{}(_saveFilesCount) << 1) ^
+               (std::hash<const void*>{}(_checkedBackups.get()) << 2);
+    }
 
 private:
     std::string _fullPath;

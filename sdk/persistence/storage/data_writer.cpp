@@ -33,7 +33,18 @@ void DataWriter::TryCreateDirectory(const PathData& path) {
 }
 
 FreeSpaceCheckData DataWriter::HasFreeSpaceSync(const PathData& path, size_t size) const {
-    if (_data.Disk.GetAvailableBytesSync() >= static_cast<int64_t>(size)) {
+    return CheckFreeSpace(path, size, _data.Disk.GetAvailableBytesSync());
+}
+
+Engine::Task<FreeSpaceCheckData> DataWriter::HasFreeSpace(const PathData& path, size_t size) const {
+    return _data.Disk.GetAvailableBytesAsync().ContinueWith(
+        [writer = *this, path, size](const Engine::Task<int64_t>& available) {
+            return writer.CheckFreeSpace(path, size, available.Result());
+        });
+}
+
+FreeSpaceCheckData DataWriter::CheckFreeSpace(const PathData& path, size_t size, int64_t available) const {
+    if (available >= static_cast<int64_t>(size)) {
         return {};
     }
     Backups ring = _data.Rings->RingOf(path);

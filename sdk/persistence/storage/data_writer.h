@@ -59,10 +59,16 @@ public:
     // Enough free space means at least `size` bytes. Otherwise the ring is
     // built again, OutOfDiskSpace is raised and the failure is answered.
     [[nodiscard]] FreeSpaceCheckData HasFreeSpaceSync(const PathData& path, size_t size) const;
+    // The same check with the free space asked on the main thread
+    // (Disk::GetAvailableBytesAsync); the rest runs on a worker once the
+    // answer came. The writer's own checks use HasFreeSpaceSync, so a queued
+    // write never waits for the main thread. Never wait for it there.
+    [[nodiscard]] Engine::Task<FreeSpaceCheckData> HasFreeSpace(const PathData& path, size_t size) const;
     // Creates the logical file's folder when missing; throws StorageException.
     static void TryCreateDirectory(const PathData& path);
 
 private:
+    FreeSpaceCheckData CheckFreeSpace(const PathData& path, size_t size, int64_t available) const;
     WriteResult Write(const PathData& path, std::span<const uint8_t> bytes,
                       const Engine::CancellationToken* token) const;
     // Deletes what a failed write left at `leftover`, then decides between

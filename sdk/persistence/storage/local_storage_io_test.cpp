@@ -215,6 +215,32 @@ TEST_F(LocalStorageIOTest, OlderCopiesAfterASuccessfulRead) {
                                                          "restore_backup_failure", "all_backups_restore_failure"}));
 }
 
+TEST_F(LocalStorageIOTest, ReadResultsAreEqualOnlyAsCopiesOfOneRead) {
+    WriteFile("save_back00", "value");
+    auto storage = MakeStorage();
+    const ReadResult first = storage.IO().Read(Logical());
+    const ReadResult copy = first;
+    const ReadResult second = storage.IO().Read(Logical());
+    ASSERT_TRUE(first.IsSuccess);
+    EXPECT_EQ(first, copy);
+    EXPECT_EQ(std::hash<ReadResult>{}(first), std::hash<ReadResult>{}(copy));
+    // Same bytes, but another read: its way to older copies is its own.
+    EXPECT_NE(first, second);
+    ReadResult changed = first;
+    changed.Bytes.push_back('!');
+    EXPECT_NE(first, changed);
+
+    const Backups ring = Backups::CreateEmpty(Logical());
+    const auto missing = ReadResult::FromFailure(ReadFailureReason::FileNotFound, ring, std::nullopt);
+    EXPECT_EQ(missing, ReadResult::FromFailure(ReadFailureReason::FileNotFound, ring, std::nullopt));
+    EXPECT_EQ(std::hash<ReadResult>{}(missing),
+              std::hash<ReadResult>{}(ReadResult::FromFailure(ReadFailureReason::FileNotFound, ring, std::nullopt)));
+    EXPECT_NE(missing, ReadResult::FromFailure(ReadFailureReason::FileIsEmpty, ring, std::nullopt));
+    EXPECT_NE(missing, ReadResult::FromFailure(ReadFailureReason::FileNotFound, ring, StorageError{"x", ""}));
+    EXPECT_NE(missing, ReadResult::FromFailure(ReadFailureReason::FileNotFound, Backups::CreateEmpty(Logical("other")),
+                                               std::nullopt));
+}
+
 TEST_F(LocalStorageIOTest, CopiesKeptByConfig) {
     const std::vector<std::pair<int, int>> cases = {{0, 1}, {1, 2}, {10, 11}, {11, 3}, {-1, 3}};
     for (const auto& [keep, copies] : cases) {

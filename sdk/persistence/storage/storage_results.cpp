@@ -44,7 +44,9 @@ ReadResult ReadResult::FromSuccess(std::vector<uint8_t> bytes, Backups backups,
     r.IsSuccess = true;
     r.Bytes = std::move(bytes);
     r.BackupsRing = std::move(backups);
-    r._restoreBackups = std::move(restoreBackups);
+    if (restoreBackups) {
+        r._restoreBackups = std::make_shared<const std::function<ReadResultSequence()>>(std::move(restoreBackups));
+    }
     return r;
 }
 
@@ -60,7 +62,25 @@ ReadResultSequence ReadResult::GetBackups() const {
     if (!_restoreBackups) {
         return [] { return std::optional<ReadResult>(); };
     }
-    return _restoreBackups();
+    return (*_restoreBackups)();
+}
+
+bool ReadResult::operator==(const ReadResult& other) const {
+    return IsSuccess == other.IsSuccess && FailureReason == other.FailureReason &&
+           _restoreBackups == other._restoreBackups && Bytes == other.Bytes && Exception == other.Exception &&
+           BackupsRing == other.BackupsRing;
+}
+
+size_t ReadResult::Hash() const {
+    size_t seed = 0;
+    auto combine = [&seed](size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    combine(std::hash<bool>{}(IsSuccess));
+    combine(std::hash<int>{}(static_cast<int>(FailureReason)));
+    combine(std::hash<const void*>{}(_restoreBackups.get()));
+    combine(std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size())));
+    combine(Exception ? std::hash<std::string>{}(Exception->Message) : 0);
+    combine(BackupsRing.Hash());
+    return seed;
 }
 
 WriteResult WriteResult::FromSuccess(Backups backups) {

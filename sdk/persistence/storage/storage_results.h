@@ -37,6 +37,8 @@ enum class WriteFailureReason {
 struct StorageError {
     std::string Message;
     std::string StackTrace;
+
+    bool operator==(const StorageError&) const = default;
 };
 
 class ReadResult;
@@ -60,8 +62,16 @@ public:
     // a successful result has any; see IO::Read.
     [[nodiscard]] ReadResultSequence GetBackups() const;
 
+    // Equal when all six fields are: the way to older copies by identity
+    // (copies of one result share it; two reads never do), the bytes, the
+    // error and the ring by value. Two failures without an error of one
+    // reason over one ring are equal.
+    bool operator==(const ReadResult& other) const;
+    // Combines the same fields as the equality.
+    [[nodiscard]] size_t Hash() const;
+
 private:
-    std::function<ReadResultSequence()> _restoreBackups;
+    std::shared_ptr<const std::function<ReadResultSequence()>> _restoreBackups;
 };
 
 struct WriteResult {
@@ -77,3 +87,8 @@ struct WriteResult {
 };
 
 }  // namespace Quillfern::LocalData
+
+template <>
+struct std::hash<Quillfern::LocalData::ReadResult> {
+    size_t operator()(const Quillfern::LocalData::ReadResult& result) const noexcept { return result.Hash(); }
+};

@@ -6,7 +6,10 @@
 #include <atomic>
 #include <thread>
 
+#include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/persistence/storage/data_writer.h"
 #include "sdk/persistence/storage/local_storage.h"
+#include "sdk/persistence/storage/ring_cache.h"
 #include "sdk/persistence/storage/task_extensions.h"
 #include "sdk/persistence/storage/testing/storage_fixture.h"
 
@@ -138,6 +141,43 @@ TEST_F(WriteFailureTest, TheReportAsksTheFreeSpaceOnTheMainThread) {
     const auto cancelled = WriteResult::FromFailure(WriteFailureReason::OperationCanceled, Logical(), std::nullopt);
     EXPECT_TRUE(analytic->SendWriteFailureAsync(cancelled, Logical(), 3).IsCompleted());
     EXPECT_EQ(Reports().size(), 1u);
+}
+
+TEST_F(WriteFailureTest, TheAsynchronousFreeSpaceCheckAsksOnTheMainThread) {
+    WriteFile("save_back00", "older");
+    auto space = std::make_shared<FixedDiskSpace>(100);
+    auto analytic = std::make_shared<AnalyticEvents>(LocalStorageServices{space, nullptr, Data.string()});
+    RingCache rings(1, analytic.get());
+    int notified = 0;
+    DataWriter writer({1, analytic.get(), DataRemover(analytic.get()), Disk(space), [&] { ++notified; }, &rings});
+    const auto path = PathData::Create(Logical());
+    struct Case {
+        const char* name;
+        size_t size;
+        bool hasSpace;
+    };
+    for (const Case& c : {Case{"free equals size", 100, true}, Case{"one byte short", 101, false}}) {
+        SCOPED_TRACE(c.name);
+        auto check = writer.HasFreeSpace(path, c.size);
+        EXPECT_FALSE(check.WaitFor(std::chrono::milliseconds(20)));  // waits for the main thread
+        EXPECT_EQ(notified, 0);
+        Core::MainThreadDispatcher::DrainQueue();
+        ASSERT_TRUE(check.WaitFor(std::chrono::seconds(5)));
+        EXPECT_EQ(space->LastThread, std::this_thread::get_id());
+        EXPECT_EQ(check.Result().HasFreeSpace, c.hasSpace);
+        if (!c.hasSpace) {
+            EXPECT_EQ(check.Result().FailedResult.FailureReason, WriteFailureReason::OutOfDiskSpace);
+            EXPECT_EQ(check.Result().FailedResult.BackupsRing.GetLatest(), (Data / "save_back00").string());
+        }
+    }
+    EXPECT_EQ(notified, 1);
+
+    // A main-thread queue cleared before it ran ends the question as
+    // cancelled instead of never.
+    auto dropped = Disk(space).GetAvailableBytesAsync();
+    Core::MainThreadDispatcher::Clear();
+    ASSERT_TRUE(dropped.WaitFor(std::chrono::seconds(5)));
+    EXPECT_TRUE(dropped.IsCanceled());
 }
 
 TEST_F(WriteFailureTest, FailedBackgroundTasksAreReportedAndPassedOn) {
