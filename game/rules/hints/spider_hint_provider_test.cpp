@@ -120,16 +120,6 @@ TEST(SpiderHintPlay, NearlyWonTablesArePlayedOutByTheFirstHintOfEachRequest) {
     }
 }
 
-// A one-suit table that no single move helps: the five to ace must make room for the nine,
-// eight and six below it, through the empty piles, so that the king to seven is completed.
-Testing::SpiderPosition PlannedRunPosition() {
-    using enum CardSuit;
-    return {"spider_1suit.json",
-            {Spades, Spades, Spades, Spades, Spades, Spades},
-            {"5s 4s 3s 2s As", "", "7s Ks Qs Js", "", "", "6s 10s 6s 8s 9s 5s 4s 3s 2s As", "", "",
-             "Ks Qs Js 10s 9s 8s 7s", ""}};
-}
-
 // Plays the first move of a hint, as the auto-solve does; false when there is none or it is illegal.
 bool PlayFirstMove(CoreGameController& controller, const HintModel& hint) {
     if (hint.Hints.empty()) return false;
@@ -143,7 +133,7 @@ bool PlayFirstMove(CoreGameController& controller, const HintModel& hint) {
 
 TEST(SpiderHintPlay, ATableThatOnlyAPlanOfSeveralMovesHelpsIsPlayedOut) {
     RulesTestGame game(Testing::LoadRules("spider_1suit.json"), {}, DrawMode::None);
-    Testing::LayOut(game, PlannedRunPosition());
+    Testing::LayOut(game, Testing::PlannedRunSpiderPosition());
     ASSERT_EQ(game.CardProvider->CardsCount(), 104);
     CoreGameController controller(game, nullptr, 10.0f);
     SpiderHintProvider hints(game);
@@ -158,7 +148,7 @@ TEST(SpiderHintPlay, APlanIsDroppedWhenTheTableIsNotTheOneItExpects) {
     // The player plays the plan's first move and takes it back: the plan's second move
     // would take the wrong card, so the plan starts again from its first move.
     RulesTestGame game(Testing::LoadRules("spider_1suit.json"), {}, DrawMode::None);
-    Testing::LayOut(game, PlannedRunPosition());
+    Testing::LayOut(game, Testing::PlannedRunSpiderPosition());
     CoreGameController controller(game, nullptr, 10.0f);
     SpiderHintProvider hints(game);
     const HintModel first = hints.GetHint();
