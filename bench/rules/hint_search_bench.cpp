@@ -1,6 +1,7 @@
 // Hint search over 1,000 mid-game Klondike positions, 200 mid-game Spider
 // 4-suit positions and late Spider positions with several empty tableaux (where
-// the search weighs moves of runs onto the empty piles). Every request is a first request: each one goes to a new
+// the search weighs moves of runs onto the empty piles), and a late table that only a plan of
+// several moves helps. Every request is a first request: each one goes to a new
 // hint provider, so no cached hint and no remembered position is reused. The
 // iteration time is the time of the requests alone; the counters give the
 // median and the worst single request in microseconds.
@@ -57,11 +58,11 @@ void BM_SpiderFourSuitHint(benchmark::State& state) {
 }
 BENCHMARK(BM_SpiderFourSuitHint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The late test positions, 100 copies of each, with the stock dealt out.
-std::vector<Bench::Position> LatePositions() {
+// 100 copies of each of the late test positions, with the stock dealt out.
+std::vector<Bench::Position> LatePositions(const std::vector<Testing::SpiderPosition>& tables) {
     std::vector<Bench::Position> positions;
     for (int copy = 0; copy < 100; ++copy) {
-        for (const auto& late : Testing::NearlyWonSpiderPositions()) {
+        for (const auto& late : tables) {
             Bench::Position p;
             p.Game = std::make_unique<Testing::RulesTestGame>(Testing::LoadRules(late.Rules),
                                                               std::vector<CardDataModel>{}, DrawMode::None);
@@ -73,9 +74,16 @@ std::vector<Bench::Position> LatePositions() {
 }
 
 void BM_SpiderLateHint(benchmark::State& state) {
-    static auto positions = LatePositions();
+    static auto positions = LatePositions(Testing::NearlyWonSpiderPositions());
     RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
 }
 BENCHMARK(BM_SpiderLateHint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A table that no single move helps: every request searches for a plan of several moves.
+void BM_SpiderPlanHint(benchmark::State& state) {
+    static auto positions = LatePositions({Testing::PlannedRunSpiderPosition()});
+    RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
+}
+BENCHMARK(BM_SpiderPlanHint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

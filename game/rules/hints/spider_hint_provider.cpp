@@ -65,6 +65,8 @@ void SpiderHintProvider::ClearCache() {
     _cachedHint.reset();
     _cachedGameState.reset();
     _moveCountHintCalculatedFor = -1;
+    _plan.clear();
+    _planStep = 0;
 }
 
 HintModel SpiderHintProvider::GetHint() {
@@ -246,6 +248,7 @@ HintModel SpiderHintProvider::GetBestHint(GameFieldModel& field, bool allowMulti
         _gameFieldStates.push_back(_stateKey);
         if (_gameFieldStates.size() > GameFieldStateLimit) _gameFieldStates.pop_front();
     }
+    if (auto planned = NextPlannedMove(field)) return *planned;
     auto moves = GetAllTableauMoves(field, runs);
     if (!moves.empty()) return _hintModelAdapter.CreateHintModel(moves);
     if (auto toEmpty = GetEmptyColumnMove(field, runs)) {
@@ -266,9 +269,43 @@ HintModel SpiderHintProvider::GetBestHint(GameFieldModel& field, bool allowMulti
         return hint;
     }
     if (allowMultiStage) {
-        if (auto multi = GetBestMultiHint(field, runs)) return *multi;
+        // The multi-stage search plays the reversal on its own copy of the table.
+        GameFieldModel trial = GameFieldModel::Clone(field);
+        if (auto multi = GetBestMultiHint(trial, runs)) return *multi;
     }
+    if (auto plan = StartPlan(field)) return *plan;
     return HintModel{};
+}
+
+HintModel SpiderHintProvider::CreatePlannedHint(const GameFieldModel& field, const PlannedMove& move) {
+    const ColumnModel& source = *field.Tableaux[static_cast<std::size_t>(move.SourceIndex)];
+    const ColumnModel& target = *field.Tableaux[static_cast<std::size_t>(move.TargetIndex)];
+    HintModel hint = _hintModelAdapter.CreateHintModel({CreateMoveModel(
+        source.Id, target.Id, std::vector<CardModel*>(source.Cards.end() - move.Take, source.Cards.end()))});
+    if (target.Cards.empty()) hint.HintType = HintType::EmptyColumn;
+    return hint;
+}
+
+std::optional<HintModel> SpiderHintProvider::NextPlannedMove(const GameFieldModel& field) {
+    if (_planStep >= _plan.size() || _planKey != _stateKey) {
+        _plan.clear();
+        _planStep = 0;
+        return std::nullopt;
+    }
+    const PlannedMove& move = _plan[_planStep++];
+    WriteGameState(_cardBytes, field.Waste, &move, _planKey);
+    return CreatePlannedHint(field, move);
+}
+
+std::optional<HintModel> SpiderHintProvider::StartPlan(const GameFieldModel& field) {
+    if (_tableauRules == nullptr) return std::nullopt;
+    _plan = SpiderPlanSearch(*_tableauRules).Find(field);
+    _planStep = 0;
+    if (_plan.empty()) return std::nullopt;
+    // The key bytes of `field` itself (the searches above read those of trial tables).
+    ReadCardBytes(field.Tableaux, _cardBytes);
+    _planKey = _stateKey;
+    return NextPlannedMove(field);
 }
 
 std::optional<HintModel> SpiderHintProvider::GetBestMultiHint(GameFieldModel& field,

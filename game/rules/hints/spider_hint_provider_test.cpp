@@ -120,5 +120,50 @@ TEST(SpiderHintPlay, NearlyWonTablesArePlayedOutByTheFirstHintOfEachRequest) {
     }
 }
 
+// Plays the first move of a hint, as the auto-solve does; false when there is none or it is illegal.
+bool PlayFirstMove(CoreGameController& controller, const HintModel& hint) {
+    if (hint.Hints.empty()) return false;
+    const Move& item = hint.Hints.front().Move;
+    auto move = item.Source()->GetMove(item.FirstCard());
+    if (!move || move->Count() != item.Count() || !controller.CanMove(&*move, item.Target)) return false;
+    move->Target = item.Target;
+    Testing::ApplyWithAutoMove(controller, *move);
+    return true;
+}
+
+TEST(SpiderHintPlay, ATableThatOnlyAPlanOfSeveralMovesHelpsIsPlayedOut) {
+    RulesTestGame game(Testing::LoadRules("spider_1suit.json"), {}, DrawMode::None);
+    Testing::LayOut(game, Testing::PlannedRunSpiderPosition());
+    ASSERT_EQ(game.CardProvider->CardsCount(), 104);
+    CoreGameController controller(game, nullptr, 10.0f);
+    SpiderHintProvider hints(game);
+    int requests = 0;
+    for (; requests < 100 && !game.IsWon(); ++requests) {
+        ASSERT_TRUE(PlayFirstMove(controller, hints.GetHint())) << "stuck after " << requests << " hints";
+    }
+    EXPECT_TRUE(game.IsWon()) << "not won after " << requests << " hints";
+}
+
+TEST(SpiderHintPlay, APlanIsDroppedWhenTheTableIsNotTheOneItExpects) {
+    // The player plays the plan's first move and takes it back: the plan's second move
+    // would take the wrong card, so the plan starts again from its first move.
+    RulesTestGame game(Testing::LoadRules("spider_1suit.json"), {}, DrawMode::None);
+    Testing::LayOut(game, Testing::PlannedRunSpiderPosition());
+    CoreGameController controller(game, nullptr, 10.0f);
+    SpiderHintProvider hints(game);
+    const HintModel first = hints.GetHint();
+    ASSERT_TRUE(PlayFirstMove(controller, first));
+    hints.OnBeforeUndoMove();
+    ASSERT_TRUE(Testing::UndoLast(controller));
+    const HintModel again = hints.GetHint();
+    ASSERT_EQ(again.Hints.size(), 1u);
+    const Move& a = again.Hints.front().Move;
+    const Move& b = first.Hints.front().Move;
+    EXPECT_EQ(a.Source()->Id(), b.Source()->Id());
+    EXPECT_EQ(a.Target->Id(), b.Target->Id());
+    EXPECT_EQ(a.FirstCard(), b.FirstCard());
+    EXPECT_TRUE(PlayFirstMove(controller, again));
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Scripts::Klondike::Hint

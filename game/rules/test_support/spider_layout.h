@@ -66,6 +66,16 @@ inline const std::vector<SpiderPosition>& NearlyWonSpiderPositions() {
     return positions;
 }
 
+// A one-suit table that no single move helps: the five to ace must make room for the nine,
+// eight and six below it, through the empty piles, so that the king to seven is completed.
+inline SpiderPosition PlannedRunSpiderPosition() {
+    using enum CardSuit;
+    return {"spider_1suit.json",
+            {Spades, Spades, Spades, Spades, Spades, Spades},
+            {"5s 4s 3s 2s As", "", "7s Ks Qs Js", "", "", "6s 10s 6s 8s 9s 5s 4s 3s 2s As", "", "",
+             "Ks Qs Js 10s 9s 8s 7s", ""}};
+}
+
 inline void LayOut(RulesTestGame& game, const SpiderPosition& position) {
     PutRunsHome(game, position.Home);
     LayTableaux(game, position.Piles);
