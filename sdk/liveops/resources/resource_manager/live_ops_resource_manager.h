@@ -164,6 +164,10 @@ public:
     // UnloadResources, then the backend's requests are aborted.
     void Dispose();
 
+    // A package's address: its "url" below the CDN base, leading slashes
+    // dropped, so config data never replaces the base.
+    [[nodiscard]] static std::string PackageUrl(const std::string& cdnBase, const std::string& url);
+
 private:
     static std::string AssetPackName(int packId, LiveOpsResourceType type);
     [[nodiscard]] EventJob GetEventToDownload(const LiveOpsEventConfig& config) const;

@@ -256,6 +256,48 @@ TEST_F(LiveOpsResourceManagerTest, TooLittleFreeSpaceFailsEvery30SecondsUntilThe
     EXPECT_FALSE(LiveOpsResourceManager::IsNoDiskSpace);
 }
 
+TEST_F(LiveOpsResourceManagerTest, APackageThatCannotBeStoredIsAStorageFailureAndIsFetchedAgain) {
+    Make();
+    const auto event = Event(1, New);
+    // A folder where the banner's file goes: the write fails.
+    const auto blocked = std::filesystem::path(Manager->CacheRoot()) / "Banner" / "13";
+    std::filesystem::create_directories(blocked / "inside");
+    Manager->DownloadDependencies(&event, true);
+    Settle();
+    ASSERT_EQ(Errors.size(), 1u);
+    const auto* storage = dynamic_cast<const StorageFallbackData*>(Errors[0].get());
+    ASSERT_TRUE(storage);
+    EXPECT_EQ(storage->RequiredStorageSpace, 16);
+    EXPECT_TRUE(Packages.empty()) << "nothing is reported downloaded";
+    EXPECT_FALSE(Manager->GetResourceVersion({Type::Banner, 13}));
+    EXPECT_TRUE(Completed.empty());
+
+    std::filesystem::remove_all(blocked);
+    Wait(30.25);
+    EXPECT_EQ(Completed, std::vector<int>{1});
+    EXPECT_EQ(Packages.front(), (Downloaded{1, Type::Banner}));
+    EXPECT_EQ(Manager->GetResourceVersion({Type::Banner, 13}), New);
+}
+
+TEST(LiveOpsPackageUrlTest, ThePackagesAddressStaysBelowTheCdnBase) {
+    const struct {
+        const char* base;
+        const char* url;
+        const char* expected;
+    } cases[] = {
+        {"http://cdn/a", "p/1.bin", "http://cdn/a/p/1.bin"},
+        {"http://cdn/a/", "p/1.bin", "http://cdn/a/p/1.bin"},
+        {"http://cdn/a", "/etc/passwd", "http://cdn/a/etc/passwd"},
+        {"http://cdn/a", "\\\\host\\share", "http://cdn/a/host\\share"},
+        {"http://cdn/a", "", "http://cdn/a"},
+        {"", "/p", "p"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(LiveOpsResourceManager::PackageUrl(c.base, c.url), c.expected);
+    }
+}
+
 TEST_F(LiveOpsResourceManagerTest, ANewCdnListKeepsTheBaseInUseAtItsNewPlace) {
     const auto bases = LiveOps.CdnBases();
     struct Case {
