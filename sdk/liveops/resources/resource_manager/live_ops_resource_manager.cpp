@@ -71,6 +71,27 @@ std::optional<std::string> LiveOpsResourceManager::CdnUrl() const {
     return (*_data.Cdn)[static_cast<std::size_t>(_data.CdnIndex)];
 }
 
+bool LiveOpsResourceManager::IsNewerVersion(const std::optional<std::string>& cached,
+                                            const std::optional<std::string>& offered, bool& cachedDamaged) {
+    cachedDamaged = false;
+    try {
+        return LiveOpsUtils::TimeVersionCompare(cached, offered, StampFormat) == 1;
+    } catch (const std::exception& e) {
+        // A stamp that does not read: a damaged cached one is fetched again; an
+        // offered one leaves the cached copy in use. Either way it is reported.
+        LiveOpsAnalytics::HandledException("[liveops] LiveOpsResourceManager",
+                                           Quillfern::Native::HandledExceptionReason::parse_error, "updated_at",
+                                           e.what());
+        try {
+            (void)LiveOpsUtils::TimeVersionCompare(cached, cached, StampFormat);
+            return false;
+        } catch (const std::exception&) {
+            cachedDamaged = true;
+            return true;
+        }
+    }
+}
+
 EventJob LiveOpsResourceManager::GetEventToDownload(const LiveOpsEventConfig& config) const {
     auto job = std::make_shared<EventToDownload>();
     job->Id = config.id;
@@ -87,12 +108,13 @@ EventJob LiveOpsResourceManager::GetEventToDownload(const LiveOpsEventConfig& co
             continue;
         }
         const auto cached = GetResourceVersion({type, (*record)->id});
-        if (LiveOpsUtils::TimeVersionCompare(cached, (*record)->updated_at, StampFormat) == 1) {
+        bool cachedDamaged = false;
+        if (IsNewerVersion(cached, (*record)->updated_at, cachedDamaged)) {
             PackageData package;
             package.ResourceType = type;
             package.RequiredResource = **record;
             package.Size = (*record)->size;
-            package.IsUpdate = cached.has_value() && !cached->empty();
+            package.IsUpdate = cached.has_value() && !cached->empty() && !cachedDamaged;
             job->Packages.push_back(std::move(package));
         } else {
             job->UpToDatePackages.push_back(type);

@@ -171,6 +171,9 @@ public:
 private:
     static std::string AssetPackName(int packId, LiveOpsResourceType type);
     [[nodiscard]] EventJob GetEventToDownload(const LiveOpsEventConfig& config) const;
+    // A damaged cached stamp is fetched again as a first download, not staged.
+    [[nodiscard]] static bool IsNewerVersion(const std::optional<std::string>& cached,
+                                             const std::optional<std::string>& offered, bool& cachedDamaged);
     void StartNext(bool afterError);
     void FinishJob(const EventJob& job);
     void SaveData();
