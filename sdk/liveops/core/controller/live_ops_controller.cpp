@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller_rules.h"
@@ -13,6 +15,8 @@
 #include "sdk/liveops/ui/themes/live_ops_theme_provider.h"
 #include "sdk/native/utils/quill_utils.h"
 #include "sdk/services/themes/theme_manager.h"
+#include "sdk/ui/layout/canvas_scaler_util.h"
+#include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace LiveOps {
@@ -281,6 +285,7 @@ void LiveOpsController::SetNewCurrentEvent(const std::shared_ptr<LiveOpsEvent>& 
         LiveOpsLocalization::RemoveBannerLocalizationIfExists();
         LiveOpsLocalization::RemoveEventLocalizationIfExists();
         if (_themeProvider) _themeProvider->UnloadCurrent();
+        UnloadEventWindows();
         const int oldId = _currentEvent->Id();
         // Keep the old event alive until its removal from selection is done.
         const auto old = _currentEvent;
@@ -342,9 +347,40 @@ void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& event) {
 }
 
 void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
-    if (!_themeProvider || &event != _currentEvent.get()) return;
+    if (&event != _currentEvent.get()) return;
+    if (const auto windows = WindowsManager()) InstallEventWindows(*windows, event);
+    if (!_themeProvider) return;
     if (event.IsInternalBanner()) _themeProvider->AddBannerSettings();
     _themeProvider->AddEventSettings();
+}
+
+void LiveOpsController::InstallEventWindows(Quillfern::UI::WindowsManager& windows, const LiveOpsEvent& event) {
+    auto& object = windows.GetGameObject();
+    if (!object.GetComponent<Quillfern::UI::IBackButtonListener>()) {
+        // A listener added after the manager's initialization is wired here.
+        object.AddComponent<Quillfern::UI::DefaultBackButtonListener>()->BackClick =
+            [handle = Engine::Handle<Quillfern::UI::WindowsManager>(windows)] {
+                if (const auto live = handle.Get()) live->BackKey();
+            };
+    }
+    const auto templates = event.BundleData ? event.BundleData->UiScreenSettings : nullptr;
+    if (templates && templates != _installedWindows) {
+        UnloadEventWindows();
+        windows.AddUiSceneSettings(templates);
+        _installedWindows = templates;
+    }
+    if (const auto scaler = object.GetComponent<Quillfern::UI::CanvasScalerUtil>()) scaler->ApplyReferenceResolution();
+}
+
+void LiveOpsController::UnloadEventWindows() {
+    const auto windows = WindowsManager();
+    if (!windows) {
+        _installedWindows.reset();
+        return;
+    }
+    windows->Unload();
+    if (_installedWindows) windows->RemoveSceneSettings(_installedWindows);
+    _installedWindows.reset();
 }
 
 void LiveOpsController::SetEventFinished(int eventId) {

@@ -23,9 +23,14 @@
 #include "sdk/liveops/core/selection/i_live_ops_events_controller.h"
 #include "sdk/liveops/core/selection/live_ops_sub_controller_events_prepare.h"
 #include "sdk/liveops/core/settings/live_ops_settings.h"
+#include "sdk/liveops/resources/resource_manager/live_ops_resource_manager.h"
 #include "sdk/liveops/resources/timers/timer_behaviour.h"
 #include "sdk/liveops/resources/utils/live_ops_deeplink.h"
 #include "sdk/services/themes/theme_values.h"
+
+namespace Quillfern::UI {
+class UiSceneSettingsBase;
+}
 
 namespace LiveOps {
 
@@ -136,6 +141,24 @@ public:
     // ArgumentOutOfRangeException "resourceType".
     [[nodiscard]] std::optional<std::string> GetPackFileByEventId(int eventId, LiveOpsResourceType type) const;
     [[nodiscard]] std::string GetPackByPackId(int packId, LiveOpsResourceType type) const;
+    // Images of a package, cached by the resource manager until the event
+    // changes; none without bytes (from the levels pack: without an event).
+    [[nodiscard]] std::shared_ptr<Engine::Sprite> GetSprite(const std::string& spritePath, int packId,
+                                                            LiveOpsResourceType resourceType,
+                                                            QfrTextureType inPackType) const;
+    [[nodiscard]] std::shared_ptr<Engine::Sprite> GetSpriteFromLevelsPack(const std::string& spritePath) const;
+    // The record T read from the current event's levels pack; T's default
+    // without an event.
+    template <typename T>
+    [[nodiscard]] T GetFromLevelsPack() const {
+        if (!_currentEvent || !_currentEvent->Config().level_pack) return T{};
+        return _resourceManager->LoadFromLevelPack<T>(_currentEvent->Config().level_pack->id);
+    }
+    // The image of the current event's first quality award of that quality.
+    // An award that names an image asset of the resource pack instead of
+    // carrying one is decoded from the pack's "Bytes" asset of that name.
+    // None without an event, bundle data, a match or a decodable image.
+    [[nodiscard]] std::shared_ptr<Engine::Sprite> GetCustomAward(int quality) const;
 
     // Throw LiveOpsException "Module is not initialized completely" before
     // the common progress exists (GetStartEventState: before Complete).
@@ -216,6 +239,11 @@ private:
     static void InitializeEventLocalizationData(LiveOpsEvent& event);
     void InitializeEventBannerData(LiveOpsEvent& event);
     void InitializeEventResourcesData(LiveOpsEvent& event);
+    // The event's window templates into the module's windows manager, with
+    // the back-key listener and scaler the windows need.
+    void InstallEventWindows(Quillfern::UI::WindowsManager& windows, const LiveOpsEvent& event);
+    // Drops every window made for the event and the templates it installed.
+    void UnloadEventWindows();
     void OnUiFinish();
     void StopTimers();
     void RecordOnBoardingStep(const std::string& step);
@@ -232,6 +260,7 @@ private:
     bool _oldAssetsRemoved = false;
     std::shared_ptr<LiveOpsResourceManager> _resourceManager;
     std::shared_ptr<LiveOpsThemeProvider> _themeProvider;
+    std::shared_ptr<Quillfern::UI::UiSceneSettingsBase> _installedWindows;
     std::shared_ptr<TimerBehaviour> _timerBehaviour;
     TimerBehaviour::TimerPtr _timer;
     TimerBehaviour::TimerPtr _timerUiFinish;

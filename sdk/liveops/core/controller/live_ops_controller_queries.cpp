@@ -6,7 +6,10 @@
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/host/i_live_ops_ui_adapter.h"
 #include "sdk/liveops/core/settings/live_ops_exception.h"
+#include "sdk/liveops/resources/package_readers/live_ops_bundle_data.h"
+#include "sdk/liveops/resources/utils/live_ops_utils.h"
 #include "sdk/liveops/ui/themes/live_ops_device_layout.h"
+#include "sdk/net/bundles/event_asset_bundle.h"
 #include "sdk/services/themes/theme_manager.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -191,6 +194,32 @@ std::optional<std::string> LiveOpsController::GetPackFileByEventId(int eventId, 
 
 std::string LiveOpsController::GetPackByPackId(int packId, LiveOpsResourceType type) const {
     return _resourceManager->GetResourceFile(packId, type);
+}
+
+std::shared_ptr<Engine::Sprite> LiveOpsController::GetSprite(const std::string& spritePath, int packId,
+                                                             LiveOpsResourceType resourceType,
+                                                             QfrTextureType inPackType) const {
+    return _resourceManager ? _resourceManager->LoadQfrSprite(spritePath, packId, resourceType, inPackType) : nullptr;
+}
+
+std::shared_ptr<Engine::Sprite> LiveOpsController::GetSpriteFromLevelsPack(const std::string& spritePath) const {
+    if (!_currentEvent || !_currentEvent->Config().level_pack) return nullptr;
+    return GetSprite(spritePath, _currentEvent->Config().level_pack->id, LiveOpsResourceType::LevelsPack,
+                     QfrTextureType::Standard);
+}
+
+std::shared_ptr<Engine::Sprite> LiveOpsController::GetCustomAward(int quality) const {
+    if (!_currentEvent || !_currentEvent->BundleData) return nullptr;
+    for (const auto& award : _currentEvent->BundleData->GetCustomAwards()) {
+        if (award.Quality != quality) continue;
+        if (award.Sprite || award.SpriteName.empty()) return award.Sprite;
+        if (!_resourceManager || !_currentEvent->Config().resource_pack) return nullptr;
+        const auto bytes = _resourceManager->LoadResource<Quillfern::Bundles::BytesBundleAsset>(
+            award.SpriteName, _currentEvent->Config().resource_pack->id, LiveOpsResourceType::ResourcePack);
+        if (!bytes) return nullptr;
+        return LiveOpsUtils::ToSprite(bytes->Bytes, false, LiveOpsResourceManager::SpritePixelsPerUnit);
+    }
+    return nullptr;
 }
 
 std::vector<int> LiveOpsController::GetFinishedEvents() const {

@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/q_time.h"
 #include "sdk/liveops/core/host/testing/live_ops_test_host.h"
@@ -20,6 +23,8 @@
 #include "sdk/persistence/crypto/mock_crypto_provider.h"
 #include "sdk/persistence/stores/file_data_providers.h"
 #include "sdk/services/localization/localization_listener.h"
+#include "sdk/ui/windows/back_button_listener.h"
+#include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace LiveOps {
@@ -35,6 +40,34 @@ constexpr const char* Sequence =
     R"({"Levels":[{"S":0,"D":1,"Id":"A"},{"S":0,"D":2,"Id":"B"}],"Rewards":[{"type":"hint","level":1,"value":2}]})";
 constexpr const char* Texts =
     R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
+
+std::vector<std::uint8_t> Picture(int width, int height) {
+    auto texture = ::Engine::Texture::Create(width, height);
+    texture->Fill({40, 160, 90, 255});
+    return texture->EncodePng();
+}
+
+// The level list of a levels package, read as a record of its own.
+struct SequenceLevels {
+    static constexpr const char* LevelPackResourceName = "LiveOpsSequence";
+    std::size_t Count = 0;
+};
+void from_json(const nlohmann::json& j, SequenceLevels& v) {
+    v.Count = j.at("Levels").size();
+}
+
+// A screen the host installed into the module's windows; it counts its unloads.
+class EventScreen : public Q::UI::AbstractWindowViewController {
+public:
+    static int& Unloads() {
+        static int unloads = 0;
+        return unloads;
+    }
+    [[nodiscard]] std::string ScreenId() const override { return "event_screen"; }
+
+protected:
+    void OnUnload() override { ++Unloads(); }
+};
 
 std::string Text(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
@@ -80,7 +113,10 @@ protected:
         config.custom_awards.emplace();
         LiveOps.SetEvents(nlohmann::json::array({nlohmann::json(config)}), "etag-1");
         LiveOps.SetPackageFile(
-            Url("r"), Text(EventAssetBundle::Build({{{"bundle", "LiveOpsBundleData"}, Bytes("{}")},
+            Url("r"), Text(EventAssetBundle::Build({{{"bundle", "LiveOpsBundleData"},
+                                                     Bytes(R"({"_qualityAwards":[{"Quality":1,"Sprite":"gold"},)"
+                                                           R"({"Quality":2,"Sprite":"silver"}]})")},
+                                                    {{"gold", "Bytes"}, Picture(4, 2)},
                                                     {{"banner", "LiveOpsBannerData"},
                                                      Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
                                                     {{"Banner", "Template"}, Bytes("template")}})));
@@ -88,6 +124,7 @@ protected:
                                Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(Texts)}})));
         Q::QFR::QfrPackageWriter writer;
         writer.AddResource("LiveOpsSequence", Bytes(Sequence));
+        writer.AddResource("preview/A", Picture(8, 8));
         LiveOps.SetPackageFile(Url("l"), Text(writer.Build(Q::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
     }
     std::shared_ptr<LiveOpsInitializationData> Data() {
@@ -302,6 +339,67 @@ TEST_F(LiveOpsControllerTest, SyncCopiesTheCurrentEventsProgressAndMigrationRuns
     LiveOpsController::MigrateToQuillLiveOps(*oldStore, oldCollection, older, &olderEvent, nullptr, map.get());
     EXPECT_TRUE(oldCollection.GetProgress<LiveOpsEventProgress>(30));
     EXPECT_TRUE(oldCollection.GetProgress<MapProgress>(30));
+}
+
+TEST_F(LiveOpsControllerTest, TheEventsWindowsGetABackKeyAndAreUnloadedWhenTheEventEnds) {
+    const auto shelf = ::Engine::UI::RectTransform::Create("EventScreen");
+    shelf->SetActive(false);
+    const auto settings = std::make_shared<Q::UI::UiSceneSettings>();
+    settings->phone.ViewControllers.push_back(shelf->AddComponent<EventScreen>());
+    Windows->Initialize({settings}, nullptr, nullptr);
+    EventScreen::Unloads() = 0;
+
+    const auto event = StartEvent();
+    ASSERT_TRUE(event);
+    const auto listener = Root->GetComponent<Q::UI::IBackButtonListener>();
+    ASSERT_TRUE(listener) << "the windows get the default back-key listener with the event's resources";
+    auto* screen = Windows->Open<EventScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Windows->GetTop(), screen);
+    ASSERT_TRUE(listener->BackClick);
+    listener->BackClick();
+    EXPECT_EQ(Windows->GetTop(), nullptr) << "the back key closes the event's screen";
+    EXPECT_EQ(Windows->Open<EventScreen>(), screen) << "while the event lasts its screen is reused";
+    EXPECT_EQ(EventScreen::Unloads(), 0);
+
+    Controller->SetEventFinished(7);
+    ASSERT_FALSE(Controller->CurrentEvent());
+    EXPECT_EQ(EventScreen::Unloads(), 1) << "finishing the event unloads its windows";
+    EXPECT_EQ(Windows->GetTop(), nullptr);
+    auto* fresh = Windows->GetController<EventScreen>();
+    ASSERT_TRUE(fresh) << "the host's templates stay installed";
+    EXPECT_EQ(EventScreen::Unloads(), 1);
+}
+
+TEST_F(LiveOpsControllerTest, PackageQueriesReadTheCurrentEventsPackagesAndGiveNoneWithoutOne) {
+    const auto width = [](const std::shared_ptr<::Engine::Sprite>& sprite) {
+        return sprite ? static_cast<int>(sprite->GetRect().width) : 0;
+    };
+    const struct {
+        int quality;
+        int width;  // 0: none
+    } awards[] = {{1, 4}, {2, 0} /* names an asset the pack lacks */, {3, 0} /* no such quality */};
+    Controller = std::make_unique<LiveOpsController>(Settings);
+    EXPECT_FALSE(Controller->GetSpriteFromLevelsPack("preview/A"));
+    EXPECT_EQ(Controller->GetFromLevelsPack<SequenceLevels>().Count, 0u);
+    EXPECT_FALSE(Controller->GetCustomAward(1));
+    Controller.reset();
+
+    ASSERT_TRUE(StartEvent());
+    for (const auto& a : awards) {
+        SCOPED_TRACE(a.quality);
+        EXPECT_EQ(width(Controller->GetCustomAward(a.quality)), a.width);
+    }
+    const auto preview = Controller->GetSpriteFromLevelsPack("preview/A");
+    EXPECT_EQ(width(preview), 8);
+    EXPECT_EQ(Controller->GetSpriteFromLevelsPack("preview/A"), preview) << "kept while the event lasts";
+    EXPECT_FALSE(Controller->GetSpriteFromLevelsPack("preview/Z"));
+    EXPECT_EQ(Controller->GetFromLevelsPack<SequenceLevels>().Count, 2u);
+
+    Controller->SetEventFinished(7);
+    EXPECT_FALSE(Controller->GetSpriteFromLevelsPack("preview/A"));
+    EXPECT_FALSE(Controller->GetCustomAward(1));
+    EXPECT_EQ(Controller->GetFromLevelsPack<SequenceLevels>().Count, 0u);
 }
 
 }  // namespace

@@ -39,10 +39,9 @@ public:
     virtual LevelProgressChanged& LiveOpsLevelProgressChanged() = 0;
     virtual LevelCompleteDelegate& LiveOpsLevelComplete() = 0;
     virtual LevelLoseDelegate& LiveOpsLevelFailed() = 0;
-    // NotLiveOpsLevelComplete, TutorialComplete, SessionChanged, SessionNumber
-    // (sessions counted from install) and LevelsComplete (games won): see
-    // ILiveOpsConditionHost.
-    [[nodiscard]] virtual bool IsTutorialComplete() const = 0;
+    // NotLiveOpsLevelComplete, TutorialComplete, IsTutorialComplete,
+    // SessionChanged, SessionNumber (sessions counted from install) and
+    // LevelsComplete (games won): see ILiveOpsConditionHost.
     // The app's install date; the common progress keeps the earliest seen.
     [[nodiscard]] virtual Engine::DateTime InstallDate() const = 0;
     // Whether a reward of that type may be shown; others are left out of

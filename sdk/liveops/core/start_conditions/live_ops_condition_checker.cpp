@@ -91,7 +91,9 @@ void LiveOpsDayAfterInstallConditionChecker::OnStartChecking(const LiveopsEventC
 
 void LiveOpsTutorialConditionChecker::OnStartChecking(const LiveopsEventConditionsMeta& target,
                                                       LiveopsEventConditionsMeta& progress) {
-    if (target.after_completing_tutorial && progress.after_completing_tutorial) {
+    // A tutorial finished before the event was loaded counts too.
+    if (target.after_completing_tutorial && (progress.after_completing_tutorial || _host.IsTutorialComplete())) {
+        progress.after_completing_tutorial = true;
         Reach();
         return;
     }

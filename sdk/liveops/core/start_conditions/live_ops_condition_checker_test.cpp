@@ -21,7 +21,9 @@ public:
     Quillfern::Core::Event<>& SessionChanged() override { return Sessions; }
     Quillfern::Core::Event<>& NotLiveOpsLevelComplete() override { return LevelWon; }
     Quillfern::Core::Event<>& TutorialComplete() override { return Tutorial; }
+    bool IsTutorialComplete() const override { return TutorialDone; }
     int Session = 1, Levels = 0;
+    bool TutorialDone = false;
     Quillfern::Core::Event<> Sessions, LevelWon, Tutorial;
 };
 
@@ -135,7 +137,7 @@ TEST_F(ConditionCheckerTest, LevelsReReadTheHostAndStopUnsubscribes) {
     EXPECT_FALSE(stopped.IsReady());
 }
 
-TEST_F(ConditionCheckerTest, TutorialNeedsTheRecordedFlagOrACompletion) {
+TEST_F(ConditionCheckerTest, TutorialNeedsTheRecordedFlagTheHostsAnswerOrACompletion) {
     Target.after_completing_tutorial = true;
     LiveOpsTutorialConditionChecker waiting(Host);
     Start(waiting);
@@ -148,6 +150,14 @@ TEST_F(ConditionCheckerTest, TutorialNeedsTheRecordedFlagOrACompletion) {
     EXPECT_EQ(Reached, 2);
     Host.Tutorial.Raise();
     EXPECT_EQ(Reached, 2);
+
+    // A player who finished the tutorial before the event was loaded.
+    Progress.after_completing_tutorial = false;
+    Host.TutorialDone = true;
+    LiveOpsTutorialConditionChecker earlier(Host);
+    Start(earlier);
+    EXPECT_EQ(Reached, 3);
+    EXPECT_TRUE(Progress.after_completing_tutorial) << "recorded for the next start";
 }
 
 TEST_F(ConditionCheckerTest, CheckersFollowTheTargetsInOrder) {

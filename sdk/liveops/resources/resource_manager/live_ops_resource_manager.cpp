@@ -71,6 +71,27 @@ std::optional<std::string> LiveOpsResourceManager::CdnUrl() const {
     return (*_data.Cdn)[static_cast<std::size_t>(_data.CdnIndex)];
 }
 
+bool LiveOpsResourceManager::IsNewerVersion(const std::optional<std::string>& cached,
+                                            const std::optional<std::string>& offered, bool& cachedDamaged) {
+    cachedDamaged = false;
+    try {
+        return LiveOpsUtils::TimeVersionCompare(cached, offered, StampFormat) == 1;
+    } catch (const std::exception& e) {
+        // A stamp that does not read: a damaged cached one is fetched again; an
+        // offered one leaves the cached copy in use. Either way it is reported.
+        LiveOpsAnalytics::HandledException("[liveops] LiveOpsResourceManager",
+                                           Quillfern::Native::HandledExceptionReason::parse_error, "updated_at",
+                                           e.what());
+        try {
+            (void)LiveOpsUtils::TimeVersionCompare(cached, cached, StampFormat);
+            return false;
+        } catch (const std::exception&) {
+            cachedDamaged = true;
+            return true;
+        }
+    }
+}
+
 EventJob LiveOpsResourceManager::GetEventToDownload(const LiveOpsEventConfig& config) const {
     auto job = std::make_shared<EventToDownload>();
     job->Id = config.id;
@@ -87,12 +108,13 @@ EventJob LiveOpsResourceManager::GetEventToDownload(const LiveOpsEventConfig& co
             continue;
         }
         const auto cached = GetResourceVersion({type, (*record)->id});
-        if (LiveOpsUtils::TimeVersionCompare(cached, (*record)->updated_at, StampFormat) == 1) {
+        bool cachedDamaged = false;
+        if (IsNewerVersion(cached, (*record)->updated_at, cachedDamaged)) {
             PackageData package;
             package.ResourceType = type;
             package.RequiredResource = **record;
             package.Size = (*record)->size;
-            package.IsUpdate = cached.has_value() && !cached->empty();
+            package.IsUpdate = cached.has_value() && !cached->empty() && !cachedDamaged;
             job->Packages.push_back(std::move(package));
         } else {
             job->UpToDatePackages.push_back(type);
@@ -276,8 +298,7 @@ void LiveOpsResourceManager::DownloadPackage(LiveOpsResultDelegate done) {
         done(nullptr);
         return;
     }
-    const std::string url =
-        Engine::FileSystem::Combine(CdnUrl().value_or(""), package->RequiredResource.url.value_or(""));
+    const std::string url = PackageUrl(CdnUrl().value_or(""), package->RequiredResource.url.value_or(""));
     package->StartDownloadTime = LiveOpsTimeManager::Now();
     auto shared = std::make_shared<LiveOpsResultDelegate>(std::move(done));
     _services.BackendApi->RequestResource(url, [this, job, url, shared, alive = std::weak_ptr<bool>(_alive)](
@@ -310,11 +331,15 @@ void LiveOpsResourceManager::DownloadPackage(LiveOpsResultDelegate done) {
         const std::string version = answered->RequiredResource.updated_at.value_or("");
         static const std::vector<std::uint8_t> NoBytes;
         const auto& bytes = response.Bytes ? *response.Bytes : NoBytes;
-        // A failed write is found again by the next config check.
-        if (answered->IsUpdate) {
-            (void)_cacheManager->AddToUpdate(name, bytes, version);
-        } else {
-            (void)_cacheManager->SaveToCache(name, bytes, version);
+        const bool stored = answered->IsUpdate ? _cacheManager->AddToUpdate(name, bytes, version)
+                                               : _cacheManager->SaveToCache(name, bytes, version);
+        if (!stored) {
+            // Not in the cache: a storage failure, retried like one; the package stays next.
+            auto error = std::make_shared<StorageFallbackData>();
+            error->AvailableSpace = FreeBytes(_services.QuillUtils);
+            error->RequiredStorageSpace = answered->Size;
+            (*shared)(error);
+            return;
         }
         const auto free = FreeBytes(_services.QuillUtils);
         LiveOpsAnalytics::LiveopsPackageDownloadSuccess(job->AnalyticsId, job->Id, seconds,
@@ -327,6 +352,15 @@ void LiveOpsResourceManager::DownloadPackage(LiveOpsResultDelegate done) {
         if (job->State() == EventToDownload::DownloadState::Complete) FinishJob(job);
         (*shared)(nullptr);
     });
+}
+
+std::string LiveOpsResourceManager::PackageUrl(const std::string& cdnBase, const std::string& url) {
+    // Always below the CDN base: a rooted or back-slashed address does not replace it.
+    const auto start = url.find_first_not_of("/\\");
+    const std::string_view relative =
+        start == std::string::npos ? std::string_view() : std::string_view(url).substr(start);
+    if (cdnBase.empty() || relative.empty()) return cdnBase + std::string(relative);
+    return cdnBase + (cdnBase.back() == '/' ? "" : "/") + std::string(relative);
 }
 
 void LiveOpsResourceManager::Retry(bool isFixableReason) {

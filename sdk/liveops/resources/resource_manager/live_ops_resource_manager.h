@@ -164,9 +164,16 @@ public:
     // UnloadResources, then the backend's requests are aborted.
     void Dispose();
 
+    // A package's address: its "url" below the CDN base, leading slashes
+    // dropped, so config data never replaces the base.
+    [[nodiscard]] static std::string PackageUrl(const std::string& cdnBase, const std::string& url);
+
 private:
     static std::string AssetPackName(int packId, LiveOpsResourceType type);
     [[nodiscard]] EventJob GetEventToDownload(const LiveOpsEventConfig& config) const;
+    // A damaged cached stamp is fetched again as a first download, not staged.
+    [[nodiscard]] static bool IsNewerVersion(const std::optional<std::string>& cached,
+                                             const std::optional<std::string>& offered, bool& cachedDamaged);
     void StartNext(bool afterError);
     void FinishJob(const EventJob& job);
     void SaveData();

@@ -148,6 +148,47 @@ TEST_F(LiveOpsResourceManagerTest, AnOlderCachedLevelsPackIsStagedAsAnUpdateInTh
     EXPECT_TRUE(Manager->Queue().empty());
 }
 
+TEST_F(LiveOpsResourceManagerTest, AStampThatDoesNotReadIsReportedWithoutStoppingTheQueue) {
+    const struct {
+        const char* name;
+        bool damagedCache;  // else the offered stamp is damaged
+        int fetches;        // of the levels pack
+    } cases[] = {
+        {"offered stamp: the cached copy stays in use", false, 0},
+        {"cached stamp: the pack is fetched again", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make();
+        auto event = Event(1, Old);
+        Manager->DownloadDependencies(&event, true);
+        Settle();
+        if (c.damagedCache) {
+            const std::vector<std::uint8_t> bytes{1, 2, 3};
+            ASSERT_TRUE(Manager->Cache().SaveToCache(LiveOpsResourceManager::GetResourceName(Type::LevelsPack, 11),
+                                                     bytes, "yesterday"));
+        } else {
+            event.level_pack->updated_at = "tomorrow";
+        }
+        Make();
+        Packages.clear();
+        Completed.clear();
+        (void)TakeEvents();
+        const int before = PackageRequests();
+        EXPECT_NO_THROW(Manager->DownloadDependencies(&event, true));
+        Settle();
+        EXPECT_EQ(PackageRequests() - before, c.fetches);
+        EXPECT_EQ(Packages.size(), 4u);
+        EXPECT_EQ(Completed, std::vector<int>{1});
+        EXPECT_EQ(Manager->GetResourceVersion({Type::LevelsPack, 11}), Old);
+        EXPECT_EQ(Manager->LoadQfrString("LiveOpsSequence", 11, Type::LevelsPack), std::string("sequence ") + Old);
+        int reported = 0;
+        for (const auto& [name, json] : TakeEvents())
+            reported += name == "game_handled_exception" && json.find("updated_at") != std::string::npos;
+        EXPECT_EQ(reported, 1);
+    }
+}
+
 TEST_F(LiveOpsResourceManagerTest, QueueingKeepsOneJobPerEventAndTheCurrentOneFirst) {
     LiveOps.SetCdns({}, "empty");  // nothing downloads: the jobs stay queued
     RetryOnError = false;
@@ -254,6 +295,48 @@ TEST_F(LiveOpsResourceManagerTest, TooLittleFreeSpaceFailsEvery30SecondsUntilThe
     Wait(30.25);
     EXPECT_EQ(Completed, std::vector<int>{1});
     EXPECT_FALSE(LiveOpsResourceManager::IsNoDiskSpace);
+}
+
+TEST_F(LiveOpsResourceManagerTest, APackageThatCannotBeStoredIsAStorageFailureAndIsFetchedAgain) {
+    Make();
+    const auto event = Event(1, New);
+    // A folder where the banner's file goes: the write fails.
+    const auto blocked = std::filesystem::path(Manager->CacheRoot()) / "Banner" / "13";
+    std::filesystem::create_directories(blocked / "inside");
+    Manager->DownloadDependencies(&event, true);
+    Settle();
+    ASSERT_EQ(Errors.size(), 1u);
+    const auto* storage = dynamic_cast<const StorageFallbackData*>(Errors[0].get());
+    ASSERT_TRUE(storage);
+    EXPECT_EQ(storage->RequiredStorageSpace, 16);
+    EXPECT_TRUE(Packages.empty()) << "nothing is reported downloaded";
+    EXPECT_FALSE(Manager->GetResourceVersion({Type::Banner, 13}));
+    EXPECT_TRUE(Completed.empty());
+
+    std::filesystem::remove_all(blocked);
+    Wait(30.25);
+    EXPECT_EQ(Completed, std::vector<int>{1});
+    EXPECT_EQ(Packages.front(), (Downloaded{1, Type::Banner}));
+    EXPECT_EQ(Manager->GetResourceVersion({Type::Banner, 13}), New);
+}
+
+TEST(LiveOpsPackageUrlTest, ThePackagesAddressStaysBelowTheCdnBase) {
+    const struct {
+        const char* base;
+        const char* url;
+        const char* expected;
+    } cases[] = {
+        {"http://cdn/a", "p/1.bin", "http://cdn/a/p/1.bin"},
+        {"http://cdn/a/", "p/1.bin", "http://cdn/a/p/1.bin"},
+        {"http://cdn/a", "/etc/passwd", "http://cdn/a/etc/passwd"},
+        {"http://cdn/a", "\\\\host\\share", "http://cdn/a/host\\share"},
+        {"http://cdn/a", "", "http://cdn/a"},
+        {"", "/p", "p"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(LiveOpsResourceManager::PackageUrl(c.base, c.url), c.expected);
+    }
 }
 
 TEST_F(LiveOpsResourceManagerTest, ANewCdnListKeepsTheBaseInUseAtItsNewPlace) {

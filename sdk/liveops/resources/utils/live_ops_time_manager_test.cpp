@@ -76,8 +76,25 @@ TEST(LiveOpsUtilsTest, TimeVersionCompare) {
 TEST(UrlBuilderTest, EmptyPartsAreSkippedWithoutUsingUpTheQuestionMark) {
     UrlBuilder url("http://h/api/v1/event?x=1");
     url.AddParameter("cached", "").AddParameter("", "v").AddParameter("ab", "b 2").AddParameter("banner_type", "t");
-    EXPECT_EQ(url.Url(), "http://h/api/v1/event?x=1?ab=b 2&banner_type=t");
+    EXPECT_EQ(url.Url(), "http://h/api/v1/event?x=1?ab=b%202&banner_type=t");
     EXPECT_EQ(UrlBuilder("base").AddParameter("k", "").ToString(), "base");
+}
+
+TEST(UrlBuilderTest, KeysAndValuesCannotAddParametersOrBreakTheAddress) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"ab", "b&cached=1", "u?ab=b%26cached%3D1"},
+        {"ab", "g#frag", "u?ab=g%23frag"},
+        {"banner_type", "Big-1.v_2~", "u?banner_type=Big-1.v_2~"},
+        {"k y", "\xC3\xA9/?", "u?k%20y=%C3%A9%2F%3F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(UrlBuilder("u").AddParameter(c.key, c.value).Url(), c.expected);
+    }
 }
 
 }  // namespace

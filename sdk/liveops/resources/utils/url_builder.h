@@ -1,8 +1,9 @@
 #pragma once
 // UrlBuilder: appends query parameters to a base address. The first added
 // parameter gets "?", later ones "&", whatever the base already holds; a key
-// or value that is empty is skipped and does not use up the "?". Nothing is
-// escaped.
+// or value that is empty is skipped and does not use up the "?". Keys and
+// values are percent-encoded (every byte but letters, digits and "-._~"), so
+// outside values such as the A/B group cannot add parameters of their own.
 
 #include <string>
 #include <string_view>

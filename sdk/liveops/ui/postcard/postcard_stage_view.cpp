@@ -14,7 +14,6 @@
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/ui/postcard/live_ops_postcard_animation.h"
 #include "sdk/liveops/ui/postcard/postcard_level_view.h"
-#include "sdk/liveops/ui/postcard/postcard_pictures.h"
 #include "sdk/liveops/ui/postcard/postcard_stage_counter.h"
 
 namespace LiveOps::Postcard {
@@ -62,7 +61,7 @@ PostcardLevelView* PostcardStageView::Initialize(LiveOpsController* controller,
     _stage = stage;
     _missLinks.Clear();
     if (_missClickButton && onMissClick) _missLinks.Add(_missClickButton, std::move(onMissClick));
-    if (_levelImage) _levelImage->SetSprite(GetCustomAward(controller, stage + 1));
+    if (_levelImage) _levelImage->SetSprite(controller ? controller->GetCustomAward(stage + 1) : nullptr);
     if (_postcardAnimation) _postcardAnimation->Initialize(controller, stage);
     const int total = static_cast<int>(levels.size());
     const int solved = GetSolvedCount(levels, total);

@@ -12,12 +12,8 @@ namespace LiveOps {
 void LiveOpsInPackPreviewController::SetPreviewData() {
     std::shared_ptr<Engine::Sprite> sprite;
     const auto* level = Level();
-    const auto event = EventsController ? EventsController->CurrentEvent() : nullptr;
-    if (level && event && ResourceManager && event->Config().level_pack) {
-        sprite = ResourceManager->LoadQfrSprite(std::string(PreviewFolder) + "/" + level->LevelId,
-                                                event->Config().level_pack->id, LiveOpsResourceType::LevelsPack,
-                                                QfrTextureType::Standard);
-    }
+    if (level && EventsController)
+        sprite = EventsController->GetSpriteFromLevelsPack(std::string(PreviewFolder) + "/" + level->LevelId);
     if (sprite && std::find(_previewSprites.begin(), _previewSprites.end(), sprite) == _previewSprites.end())
         _previewSprites.push_back(sprite);
     if (_previewImage) _previewImage->SetSprite(sprite);
