@@ -19,14 +19,13 @@
 #include "devserver/lib/vexa_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
-#include "engine/net/http_client.h"
 #include "engine/text/font.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hd_source_dir.h"
 #include "sdk/net/bundles/event_asset_bundle.h"
-#include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/net/vexa/resources_provider.h"
+#include "sdk/net/vexa/testing/vexa_stand_in.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/services/localization/fonts/font_bundle.h"
 #include "sdk/services/localization/packaged_settings.h"
@@ -76,32 +75,19 @@ struct DeviceLanguages final : Localization::ILanguageDetector {
     std::vector<Localization::LocalizationLanguage> GetLanguages() override { return {}; }
 };
 
-struct FixedHeaders final : VEXA::IRequestsHeadersProvider {
-    std::string QAID() const override { return "qaid-1"; }
-    std::string QUID() const override { return "quid-1"; }
-    int RAM() const override { return 2048; }
-    std::string Platform() const override { return "android"; }
-    std::string AppVersion() const override { return "1.0.0"; }
-    std::string ScreenResolution() const override { return "400x720"; }
-    std::string Locale() const override { return "en"; }
-    std::string Status() const override { return "published"; }
-};
-
 // The prompt over the real content-service client, talking to the stand-in
 // server that serves the fixture bundle "rate_us_loc".
 class RateUsOwnTextsTest : public Testing::RatePromptTest {
 protected:
     void SetUp() override {
         RatePromptTest::SetUp();
-        ASSERT_TRUE(Server.Start());
+        Net.Headers.appVersion = "1.0.0";
+        Net.Headers.resolution = "400x720";
+        Net.Headers.locale = "en";
+        ASSERT_TRUE(Net.Start());
         std::string error;
         ASSERT_EQ(Vexa.LoadFixtures((FixtureDir / "content.json").string(), error), 1) << error;
-        Queue.Initialize(&QueueApp, &QueueConfig, &Sender);
-        Link.SetLink(Vexa.ApiBase());
-        Link.SetTimeout(2);
-        Link.SetRequestDelays({5, 10});
-        VEXA::ResourcesProvider::Setup setup{(Folder / "vexa/").string(), nullptr, "1.0.0", [] { return true; }, {}};
-        Resources = std::make_shared<VEXA::ResourcesProvider>(setup, nullptr, Link, Headers, Queue, Client);
+        Resources = Net.MakeProvider((Folder / "vexa/").string(), {{}, nullptr, "1.0.0", [] { return true; }, {}});
         Fonts->Fonts = {Latin, Cyrillic};
         LocalizationSetup.Content = Resources;
         LocalizationSetup.LanguageDetector = Device;
@@ -119,14 +105,11 @@ protected:
                                          std::nullopt, std::nullopt});
     }
     void Frame() {
-        Network::Testing::WaitForUnheldTransfers(Client, [this] { return Server.HeldRequests(); });
-        Queue.Helper().Tick(0.02f);
-        Resources->Cache().WaitForWorkers();
-        Resources->Helper().Tick(0.02f);
+        Net.Frame(*Resources);
         screen->Step();
     }
     bool PumpUntil(const std::function<bool()>& done) {
-        return Network::Testing::PumpFramesUntil([this] { Frame(); }, done);
+        return Net.PumpUntil(*Resources, done, 0.02f, [this] { screen->Step(); });
     }
     RateUsLocalizationFacade& Facade() { return controller->LocalizationFacade(); }
     // The prompt made in `mode` with its texts loaded from the server.
@@ -164,16 +147,8 @@ protected:
         return reports;
     }
 
-    Harrowdeck::DevServer::Server Server;
-    Harrowdeck::DevServer::VexaService Vexa{Server};
-    Network::Testing::FakeAppController QueueApp;
-    Network::Testing::FakeConfig QueueConfig;
-    Network::Testing::RecordingAnalytics Sender;
-    // Closed before the server, which otherwise waits out its keep-alive.
-    Engine::HttpClient Client;
-    Network::QNetwork Queue{Client, 7};
-    VEXA::VEXAServerLink Link;
-    FixedHeaders Headers;
+    VEXA::Testing::VexaStandIn Net;
+    Harrowdeck::DevServer::VexaService& Vexa = Net.Vexa;
     std::shared_ptr<VEXA::ResourcesProvider> Resources;
     std::shared_ptr<DeviceLanguages> Device = std::make_shared<DeviceLanguages>();
     std::shared_ptr<RateUsRichTextFontFileMeta> Latin = std::make_shared<RateUsRichTextFontFileMeta>(

@@ -19,6 +19,7 @@
 #include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/net/vexa/resources_provider.h"
+#include "sdk/net/vexa/testing/vexa_stand_in.h"
 #include "sdk/services/localization/localization_files.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/files/tournaments_file_wrappers.h"
@@ -208,17 +209,15 @@ class TournamentBundlesTest : public Testing::TournamentsHostFixture {
 protected:
     void SetUp() override {
         TournamentsHostFixture::SetUp();
-        ASSERT_TRUE(Server.Start());
         StartServices(json::object());
         Events();  // installs the analytics reader
         TakeEvents();
-        Queue.Initialize(&QueueApp, &QueueConfig, &Sender);
-        VexaLink.SetLink(Vexa.ApiBase());
-        VexaLink.SetTimeout(2);
-        VexaLink.SetRequestDelays({5, 10});
-        VEXA::ResourcesProvider::Setup setup{
-            (Folder / "vexa_own/").string(), nullptr, "2.0.0", [] { return true; }, {}};
-        Resources = std::make_shared<VEXA::ResourcesProvider>(setup, nullptr, VexaLink, Headers, Queue, Client);
+        // The content service's client asks as the host's device does.
+        Net.Headers.appVersion = Headers.AppVersion();
+        Net.Headers.resolution = Headers.ScreenResolution();
+        Net.Headers.locale = Headers.Locale();
+        ASSERT_TRUE(Net.Start());
+        Resources = Net.MakeProvider((Folder / "vexa_own/").string(), {{}, nullptr, "2.0.0", [] { return true; }, {}});
         Settings_->_defaultBundleDataName = "default_bundle";
         Publish("bundle_spring", BundleBytes());
     }
@@ -240,10 +239,7 @@ protected:
     }
     void Frame(float delta = 0.02f) {
         Pump.Step(delta);
-        Network::Testing::WaitForUnheldTransfers(Client, [this] { return Server.HeldRequests(); });
-        Queue.Helper().Tick(delta);
-        Resources->Cache().WaitForWorkers();
-        Resources->Helper().Tick(delta);
+        Net.Frame(*Resources, delta);
     }
     bool PumpUntil(const std::function<bool()>& done) {
         return Network::Testing::PumpFramesUntil([&] { Frame(); }, done);
@@ -277,15 +273,9 @@ protected:
     }
 
     Engine::FramePump Pump;
-    Harrowdeck::DevServer::Server Server;
-    Harrowdeck::DevServer::VexaService Vexa{Server};
-    Network::Testing::FakeAppController QueueApp;
-    Network::Testing::FakeConfig QueueConfig;
-    Network::Testing::RecordingAnalytics Sender;
-    // Closed before the server, which otherwise waits out its keep-alive.
-    Engine::HttpClient Client;
-    Network::QNetwork Queue{Client, 7};
-    VEXA::VEXAServerLink VexaLink;
+    VEXA::Testing::VexaStandIn Net;
+    Harrowdeck::DevServer::Server& Server = Net.Server;
+    Harrowdeck::DevServer::VexaService& Vexa = Net.Vexa;
     std::shared_ptr<TournamentsSettings> Settings_ = std::make_shared<TournamentsSettings>();
     std::unique_ptr<TournamentsResourceLoader> Loader;
     int Version = 0;
