@@ -166,9 +166,13 @@ GameBuilder& GameBuilder::WithSaveKey(std::string key) {
 }
 
 std::unique_ptr<HarrowdeckGame> GameBuilder::Create() {
-    auto game = _save ? CreateFromGameSave(*_save) : CreateNewGame();
-    Clear();
-    return game;
+    // Cleared however the call ends: values or a record left over from a
+    // refused call must not leak into the next game built.
+    struct ClearOnExit {
+        GameBuilder& builder;
+        ~ClearOnExit() { builder.Clear(); }
+    } clear{*this};
+    return _save ? CreateFromGameSave(*_save) : CreateNewGame();
 }
 
 std::unique_ptr<HarrowdeckGame> GameBuilder::CreateNewGame() {

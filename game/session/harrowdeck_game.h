@@ -42,7 +42,9 @@ public:
     bool IsNewGame = true;
     std::string SaveKey;
     Core::SuitsMode SuitsMode = Core::SuitsMode::Suits1;
-    std::uint16_t LastTimeSaved = 0;
+    // Play seconds at the last save; kept as wide as the clock so the
+    // periodic save keeps its interval in games longer than 18 hours.
+    std::int32_t LastTimeSaved = 0;
     bool NewHighscoreStageStartedFromMainMenu = false;
     DifficultGame Difficulty = DifficultGame::None;
     std::optional<GameSessionSettings> SessionSettings;

@@ -37,14 +37,21 @@ TEST(GameBuilder, NewGamesNeedPlacementAndSaveKey) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "GameStartPlacement should be set for the game");
     }
-    builder.Clear();
+    // The refused call cleared the builder: its save key is gone.
     try {
         builder.WithGameStartPlacement("menu").Create();
         FAIL();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "SaveKeySet should be set for the game");
     }
-    builder.Clear();
+    // So did this one: its placement is gone, and with it the mode set here.
+    try {
+        builder.For(GameMode::Tutorial).WithSaveKey("slot").Create();
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "GameStartPlacement should be set for the game");
+    }
+    EXPECT_EQ(NewGame(builder)->GameMode, GameMode::Random);
     auto game = NewGame(builder.With(DrawMode::Draw3).With(ETypeScore::Vegas).For(GameMode::HighScore).With(7));
     EXPECT_EQ(game->DrawMode, DrawMode::Draw3);
     EXPECT_EQ(game->ScoreMode, ETypeScore::Vegas);

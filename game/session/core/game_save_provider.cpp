@@ -44,7 +44,7 @@ void GameSaveProvider::SaveGame(const std::string& key, HarrowdeckGame& game) {
     _store.Set(key, record);
     Cache(key, record);
     ReportProgress(record);
-    game.LastTimeSaved = static_cast<std::uint16_t>(game.Stats.TimeInSeconds);
+    game.LastTimeSaved = game.Stats.TimeInSeconds;
 }
 
 GameSave GameSaveProvider::CreateSave(HarrowdeckGame& game) {

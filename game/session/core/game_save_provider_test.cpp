@@ -65,7 +65,7 @@ TEST(GameSaveProviderTest, WritesReportProgressAndFinishedGamesAreNotWrittenAgai
 
     dailyGame->Stats.TimeInSeconds = 70000;
     saves.SaveGame(*dailyGame);
-    EXPECT_EQ(dailyGame->LastTimeSaved, static_cast<std::uint16_t>(70000 & 0xFFFF));
+    EXPECT_EQ(dailyGame->LastTimeSaved, 70000);
     saves.DeleteSave(*dailyGame);
     EXPECT_EQ(daily.Reports, (std::vector<std::pair<int, float>>{{24, 0.0f}, {24, 0.0f}}));
     EXPECT_EQ(store.Records.count("Daily_1"), 0u);
@@ -114,7 +114,9 @@ TEST_F(ClockedGame, PeriodicSaveEveryFiveSecondsOfPlayAndOnFocusLoss) {
         int second;
         bool saves;
     };
-    for (const Case c : {Case{14, false}, Case{15, true}, Case{16, false}, Case{20, true}}) {
+    // Past 65535 s of play the interval still holds: the stamp is not cut short.
+    for (const Case c : {Case{14, false}, Case{15, true}, Case{16, false}, Case{20, true}, Case{70000, true},
+                         Case{70001, false}, Case{70004, false}, Case{70005, true}}) {
         SCOPED_TRACE(c.second);
         const int before = disk.Games.Writes;
         game.Stats.TimeInSeconds = c.second;

@@ -22,7 +22,7 @@ void InGameSaver::Init(Quillfern::Core::Event<std::int32_t>& secondsChanged) {
 void InGameSaver::OnSecondsChanged(std::int32_t seconds) {
     const auto& game = _manager.Game();
     if (!_allowed || !game || !game->IsReadyForPlay) return;
-    if (seconds - static_cast<std::int32_t>(game->LastTimeSaved) >= _saveInterval) _saves.SaveGame(*game);
+    if (seconds - game->LastTimeSaved >= _saveInterval) _saves.SaveGame(*game);
 }
 
 void InGameSaver::OnApplicationFocusChanged(bool hasFocus) {
