@@ -1,4 +1,5 @@
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/back_key_route.h"
 
 #include <cstdio>
 #include <utility>
@@ -54,6 +55,7 @@ ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
     if (_sceneLoadedToken != 0) Engine::SceneManager::SceneLoaded().Remove(_sceneLoadedToken);
     if (g_instance == this) g_instance = nullptr;
     if (_sessionServices && _sessionServices->Haptics) Engine::Handheld::SetVibrator({});
+    BackKeyRoute::Reset();
 }
 
 void ProjectContextHarrowdeck::UpdateCrashSnapshot() {

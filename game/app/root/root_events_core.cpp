@@ -27,6 +27,7 @@
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "game/app/root/back_key_route.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_events_preparation.h"
 #include "game/app/root/root_network.h"
@@ -134,6 +135,7 @@ struct RootEventsWindows {
             if (!error->empty()) std::fprintf(stderr, "harrowdeck: event windows: %s\n", error->c_str());
         Windows->Initialize({Framework.Scene, Popups.Settings, Quest.Settings, QuestScreen.Settings}, nullptr,
                             localization);
+        BackKeyRoute::AddOverlay(*Windows);
     }
 
     // Once the framework runs, its UI's scene settings answer in these windows too: the event

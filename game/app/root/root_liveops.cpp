@@ -23,6 +23,7 @@
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_event_screens.h"
 #include "game/adapters/liveops/live_ops_sheet_source.h"
+#include "game/app/root/back_key_route.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
@@ -286,6 +287,7 @@ void ProjectContextHarrowdeck::InitLiveOps() {
     live.EventScreenTemplates->Add(LiveOps::LiveOpsEventType::postcard, live.PostcardScreen.Settings);
     live.Windows->Initialize({live.WindowTemplates.Settings, live.EventScreenTemplates}, nullptr,
                              _localizationListener.get());
+    BackKeyRoute::AddOverlay(*live.Windows);
     live.FollowEventKind();
     // The current event's screen, by its kind; a kind the app has no screen for is reported.
     live.Controller->EventScreenOpener = [root = std::weak_ptr<RootLiveOps>(_liveOps),

@@ -1,4 +1,5 @@
 #include "game/app/scenes/game_scene_ui.h"
+#include "game/app/root/back_key_route.h"
 
 #include <cstdio>
 
@@ -133,6 +134,7 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     Ctx::ProjectContext::TryGetInstance(_localization);
     _windows->Initialize({_settings}, deviceType, _localization.get(),
                          std::make_unique<Quillfern::UI::NavigationStack>(*_windows));
+    BackKeyRoute::YieldToOverlays(*_windows);
 
     GameScreen::GameScreenServices s;
     s.Game = scene.Game();

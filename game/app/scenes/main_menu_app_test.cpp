@@ -57,15 +57,6 @@ protected:
         return part && part->GetGameObject().ActiveInHierarchy() ? static_cast<Engine::UI::RectTransform*>(part)
                                                                  : nullptr;
     }
-    void PressBackKey() {
-        Engine::WindowEvent e{Engine::WindowEvent::Kind::KeyDown};
-        e.text = "Escape";
-        window.Inject(e);
-        pump.Step(Frame);
-        e.kind = Engine::WindowEvent::Kind::KeyUp;
-        window.Inject(e);
-        pump.Step(Frame);
-    }
     // The last screen the native ads module was told the app shows.
     [[nodiscard]] std::string ScreenTold() {
         Sdk->WaitIdle();

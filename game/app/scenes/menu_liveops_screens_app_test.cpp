@@ -107,6 +107,30 @@ TEST_P(MapScreenApp, TheBannerOpensTheMapWithLevelOneCurrentAndBackLeadsHome) {
     BackHome(*screen);
 }
 
+TEST_P(MapScreenApp, TheBackKeyClosesTheMapAloneAndTheMainMenuStays) {
+    Begin("map", LiveOpsEventType::map, GetParam());
+    TapTheBanner();
+    auto* screen = WaitForScreen<LiveOpsMapScreenVc>();
+    ASSERT_NE(screen, nullptr) << "the banner did not open the map";
+    pump.StepFor(1.0);
+    Sdk->Recorder().ClearCalls();
+    // One press goes back in the map's windows only: the menu under it
+    // neither goes back nor sends the app to the background.
+    PressBackKey();
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 300)) << "the back key left the map open";
+    EXPECT_FALSE(screen->IsShown());
+    pump.StepFor(0.5);
+    Sdk->WaitIdle();
+    EXPECT_TRUE(Sdk->Recorder().CallsTo("android.app.Activity", "moveTaskToBack").empty())
+        << "the same press also sent the app away from the main menu";
+    EXPECT_NE(MainMenu(), nullptr);
+    // With the map closed, the key is the main menu's again.
+    PressBackKey();
+    pump.StepFor(0.5);
+    Sdk->WaitIdle();
+    EXPECT_FALSE(Sdk->Recorder().CallsTo("android.app.Activity", "moveTaskToBack").empty());
+}
+
 TEST_P(MapScreenApp, ATapOnTheCurrentLevelPlaysItAndTheTableLeadsBackToTheMap) {
     Begin("map", LiveOpsEventType::map, GetParam());
     TapTheBanner();

@@ -1,4 +1,5 @@
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/app/root/back_key_route.h"
 
 #include <stdexcept>
 
@@ -103,6 +104,7 @@ void MenuSceneContext::InitContainer() {
             Bind<Quillfern::UI::WindowsManager>(
                 std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows));
             _windows->Initialize({settings}, nullptr, nullptr);
+            BackKeyRoute::YieldToOverlays(*_windows);
             _windowOpened = _windows->OpenWindow().Subscribe(
                 [this](Quillfern::UI::IWindowController* window) { OnOpenWindow(window); });
             _windowClosed =

@@ -96,6 +96,17 @@ protected:
         pump.Step(Frame);
     }
 
+    // The device's back key, pressed and let go over two frames.
+    void PressBackKey() {
+        Engine::WindowEvent e{Engine::WindowEvent::Kind::KeyDown};
+        e.text = "Escape";
+        window.Inject(e);
+        pump.Step(Frame);
+        e.kind = Engine::WindowEvent::Kind::KeyUp;
+        window.Inject(e);
+        pump.Step(Frame);
+    }
+
     static void UseProfile(const std::string& name) { Engine::Screen::SetProfile(*Engine::FindDeviceProfile(name)); }
 
     // The new loop's menus (with the tab bar) on a device profile, in a language
