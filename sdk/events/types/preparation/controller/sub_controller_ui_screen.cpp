@@ -280,7 +280,7 @@ SubControllerUi::ScreenLoad SubControllerUi::LoadScreenSettings(PreparationEvent
 
 bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) {
     auto* event = Find(eventId);
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* core = CoreUi();
     auto* windows = core != nullptr ? dynamic_cast<UI::WindowsManager*>(core->GetWindowsManager()) : nullptr;
     if (event == nullptr || windows == nullptr || !ScreenWindows()) return false;
     const auto* segment = event->GetSegmentBalance();
@@ -326,7 +326,7 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
 bool SubControllerUi::OpenTutorialPopup(
     PreparationEvent& event, const std::vector<std::shared_ptr<Events::Core::CommonTutorialSliderPage>>& pages,
     int startIndex, std::function<void()> onPopupClosed) {
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* core = CoreUi();
     if (core == nullptr) return false;
     Events::Core::CommonTutorialPopupSettings settings;
     settings.LocalizedTitle = Text(event, "um_holiday_tutorial_title");
