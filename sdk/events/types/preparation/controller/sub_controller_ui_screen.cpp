@@ -28,6 +28,7 @@
 #include "sdk/events/types/preparation/records/preparation_constants.h"
 #include "sdk/events/types/preparation/ui/screen/helper/event_preparation_screen_helper.h"
 #include "sdk/events/ui/popups/common_popups.h"
+#include "sdk/events/ui/popups/common_slider_pages.h"
 #include "sdk/events/ui/popups/common_slider_popups.h"
 #include "sdk/services/localization/event_localization_files.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -270,10 +271,8 @@ SubControllerUi::ScreenLoad SubControllerUi::LoadScreenSettings(PreparationEvent
     settings.FieldSettings = std::move(field);
     settings.FieldTabletSettings = std::move(tablet);
     settings.FinishWinContent = std::move(finishContent);
-    for (const auto& page : tutorials->GetGameObject().GetComponentsInChildren<Events::Core::CommonTutorialSliderPage>(
-             Engine::IncludeInactive::Yes)) {
-        settings.TutorialPages.push_back(page);
-    }
+    settings.TutorialPages =
+        Events::Core::CommonTutorialSliderPagesScriptable::FromTemplate(tutorials->GetGameObject()).TutorialPages;
     settings.IsNewAnimation = data->IsNewAnimations;
     return ScreenLoad::Ok;
 }
