@@ -31,6 +31,10 @@ void CommonTextSliderPage::SetText(const std::string& text, bool fixLines) {
     UI::FixArabicLines(description.Text.get());
 }
 
+CommonTutorialSliderPagesScriptable CommonTutorialSliderPagesScriptable::FromTemplate(const Engine::GameObject& root) {
+    return {root.GetComponentsInChildren<CommonTutorialSliderPage>(Engine::IncludeInactive::Yes)};
+}
+
 float CommonRewardSliderPageCounted::ShowAndGetHeight(const std::any& datum) {
     if (const auto* text = std::any_cast<std::string>(&datum)) {
         auto counter = FindTextPair(*this, "CounterText");

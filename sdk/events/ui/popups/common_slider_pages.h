@@ -130,6 +130,14 @@ private:
     std::uint32_t _eventId = 0;
 };
 
+// The tutorial page templates an event's package carries: the pages on a
+// template's objects, in the template's order (inactive ones included).
+struct CommonTutorialSliderPagesScriptable {
+    std::vector<std::shared_ptr<CommonTutorialSliderPage>> TutorialPages;
+
+    [[nodiscard]] static CommonTutorialSliderPagesScriptable FromTemplate(const Engine::GameObject& root);
+};
+
 class CommonRewardSlider : public CommonPageSlider<CommonRewardSliderPage> {};
 class CommonTutorialSlider : public CommonPageSlider<CommonTutorialSliderPage> {};
 

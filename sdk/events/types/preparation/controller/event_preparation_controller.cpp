@@ -138,7 +138,8 @@ void EventPreparationController::RequestShowPopup() {
 
 bool EventPreparationController::TryOpenFinishPopup(PreparationEvent& event, bool isWin,
                                                     std::function<void()> onClosed) {
-    return Ui.OpenFinishPopupFromStartScreen(event, isWin, std::move(onClosed));
+    return isWin ? Ui.OpenFinishWinPopup(event, std::move(onClosed))
+                 : Ui.OpenFinishLosePopup(event, std::move(onClosed));
 }
 
 void EventPreparationController::CloseTopWindowAtOnce() {

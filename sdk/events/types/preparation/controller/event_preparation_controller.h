@@ -77,6 +77,7 @@ public:
     void RequestHideBanner(PreparationEvent& event) override;
     void BannerVisibilityChanged(PreparationEvent& event, bool isOnScreen) override;
     void RequestShowPopup() override;
+    void RequestShowPopup(const PreparationEvent& event) override { Ui.RequestShowPopup(event); }
     bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) override;
     bool TryOpenPromoPopup(PreparationEvent& event, const std::string& placement, std::function<void()> onOpen,
                            std::function<void()> onClosed, bool animated) override {

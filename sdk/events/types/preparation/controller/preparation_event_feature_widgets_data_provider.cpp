@@ -17,16 +17,8 @@ namespace Quillfern::Event::Preparation {
 namespace W = Ui::Widgets;
 using WidgetType = EventPreparationAnalytics::WidgetType;
 
-namespace {
-
-Events::Core::SubControllerUi* FrameworkUi(const EventPreparationController& controller) {
-    return dynamic_cast<Events::Core::SubControllerUi*>(controller.Ui.FrameworkUi());
-}
-
-}  // namespace
-
 W::QuillWidgetId PreparationEventFeatureWidgetsDataProvider::WidgetId(const PreparationEvent& event) const {
-    const auto* ui = FrameworkUi(_controller);
+    const auto* ui = _controller.Ui.CoreUi();
     return {ui != nullptr ? ui->GetSystemId() : 0, Constants::Common::TypeId, event.EventId()};
 }
 
@@ -62,9 +54,8 @@ std::shared_ptr<W::QuillBaseWidgetData> PreparationEventFeatureWidgetsDataProvid
 
 std::optional<W::QuillWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetPromoWidgetDataPair(
     PreparationEvent& event, int gameMode) const {
-    const auto* ui = FrameworkUi(_controller);
-    const auto card = ui != nullptr ? ui->GetBaseWidgetTemplate() : nullptr;
-    const auto contentTemplate = ui != nullptr ? ui->GetPromoWidgetContentTemplate() : nullptr;
+    const auto card = _controller.Ui.GetBaseWidgetTemplate();
+    const auto contentTemplate = _controller.Ui.GetPromoWidgetContentTemplate();
     const auto asset = PromoWidgetScriptable ? PromoWidgetScriptable(event) : nullptr;
     if (!card || !contentTemplate || !asset) return std::nullopt;
 

@@ -4,6 +4,7 @@
 // the state machine on the test clock, and the end by a win or by time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,6 +89,21 @@ TEST_F(PreparationEventsFrameworkTest, AConfiguredEventDownloadsItsPackagesAndEn
     // A later configuration listing it again does not bring it back.
     Type->SetEvents(std::vector<Events::Core::MasterConfigEvent>{});
     EXPECT_EQ(Live(7), nullptr);
+}
+
+// The event asks the game for a popup pass only once its banner, resources and levels are all in.
+TEST_F(PreparationEventsFrameworkTest, APopupPassIsAskedForOnlyWithEveryPackageDownloaded) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    std::vector<bool> allLoadedAtRequest;
+    auto onRequest = Controller->PublicApi()->Ui()->ShowPopupRequest().Subscribe([&] {
+        const auto* event = Live(7);
+        allLoadedAtRequest.push_back(event != nullptr && event->Packages().IsAllPackagesLoaded());
+    });
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    ASSERT_FALSE(allLoadedAtRequest.empty());
+    EXPECT_EQ(std::count(allLoadedAtRequest.begin(), allLoadedAtRequest.end(), false), 0)
+        << "a popup pass was asked for before every package was downloaded";
 }
 
 TEST_F(PreparationEventsFrameworkTest, AWonEventEndingByTimeStaysUntilItsFinishTime) {

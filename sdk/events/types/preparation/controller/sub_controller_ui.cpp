@@ -50,13 +50,31 @@ std::string SubControllerUi::Text(const PreparationEvent& event, const char* key
 
 std::pair<bool, int> SubControllerUi::GetPopupsOverrideSettings() const {
     if (_popupSortingOverride) return {true, *_popupSortingOverride};
-    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi)) return core->GetOverrideSettings();
+    if (auto* core = CoreUi()) return core->GetOverrideSettings();
     return {false, 0};
 }
 
+Events::Core::SubControllerUi* SubControllerUi::CoreUi() const {
+    return dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+}
+
 UI::IWindowsManager* SubControllerUi::GetWindowManager() const {
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* core = CoreUi();
     return core ? core->GetWindowsManager() : nullptr;
+}
+
+std::shared_ptr<Engine::GameObject> SubControllerUi::GetBaseWidgetTemplate() const {
+    auto* core = CoreUi();
+    return core ? core->GetBaseWidgetTemplate() : nullptr;
+}
+
+std::shared_ptr<Engine::GameObject> SubControllerUi::GetPromoWidgetContentTemplate() const {
+    auto* core = CoreUi();
+    return core ? core->GetPromoWidgetContentTemplate() : nullptr;
+}
+
+void SubControllerUi::RequestShowPopup(const PreparationEvent& event) const {
+    if (event.Packages().IsAllPackagesLoaded()) RequestShowPopup();
 }
 
 bool SubControllerUi::IsFinishOrTutorialPopupOnTop() const {
@@ -113,7 +131,7 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin,
                                  std::shared_ptr<Events::Core::CommonFinishPopupContent> content,
                                  const std::string& placement, std::function<void()> onButtonPressed,
                                  std::function<void()> onPopupClosed) {
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* core = CoreUi();
     // The finish-win popup may open over the event screen (the screen opens it itself), the lose form not.
     if (core == nullptr || IsFinishOrTutorialPopupOnTop() || (!isWin && IsEventScreenOnTop())) return false;
     Events::Core::CommonFinishPopupSettings settings;
@@ -139,16 +157,16 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin,
 }
 
 void SubControllerUi::OpenStartScreen() const {
-    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi)) core->OpenStartScreen();
+    if (auto* core = CoreUi()) core->OpenStartScreen();
 }
 
 void SubControllerUi::ReturnToWinScreen() const {
-    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi)) core->ReturnToWinScreen();
+    if (auto* core = CoreUi()) core->ReturnToWinScreen();
 }
 
 bool SubControllerUi::OpenAlertPopup(Events::Core::EventsAlertPopupType type, const std::string& placement,
                                      const PreparationEvent& event) const {
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* core = CoreUi();
     if (core == nullptr) return false;
     const auto [overrideSorting, index] = GetPopupsOverrideSettings();
     // Both buttons play the event's click.

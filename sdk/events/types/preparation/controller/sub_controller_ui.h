@@ -47,8 +47,13 @@
 #include "sdk/events/types/preparation/controller/sub_controller_ui_screen.h"
 #include "sdk/services/themes/theme_values.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Quillfern::Events::Core {
 class CommonFinishPopupContent;
+class SubControllerUi;
 class CommonTutorialSliderPage;
 class SubControllerLocalization;
 class SubControllerThemes;
@@ -85,7 +90,13 @@ public:
     void RequestShowPopup() const {
         if (_frameworkUi != nullptr) _frameworkUi->RequestShowPopup();
     }
-    [[nodiscard]] Events::Core::ISubControllerUi* FrameworkUi() const { return _frameworkUi; }
+    // The same, only once every package of the event is downloaded.
+    void RequestShowPopup(const PreparationEvent& event) const;
+    // The framework's UI sub-controller (null without one, or when it is another kind).
+    [[nodiscard]] Events::Core::SubControllerUi* CoreUi() const;
+    // The framework's standard win-screen card and promo-content templates (null without CoreUi).
+    [[nodiscard]] std::shared_ptr<Engine::GameObject> GetBaseWidgetTemplate() const;
+    [[nodiscard]] std::shared_ptr<Engine::GameObject> GetPromoWidgetContentTemplate() const;
     // The game's window manager; null without the framework's UI sub-controller.
     [[nodiscard]] UI::IWindowsManager* GetWindowManager() const;
 
@@ -135,10 +146,15 @@ public:
     bool OpenFinishLosePopup(PreparationEvent& event, std::shared_ptr<Events::Core::CommonFinishPopupContent> content,
                              const std::string& placement, std::function<void()> onButtonPressed,
                              std::function<void()> onPopupClosed);
-    // The finish popup offered on the start screen: its content and the event's Resources theme, texts and
-    // sounds from the package, registered while it is open; the event learns that it opened and closed.
+    // The finish popups offered on the start screen: their content and the event's Resources theme, texts
+    // and sounds from the package, registered while open; the event learns that it opened and closed.
     // False (nothing left registered) when an asset is missing or the popup does not open.
-    bool OpenFinishPopupFromStartScreen(PreparationEvent& event, bool isWin, std::function<void()> onPopupClosed);
+    bool OpenFinishWinPopup(PreparationEvent& event, std::function<void()> onPopupClosed) {
+        return OpenFinishFromStartScreen(event, true, std::move(onPopupClosed));
+    }
+    bool OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onPopupClosed) {
+        return OpenFinishFromStartScreen(event, false, std::move(onPopupClosed));
+    }
     // The game's start and win screens, through the framework.
     void OpenStartScreen() const;
     void ReturnToWinScreen() const;
@@ -171,6 +187,7 @@ private:
     // The screen's settings and view from the Resources package, after the balance check.
     ScreenLoad LoadScreenSettings(PreparationEvent& event, EventPreparationScreenSettings& settings,
                                   std::shared_ptr<UI::UiSceneSettingsBase>& scene);
+    bool OpenFinishFromStartScreen(PreparationEvent& event, bool isWin, std::function<void()> onPopupClosed);
     bool OpenFinish(PreparationEvent& event, bool isWin,
                     std::shared_ptr<Events::Core::CommonFinishPopupContent> content, const std::string& placement,
                     std::function<void()> onButtonPressed, std::function<void()> onPopupClosed);

@@ -17,8 +17,8 @@ using PackageType = PackagesController::PackageType;
 constexpr const char* StartScreen = "g_startscreen";
 }  // namespace
 
-bool SubControllerUi::OpenFinishPopupFromStartScreen(PreparationEvent& event, bool isWin,
-                                                     std::function<void()> onPopupClosed) {
+bool SubControllerUi::OpenFinishFromStartScreen(PreparationEvent& event, bool isWin,
+                                                std::function<void()> onPopupClosed) {
     auto& packages = event.Packages();
     const auto data = packages.GetResourcesData();
     if (!data) return false;

@@ -39,7 +39,7 @@ bool SubControllerUi::TryOpenEventScreenFromPromoPopup(PreparationEvent& event) 
 
 bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, const std::string& placement,
                                      std::function<void()> onOpen, std::function<void()> onClosed, bool animated) {
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* core = CoreUi();
     if (core == nullptr) return false;
     auto& packages = event.Packages();
     const auto data = packages.GetResourcesData();

@@ -28,6 +28,7 @@
 #include "sdk/events/types/preparation/records/preparation_constants.h"
 #include "sdk/events/types/preparation/ui/screen/helper/event_preparation_screen_helper.h"
 #include "sdk/events/ui/popups/common_popups.h"
+#include "sdk/events/ui/popups/common_slider_pages.h"
 #include "sdk/events/ui/popups/common_slider_popups.h"
 #include "sdk/services/localization/event_localization_files.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -270,17 +271,15 @@ SubControllerUi::ScreenLoad SubControllerUi::LoadScreenSettings(PreparationEvent
     settings.FieldSettings = std::move(field);
     settings.FieldTabletSettings = std::move(tablet);
     settings.FinishWinContent = std::move(finishContent);
-    for (const auto& page : tutorials->GetGameObject().GetComponentsInChildren<Events::Core::CommonTutorialSliderPage>(
-             Engine::IncludeInactive::Yes)) {
-        settings.TutorialPages.push_back(page);
-    }
+    settings.TutorialPages =
+        Events::Core::CommonTutorialSliderPagesScriptable::FromTemplate(tutorials->GetGameObject()).TutorialPages;
     settings.IsNewAnimation = data->IsNewAnimations;
     return ScreenLoad::Ok;
 }
 
 bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement, bool returnToWinScreen) {
     auto* event = Find(eventId);
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* core = CoreUi();
     auto* windows = core != nullptr ? dynamic_cast<UI::WindowsManager*>(core->GetWindowsManager()) : nullptr;
     if (event == nullptr || windows == nullptr || !ScreenWindows()) return false;
     const auto* segment = event->GetSegmentBalance();
@@ -326,7 +325,7 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
 bool SubControllerUi::OpenTutorialPopup(
     PreparationEvent& event, const std::vector<std::shared_ptr<Events::Core::CommonTutorialSliderPage>>& pages,
     int startIndex, std::function<void()> onPopupClosed) {
-    auto* core = dynamic_cast<Events::Core::SubControllerUi*>(_frameworkUi);
+    auto* core = CoreUi();
     if (core == nullptr) return false;
     Events::Core::CommonTutorialPopupSettings settings;
     settings.LocalizedTitle = Text(event, "um_holiday_tutorial_title");

@@ -46,6 +46,8 @@ public:
     // The UI sub-controller: a popup pass, and the finish popups (true when
     // the popup opened; `onClosed` runs when it closes).
     virtual void RequestShowPopup() = 0;
+    // The same, only once every package of `event` is downloaded.
+    virtual void RequestShowPopup(const PreparationEvent& event) = 0;
     virtual bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) = 0;
     // The event's promo popup at `placement`: `onOpen` runs once it is up, `onClosed` when it
     // closes; false when it did not open.

@@ -66,7 +66,7 @@ bool PackagesController::IsWaitingOrActive() const {
 
 void PackagesController::AskForBannerAndPopup() {
     _event.Host().RequestShowBanner(_event);
-    _event.Host().RequestShowPopup();
+    _event.Host().RequestShowPopup(_event);
 }
 
 // ---- the download chain: banner, resources, levels ---------------------------------------

@@ -187,7 +187,7 @@ void PreparationEvent::UpdateState(bool onInit) {
             _finishController.TrackEventFinish(*this);
             if (State() != State::Active) return;  // the finish time had already passed
             _host.RequestShowBanner(*this);
-            if (_packages->IsAllPackagesLoaded()) _host.RequestShowPopup();
+            _host.RequestShowPopup(*this);
             break;
         case State::Completed:
             _finishController.TrackEventFinish(*this);

@@ -68,20 +68,23 @@ void BramblerunController::OnInitialize(bool& needClearConfig) {
     AddFeature<Core::IEventTypeFeatureDeeplink>(Deeplink);
     AddFeature<Core::IEventTypeFeatureAnyLevels>(AnyLevels);
     AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(WinScreenWidgets);
-    if (_initializationData.ShowPreWinAnimation) {
+    if (UsePreWinScreenAnimationFeature()) {
         AddFeature<Core::IEventTypeFeaturePreWinScreenAnimation>(PreWinScreenAnimation);
     }
     Localization.Initialize(dynamic_cast<Core::SubControllerLocalization*>(CoreInitializationData().Localization));
     Sounds.Initialize(_initializationData.Settings != nullptr ? _initializationData.Settings->ClickSoundId : "");
     _commonData.Initialize(LocalStorage(), ModuleFolder(), needClearConfig);
     TerminateEvents();
-    if (_isWelcomePopupMigration && !_commonData.HasFlag(BramblerunCommonFlags::WelcomePopupShown)) {
-        _commonData.SetFlagsEnum(
-            static_cast<BramblerunCommonFlags>(static_cast<std::uint64_t>(_commonData.FlagsEnum()) |
-                                               static_cast<std::uint64_t>(BramblerunCommonFlags::WelcomePopupShown)));
-        _commonData.SaveCommon();
-        _isWelcomePopupMigration = false;
-    }
+    DoMigrationWelcomePopupShowState();
+}
+
+void BramblerunController::DoMigrationWelcomePopupShowState() {
+    if (!_isWelcomePopupMigration || _commonData.HasFlag(BramblerunCommonFlags::WelcomePopupShown)) return;
+    _commonData.SetFlagsEnum(
+        static_cast<BramblerunCommonFlags>(static_cast<std::uint64_t>(_commonData.FlagsEnum()) |
+                                           static_cast<std::uint64_t>(BramblerunCommonFlags::WelcomePopupShown)));
+    _commonData.SaveCommon();
+    _isWelcomePopupMigration = false;
 }
 
 void BramblerunController::SetEvents(const std::optional<std::vector<Core::MasterConfigEvent>>& events) {

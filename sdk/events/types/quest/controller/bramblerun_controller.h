@@ -98,6 +98,8 @@ public:
     [[nodiscard]] const BramblerunControllerInitializationData& InitializationData() const {
         return _initializationData;
     }
+    // The game shows the quest's animation before its win screen.
+    [[nodiscard]] bool UsePreWinScreenAnimationFeature() const { return _initializationData.ShowPreWinAnimation; }
 
     // The framework's start conditions, awards and rewards sub-controllers;
     // null while the framework's are not the type's (or before Initialize).
@@ -127,6 +129,8 @@ protected:
 
 private:
     void TerminateEvents();
+    // After MigrateWelcomePopupShowState: the welcome popup counts as shown (saved once).
+    void DoMigrationWelcomePopupShowState();
     void RemovePackages(const std::vector<Core::MasterConfigEventPackage>& packages, bool updates);
 
     BramblerunControllerInitializationData _initializationData;

@@ -2,10 +2,6 @@
 
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
 #include "sdk/events/types/quest/controller/bramblerun_event.h"
-#include "sdk/events/types/quest/controller/bramblerun_validator_banner.h"
-#include "sdk/events/types/quest/controller/bramblerun_validator_resources.h"
-#include "sdk/events/types/quest/packages/bramblerun_validator_levels.h"
-#include "sdk/events/types/quest/packages/bramblerun_validator_localization.h"
 
 namespace Quillfern::Events::Bramblerun {
 
@@ -42,7 +38,11 @@ BramblerunEventPackagesController::~BramblerunEventPackagesController() {
 }
 
 void BramblerunEventPackagesController::Terminate() {
-    for (const auto& validator : _validators) validator->Terminate();
+    const std::shared_ptr<BramblerunValidatorBase> validators[] = {ValidatorBanner, ValidatorResources,
+                                                                   ValidatorLocalization, ValidatorLevels};
+    for (const auto& validator : validators) {
+        if (validator) validator->Terminate();
+    }
 }
 
 BramblerunEventPackagesController::Validators BramblerunEventPackagesController::CreateValidators(
@@ -57,43 +57,41 @@ BramblerunEventPackagesController::Validators BramblerunEventPackagesController:
             raw->ResetFlags();
             if (auto* file = GetPackageFileController(type)) file->ReDownloadBrokenPackage(false);
         }));
-        _validators.push_back(validator);
         validators.emplace(type, std::move(validator));
     };
     if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Banner)) {
-        add(Core::EventPackageType::Banner,
-            std::make_shared<BramblerunValidatorBanner>(
-                *package, packages, source,
-                [this](const BramblerunEventBannerData&, const std::shared_ptr<Localization::ILocalizationFiles>& files,
-                       const std::shared_ptr<Core::IEventThemesProvider>& themes) {
-                    _registrar.RegisterBanner(files, themes);
-                }));
+        ValidatorBanner = std::make_shared<BramblerunValidatorBanner>(
+            *package, packages, source,
+            [this](const BramblerunEventBannerData&, const std::shared_ptr<Localization::ILocalizationFiles>& files,
+                   const std::shared_ptr<Core::IEventThemesProvider>& themes) {
+                _registrar.RegisterBanner(files, themes);
+            });
+        add(Core::EventPackageType::Banner, ValidatorBanner);
     }
     if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Resources)) {
-        add(Core::EventPackageType::Resources,
-            std::make_shared<BramblerunValidatorResources>(
-                *package, packages, source,
-                [this](const BramblerunEventBundleData&, const std::shared_ptr<UI::UiSceneSettingsBase>& scene,
-                       const std::shared_ptr<Core::IEventThemesProvider>& themes,
-                       const std::shared_ptr<SoundEngine::ISoundEngineSettings>& sounds) {
-                    _registrar.RegisterResources(scene, themes, sounds);
-                }));
+        ValidatorResources = std::make_shared<BramblerunValidatorResources>(
+            *package, packages, source,
+            [this](const BramblerunEventBundleData&, const std::shared_ptr<UI::UiSceneSettingsBase>& scene,
+                   const std::shared_ptr<Core::IEventThemesProvider>& themes,
+                   const std::shared_ptr<SoundEngine::ISoundEngineSettings>& sounds) {
+                _registrar.RegisterResources(scene, themes, sounds);
+            });
+        add(Core::EventPackageType::Resources, ValidatorResources);
     }
     if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Localization)) {
-        add(Core::EventPackageType::Localization,
-            std::make_shared<BramblerunValidatorLocalization>(
-                *package, packages, source, [this](const std::shared_ptr<Localization::ILocalizationFiles>& files) {
-                    _registrar.RegisterLocalization(files);
-                }));
+        ValidatorLocalization = std::make_shared<BramblerunValidatorLocalization>(
+            *package, packages, source, [this](const std::shared_ptr<Localization::ILocalizationFiles>& files) {
+                _registrar.RegisterLocalization(files);
+            });
+        add(Core::EventPackageType::Localization, ValidatorLocalization);
     }
     if (const auto* package = CurrentPackage(*meta, Core::EventPackageType::Levels)) {
-        add(Core::EventPackageType::Levels,
-            std::make_shared<BramblerunValidatorLevels>(
-                *package, packages, source,
-                [this](const BramblerunEventBalanceData& balance, const BramblerunEventSequenceData* sequence,
-                       bool changed,
-                       std::uint8_t segment) { _registrar.RegisterLevels(balance, sequence, changed, segment); },
-                [this] { return _ev.GetSegment(); }));
+        ValidatorLevels = std::make_shared<BramblerunValidatorLevels>(
+            *package, packages, source,
+            [this](const BramblerunEventBalanceData& balance, const BramblerunEventSequenceData* sequence, bool changed,
+                   std::uint8_t segment) { _registrar.RegisterLevels(balance, sequence, changed, segment); },
+            [this] { return _ev.GetSegment(); });
+        add(Core::EventPackageType::Levels, ValidatorLevels);
     }
     return validators;
 }

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "sdk/events/core/common/packages/common_event_packages_controller.h"
-#include "sdk/events/types/quest/packages/bramblerun_validator_base.h"
+#include "sdk/events/types/quest/controller/bramblerun_validator_banner.h"
+#include "sdk/events/types/quest/controller/bramblerun_validator_resources.h"
+#include "sdk/events/types/quest/packages/bramblerun_validator_levels.h"
+#include "sdk/events/types/quest/packages/bramblerun_validator_localization.h"
 
 namespace Quillfern::Events::Bramblerun {
 
@@ -27,12 +30,17 @@ public:
     // The validators let go of the event (nothing is handed on any more).
     void Terminate();
 
+    // The validator of each package the event's record lists (null for a package it lacks).
+    std::shared_ptr<BramblerunValidatorBanner> ValidatorBanner;
+    std::shared_ptr<BramblerunValidatorResources> ValidatorResources;
+    std::shared_ptr<BramblerunValidatorLocalization> ValidatorLocalization;
+    std::shared_ptr<BramblerunValidatorLevels> ValidatorLevels;
+
 private:
     Validators CreateValidators(Core::SubControllers::SubControllerPackages& packages);
 
     BramblerunEvent& _ev;
     BramblerunEventPackagesRegistrar& _registrar;
-    std::vector<std::shared_ptr<BramblerunValidatorBase>> _validators;
     std::vector<Quillfern::Core::Subscription> _subscriptions;
 };
 

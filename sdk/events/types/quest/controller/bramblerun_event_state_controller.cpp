@@ -228,6 +228,7 @@ void BramblerunEventStateController::TerminateInternal() {
     const std::uint32_t segment = Meta().Segment;
     _controller.Banner.RequestHideBanner(eventId);
     _ev.EventTerminated().Raise();
+    _controller.Ui.OnEventTerminated(_ev);
     _conditionsReached.Reset();
     _ev.StopDownloads();
     _ev.StartConditions().Abort();
@@ -237,11 +238,22 @@ void BramblerunEventStateController::TerminateInternal() {
     _ev.Terminator().Stop();
     _ev.NextTryTimer().ClearLogicalTimer();
     _ev.PackagesRegistrar().UnregisterAll();
-    _isOpenFinishPopup = false;
-    _isOpenPausePopup = false;
-    _isOpen = false;
     _controller.Processor.DropTerminated(eventId);
+    // The event's windows go with it: nothing may act on an ended event any more.
+    if (_isOpenFinishPopup) {
+        _isOpenFinishPopup = false;
+        _controller.Ui.CloseFinishPopup();
+    }
     _controller.Processor.InvokeFinished(eventId, segment);
+    if (_isOpenPausePopup) {
+        _isOpenPausePopup = false;
+        _controller.Ui.ClosePausePopup();
+    }
+    if (_isOpen) {
+        _isOpen = false;
+        _controller.Ui.CloseEventScreen();
+        _controller.Ui.OpenStartScreen();
+    }
 }
 
 void BramblerunEventStateController::OnFinishPopupOpen() {

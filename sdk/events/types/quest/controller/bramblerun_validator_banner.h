@@ -18,15 +18,16 @@
 
 namespace Quillfern::Events::Bramblerun {
 
+// A passing banner package: its index record, texts and themes.
+using BramblerunValidBannerDelegate =
+    std::function<void(const BramblerunEventBannerData&, const std::shared_ptr<Localization::ILocalizationFiles>&,
+                       const std::shared_ptr<Core::IEventThemesProvider>&)>;
+
 class BramblerunValidatorBanner final : public BramblerunValidatorBase {
 public:
-    using ValidDelegate =
-        std::function<void(const BramblerunEventBannerData&, const std::shared_ptr<Localization::ILocalizationFiles>&,
-                           const std::shared_ptr<Core::IEventThemesProvider>&)>;
-
     BramblerunValidatorBanner(Core::MasterConfigEventPackage package,
                               Core::SubControllers::SubControllerPackages& packages, MetaSource meta,
-                              ValidDelegate onValid)
+                              BramblerunValidBannerDelegate onValid)
         : BramblerunValidatorBase(std::move(package), packages, std::move(meta)), _onValid(std::move(onValid)) {}
 
     void Validate() override;
@@ -35,7 +36,7 @@ public:
 private:
     void Invalid(const char* message);
 
-    ValidDelegate _onValid;
+    BramblerunValidBannerDelegate _onValid;
 };
 
 }  // namespace Quillfern::Events::Bramblerun

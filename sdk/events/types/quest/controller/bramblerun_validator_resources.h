@@ -25,16 +25,18 @@ class ISoundEngineSettings;
 
 namespace Quillfern::Events::Bramblerun {
 
+// A passing resources package: its index record, the scene settings of the
+// event's screens, its themes and its sound settings.
+using BramblerunValidResourcesDelegate =
+    std::function<void(const BramblerunEventBundleData&, const std::shared_ptr<UI::UiSceneSettingsBase>& scene,
+                       const std::shared_ptr<Core::IEventThemesProvider>& themes,
+                       const std::shared_ptr<SoundEngine::ISoundEngineSettings>& sounds)>;
+
 class BramblerunValidatorResources final : public BramblerunValidatorBase {
 public:
-    using ValidDelegate =
-        std::function<void(const BramblerunEventBundleData&, const std::shared_ptr<UI::UiSceneSettingsBase>& scene,
-                           const std::shared_ptr<Core::IEventThemesProvider>& themes,
-                           const std::shared_ptr<SoundEngine::ISoundEngineSettings>& sounds)>;
-
     BramblerunValidatorResources(Core::MasterConfigEventPackage package,
                                  Core::SubControllers::SubControllerPackages& packages, MetaSource meta,
-                                 ValidDelegate onValid)
+                                 BramblerunValidResourcesDelegate onValid)
         : BramblerunValidatorBase(std::move(package), packages, std::move(meta)), _onValid(std::move(onValid)) {}
 
     void Validate() override;
@@ -43,7 +45,7 @@ public:
 private:
     void Invalid(const std::string& message);
 
-    ValidDelegate _onValid;
+    BramblerunValidResourcesDelegate _onValid;
 };
 
 }  // namespace Quillfern::Events::Bramblerun

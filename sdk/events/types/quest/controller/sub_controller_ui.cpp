@@ -412,6 +412,17 @@ void SubControllerUi::CloseEventScreen() {
     if (_screens != nullptr) _screens->CloseEventScreen(GetWindowsManager());
 }
 
+void SubControllerUi::OnEventTerminated(const BramblerunEvent& event) {
+    const auto found = _openers.find(event.EventId());
+    if (found != _openers.end() && found->second != nullptr && &found->second->Ev() == &event) {
+        found->second->OnTerminated();
+    }
+}
+
+void SubControllerUi::ClosePausePopup() {
+    if (_pausePopupCloser) _pausePopupCloser(GetWindowsManager());
+}
+
 bool SubControllerUi::OpenPausePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
                                      std::function<void()> onShown, std::function<void()> onClosed, bool animated) {
     if (event == nullptr || !_pausePopupOpener || !event->IsCanShowFullUi()) return false;

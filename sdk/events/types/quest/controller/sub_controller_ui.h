@@ -109,6 +109,8 @@ public:
     bool ShowAlertPopupInternal(BramblerunEvent& event, Core::EventsAlertPopupType type, std::function<void()> first,
                                 std::function<void()> second, const std::string& placement, bool useBack);
     void CloseEventScreen();
+    // The event ended: its screen opener stops waiting on a loading screen (the start screen then shows).
+    void OnEventTerminated(const BramblerunEvent& event);
 
     // ---- the pause popup (during the wait before the next try) ------------------------------
     struct PausePopupRequest {
@@ -123,8 +125,14 @@ public:
         int SortingIndex = 0;
     };
     using PausePopupOpener = std::function<bool(UI::IWindowsManager*, const PausePopupRequest&)>;
+    using PausePopupCloser = std::function<void(UI::IWindowsManager*)>;
     // Set by the pause popup's module (this one cannot see the popup).
-    void SetPausePopupOpener(PausePopupOpener opener) { _pausePopupOpener = std::move(opener); }
+    void SetPausePopupOpener(PausePopupOpener opener, PausePopupCloser closer = nullptr) {
+        _pausePopupOpener = std::move(opener);
+        _pausePopupCloser = std::move(closer);
+    }
+    // Closes the pause popup, reopening the window under it.
+    void ClosePausePopup();
     // False without an event or an opener, before the event can show its full
     // UI, or without the event's screen settings asset. The popup draws one above the event popups' sorting index; the
     // event's state controller is told while it is open (shown / closed).
@@ -228,6 +236,7 @@ private:
     IBramblerunEventScreens* _screens = nullptr;
     std::map<std::uint32_t, std::unique_ptr<BramblerunEventScreenOpener>> _openers;
     PausePopupOpener _pausePopupOpener;
+    PausePopupCloser _pausePopupCloser;
     mutable int _showPopupRequests = 0;
 };
 

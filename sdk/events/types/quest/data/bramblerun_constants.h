@@ -35,6 +35,11 @@ struct Notifications {
     static constexpr int NextTryMaxHour = 20, NextTryMaxMinute = 58;
 };
 
+struct Balance {
+    // The segment whose balance every package carries unsuffixed.
+    static constexpr std::uint8_t DefaultSegment = 0;
+};
+
 struct Path {
     static constexpr const char* ModuleDirectory = "com.quillfern.events.bramblerun";
     static constexpr const char* CommonDataPath = "common_data";

@@ -1,6 +1,9 @@
 #include "sdk/events/types/quest/packages/bramblerun_validator_levels.h"
 
+#include <fmt/format.h>
+
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
+#include "sdk/events/types/quest/data/bramblerun_constants.h"
 #include "sdk/events/types/quest/data/bramblerun_serializers.h"
 #include "sdk/events/types/quest/validation/bramblerun_validation.h"
 
@@ -58,21 +61,24 @@ std::optional<BramblerunValidatorLevels::Pair> BramblerunValidatorLevels::TryRea
 }
 
 void BramblerunValidatorLevels::Validate() {
-    const std::uint8_t segment = _segment ? _segment() : std::uint8_t{0};
+    using Constants::Path;
+    constexpr std::uint8_t defaultSegment = Constants::Balance::DefaultSegment;
+    const std::uint8_t segment = _segment ? _segment() : defaultSegment;
     std::optional<Pair> pair;
-    std::uint8_t used = 0;
+    std::uint8_t used = defaultSegment;
     bool changed = false;
-    if (segment != 0) {
-        const std::string suffix = "_" + std::to_string(segment);
-        pair = TryReadAndValidateBalances(BalanceName + suffix, SequenceName + suffix);
+    if (segment != defaultSegment) {
+        const unsigned number = segment;
+        pair = TryReadAndValidateBalances(fmt::format(fmt::runtime(Path::BalancePathMask), number),
+                                          fmt::format(fmt::runtime(Path::SequencePathMask), number));
         used = segment;
         if (!pair) {
-            pair = TryReadAndValidateBalances(BalanceName, SequenceName);
-            used = 0;
+            pair = TryReadAndValidateBalances(Path::DefaultBalancePath, Path::DefaultSequencePath);
+            used = defaultSegment;
             changed = true;
         }
     } else {
-        pair = TryReadAndValidateBalances(BalanceName, SequenceName);
+        pair = TryReadAndValidateBalances(Path::DefaultBalancePath, Path::DefaultSequencePath);
     }
     if (!pair) {
         FailLogic();

@@ -17,18 +17,18 @@
 
 namespace Quillfern::Events::Bramblerun {
 
+// A passing levels package: its balance, its sequence (null when the balance
+// uses none), whether the segment fell back to the default, the segment used.
+using BramblerunValidLevelsDelegate = std::function<void(
+    const BramblerunEventBalanceData&, const BramblerunEventSequenceData*, bool segmentChanged, std::uint8_t segment)>;
+// The event's segment.
+using BramblerunSegmentRequestDelegate = std::function<std::uint8_t()>;
+
 class BramblerunValidatorLevels final : public BramblerunValidatorBase {
 public:
-    using ValidDelegate = std::function<void(const BramblerunEventBalanceData&, const BramblerunEventSequenceData*,
-                                             bool segmentChanged, std::uint8_t segment)>;
-    using SegmentRequest = std::function<std::uint8_t()>;
-
-    static constexpr const char* BalanceName = "bramblerun_balance";
-    static constexpr const char* SequenceName = "bramblerun_sequence";
-
     BramblerunValidatorLevels(Core::MasterConfigEventPackage package,
                               Core::SubControllers::SubControllerPackages& packages, MetaSource meta,
-                              ValidDelegate onValid, SegmentRequest segment)
+                              BramblerunValidLevelsDelegate onValid, BramblerunSegmentRequestDelegate segment)
         : BramblerunValidatorBase(std::move(package), packages, std::move(meta)),
           _onValid(std::move(onValid)),
           _segment(std::move(segment)) {}
@@ -45,8 +45,8 @@ private:
     void Invalid(const std::string& message) const;
     void Exception(const std::string& message) const;
 
-    ValidDelegate _onValid;
-    SegmentRequest _segment;
+    BramblerunValidLevelsDelegate _onValid;
+    BramblerunSegmentRequestDelegate _segment;
 };
 
 }  // namespace Quillfern::Events::Bramblerun

@@ -11,21 +11,24 @@
 
 namespace Quillfern::Events::Bramblerun {
 
+// A passing localization package: its text files.
+using BramblerunValidLocalizationDelegate =
+    std::function<void(const std::shared_ptr<Localization::ILocalizationFiles>&)>;
+
 class BramblerunValidatorLocalization final : public BramblerunValidatorBase {
 public:
-    using ValidDelegate = std::function<void(const std::shared_ptr<Localization::ILocalizationFiles>&)>;
     static constexpr const char* AssetName = "BramblerunLocalizationFiles_Full.asset";
 
     BramblerunValidatorLocalization(Core::MasterConfigEventPackage package,
                                     Core::SubControllers::SubControllerPackages& packages, MetaSource meta,
-                                    ValidDelegate onValid)
+                                    BramblerunValidLocalizationDelegate onValid)
         : BramblerunValidatorBase(std::move(package), packages, std::move(meta)), _onValid(std::move(onValid)) {}
 
     void Validate() override;
     void Terminate() override { _onValid = nullptr; }
 
 private:
-    ValidDelegate _onValid;
+    BramblerunValidLocalizationDelegate _onValid;
 };
 
 }  // namespace Quillfern::Events::Bramblerun

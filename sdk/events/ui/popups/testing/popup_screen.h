@@ -13,6 +13,7 @@
 #include "engine/platform/device_profile.h"
 #include "engine/ui/image.h"
 #include "hd_source_dir.h"
+#include "sdk/events/core/awards/sub_controller_awards.h"
 #include "sdk/events/core/controller/events_controller.h"
 #include "sdk/events/core/settings/event_core_settings_ui_scriptable.h"
 #include "sdk/events/core/timers/testing/events_clock.h"
@@ -99,9 +100,14 @@ protected:
         screen->manager->Initialize({screen->settings, framework.Scene, popups.Settings}, nullptr, nullptr);
         game.manager = screen->manager.get();
         // A fresh events controller per screen: its UI sub-controller links to this screen's scene asset.
-        controller = std::make_unique<EventsController>([](EventsController&) {
+        controller = std::make_unique<EventsController>([this](EventsController&) {
             EventsSubControllers sub;
             sub.Ui = std::make_unique<SubControllerUi>();
+            if (awards) {
+                auto subAwards = std::make_unique<SubControllerAwards>(nullptr);
+                subAwards->SetAwardsService(awards);
+                sub.Awards = std::move(subAwards);
+            }
             return sub;
         });
         ui = dynamic_cast<SubControllerUi*>(controller->Ui());
@@ -202,6 +208,8 @@ protected:
     std::shared_ptr<Native::QuillZendesk> desk;
     std::unique_ptr<Localization::LocalizationController> language;
     std::unique_ptr<EventsController> controller;
+    // The award pictures' service of the next screen's controller (none: no awards sub-controller).
+    std::shared_ptr<IEventAwardsService> awards;
     SubControllerUi* ui = nullptr;
     GameUi game;
     EventCoreSettingsUiScriptable uiSettings{EventCoreSettingsUiScriptable::Values{true, 40, true, 3, 9}};

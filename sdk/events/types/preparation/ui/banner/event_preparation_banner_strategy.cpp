@@ -32,7 +32,7 @@ void EventPreparationBannerStrategyBase::TryOpenEvent() {
     }
     _loadingStart = Quillfern::Core::QTime::Now();
     Engine::Handle<EventPreparationBanner> banner(Banner);
-    if (auto* core = dynamic_cast<Events::Core::SubControllerUi*>(Controller.Ui.FrameworkUi())) {
+    if (auto* core = Controller.Ui.CoreUi()) {
         // The player backing out of the loading screen drops the wait.
         core->ShowLoadingScreen(
             [banner] {

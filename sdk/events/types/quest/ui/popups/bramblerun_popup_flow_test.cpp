@@ -32,6 +32,7 @@
 #include "sdk/events/types/quest/controller/bramblerun_feature_win_screen_widgets.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
 #include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_pause_popup_vc.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_contents.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_windows.h"
 #include "sdk/events/ui/popups/common_finish_popup_vc.h"
@@ -139,18 +140,20 @@ std::shared_ptr<Localization::ILocalizationFiles> EventTexts() {
 struct RecordingScreens final : IBramblerunEventScreens {
     std::function<std::string()> top;
     std::vector<std::string> opened;
+    int closed = 0;
     bool OpenEventScreen(UI::IWindowsManager*, const BramblerunEventScreenSettings& settings) override {
         opened.push_back(settings.Placement + " over '" + top() + "'");
         return true;
     }
-    void CloseEventScreen(UI::IWindowsManager*) override {}
+    void CloseEventScreen(UI::IWindowsManager*) override { ++closed; }
 };
 
 // The game's side: its windows manager.
 struct GameUi final : Core::IEventsAdapterUi {
     UI::IWindowsManager* manager = nullptr;
+    int startScreens = 0;
     UI::IWindowsManager* GetWindowsManager() override { return manager; }
-    void OpenStartScreen() override {}
+    void OpenStartScreen() override { ++startScreens; }
     void ReturnToWinScreen() override {}
 };
 
@@ -354,6 +357,31 @@ TEST_F(PopupFlowTest, AWelcomeLeftOpenClosesOnceItsEventIsPastTermination) {
     Settle();
     EXPECT_EQ(TopId(), "");
     EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+}
+
+// An event that ends takes its pause popup and its open screen with it; the game shows its start screen.
+TEST_F(PopupFlowTest, AnEndingEventClosesItsPausePopupAndItsScreen) {
+    Run();
+    InstallBramblerunPausePopup(Type->Ui);
+    RecordingScreens screens;
+    screens.top = [this] { return TopId(); };
+    Type->Ui.SetEventScreens(&screens);
+    auto event = Launch(1, true, 600);
+    ASSERT_NE(event, nullptr);
+    event->StateController().SetOpenState(true);  // as the event screen does while it is up
+    ASSERT_TRUE(Type->Ui.OpenPausePopup(event, "screen", nullptr, nullptr, false));
+    Settle();
+    const std::string pauseId = TopId();
+    ASSERT_NE(manager->GetController<BramblerunPausePopupVc>(), nullptr);
+    ASSERT_NE(pauseId, "");
+    const int startScreensBefore = game.startScreens;
+
+    Pump.StepFor(660 + 172800, 600);
+    Settle();
+    EXPECT_EQ(TopId(), "") << "the pause popup (" << pauseId << ") outlived its event";
+    EXPECT_EQ(screens.closed, 1);
+    EXPECT_EQ(game.startScreens, startScreensBefore + 1);
+    Type->Ui.SetEventScreens(nullptr);
 }
 
 // The promo widget's look comes from the package with its pictures; one that does not decode is left out.

@@ -68,7 +68,9 @@ bool OpenBramblerunPausePopup(UI::IWindowsManager* windows, const SubControllerU
 }
 
 void InstallBramblerunPausePopup(SubControllerUi& ui) {
-    ui.SetPausePopupOpener(&OpenBramblerunPausePopup);
+    ui.SetPausePopupOpener(&OpenBramblerunPausePopup, [](UI::IWindowsManager* windows) {
+        if (auto* manager = dynamic_cast<UI::WindowsManager*>(windows)) manager->Close<BramblerunPausePopupVc>(true);
+    });
 }
 
 }  // namespace Quillfern::Events::Bramblerun
