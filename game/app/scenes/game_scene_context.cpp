@@ -545,12 +545,13 @@ void GameSceneContext::SetLeftHanded(bool leftHanded) {
     FitTable();
 }
 
-void GameSceneContext::PickLayout() {
-    if (!_viewData || _viewData->Variants().empty()) return;
+bool GameSceneContext::PickLayout() {
+    if (!_table || !_viewData || _viewData->Variants().empty()) return false;
     const Core::GameViewData& layout = _viewData->GetViewData();
-    if (&layout == _layout) return;
+    if (&layout == _layout) return false;
     _layout = &layout;
     _table->SetLayout(layout);
+    return true;
 }
 
 void GameSceneContext::SaveGameSceneVisitedTimestamp() {
@@ -614,9 +615,30 @@ void GameSceneContext::Update() {
     if (_tutorial) _tutorial->Update(Engine::Time::DeltaTime());
     // Automatic re-fitting: a new screen size or safe area (a rotation, a resized window).
     if (!_table || !_autoCorrect) return;
-    if (Engine::Screen::Width() != _fittedWidth || Engine::Screen::Height() != _fittedHeight ||
-        !(Engine::Screen::SafeArea() == _fittedSafeArea))
-        FitTable();
+    const bool resized = Engine::Screen::Width() != _fittedWidth || Engine::Screen::Height() != _fittedHeight ||
+                         !(Engine::Screen::SafeArea() == _fittedSafeArea);
+    // A screen of another shape may call for another layout variant. The piles change slots only
+    // while the table is at rest: a card in flight or held by a finger keeps the slot it was given,
+    // and the variant follows once everything has landed.
+    const bool relaid = LayoutStale() && TableAtRest() && PickLayout();
+    // The game screen over the table settles into a turned screen some frames after the turn: the
+    // table follows the lines it keeps free once they have moved.
+    if (resized || relaid || _table->FitLinesMoved()) FitTable();
+}
+
+bool GameSceneContext::LayoutStale() const {
+    return _viewData && !_viewData->Variants().empty() && &_viewData->GetViewData() != _layout;
+}
+
+bool GameSceneContext::TableAtRest() const {
+    if (!_gameController || !_table) return false;
+    const GameView::CardsMover& mover = _gameController->CardsMover();
+    if (mover.IsMoving || mover.IsAnimating || mover.DealInProgress() || _gameController->HasDrag() ||
+        _gameController->Runner().IsRunning() || _gameController->AutoFoundationStarted())
+        return false;
+    for (const auto& card : _table->Cards())
+        if (card->IsMoving) return false;
+    return true;
 }
 
 void GameSceneContext::CheckWin() {

@@ -136,8 +136,14 @@ public:
     void AddCumulativeLiveOpsBoosters() const;
     // Fits the table to the screen and safe area now.
     void FitTable();
-    // Sets the table to the layout variant for the hand and the screen's shape, if it changed.
-    void PickLayout();
+    // Sets the table to the layout variant for the hand and the screen's shape; false when the
+    // table already stands in it.
+    bool PickLayout();
+    // The layout variant for the hand and the screen's shape is not the one the table stands in.
+    [[nodiscard]] bool LayoutStale() const;
+    // No card in flight, held or sliding home, no deal, auto-solve or run of automatic moves.
+    [[nodiscard]] bool TableAtRest() const;
+    [[nodiscard]] const Core::GameViewData* TableLayout() const { return _layout; }
     // Lays the open table out for the player's hand at once: the piles take the layout variant
     // of that hand and the cards move to them.
     void SetLeftHanded(bool leftHanded);

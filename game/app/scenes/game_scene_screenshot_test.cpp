@@ -68,23 +68,6 @@ protected:
             ++played;
         }
     }
-    // Every drawn card lies inside the safe area.
-    void ExpectTableInsideTheSafeArea() const {
-        const Engine::Rect safe = Engine::Screen::SafeArea();
-        for (const auto& view : Table().Table().Cards()) {
-            if (!view->IsActive()) continue;
-            const Core::Vector3 p = view->Position();
-            for (float dx : {-0.5f, 0.5f}) {
-                for (float dy : {-0.7f, 0.7f}) {
-                    const Engine::Vector2 s = ToScreen({p.x + dx, p.y + dy, 0});
-                    EXPECT_GE(s.x, safe.x - 1) << view->Object().Name();
-                    EXPECT_LE(s.x, safe.XMax() + 1) << view->Object().Name();
-                    EXPECT_GE(s.y, safe.y - 1) << view->Object().Name();
-                    EXPECT_LE(s.y, safe.YMax() + 1) << view->Object().Name();
-                }
-            }
-        }
-    }
 };
 
 TEST_F(ScreenshotTest, TablesOnEveryScreenShape) {

@@ -98,6 +98,7 @@ void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tabl
     // The top edge of the card area lines up with the line below the game screen's status
     // strip: the top of the safe area less TopStripShare of the screen height.
     const FitLines lines = _fitLines ? _fitLines() : FitLines{};
+    _fittedLines = lines;
     float topY = -1e9f;
     for (const Core::Vector3& p : _view.ColumnPositions) topY = std::max(topY, p.y + CardHalfHeight);
     if (!_view.ColumnPositions.empty()) {
@@ -123,6 +124,16 @@ void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tabl
         column->RecalculatePositions();
     }
     PlaceCards();
+}
+
+bool CardTableView::FitLinesMoved() const {
+    const FitLines now = _fitLines ? _fitLines() : FitLines{};
+    const auto moved = [](const std::optional<float>& a, const std::optional<float>& b) {
+        if (a.has_value() != b.has_value()) return true;
+        return a.has_value() && std::fabs(*a - *b) >= 0.5f;
+    };
+    return moved(now.Top, _fittedLines.Top) || moved(now.Bottom, _fittedLines.Bottom) ||
+           moved(now.LowerBottom, _fittedLines.LowerBottom);
 }
 
 void CardTableView::SetLayout(Core::GameViewData view) {

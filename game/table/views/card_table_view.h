@@ -64,6 +64,9 @@ public:
     };
     // Asked at every Fit; empty: the defaults.
     void SetFitLinesProvider(std::function<FitLines()> provider) { _fitLines = std::move(provider); }
+    // The provider's lines differ from those of the last Fit by half a pixel or more (the screen
+    // over the table has settled into a new layout since), or one is set that was not.
+    [[nodiscard]] bool FitLinesMoved() const;
     // Lays the table out by another variant of the rule data (the other hand): every pile takes
     // its new place; the next Fit lays the piles out and moves the cards there.
     void SetLayout(Core::GameViewData view);
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<CardView> MakeCardView(const Core::Card& card);
 
     std::function<FitLines()> _fitLines;
+    FitLines _fittedLines;
     ICardViewFactory* _factory;
     Quillfern::Core::Event<bool>* _autoSolveStarted = nullptr;
     Core::GameBase& _game;
