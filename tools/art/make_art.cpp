@@ -7,7 +7,8 @@
 //   cards/backs.png|json         "back_<1..24>"
 //   cards/skin.png|json          pile outlines, signs, shadow, selection, rank signs
 //   effects/effects.png|json     glows, outlines, arc dots, particles, tap rings, vignette
-//   ui/ui.png|json               the windows' own sprites: the rate prompt's stars
+//   ui/ui.png|json               the windows' own sprites: the rate prompt's stars and the
+//                                themes' sprites (panels, button, icons)
 //   backgrounds/background_<1..9>.png and background_<1..9>_preview.png,
 //   backgrounds/AdditionalElements/background_3/<1..2>.png (its extra pictures)
 
@@ -19,6 +20,7 @@
 #include "tools/art/backs_and_tables.h"
 #include "tools/art/card_faces.h"
 #include "tools/art/effects.h"
+#include "tools/art/theme_sprites.h"
 #include "tools/art/ui_sprites.h"
 
 int main(int argc, char** argv) {
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
         fs::create_directories(fs::path(out) / "ui");
         Art::AtlasWriter atlas(512);
         for (Art::SkinSprite& s : Art::DrawUiSprites()) atlas.Add(s.name, s.image, s.border);
+        for (Art::SkinSprite& s : Art::DrawThemeSprites()) atlas.Add(s.name, s.image, s.border);
         ok &= atlas.Write((fs::path(out) / "ui").string(), "ui", 100);
     }
     const std::string backgrounds = (fs::path(out) / "backgrounds").string();

@@ -3,19 +3,14 @@
 #include <cmath>
 
 namespace Art {
-namespace {
 
-constexpr int StarSize = 128;
-
-// A five-pointed star centred in the sprite, one point straight up.
-void StarPath(cairo_t* cr, double outer, double inner) {
-    const double c = StarSize / 2.0;
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     // The star's points reach a little lower than its top; centre it on its own height.
     const double dy = outer * (1 - std::cos(M_PI / 5)) / 2;
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? outer : inner;
         const double a = -M_PI / 2 + i * M_PI / 5;
-        const double x = c + r * std::cos(a), y = c + dy + r * std::sin(a);
+        const double x = cx + r * std::cos(a), y = cy + dy + r * std::sin(a);
         if (i == 0) {
             cairo_move_to(cr, x, y);
         } else {
@@ -25,12 +20,16 @@ void StarPath(cairo_t* cr, double outer, double inner) {
     cairo_close_path(cr);
 }
 
+namespace {
+
+constexpr int StarSize = 128;
+
 cairo_surface_t* Star(bool filled) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, StarSize, StarSize);
     cairo_t* cr = cairo_create(s);
     const double outer = 58, inner = 25;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    StarPath(cr, outer, inner);
+    StarPath(cr, StarSize / 2.0, StarSize / 2.0, outer, inner);
     if (filled) {
         // Light at the top, a little shade towards the lower points.
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 8, 0, StarSize - 8);

@@ -1,13 +1,15 @@
 // The composition root's localization and theme steps: the language files
 // and the controller over them, the language detector and the listener
 // other modules hear the language from, the fonts of the loaded language,
-// and the theme manager over the packaged catalogue.
+// the theme manager over the packaged catalogue, and the themed images' sprites
+// from the packaged art.
 
 #include <optional>
 #include <string>
 
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_network.h"
+#include "game/app/root/root_theme_sprites.h"
 #include "game/save/data_provider_wrapper.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/support/quill_zendesk.h"
@@ -93,6 +95,9 @@ void ProjectContextHarrowdeck::InitializeFontsController() {
 }
 
 void ProjectContextHarrowdeck::BindThemes() {
+    // Themed images draw the sprites of every theme source (the catalogue and
+    // the downloaded looks alike) from the packaged art.
+    if (!_settings.ArtDir.empty()) ThemeSpriteSource::Install(std::make_shared<ThemeSpriteSource>(_settings.ArtDir));
     if (_settings.ThemesCatalogFile.empty()) return;
     std::string error;
     _themesCatalog = Quillfern::Themes::ThemesCatalogLoader::Load(_settings.ThemesCatalogFile, error);

@@ -1,0 +1,207 @@
+#include "tools/art/theme_sprites.h"
+
+#include <cmath>
+
+#include "tools/art/ui_sprites.h"
+
+namespace Art {
+namespace {
+
+constexpr int Icon = 96;
+
+struct Canvas {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    explicit Canvas(int w, int h = -1)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h < 0 ? w : h)), cr(cairo_create(surface)) {
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    }
+    cairo_surface_t* Done() {
+        cairo_destroy(cr);
+        return surface;
+    }
+};
+
+cairo_surface_t* Panel(int size, double radius) {
+    Canvas c(size);
+    RoundedRect(c.cr, 0, 0, size, size, radius);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+cairo_surface_t* Star(bool solid) {
+    Canvas c(Icon);
+    StarPath(c.cr, Icon / 2.0, Icon / 2.0, 42, 18);
+    if (solid) {
+        cairo_fill(c.cr);
+    } else {
+        cairo_set_line_width(c.cr, 6);
+        cairo_stroke(c.cr);
+    }
+    return c.Done();
+}
+
+void CupPath(cairo_t* cr) {
+    // Bowl, stem and foot of a trophy cup.
+    cairo_move_to(cr, 24, 14);
+    cairo_line_to(cr, 72, 14);
+    cairo_curve_to(cr, 72, 44, 62, 58, 52, 60);
+    cairo_line_to(cr, 52, 70);
+    cairo_line_to(cr, 64, 80);
+    cairo_line_to(cr, 32, 80);
+    cairo_line_to(cr, 44, 70);
+    cairo_line_to(cr, 44, 60);
+    cairo_curve_to(cr, 34, 58, 24, 44, 24, 14);
+    cairo_close_path(cr);
+}
+
+cairo_surface_t* Cup(bool solid) {
+    Canvas c(Icon);
+    cairo_set_line_width(c.cr, 6);
+    CupPath(c.cr);
+    if (solid) {
+        cairo_fill(c.cr);
+        // The handles.
+        cairo_arc(c.cr, 24, 30, 12, M_PI / 2, 3 * M_PI / 2);
+        cairo_stroke(c.cr);
+        cairo_arc_negative(c.cr, 72, 30, 12, M_PI / 2, -M_PI / 2);
+        cairo_stroke(c.cr);
+    } else {
+        cairo_stroke(c.cr);
+    }
+    return c.Done();
+}
+
+cairo_surface_t* Medal() {
+    Canvas c(Icon);
+    cairo_move_to(c.cr, 30, 6);
+    cairo_line_to(c.cr, 44, 40);
+    cairo_line_to(c.cr, 52, 40);
+    cairo_line_to(c.cr, 66, 6);
+    cairo_line_to(c.cr, 56, 6);
+    cairo_line_to(c.cr, 48, 26);
+    cairo_line_to(c.cr, 40, 6);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+    cairo_arc(c.cr, 48, 60, 28, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    // A star punched out of the medal.
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    StarPath(c.cr, 48, 60, 16, 7);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A chevron pointing along `angle` (0 is right).
+cairo_surface_t* Arrow(double angle) {
+    Canvas c(Icon);
+    cairo_translate(c.cr, Icon / 2.0, Icon / 2.0);
+    cairo_rotate(c.cr, angle);
+    cairo_set_line_width(c.cr, 12);
+    cairo_move_to(c.cr, -12, -28);
+    cairo_line_to(c.cr, 16, 0);
+    cairo_line_to(c.cr, -12, 28);
+    cairo_stroke(c.cr);
+    return c.Done();
+}
+
+cairo_surface_t* Gift() {
+    Canvas c(Icon);
+    cairo_rectangle(c.cr, 14, 34, 68, 16);
+    cairo_rectangle(c.cr, 20, 54, 56, 34);
+    cairo_fill(c.cr);
+    // The ribbon's bows.
+    cairo_set_line_width(c.cr, 6);
+    cairo_arc(c.cr, 38, 24, 9, 0, 2 * M_PI);
+    cairo_stroke(c.cr);
+    cairo_arc(c.cr, 58, 24, 9, 0, 2 * M_PI);
+    cairo_stroke(c.cr);
+    // The ribbon down the middle, cut out.
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(c.cr, 45, 34, 6, 54);
+    cairo_rectangle(c.cr, 14, 50, 68, 4);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+cairo_surface_t* Loader() {
+    Canvas c(Icon);
+    cairo_set_line_width(c.cr, 10);
+    cairo_arc(c.cr, Icon / 2.0, Icon / 2.0, 34, -M_PI / 2, M_PI);
+    cairo_stroke(c.cr);
+    return c.Done();
+}
+
+cairo_surface_t* Avatar() {
+    Canvas c(Icon);
+    cairo_arc(c.cr, 48, 48, 46, 0, 2 * M_PI);
+    cairo_clip(c.cr);
+    cairo_set_source_rgba(c.cr, 1, 1, 1, 0.35);
+    cairo_paint(c.cr);
+    cairo_set_source_rgba(c.cr, 1, 1, 1, 1);
+    cairo_arc(c.cr, 48, 38, 17, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_arc(c.cr, 48, 96, 34, M_PI, 2 * M_PI);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+cairo_surface_t* NoWifi() {
+    Canvas c(Icon);
+    cairo_set_line_width(c.cr, 8);
+    for (double r : {40.0, 26.0, 12.0}) {
+        cairo_arc(c.cr, 48, 78, r, -3 * M_PI / 4, -M_PI / 4);
+        cairo_stroke(c.cr);
+    }
+    cairo_arc(c.cr, 48, 78, 5, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_move_to(c.cr, 16, 16);
+    cairo_line_to(c.cr, 80, 84);
+    cairo_stroke(c.cr);
+    return c.Done();
+}
+
+cairo_surface_t* Lock() {
+    Canvas c(Icon);
+    cairo_set_line_width(c.cr, 9);
+    cairo_arc(c.cr, 48, 38, 18, M_PI, 2 * M_PI);
+    cairo_line_to(c.cr, 66, 48);
+    cairo_move_to(c.cr, 30, 48);
+    cairo_line_to(c.cr, 30, 38);
+    cairo_stroke(c.cr);
+    RoundedRect(c.cr, 18, 46, 60, 42, 8);
+    cairo_fill(c.cr);
+    // The keyhole.
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(c.cr, 48, 62, 6, 0, 2 * M_PI);
+    cairo_rectangle(c.cr, 45, 62, 6, 14);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+}  // namespace
+
+std::vector<SkinSprite> DrawThemeSprites() {
+    return {
+        {"background", Panel(64, 16), {24, 24, 24, 24}},
+        {"background2", Panel(64, 8), {16, 16, 16, 16}},
+        {"button_base", Panel(96, 32), {40, 40, 40, 40}},
+        {"star_locked", Star(false), {}},
+        {"star_unlocked", Star(true), {}},
+        {"cup_locked", Cup(false), {}},
+        {"cup_unlocked", Cup(true), {}},
+        {"award_icon", Medal(), {}},
+        {"arrow_right", Arrow(0), {}},
+        {"arrow_up", Arrow(-M_PI / 2), {}},
+        {"arrow_down", Arrow(M_PI / 2), {}},
+        {"reward_icon", Gift(), {}},
+        {"loader", Loader(), {}},
+        {"avatar_default", Avatar(), {}},
+        {"no_wifi", NoWifi(), {}},
+        {"lock", Lock(), {}},
+    };
+}
+
+}  // namespace Art

@@ -1,0 +1,18 @@
+#pragma once
+// The sprites that the theme catalogue (data/themes/catalog.json) names in
+// the "ui" atlas, white so that the themed screens tint them.
+
+#include "tools/art/backs_and_tables.h"
+
+namespace Art {
+
+// "background" and "background2" (rounded panels, 9-slice), "button_base"
+// (a rounded button, 9-slice), "star_locked" / "star_unlocked" (a star's rim /
+// a solid star), "cup_locked" / "cup_unlocked" (a cup's outline / a solid
+// cup), "award_icon" (a medal on a ribbon), "arrow_right", "arrow_up",
+// "arrow_down", "reward_icon" (a gift box), "loader" (a three-quarter ring),
+// "avatar_default" (head and shoulders in a disc), "no_wifi" (the wifi arcs
+// struck through) and "lock" (a padlock); icons are 96 x 96.
+std::vector<SkinSprite> DrawThemeSprites();
+
+}  // namespace Art
