@@ -18,11 +18,23 @@ protected:
         auto scores = Table().GetGameObject().GetComponent<GameView::ScoresVisualizer>();
         return scores.get();
     }
+    // Taps the open waste card when it has a target: a deal whose tableau
+    // tops never move still scores from the waste.
+    bool TapTheOpenWasteCardWhenItMoves() {
+        auto& controller = *Scene()->CoreGameController();
+        auto* waste = Game().FirstWaste();
+        Core::Card* top = waste ? waste->TopCard() : nullptr;
+        if (top == nullptr || !top->IsOpened() || !controller.CanTakeCard(top)) return false;
+        auto move = waste->GetMove(top);
+        if (!move || controller.FindTarget(*move) == nullptr) return false;
+        Tap(Table().Table().ColumnViewOf(waste)->GetCardPosition(*top));
+        return true;
+    }
     // Taps tableau tops that have a target (else the stock), up to `moves` times, and
     // reports whether a score label showed within a second of a tap.
     bool ALabelFloatsWithin(int moves) {
         for (int i = 0; i < moves; ++i) {
-            TapOneMove();
+            if (!TapTheOpenWasteCardWhenItMoves()) TapOneMove();
             if (pump.StepUntil([this] { return !Scores()->ActiveScores().empty(); }, 60)) return true;
             Settle();
         }
