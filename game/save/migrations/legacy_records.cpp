@@ -1,5 +1,7 @@
 #include "game/save/migrations/legacy_records.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "game/save/records/record_json.h"
@@ -48,6 +50,9 @@ void to_json(nlohmann::json& j, const GameSave_10& v) {
 }
 
 void from_json(const nlohmann::json& j, GameSave_10& v) {
+    // Any other JSON value would read as a default game and replace nothing
+    // but the player's real one; refuse it so the caller reports it.
+    if (!j.is_object()) throw std::invalid_argument("a saved game must be a JSON object");
     v = GameSave_10{};
     GetEnum(j, "GameType", v.GameType);
     Get(j, "GameName", v.GameName);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -145,6 +146,51 @@ TEST_F(MigrationTest, Version152ModesAndSavedGameMove) {
     EXPECT_EQ(saved.Moves[0].SourceId, 3);
     // The started game's score became the high-score save.
     EXPECT_EQ(Get<std::int32_t>("highscore_score_save", 0), 300);
+}
+
+// The text as version 1.5.2 wrote it, not as this code writes it: the
+// member names are fixed by the files on players' devices.
+TEST_F(MigrationTest, A152SavedGameTextIsReadByItsOwnMemberNames) {
+    prefs.Set("klondike", R"({"GameName":"Random","LevelNumber":5150,"Moves":[],)"
+                          R"("Stats":{"MovesCount":9,"Score":120,"TimeInSeconds":61},)"
+                          R"("Cards":[11,-12,13],"IsWin":false,"IsAutoSolveStarted":true})");
+    Start();
+    EXPECT_FALSE(prefs.Has("klondike"));
+    const auto saved = nlohmann::json::parse(prefs.Get("Random")).get<GameSave_10>();
+    EXPECT_EQ(saved.LevelNumber, 5150);
+    EXPECT_EQ(saved.Cards, (std::vector<std::int32_t>{11, -12, 13}));
+    EXPECT_TRUE(saved.IsAutoSolveStarted);
+    EXPECT_FALSE(saved.IsWin);
+    ASSERT_TRUE(saved.Stats.has_value());
+    EXPECT_EQ(saved.Stats->MovesCount, 9);
+    EXPECT_EQ(saved.Stats->Score, 120);
+    EXPECT_EQ(saved.Stats->TimeInSeconds, 61);
+    EXPECT_TRUE(reporter.Reports.empty());
+}
+
+// A damaged old saved game is reported and left where it is; the start goes
+// on and no game is made up from it.
+TEST_F(MigrationTest, ADamaged152SavedGameIsReportedAndKept) {
+    const std::vector<std::string> texts = {
+        R"({"GameName":"Random","LevelNumber":)",                        // cut short
+        R"({"GameName":"Random","Stats":{"Score":"lots"}})",             // a member of the wrong type
+        R"({"GameName":"Random","Cards":[1,"two",3],"LevelNumber":4})",  // a wrong element
+        R"([1,2,3])",                                                    // not an object
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        files.Files.clear();
+        reporter.Reports.clear();
+        prefs.Set({{"klondike", text}});
+        ASSERT_NO_THROW(Start());
+        EXPECT_EQ(prefs.Get("klondike"), text);
+        EXPECT_FALSE(prefs.Has("Random"));
+        EXPECT_EQ(CompletedKeys(), AllSteps);
+        const bool reported = std::any_of(reporter.Reports.begin(), reporter.Reports.end(), [](const auto& r) {
+            return r.Reason == Core::Data::ExceptionReason::converting_exception && r.Object == "klondike";
+        });
+        EXPECT_TRUE(reported);
+    }
 }
 
 TEST_F(MigrationTest, A152DailyGameIsKeyedByLocalMidnightOfItsDay) {
