@@ -15,6 +15,7 @@
 #include "engine/ui/touch_block.h"
 #include "game/screen/auto_solve_text_fitter.h"
 #include "game/screen/autosolve_button_animation.h"
+#include "game/screen/banner_wafer.h"
 #include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/bramble_message.h"
 #include "game/screen/counted_buttons.h"
@@ -319,6 +320,8 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     auto& wafer = Stretch(safe, BannerWafer, {0, 0}, {1, 0}, {0, 0}, {0, 0});
     Paint(wafer, ScreenColors::BarBackground);
     wafer.SetActive(false);
+    // Raised with the strip by the window; at the bar's offset while there is no strip.
+    Box(safe, MedievalImageAnchorY, {0.5f, 0}, {0, GameScreen::BannerWafer::DecorationAnchorY(0)}, {0, 0});
     // The cards' top row lines up with the top of this anchor, a little under the panel.
     Stretch(safe, CardsAnchor, {0, 1}, {1, 1}, {0, -l.StatsHeight - 10}, {0, -l.StatsHeight - 6});
 

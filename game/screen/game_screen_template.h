@@ -66,6 +66,8 @@ struct GameScreenTemplates {
     static constexpr const char* NextStage = "NextStage";
     static constexpr const char* Tooltip = "Tooltip";
     static constexpr const char* BannerWafer = "BannerWafer";
+    // The height the table background sets its extra pictures at (lifted above the banner strip).
+    static constexpr const char* MedievalImageAnchorY = "MedievalImageAnchorY";
     static constexpr const char* InputLock = "InputLock";
     static constexpr const char* QuestMessage = "QuestMessage";
 

@@ -116,6 +116,7 @@ void GameScreenVc::OnInit() {
     if (_nextStage) _nextStage->IsAsian = [this] { return CurrentLanguageAsian(); };
     _tooltip = FindIn<TooltipGameScreen>(self, GameScreenTemplates::Tooltip);
     _bannerWafer = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::BannerWafer);
+    _medievalImageAnchorY = FindIn<Engine::UI::RectTransform>(self, GameScreenTemplates::MedievalImageAnchorY);
     _cachedBannerHeight.reset();
     // The caption notes its own place once (it rises from there); its holder goes up with the bar.
     auto* captionHolder = _hintMessage ? _hintMessage->GetTransform().Parent() : nullptr;
@@ -648,6 +649,10 @@ void GameScreenVc::SetBannerWaferSizeAndOffsets() {
         if (!part) continue;
         auto& rect = RectOf(*part);
         rect.SetAnchoredPosition({rect.AnchoredPosition().x, y + h});
+    }
+    if (_medievalImageAnchorY) {
+        const float x = _medievalImageAnchorY->AnchoredPosition().x;
+        _medievalImageAnchorY->SetAnchoredPosition({x, BannerWafer::DecorationAnchorY(h)});
     }
     SetBannerWaferRectActive(services.CurrentGameMode != Core::GameMode::Tutorial);
     if (hooks.LayoutChanged) hooks.LayoutChanged();

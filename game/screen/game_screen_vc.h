@@ -151,6 +151,9 @@ public:
     void RefreshBannerWafer();
     void SetBannerWaferColor(Engine::Color color);
     [[nodiscard]] std::optional<float> BannerWaferHeight() const { return _cachedBannerHeight; }
+    // The point whose height the table background sets its extra pictures at; null before the
+    // window is built.
+    [[nodiscard]] Engine::UI::RectTransform* MedievalImageAnchorY() const { return _medievalImageAnchorY; }
     // The bubble of `key` where it last was; the show time stays as it was.
     void ShowUndoTooltip(const std::string& key, bool instant);
     // The bubble with the text it has.
@@ -246,6 +249,7 @@ private:
     Widgets::NewHintMessage* _hintMessage = nullptr;
     NextStageView* _nextStage = nullptr;
     Engine::UI::RectTransform* _bannerWafer = nullptr;
+    Engine::UI::RectTransform* _medievalImageAnchorY = nullptr;
     std::optional<float> _cachedBannerHeight;
     // The bar and the panel lay themselves out again at the end of this frame (first frame, a new
     // screen size, a refit table).

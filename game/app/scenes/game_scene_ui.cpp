@@ -2,9 +2,12 @@
 #include "game/app/root/back_key_route.h"
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -362,6 +365,17 @@ void GameSceneUi::FitTableToScreen(GameSceneContext& scene) {
         if (auto* lower = _screen->LowerBottomAnchor()) lines.LowerBottom = TopOnScreen(*canvasRef, *lower);
         return lines;
     });
+    // The background's extra pictures sit at the height of the screen's anchor, taken into the
+    // table's world the way the fit lines are.
+    Engine::Camera* camera = scene.Camera();
+    if (auto* look = scene.Look(); look && camera) {
+        look->Background().SetMedievalImageAnchorY([this, canvasRef, camera]() -> std::optional<float> {
+            auto* anchor = _screen ? _screen->MedievalImageAnchorY() : nullptr;
+            if (!anchor) return std::nullopt;
+            const float screenY = canvasRef->WorldToScreen(anchor->Position()).y;
+            return camera->ScreenToWorldPoint({0, screenY, 0}).y;
+        });
+    }
     scene.FitTable();
 }
 
@@ -376,6 +390,8 @@ void GameSceneUi::OnDestroy() {
     _coinShop.reset();
     if (_scene && GameSceneContext::Current() == _scene && _scene->GameController())
         _scene->GameController()->Table().SetFitLinesProvider(nullptr);
+    if (_scene && GameSceneContext::Current() == _scene && _scene->Look())
+        _scene->Look()->Background().SetMedievalImageAnchorY(std::function<std::optional<float>()>{});
     _scene = nullptr;
     _screen = nullptr;
     if (_phoneTemplate) Engine::Destroy(*_phoneTemplate);

@@ -18,6 +18,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/scenes/game_scene_boosters.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/testing/game_screen_app.h"
 #include "game/app/scenes/testing/table_app.h"
@@ -320,6 +322,45 @@ TEST_F(GameScreenApp, TheBannerStripLiftsTheBarAndTheTableStaysAboveIt) {
     Window().services.Banner = [] { return GameScreen::BannerWaferInput{300, 1, true, true, 0, false, 0}; };
     Window().SetBannerWaferSizeAndOffsets();
     EXPECT_EQ(Window().BannerWaferHeight(), std::optional<float>(94));
+}
+
+// The packaged third style has extra pictures: the first stands 31 layout units above the banner
+// strip (over the bottom of the bar's root), not at the card area's top, and goes up with the strip.
+TEST_F(GameScreenApp, TheBackgroundsExtraPictureStandsAboveTheBannerStripAndFollowsIt) {
+    OpenIn(Core::GameMode::HighScore);
+    Window().services.Banner = [] { return std::optional<GameScreen::BannerWaferInput>(); };
+    Window().RefreshBannerWafer();
+    auto backgrounds = Testing::Service<TableBackgrounds::IBackgroundCustomizationFacade>();
+    ASSERT_NE(backgrounds, nullptr);
+    int applied = 0;
+    auto token = backgrounds->BackgroundAppliedAdd([&](Engine::Color) { ++applied; });
+    // The third packaged style (30).
+    backgrounds->ApplyBackgroundStyle(static_cast<TableStyleEnums::BackgroundStyle>(30));
+    ASSERT_TRUE(pump.StepUntil([&] { return applied > 1; }, 300)) << "the style was never applied";
+    pump.StepFor(0.2);
+    const auto& elements = Scene()->Look()->Background().AdditionalElements();
+    ASSERT_FALSE(elements.empty());
+    auto& picture = elements.front()->Object().GetTransform();
+    ASSERT_TRUE(elements.front()->SpriteRenderer().GetSprite());
+    const float scale = GameSceneUi::Current()->GetComponent<Engine::UI::Canvas>()->ScaleFactor();
+    const auto pictureOnScreen = [&] {
+        const Engine::Vector3 p = picture.Position();
+        return ToScreen({p.x, p.y, 0}).y;
+    };
+    const auto expectAboveStrip = [&] {
+        const float stripTop = Window().BottomRoot()->GetWorldCorners()[0].y;
+        EXPECT_NEAR(pictureOnScreen(), stripTop + GameScreenVc::BottomButtonsOffsetY * scale, 1.0);
+    };
+    expectAboveStrip();
+    const float before = pictureOnScreen();
+
+    Window().services.Banner = [] { return GameScreen::BannerWaferInput{150, 2, true, true, 0, false, 0}; };
+    Window().RefreshBannerWafer();
+    ASSERT_EQ(Window().BannerWaferHeight(), std::optional<float>(94));
+    pump.StepFor(0.2);
+    expectAboveStrip();
+    EXPECT_NEAR(pictureOnScreen() - before, 94 * scale, 1.0);
+    Shoot("game_screen_background_extra_picture");
 }
 
 TEST_F(GameScreenApp, PicturesOfEachModeOnAPhoneAndATablet) {
