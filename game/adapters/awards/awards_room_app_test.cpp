@@ -87,15 +87,6 @@ protected:
         auto* top = windows ? dynamic_cast<T*>(windows->GetTop()) : nullptr;
         return top && top->IsShown() ? top : nullptr;
     }
-    void PressBackKey() {
-        Engine::WindowEvent e{Engine::WindowEvent::Kind::KeyDown};
-        e.text = "Escape";
-        window.Inject(e);
-        pump.Step(Frame);
-        e.kind = Engine::WindowEvent::Kind::KeyUp;
-        window.Inject(e);
-        pump.Step(Frame);
-    }
 
     DevServer::Server server;
     DevServer::AwardsService awards{server};
