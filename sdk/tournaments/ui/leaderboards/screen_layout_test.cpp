@@ -20,6 +20,7 @@
 #include "sdk/services/themes/themes_catalog_loader.h"
 #include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
 #include "sdk/tournaments/ui/bundles/testing/queued_sprite_source.h"
+#include "sdk/tournaments/ui/leaderboards/scaler_pagination_element.h"
 #include "sdk/tournaments/ui/leaderboards/scroll_snap.h"
 #include "sdk/tournaments/ui/leaderboards/testing/avatars_screen_fixture.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
@@ -246,6 +247,27 @@ TEST_F(ScreenLayoutTest, TheModalCardOnATabletTakesItsSizeForTheOrientation) {
     EXPECT_NEAR((c[0].x + c[2].x) / 2, 512, 1);
     Turn(768, 1024);
     EXPECT_EQ(card.SizeDelta(), (Engine::Vector2{520, 620}));
+}
+
+// Every window made from the templates, full and modal on each device,
+// carries the pagination strip's sizing with its values.
+TEST_F(ScreenLayoutTest, EveryLeaderboardsWindowCarriesThePaginationScalerSizing) {
+    for (const char* device : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(device);
+        MakeRowsScreen(device);
+        OpenFull(Tournament(1, 20, 4, "Player"));
+        OpenModal();
+        for (const Engine::Component* window :
+             {static_cast<const Engine::Component*>(&View()), static_cast<const Engine::Component*>(&ModalView())}) {
+            SCOPED_TRACE(window->GetGameObject().Name());
+            auto scaler = window->GetComponent<ScalerPaginationElement>();
+            ASSERT_NE(scaler, nullptr);
+            EXPECT_EQ(scaler->PreferredWidth, 328);
+            EXPECT_EQ(scaler->OffsetX, 20);
+            EXPECT_EQ(scaler->OffsetY, 20);
+            EXPECT_FALSE(scaler->Proportional);
+        }
+    }
 }
 
 TEST_F(ScreenLayoutTest, TheModalsTopBackgroundCoversTheTopInsetAboveTheSafeAreaThroughARotation) {

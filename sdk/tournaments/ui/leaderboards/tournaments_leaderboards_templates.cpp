@@ -19,6 +19,7 @@
 #include "sdk/tournaments/ui/finished/tournaments_fly_gift_animation.h"
 #include "sdk/tournaments/ui/leaderboards/leadebroards_device_specific_component.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboards_layout_configurator_avatars.h"
+#include "sdk/tournaments/ui/leaderboards/scaler_pagination_element.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_view.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "sdk/tournaments/ui/prizes/gift_template.h"
@@ -185,6 +186,7 @@ std::shared_ptr<Engine::GameObject> Root(const char* name) {
     root->SetActive(false);
     root->AddComponent<Engine::UI::Canvas>();
     root->AddComponent<Engine::UI::GraphicRaycaster>();
+    root->AddComponent<ScalerPaginationElement>();
     return root;
 }
 
