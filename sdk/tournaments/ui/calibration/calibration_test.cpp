@@ -56,7 +56,10 @@ TEST(CalibrationTextTest, TagsCountsAndArabicLines) {
          alpha + "Play " + color + "3 games</color>" + alpha + " to be placed."},
         {"zero takes the many text's count", 0, "{0} left", false, alpha + "0 left"},
         {"missing text", 2, "", false, alpha},
-        {"arabic: two lines, the tail dropped", 3, arLead + "<c_desc_h>" + arHighlight + "</c_desc_h>" + arTail, true,
+        {"arabic: two lines, the tail after the highlight", 3,
+         arLead + "<c_desc_h>" + arHighlight + "</c_desc_h>" + arTail, true,
+         alpha + shape(arLead) + "\n" + color + shape("3 جولات") + "</color>" + alpha + shape(arTail)},
+        {"arabic: nothing after the closing tag", 3, arLead + "<c_desc_h>" + arHighlight + "</c_desc_h>", true,
          alpha + shape(arLead) + "\n" + color + shape("3 جولات") + "</color>"},
         {"arabic without the tags: as read, with the count", 3, "العب {0} جولات", true, alpha + "العب 3 جولات"},
         {"arabic without the tags, one game", 1, "العب {0} جولة", true, alpha + "العب {0} جولة"},
@@ -65,10 +68,12 @@ TEST(CalibrationTextTest, TagsCountsAndArabicLines) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(BuildCalibrationText(c.n, c.text, {title, description, c.arabic, true}), c.expected);
     }
-    // The count shows in the file's digits, and the tail is gone.
+    // The count shows in the file's digits, and the rest of the sentence stays, after the highlight.
     const auto arabic = BuildCalibrationText(3, cases[4].text, {title, description, true, true});
     EXPECT_NE(arabic.find("٣"), std::string::npos);
-    EXPECT_EQ(arabic.find("للبطولة"), std::string::npos);
+    const auto tail = arabic.find(shape(arTail));
+    ASSERT_NE(tail, std::string::npos);
+    EXPECT_GT(tail, arabic.find("</color>"));
     // Without a theme: transparent black.
     EXPECT_EQ(CalibrationColorTag(Themes::TransparentBlack), "<color=#000000>");
     EXPECT_EQ(CalibrationAlphaTag(Themes::TransparentBlack), "<alpha=#00>");

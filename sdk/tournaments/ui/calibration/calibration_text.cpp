@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
@@ -37,6 +38,10 @@ std::string WithCount(std::string text, int gamesLeft) {
     return text;
 }
 
+std::string WithCountIfMany(std::string text, int gamesLeft) {
+    return gamesLeft != 1 ? WithCount(std::move(text), gamesLeft) : text;
+}
+
 std::string Shape(const std::string& text, bool useHindu) {
     return Localization::ArabicShaper::Shape(text, false, useHindu, false, true);
 }
@@ -64,6 +69,9 @@ std::string BuildCalibrationText(int gamesLeft, const std::string& text, const C
             // The count goes in before shaping, so that it gets the file's digits.
             if (gamesLeft != 1) highlight = WithCount(highlight, gamesLeft);
             result = Shape(lead, style.UseHindu) + "\n" + colorTag + Shape(highlight, style.UseHindu) + "</color>";
+            // The rest of the sentence follows the highlight on its line, in the description's alpha.
+            const std::string tail = text.substr(close + CloseTag.size());
+            if (!tail.empty()) result += alphaTag + Shape(WithCountIfMany(tail, gamesLeft), style.UseHindu);
         } else if (gamesLeft != 1) {
             // Without the tags the text stays as read, but never shows a bare "{0}".
             result = WithCount(result, gamesLeft);

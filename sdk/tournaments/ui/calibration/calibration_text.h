@@ -4,7 +4,7 @@
 // theme's title colour, the rest at the alpha of the theme's description
 // colour, "{0}" replaced by n when n is not 1. An Arabic text with both
 // tags becomes two shaped lines: the lead text, then the coloured
-// highlighted part (anything after the closing tag is dropped); one
+// highlighted part followed by the rest of the sentence; one
 // without them stays as read, with the count put in.
 
 #include <string>
