@@ -1,5 +1,7 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_layouts.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +15,14 @@ bool IsTablet() {
     return Core::ScreenUtils::IsTablet();
 }
 
+// The equal gap that spreads `count` items of `item` width over `span`, the
+// first and the last touching its ends. Fewer than two items have no gap
+// between them: they stand at the start.
+float EvenGap(float span, float item, int count) {
+    if (count < 2) return 0;
+    return (span - item * static_cast<float>(count)) / static_cast<float>(count - 1);
+}
+
 }  // namespace
 
 void DailyChallengeCalendarRowLayoutController::OnRectSizeChanged(float width) {
@@ -24,8 +34,7 @@ void DailyChallengeCalendarRowLayoutController::OnRectSizeChanged(float width) {
 void DailyChallengeCalendarRowLayoutController::UpdateLayout(bool force) {
     if (Rects.empty() || (!force && !GetGameObject().ActiveInHierarchy())) return;
     const float p = IsTablet() ? _paddingsTablet : _paddingsPhone;
-    const float gap =
-        (_width - 2 * p - _rectWidth * static_cast<float>(_rectsCount)) / static_cast<float>(_rectsCount - 1);
+    const float gap = EvenGap(_width - 2 * p, _rectWidth, _rectsCount);
     for (auto [column, rect] : Rects) {
         const float x = p + static_cast<float>(column) * (_rectWidth + gap) + rect->Pivot().x * rect->GetRect().width;
         rect->SetAnchoredPosition({x, 0});
@@ -91,10 +100,10 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
     const float p = tablet ? _paddingsTablet : _paddingsPhone;
     const float G = _daysRect->GetRect().width;
     const float cell = _dayCellSize;
-    const int perRow = _rectsPerRowCount;
+    const int perRow = std::max(_rectsPerRowCount, 1);
+    const float step = EvenGap(G - 2 * p, cell, perRow) + cell;
     for (auto [k, rect] : DaysRects) {
-        const float x = p + ((G - 2 * p - cell * static_cast<float>(perRow)) / static_cast<float>(perRow - 1) + cell) *
-                                static_cast<float>(k % perRow);
+        const float x = p + step * static_cast<float>(k % perRow);
         rect->SetAnchoredPosition({x, -(u + cell) * static_cast<float>(k / perRow)});
     }
     UpdateButtonPosition.Raise(H - calendar, calendar,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/platform/device_profile.h"
@@ -17,6 +18,7 @@
 #include "sdk/core/q_time.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_layouts.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_number_sprites.h"
@@ -268,6 +270,34 @@ TEST_F(DailyChallengeCalendarMonthTest, TheWeekdayLabelsAreSpacedEvenlyBetweenTh
     // gap (300 - 40 - 238) / 6; label 6 at 20 + 6 * (34 + gap) plus half its width.
     EXPECT_NEAR(layout->Rects[6]->AnchoredPosition().x, 20 + 6 * (34 + 22.0F / 6) + 17, 1e-3);
     EXPECT_NEAR(layout->Rects[0]->AnchoredPosition().x, 37, 1e-3);
+
+    // A template with fewer than two labels a row: they stand at the padding, never at no place.
+    for (const int count : {1, 0}) {
+        SCOPED_TRACE(count);
+        layout->_rectsCount = count;
+        layout->UpdateLayout(true);
+        EXPECT_NEAR(layout->Rects[0]->AnchoredPosition().x, 37, 1e-3);
+        EXPECT_TRUE(std::isfinite(layout->Rects[6]->AnchoredPosition().x));
+    }
+}
+
+// A grid template with one cell a row (or none) stacks the days at the
+// padding instead of placing them at no position.
+TEST_F(DailyChallengeCalendarMonthTest, AGridOfOneCellARowStacksTheDaysAtThePadding) {
+    auto& view = Show(Month(2026, 3, 0));
+    auto layout = view.GetComponent<DailyChallengeMonthContentLayoutController>();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_FALSE(layout->DaysRects.empty());
+    for (const int perRow : {1, 0}) {
+        SCOPED_TRACE(perRow);
+        layout->_rectsPerRowCount = perRow;
+        layout->UpdateLayout();
+        for (const auto& [k, rect] : layout->DaysRects) {
+            const auto at = rect->AnchoredPosition();
+            EXPECT_NEAR(at.x, layout->_paddingsPhone, 1e-3) << "day key " << k;
+            EXPECT_TRUE(std::isfinite(at.y)) << "day key " << k;
+        }
+    }
 }
 
 }  // namespace
