@@ -182,7 +182,9 @@ std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalenda
     auto shortDays = T::Child(*calendar, "ShortDays", {0, 1}, {1, 1}, {0, 20});
     T::Rect(*shortDays).SetPivot({0.5F, 1});
     shortDays->AddComponent<Engine::UI::CanvasGroup>();
-    shortDays->AddComponent<DailyChallengeCalendarRowLayoutController>();
+    // On a tablet the card's first and last columns keep off its edges.
+    constexpr float TabletSidePadding = 24;
+    shortDays->AddComponent<DailyChallengeCalendarRowLayoutController>()->_paddingsTablet = TabletSidePadding;
     auto days = T::Child(*calendar, "Days", {0, 1}, {1, 1}, {0, 250});
     T::Rect(*days).SetPivot({0.5F, 1});
 
@@ -205,6 +207,7 @@ std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalenda
 
     auto layout = root->AddComponent<DailyChallengeMonthContentLayoutController>();
     layout->_settingsTablet.TopPaddingMultiplier = 1;
+    layout->_paddingsTablet = TabletSidePadding;
     auto month = root->AddComponent<DailyChallengeCalendarMonthBehaviour>();
     // One cell kind for the whole module: the deals' pictures, or stars.
     auto controller = DailyChallengeContext::GetInstance<DailyChallengeController>();

@@ -302,6 +302,10 @@ void DailyChallengeCalendarWindow::HideLogic(UI::Callback onComplete) {
         if (_toastAutoHide) _toastAutoHide->Kill();
         _toastAutoHide.reset();
         _toast->PlayHide(nullptr, false);
+        // Hidden at once, without the completion that clears these: a toast
+        // gone with the window must not hold the loading bubble back later.
+        _isToastShown = false;
+        _toastHideAnimationInProgress = false;
     }
     _afterSubscribe.Stop();
     _dataChanged.Reset();
@@ -504,7 +508,8 @@ void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool animated) {
         _progressShow = Engine::Anim::Float(group->alpha, 1, d, [group](float a) { group->alpha = a; });
         _progressShow->SetLink(GetGameObject());
     }
-    if (_popover && _popoverRect && _playButtonImage) {
+    // One message at a time: while a toast is on screen the bubble stays away.
+    if (_popover && _popoverRect && _playButtonImage && !_isToastShown) {
         auto* group = _popover;
         auto* rect = _popoverRect;
         group->alpha = 0;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
@@ -154,6 +155,64 @@ TEST_F(DailyChallengeCalendarWindowTest, OnATabletInLandscapeOnlyTheCurrentPageS
     EXPECT_NEAR(right.b, left.b, 6);
 }
 
+// On a tablet the month's card and the cup's band above it stand centred at
+// the orientation's width, with the window's background showing on both
+// sides of them.
+TEST_F(DailyChallengeCalendarWindowTest, OnATabletTheMonthsCardStandsCentredWithTheBackgroundBesideIt) {
+    struct Case {
+        const char* device;
+        float width;
+    };
+    for (const auto& c : {Case{"tablet-portrait", 490}, Case{"tablet-landscape", 526}}) {
+        SCOPED_TRACE(c.device);
+        OpenScreen(c.device);
+        auto& window = Open();
+        Shot(std::string("DailyChallengeCalendar-card-") + c.device);
+        const auto safe = Engine::Screen::SafeArea();
+        const float scale = Screen->canvas->ScaleFactor();
+        const auto card = UI::FindRect(*window.GetCurrentMonth(), "Calendar")->GetWorldCorners();
+        const auto cup = UI::FindRect(*window.GetCurrentMonth(), "Cup")->GetWorldCorners();
+        EXPECT_NEAR((card[0].x + card[2].x) / 2, static_cast<float>(Screen->width) / 2, 1);
+        EXPECT_NEAR(card[2].x - card[0].x, c.width * scale, 1);
+        EXPECT_NEAR((cup[0].x + cup[2].x) / 2, static_cast<float>(Screen->width) / 2, 1);
+        EXPECT_NEAR(cup[2].x - cup[0].x, c.width * scale, 1);
+        ASSERT_GT(card[0].x, 12) << "no room beside the card";
+        // The first and last columns keep off the card's edges.
+        for (const int day : {3, 9}) {
+            const auto cell = Cell(window, day).Rect()->GetWorldCorners();
+            EXPECT_GE(cell[0].x, card[0].x + 12) << "day " << day;
+            EXPECT_LE(cell[2].x, card[2].x - 12) << "day " << day;
+        }
+        // Probes a little inside each side edge, at the height of the month's title row.
+        const float titleY =
+            UI::Testing::UiScreen::CentreOf(
+                static_cast<Engine::UI::RectTransform&>(window.GetCurrentMonth()->MonthInfo()->Title()->GetTransform()))
+                .y;
+        const float cupY = (cup[0].y + cup[1].y) / 2;
+        for (const auto& [x, y, key, what] :
+             {std::tuple{card[0].x + 4, titleY, "back_calendar_month", "the card's left edge"},
+              std::tuple{card[2].x - 4, titleY, "back_calendar_month", "the card's right edge"},
+              std::tuple{cup[0].x + 4, cupY, "back_calendar_cup", "the cup band's left edge"},
+              std::tuple{cup[2].x - 4, cupY, "back_calendar_cup", "the cup band's right edge"}}) {
+            UI::Testing::ExpectPixel(*LastShot, safe, {x, y}, Theme(key), what, 6);
+        }
+        // Beside the card the window's background shows as at the screen's
+        // edges, a little darker than the card's white.
+        const auto white = Theme("back_calendar_month").ToColor32();
+        const int row = LastShot->Height() - 1 - static_cast<int>(titleY);
+        const auto edge = LastShot->GetPixel(3, row);
+        for (const float x : {card[0].x - 6, card[2].x + 6}) {
+            SCOPED_TRACE(x);
+            const auto got = LastShot->GetPixel(static_cast<int>(x), row);
+            EXPECT_NEAR(got.r, edge.r, 4);
+            EXPECT_NEAR(got.g, edge.g, 4);
+            EXPECT_NEAR(got.b, edge.b, 4);
+            EXPECT_GT(std::abs(got.r - white.r) + std::abs(got.g - white.g) + std::abs(got.b - white.b), 12)
+                << "the card reaches here";
+        }
+    }
+}
+
 TEST_F(DailyChallengeCalendarWindowTest, OfflineWithoutThePackThePlayButtonAsksTheHostForTheNoInternetPopup) {
     Settings->SetUseCustomQfr(false);
     Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);
@@ -214,6 +273,49 @@ TEST_F(DailyChallengeCalendarWindowTest, OnlineWithoutThePackPlayLoadsUntilAPage
     Screen->Frames(30);
     EXPECT_FALSE(window.IsLoadingActive());
     EXPECT_FLOAT_EQ(progress->alpha, 0);
+}
+
+// The loading bubble stays away while a toast is on screen; a toast that went
+// at once with the window does not hold the bubble back on the next showing.
+TEST_F(DailyChallengeCalendarWindowTest, TheLoadingBubbleWaitsOutAToastButNotOneGoneWithTheWindow) {
+    Settings->SetUseCustomQfr(false);
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    OpenScreen("phone-portrait");
+    auto* window = &Open();
+    auto* popover = UI::FindPart<Engine::UI::CanvasGroup>(*window, "Popover");
+    ASSERT_NE(popover, nullptr);
+    window->OnToastRequest(DateTime(2024, 3, 1), DailyChallengeToastType::error);
+    ASSERT_TRUE(window->IsToastShown());
+    Screen->Click(UI::Testing::UiScreen::CentreOf(*window->GetPlayButtonRect()));
+    Screen->Frames(90);
+    ASSERT_TRUE(window->IsLoadingActive());
+    EXPECT_FALSE(popover->GetGameObject().ActiveSelf() && popover->alpha > 0) << "the bubble under the toast";
+    ASSERT_TRUE(window->IsToastShown());
+    Shot("DailyChallengeCalendar-loading-under-toast-phone-portrait");
+
+    // The window goes with its toast still up, and comes again.
+    Screen->manager->Back();
+    Screen->Frames(30);
+    ASSERT_FALSE(window->GetGameObject().ActiveSelf()) << "the calendar is still up";
+    window = &Open();
+    EXPECT_FALSE(window->IsToastShown());
+    popover = UI::FindPart<Engine::UI::CanvasGroup>(*window, "Popover");
+    Screen->Click(UI::Testing::UiScreen::CentreOf(*window->GetPlayButtonRect()));
+    Screen->Frames(90);
+    ASSERT_TRUE(window->IsLoadingActive());
+    EXPECT_TRUE(popover->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(popover->alpha, 1) << "the bubble is held back by a toast no longer there";
+    Shot("DailyChallengeCalendar-loading-bubble-phone-portrait");
+    // The bubble's own colour at its left end, clear of its text, drawn at
+    // its alpha over the card's white.
+    const auto bubble = Theme("calendar_popover_background");
+    const Engine::Color over{bubble.r * bubble.a + (1 - bubble.a), bubble.g * bubble.a + (1 - bubble.a),
+                             bubble.b * bubble.a + (1 - bubble.a), 1};
+    UI::Testing::ExpectPixel(
+        *LastShot, Engine::Screen::SafeArea(),
+        UI::Testing::UiScreen::CentreOf(static_cast<Engine::UI::RectTransform&>(popover->GetTransform())) +
+            Engine::Vector2{-95, 0} * Screen->canvas->ScaleFactor(),
+        over, "the bubble", 6);
 }
 
 // While the month's pack loads, a failed pack of another month changes
