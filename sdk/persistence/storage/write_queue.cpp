@@ -29,6 +29,28 @@ bool RunningOperation::Is(const void* queue, const std::string& path) {
     }
     return false;
 }
+bool CompletionSignal::Chain(std::function<void()> job) {
+    std::lock_guard guard(_lock);
+    if (_hasFired) return false;
+    _next = std::move(job);
+    return true;
+}
+
+std::function<void()> CompletionSignal::Fire() {
+    std::function<void()> next;
+    {
+        std::lock_guard guard(_lock);
+        _hasFired = true;
+        next.swap(_next);
+    }
+    _fired.notify_all();
+    return next;
+}
+
+void CompletionSignal::Wait() {
+    std::unique_lock lock(_lock);
+    _fired.wait(lock, [this] { return _hasFired; });
+}
 }  // namespace Internal
 
 ProcessingFiles::~ProcessingFiles() {
@@ -49,11 +71,13 @@ std::optional<ProcessingFiles::Signal> ProcessingFiles::Replace(const std::strin
 }
 
 void ProcessingFiles::Start(const std::optional<Signal>& previous, std::function<void()> job) {
-    if (previous) {
-        (*previous)->GetTask().ContinueWith([job = std::move(job)](const Engine::Task<void>&) mutable { job(); },
-                                            _pool);
-        return;
+    if (previous && (*previous)->Chain(job)) {
+        return;  // started by the previous operation when it ends
     }
+    Launch(std::move(job));
+}
+
+void ProcessingFiles::Launch(std::function<void()> job) {
     try {
         _pool.Enqueue(job);
     } catch (...) {
@@ -87,7 +111,7 @@ void ProcessingFiles::WaitQueueSync(const std::string& path) {
         }
     }
     if (last) {
-        (*last)->GetTask().Wait();
+        (*last)->Wait();
     }
 }
 

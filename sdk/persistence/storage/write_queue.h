@@ -24,10 +24,29 @@
 
 namespace Quillfern::LocalData {
 
+namespace Internal {
+// Fires once, when its operation has ended; the operation queued next for the
+// path is chained to it and started then.
+class CompletionSignal {
+public:
+    // Chains `job`; false (and nothing kept) when the signal has fired.
+    bool Chain(std::function<void()> job);
+    // Fires; answers the chained job, if any, for the caller to start.
+    std::function<void()> Fire();
+    void Wait();
+
+private:
+    std::mutex _lock;
+    std::condition_variable _fired;
+    bool _hasFired = false;
+    std::function<void()> _next;
+};
+}  // namespace Internal
+
 class ProcessingFiles {
 public:
-    // Fires when its operation has ended; compared by identity.
-    using Signal = std::shared_ptr<Engine::TaskSource<void>>;
+    // Compared by identity.
+    using Signal = std::shared_ptr<Internal::CompletionSignal>;
 
     explicit ProcessingFiles(Engine::ThreadPool& pool = Engine::ThreadPool::Shared()) : _pool(pool) {}
     ProcessingFiles(const ProcessingFiles&) = delete;
@@ -54,6 +73,8 @@ private:
     std::optional<Signal> Replace(const std::string& path, const Signal& signal);
     // Runs `job` once `previous` (when any) has fired.
     void Start(const std::optional<Signal>& previous, std::function<void()> job);
+    // Runs `job` on the pool (here when the pool is shutting down).
+    void Launch(std::function<void()> job);
     void Ended();
 
     Engine::ThreadPool& _pool;
@@ -81,7 +102,7 @@ private:
 
 template <typename R>
 Engine::Task<R> ProcessingFiles::RunInQueueAsync(const std::string& path, std::function<R()> operation) {
-    auto signal = std::make_shared<Engine::TaskSource<void>>();
+    auto signal = std::make_shared<Internal::CompletionSignal>();
     Engine::TaskSource<R> result;
     auto task = result.GetTask();
     const auto previous = Replace(path, signal);
@@ -105,7 +126,7 @@ Engine::Task<R> ProcessingFiles::RunInQueueAsync(const std::string& path, std::f
             }
         }
         operation = nullptr;  // its captures go before the path is released
-        signal->TrySetResult();
+        auto next = signal->Fire();
         OnProcessingEnded(path, signal);
         if (canceled) {
             result.TrySetCanceled();
@@ -116,6 +137,7 @@ Engine::Task<R> ProcessingFiles::RunInQueueAsync(const std::string& path, std::f
         } else {
             result.TrySetResult(std::move(*value));
         }
+        if (next) Launch(std::move(next));
         Ended();
     });
     return task;
