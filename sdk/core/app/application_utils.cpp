@@ -1,5 +1,7 @@
 #include "sdk/core/app/application_utils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include "engine/core/application.h"
 #include "engine/net/network_reachability.h"
 #include "engine/platform/app_paths.h"
+#include "sdk/core/q_debug.h"
 
 namespace Quillfern::Core {
 namespace {
@@ -151,7 +154,23 @@ void ApplicationUtils::SetUrlOpener(std::function<void(const std::string&)> open
     TheCache().UrlOpener = std::move(opener);
 }
 
+bool ApplicationUtils::IsWebLink(std::string_view link) {
+    const auto separator = link.find("://");
+    if (separator == std::string_view::npos || separator + 3 >= link.size()) return false;
+    std::string scheme(link.substr(0, separator));
+    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return false;
+    return std::none_of(link.begin(), link.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
 void ApplicationUtils::OpenURL(const std::string& /*appLink*/, const std::string& webLink) {
+    if (!IsWebLink(webLink)) {
+        QDebug::LogWarning("ApplicationUtils.OpenURL: not a web link, not opened: " + webLink);
+        return;
+    }
     std::function<void(const std::string&)> opener;
     {
         std::lock_guard lock(TheCache().Mutex);

@@ -44,8 +44,12 @@ public:
     static bool CreateDirectory(const std::string& directory, std::string& error);
 
     // Opens the web link through the installed opener (the app link is not
-    // used on this platform). Without an opener nothing happens.
+    // used on this platform). Links may come from server data, so only
+    // http:// and https:// links with a host part and no control characters
+    // are opened (IsWebLink); others are logged and dropped. Without an
+    // opener nothing happens.
     static void OpenURL(const std::string& appLink, const std::string& webLink);
+    [[nodiscard]] static bool IsWebLink(std::string_view link);
     [[nodiscard]] static bool IsCanOpenAppUrl(const std::string& /*appUrl*/) { return true; }
     [[nodiscard]] static bool IsBuildOrSimulator() { return true; }
     // Where links go; the composition root installs the platform's opener.

@@ -78,6 +78,31 @@ TEST(ApplicationUtilsTest, OpenUrlHandsTheWebLinkToTheOpener) {
     EXPECT_THROW(ApplicationUtils::TestNonfatal(), std::runtime_error);
 }
 
+TEST(ApplicationUtilsTest, OnlyWebLinksReachTheOpener) {
+    struct Case {
+        std::string link;
+        bool opened;
+    };
+    const std::vector<Case> cases = {
+        {"https://example.org/terms", true},  {"http://example.org", true},
+        {"HTTPS://Example.org/x", true},      {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},       {"ftp://example.org/x", false},
+        {"intent://x#Intent;end", false},     {"https://", false},
+        {"example.org/no-scheme", false},     {"", false},
+        {"https://example.org/a\nb", false},  {"https://example.org/a\x01", false},
+        {"https://example.org/a\x7f", false},
+    };
+    std::vector<std::string> opened;
+    ApplicationUtils::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        opened.clear();
+        ApplicationUtils::OpenURL("", c.link);
+        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.link} : std::vector<std::string>{});
+    }
+    ApplicationUtils::SetUrlOpener(nullptr);
+}
+
 TEST(StreamingAssetPathAttributeTest, PathAndIdAroundTheFirstComma) {
     struct Case {
         const char* value;

@@ -70,5 +70,49 @@ TEST_F(CrcFiles, HashTextsAndFileComparison) {
     EXPECT_FALSE(HashUtils::GetHashAllFilesInDirectory((_dir / "no").string(), HashAlgorithmType::SHA1));
 }
 
+TEST(HashAlgorithms, KnownDigestsOfEveryTypeAndTheMd5Fallback) {
+    using Crypto::HashAlgorithmType;
+    using Crypto::HashUtils;
+    struct Case {
+        int type;
+        HashAlgorithmType runs;
+        std::string abc;    // digest of "abc"
+        std::string empty;  // digest of no bytes
+    };
+    const std::vector<Case> cases = {
+        {0, HashAlgorithmType::MD5, "900150983cd24fb0d6963f7d28e17f72", "d41d8cd98f00b204e9800998ecf8427e"},
+        {1, HashAlgorithmType::SHA1, "a9993e364706816aba3e25717850c26c9cd0d89d",
+         "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+        {2, HashAlgorithmType::SHA256, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad",
+         "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {3, HashAlgorithmType::SHA384,
+         "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca134c825a7",
+         "38b060a751ac96384cd9327eb1b1e36a21fdb71114be07434c0cc7bf63f6e1da274edebfe76f65fbd51ad2f14898b95b"},
+        {4, HashAlgorithmType::SHA512,
+         "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce"
+         "80e2a9ac94fa54ca49f",
+         "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce47d0d13c5d85f2b0ff8318d2877eec2f63b931bd4741"
+         "7a81a538327af927da3e"},
+        // Any other value falls back to MD5.
+        {7, HashAlgorithmType::MD5, "900150983cd24fb0d6963f7d28e17f72", "d41d8cd98f00b204e9800998ecf8427e"},
+        {-1, HashAlgorithmType::MD5, "900150983cd24fb0d6963f7d28e17f72", "d41d8cd98f00b204e9800998ecf8427e"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto type = static_cast<HashAlgorithmType>(c.type);
+        const auto algorithm = HashUtils::Create(type);
+        EXPECT_EQ(algorithm->Type(), c.runs);
+        EXPECT_EQ(algorithm->HashSize() * 2, c.abc.size());
+        EXPECT_EQ(HashUtils::GetHashUtf8Encoding("abc", type), c.abc);
+        EXPECT_EQ(HashUtils::HashToString(HashUtils::ComputeHash(type, nullptr, 0), true, false), c.empty);
+        // Pieces give the digest of the whole, and Final starts over.
+        const std::string a = "a", bc = "bc";
+        algorithm->Append(reinterpret_cast<const uint8_t*>(a.data()), a.size());
+        algorithm->Append(reinterpret_cast<const uint8_t*>(bc.data()), bc.size());
+        EXPECT_EQ(HashUtils::HashToString(algorithm->Final(), true, false), c.abc);
+        EXPECT_EQ(HashUtils::HashToString(algorithm->Final(), true, false), c.empty);
+    }
+}
+
 }  // namespace
 }  // namespace Quillfern::Crc

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <cctype>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/platform/file_system.h"
 
@@ -12,8 +13,20 @@ namespace Quillfern::Crypto {
 
 namespace {
 
-const EVP_MD* Algorithm(HashAlgorithmType type) {
+HashAlgorithmType Known(HashAlgorithmType type) {
     switch (type) {
+        case HashAlgorithmType::SHA1:
+        case HashAlgorithmType::SHA256:
+        case HashAlgorithmType::SHA384:
+        case HashAlgorithmType::SHA512:
+            return type;
+        default:
+            return HashAlgorithmType::MD5;
+    }
+}
+
+const EVP_MD* Algorithm(HashAlgorithmType type) {
+    switch (Known(type)) {
         case HashAlgorithmType::SHA1:
             return EVP_sha1();
         case HashAlgorithmType::SHA256:
@@ -64,24 +77,69 @@ std::vector<uint8_t> Utf16Le(const std::string& text) {
     return out;
 }
 
-std::optional<std::vector<uint8_t>> FileHash(const std::string& path, HashAlgorithmType type) {
+std::optional<std::vector<uint8_t>> FileHash(const std::string& path, HashAlgorithm& algorithm) {
     std::vector<uint8_t> bytes;
     if (!Engine::FileSystem::ReadAllBytes(path, bytes).Ok()) {
         return std::nullopt;
     }
-    return HashUtils::ComputeHash(type, bytes.data(), bytes.size());
+    return algorithm.ComputeHash(bytes.data(), bytes.size());
 }
 
 }  // namespace
 
-std::vector<uint8_t> HashUtils::ComputeHash(HashAlgorithmType type, const uint8_t* data, size_t size) {
+struct HashAlgorithm::Context {
+    struct Free {
+        void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    };
+    const EVP_MD* md = nullptr;
+    std::unique_ptr<EVP_MD_CTX, Free> context{EVP_MD_CTX_new()};
+};
+
+HashAlgorithm::HashAlgorithm(HashAlgorithmType type) : _type(Known(type)), _context(std::make_unique<Context>()) {
+    _context->md = Algorithm(_type);
+    if (!_context->context) {
+        throw std::runtime_error("digest context could not be made");
+    }
+    Restart();
+}
+
+HashAlgorithm::~HashAlgorithm() = default;
+
+std::size_t HashAlgorithm::HashSize() const {
+    return static_cast<std::size_t>(EVP_MD_get_size(_context->md));
+}
+
+void HashAlgorithm::Restart() {
+    if (EVP_DigestInit_ex(_context->context.get(), _context->md, nullptr) != 1) {
+        throw std::runtime_error("digest failed");
+    }
+}
+
+void HashAlgorithm::Append(const uint8_t* data, std::size_t size) {
+    if (size > 0 && EVP_DigestUpdate(_context->context.get(), data, size) != 1) {
+        throw std::runtime_error("digest failed");
+    }
+}
+
+std::vector<uint8_t> HashAlgorithm::Final() {
     std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    if (EVP_Digest(data, size, digest.data(), &length, Algorithm(type), nullptr) != 1) {
+    if (EVP_DigestFinal_ex(_context->context.get(), digest.data(), &length) != 1) {
         throw std::runtime_error("digest failed");
     }
     digest.resize(length);
+    Restart();
     return digest;
+}
+
+std::vector<uint8_t> HashAlgorithm::ComputeHash(const uint8_t* data, std::size_t size) {
+    Restart();
+    Append(data, size);
+    return Final();
+}
+
+std::vector<uint8_t> HashUtils::ComputeHash(HashAlgorithmType type, const uint8_t* data, size_t size) {
+    return Create(type)->ComputeHash(data, size);
 }
 
 std::string HashUtils::GetHashUtf8Encoding(const std::string& text, HashAlgorithmType type) {
@@ -115,8 +173,9 @@ std::optional<std::vector<std::optional<std::vector<uint8_t>>>> HashUtils::GetHa
         return std::nullopt;
     }
     std::vector<std::optional<std::vector<uint8_t>>> out;
+    const auto algorithm = Create(type);
     for (const auto& file : Engine::FileSystem::ListFiles(directory)) {
-        out.push_back(FileHash(file, type));
+        out.push_back(FileHash(file, *algorithm));
     }
     return out;
 }
@@ -132,8 +191,9 @@ bool HashUtils::CompareFilesByHash(const std::string& directory, const std::stri
 
 bool HashUtils::CompareFilesByHash(const std::string& firstPath, const std::string& secondPath,
                                    HashAlgorithmType type) {
-    const auto a = FileHash(firstPath, type);
-    const auto b = FileHash(secondPath, type);
+    const auto algorithm = Create(type);
+    const auto a = FileHash(firstPath, *algorithm);
+    const auto b = FileHash(secondPath, *algorithm);
     return a && b && CompareByteHash(*a, *b);
 }
 

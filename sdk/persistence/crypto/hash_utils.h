@@ -2,7 +2,9 @@
 // Digests of texts and files with the standard hash algorithms, and their
 // hexadecimal text.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +13,40 @@ namespace Quillfern::Crypto {
 
 enum class HashAlgorithmType { MD5 = 0, SHA1 = 1, SHA256 = 2, SHA384 = 3, SHA512 = 4 };
 
+// One algorithm's running digest (OpenSSL EVP). Append bytes in any number of
+// pieces; Final answers the digest of everything appended since the start or
+// the last Final, and starts over. For one thread at a time.
+class HashAlgorithm {
+public:
+    // An unknown type value gives MD5.
+    explicit HashAlgorithm(HashAlgorithmType type);
+    ~HashAlgorithm();
+    HashAlgorithm(const HashAlgorithm&) = delete;
+    HashAlgorithm& operator=(const HashAlgorithm&) = delete;
+
+    // The algorithm that runs (MD5 for an unknown type value).
+    [[nodiscard]] HashAlgorithmType Type() const { return _type; }
+    // The digest's size in bytes.
+    [[nodiscard]] std::size_t HashSize() const;
+    void Append(const uint8_t* data, std::size_t size);
+    std::vector<uint8_t> Final();
+    // Final of just these bytes (whatever was appended before is dropped).
+    std::vector<uint8_t> ComputeHash(const uint8_t* data, std::size_t size);
+
+private:
+    void Restart();
+
+    HashAlgorithmType _type;
+    struct Context;
+    std::unique_ptr<Context> _context;
+};
+
 class HashUtils {
 public:
+    // The algorithm object of the type; an unknown type value gives MD5.
+    static std::unique_ptr<HashAlgorithm> Create(HashAlgorithmType type) {
+        return std::make_unique<HashAlgorithm>(type);
+    }
     // The digest of bytes; an unknown type value gives MD5.
     static std::vector<uint8_t> ComputeHash(HashAlgorithmType type, const uint8_t* data, size_t size);
     // Lower-case hexadecimal digest of the text's bytes (UTF-8, the default

@@ -9,7 +9,8 @@
 //    renamed into place, then the oldest copy beyond the kept number is
 //    deleted. Waits for the path's queued asynchronous writes first, so it
 //    never deletes a copy one of them is making.
-//  - WriteAsync: the same on the storage's serial background queue.
+//  - WriteAsync: the same, queued per path (writes of one path in order,
+//    those of different paths independently).
 //  - DeleteFileWithBackups (oldest copy first, each deletion flushed to
 //    disk, so a process killed in between never brings back an older
 //    value), IsExists.

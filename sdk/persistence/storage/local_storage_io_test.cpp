@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "sdk/persistence/storage/testing/storage_fixture.h"
 
 namespace Quillfern::LocalData {
@@ -99,6 +101,30 @@ TEST_F(LocalStorageIOTest, QueuedWritesOfOnePathRunInOrder) {
     ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("5")).IsSuccess);
     EXPECT_TRUE(queued.IsCompleted());
     EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "5");
+}
+
+TEST_F(LocalStorageIOTest, QueuedWritesOfManyFilesInOneFolderKeepEachFilesOwnCopies) {
+    auto storage = MakeStorage(1);
+    const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f"};
+    std::vector<Engine::Task<WriteResult>> tasks;
+    for (int round = 1; round <= 4; ++round) {
+        for (const auto& name : names) {
+            tasks.push_back(storage.IO().WriteAsync(Logical(name), BytesOf(name + std::to_string(round))));
+        }
+    }
+    for (auto& t : tasks) {
+        EXPECT_TRUE(t.Result().IsSuccess);
+    }
+    std::map<std::string, int> copies;
+    for (const auto& file : FilesInData()) {
+        ++copies[file.substr(0, file.find("_back"))];
+    }
+    for (const auto& name : names) {
+        EXPECT_EQ(TextOf(storage.IO().Read(Logical(name)).Bytes), name + "4");
+        EXPECT_EQ(copies[name], 2) << name;
+    }
+    EXPECT_EQ(copies.size(), names.size()) << "no stray files";
+    EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(LocalStorageIOTest, CancelledWriteLeavesNothing) {
