@@ -1,12 +1,13 @@
 #pragma once
 // The deal packages' constants: how many Klondike and Spider deals exist and
 // are in use, the Spider level-number runs by suit count, and the suit count
-// of a saved Spider deal.
+// of a saved Spider deal; the Spider daily challenge's level list.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/rules/model/card_enums.h"
 
@@ -51,12 +52,15 @@ public:
     static void ResetForTests();
 };
 
-// Options attached to a started game.
-struct GameSessionSettings {
-    // The save of the game to continue after a tutorial started from settings.
-    std::string ContinueGameSaveKey;
-    // The screen to open when the game is left for the menu (a ScreenType).
-    std::optional<std::int32_t> OpenScreen;
+// The level numbers of the Spider daily challenge, one per day in the
+// asset's order; `Fill` replaces the whole list.
+class SpiderDailyChallengeConfig {
+public:
+    [[nodiscard]] const std::vector<std::uint16_t>& LevelsIds() const { return _levelsIds; }
+    void Fill(std::vector<std::uint16_t> ids) { _levelsIds = std::move(ids); }
+
+private:
+    std::vector<std::uint16_t> _levelsIds;
 };
 
 }  // namespace Harrowdeck::Core::Data

@@ -102,6 +102,12 @@ std::optional<std::vector<std::uint8_t>> SerializerWrapper::Serialize(const T& d
     return std::nullopt;
 }
 
+// GCC 12 at -O3 reads the reset of a fresh empty record on a failed read as a
+// read of an uninitialised flag (-Wmaybe-uninitialized, a false positive).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <typename T>
 std::optional<T> SerializerWrapper::TryDeserialize(std::span<const std::uint8_t> bytes) const {
     using Quillfern::Serializer::GeneratedContainer;
@@ -126,5 +132,8 @@ std::optional<T> SerializerWrapper::TryDeserialize(std::span<const std::uint8_t>
                         error.Message.empty() ? "empty" : error.Message);
     return std::nullopt;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace Harrowdeck::Core::Data

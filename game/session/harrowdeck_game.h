@@ -20,7 +20,7 @@ namespace Harrowdeck::Session {
 // Options attached to a started game.
 struct GameSessionSettings {
     // The save of the game to continue when a tutorial started from the settings ends.
-    std::string ContinueSaveKey;
+    std::string ContinueGameSaveKey;
     // A screen (a ScreenType value; Settings 6): the one a tutorial game leaves for, and the one a
     // continued game opens over its table once it runs.
     std::optional<std::int32_t> OpenScreen;

@@ -116,7 +116,7 @@ TEST_F(GameSceneStartApp, HowToPlayInAGameLeadsThroughTheTutorialBackToThatGameW
     TapIn(*settings->GetView(), "HowToPlayButton");
     WaitForScene(Core::GameMode::Tutorial);
     ASSERT_TRUE(Scene()->Game()->SessionSettings.has_value());
-    EXPECT_EQ(Scene()->Game()->SessionSettings->ContinueSaveKey, saveKey);
+    EXPECT_EQ(Scene()->Game()->SessionSettings->ContinueGameSaveKey, saveKey);
     EXPECT_EQ(Scene()->Game()->SessionSettings->OpenScreen, Session::TutorialExit::SettingsScreen);
     EXPECT_EQ(Scene()->Game()->GameStartPlacement, GameSceneTutorialStarter::Placement);
     Settle();

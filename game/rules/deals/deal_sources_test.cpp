@@ -241,6 +241,43 @@ TEST(HighScoreSelection, SpiderPlaysThePartOfTheTableOfThePlayersSuitsMode) {
     }
 }
 
+TEST(SpiderRandomLevels, LevelsComeFromTheRunsOfThePlayersSuitsMode) {
+    struct Index {
+        SuitsMode mode;
+        int index, level;
+    };
+    const Index indexes[] = {
+        {SuitsMode::Suits1, 0, 1},         {SuitsMode::Suits1, 5999, 6000},  {SuitsMode::Suits1, 6000, 8604},
+        {SuitsMode::Suits1, 13999, 16603}, {SuitsMode::Suits2, 0, 6001},     {SuitsMode::Suits2, 1821, 7822},
+        {SuitsMode::Suits2, 1822, 16604},  {SuitsMode::Suits2, 2321, 17103}, {SuitsMode::Suits4, 0, 7823},
+        {SuitsMode::Suits4, 780, 8603},    {SuitsMode::Suits4, 781, 17104},  {SuitsMode::Suits4, 1280, 17603}};
+    for (const auto& c : indexes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " #" + std::to_string(c.index));
+        EXPECT_EQ(SpiderRandomLevelsDataProvider::LevelNumberOf(c.mode, c.index), c.level);
+    }
+
+    // Three levels in use per mode: every pick is one of them, and each is picked.
+    struct Pick {
+        SuitsMode mode;
+        std::set<int> levels;
+    };
+    class NoLevels final : public ILevelDB {
+        std::vector<std::uint8_t> GetLevel(int) override { return {}; }
+    } store;
+    for (const auto& c : {Pick{SuitsMode::Suits1, {1, 2, 3}}, Pick{SuitsMode::Suits2, {6001, 6002, 6003}},
+                          Pick{SuitsMode::Suits4, {7823, 7824, 7825}}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        RulesRandom random(5);
+        SpiderRandomLevelsDataProvider source(store, c.mode, SpiderLevelCounts{3, 3, 3}, &random);
+        std::set<int> seen;
+        for (int i = 0; i < 60; ++i) {
+            source.SelectRandomLevel();
+            seen.insert(source.LevelNumber());
+        }
+        EXPECT_EQ(seen, c.levels);
+    }
+}
+
 TEST(DailyLevels, LevelIdsAndDates) {
     struct Case {
         int month, day, id;

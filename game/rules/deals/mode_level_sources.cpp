@@ -102,17 +102,27 @@ int DailyLevelDataProvider::GetLevelId(int month, int day) {
     return day + Offsets[month - 1];
 }
 
+int SpiderRandomLevelsDataProvider::LevelNumberOf(SuitsMode mode, int index) {
+    struct Runs {
+        int First, Count, MoreFirst;
+    };
+    const SpiderLevelCounts defaults;
+    const Runs runs = mode == SuitsMode::Suits2   ? Runs{6001, defaults.Suits2, 16604}
+                      : mode == SuitsMode::Suits4 ? Runs{7823, defaults.Suits4, 17104}
+                                                  : Runs{1, defaults.Suits1, 8604};
+    return index < runs.Count ? runs.First + index : runs.MoreFirst + (index - runs.Count);
+}
+
 void SpiderRandomLevelsDataProvider::SelectRandomLevel() {
     switch (_mode) {
         case SuitsMode::Suits1:
-            SetLevelNumber(Random().Range(0, _counts.Suits1));
+            SetLevelNumber(LevelNumberOf(_mode, Random().Range(0, _counts.Suits1)));
             break;
         case SuitsMode::Suits2:
-            SetLevelNumber(Random().Range(_counts.Suits1, _counts.Suits1 + _counts.Suits2));
+            SetLevelNumber(LevelNumberOf(_mode, Random().Range(0, _counts.Suits2)));
             break;
         case SuitsMode::Suits4:
-            SetLevelNumber(
-                Random().Range(_counts.Suits1 + _counts.Suits2, _counts.Suits1 + _counts.Suits2 + _counts.Suits4));
+            SetLevelNumber(LevelNumberOf(_mode, Random().Range(0, _counts.Suits4)));
             break;
         default:
             SetStoredLevelNumber(Random().Range(1, MaxRandomLevel + 1));

@@ -135,12 +135,19 @@ private:
     IDailyLevelProvider& _levels;
 };
 
+// Spider random levels of the player's suits mode: a uniform pick among the
+// mode's levels in use, numbered as the Spider package lays them out.
 class SpiderRandomLevelsDataProvider : public RandomLevelsDataProvider {
 public:
     SpiderRandomLevelsDataProvider(ILevelDB& store, SuitsMode mode, SpiderLevelCounts counts = {},
                                    IRandomSource* random = nullptr)
         : RandomLevelsDataProvider(store, random), _mode(mode), _counts(counts) {}
     void SelectRandomLevel() override;
+    // The level number of the mode's `index`-th level (from 0). The package numbers
+    // its levels from 1 in six runs: one suit 1-6000, two suits 6001-7822, four suits
+    // 7823-8603, then the more-deals levels of one suit from 8604, two from 16604 and
+    // four from 17104; an index past a mode's first run goes on in its second.
+    static int LevelNumberOf(SuitsMode mode, int index);
 
 private:
     SuitsMode _mode;

@@ -101,6 +101,11 @@ TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesNoOlderValue) {
     EXPECT_TRUE(files.IsExists("/save/player_settings"));
     EXPECT_TRUE(files.IsExists("/save/legacy_data_keys"));
     EXPECT_TRUE(host.Events.empty());
+    // No style key was written, so a new player has changed no style.
+    const auto customization = Get("customization_data", Core::Data::PlayerCustomizationData{});
+    EXPECT_FALSE(customization.CardStyleChanged);
+    EXPECT_FALSE(customization.CardBackStyleChanged);
+    EXPECT_FALSE(customization.BackgroundStyleChanged);
 }
 
 TEST_F(MigrationTest, OldOneBooleanFlagsAreAdoptedAndTheirStepsSkipped) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's scoring configuration: the points of each game event per
 // score type, the timed reduction and free Draw3 recycles, and the score
-// coefficient of each high-score stage.
+// coefficient of each high-score stage; the animation settings and the
+// booster buttons' layouts it carries for the game screen.
 
 #include <cstdint>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "game/rules/scoring/scoring_configs.h"
 #include "game/save/animations/animation_configs.h"
+#include "game/save/animations/booster_buttons_settings_container.h"
 #include "game/session/ports/rules_types.h"
 
 namespace Harrowdeck::Session {
@@ -37,6 +39,8 @@ public:
     std::map<std::int32_t, std::int32_t> StageScoreCoefficients;
     // The game screen's animation settings (the floating score points among them).
     Core::Data::UIAnimationsConfig UIAnimationsConfig;
+    // The booster buttons' layouts, small or default by the multipliers tutorial.
+    Core::Data::BoosterButtonsSettingsContainer BoosterButtonsSettingsContainer;
 
 private:
     std::vector<ScoringConfigContainer> _scoringConfigs;

@@ -20,10 +20,10 @@ void TutorialExit::SkipTutorial() {
 void TutorialExit::ContinueAfterTutorial() {
     const auto game = _manager.Game();
     const auto& settings = game ? game->SessionSettings : std::optional<GameSessionSettings>{};
-    if (settings && !settings->ContinueSaveKey.empty()) {
+    if (settings && !settings->ContinueGameSaveKey.empty()) {
         GameSessionSettings next;
         next.OpenScreen = SettingsScreen;
-        if (_manager.ContinueGameFromSaveIfPossible(_saves.GetSave(settings->ContinueSaveKey), next)) {
+        if (_manager.ContinueGameFromSaveIfPossible(_saves.GetSave(settings->ContinueGameSaveKey), next)) {
             _menu.SetCurrentUIPlacement("tutorial");
             return;
         }

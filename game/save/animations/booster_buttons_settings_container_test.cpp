@@ -1,0 +1,109 @@
+#include "game/save/animations/booster_buttons_settings_container.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/rules/model/tutorial_provider.h"
+#include "sdk/core/context_base.h"
+#include "sdk/core/global_context.h"
+#include "sdk/core/project_context.h"
+
+namespace Harrowdeck::Core::Data {
+namespace {
+
+using Tutorial::TutorialProvider;
+
+// Every small variant carries 5 and every default 1 (the middle layouts 2 to 5), so a
+// read shows which variant it took.
+BoosterButtonsSettingsContainer MarkedContainer() {
+    BoosterButtonsSettingsContainer c;
+    auto element = [](float v) {
+        Quillfern::UI::LayoutElementSettings s;
+        s.preferredWidth = v;
+        return BoosterButtonsSettingsContainer::LayoutElement(s, s, s);
+    };
+    auto rect = [](float v) {
+        Quillfern::UI::RectTransformSettings s;
+        s.sizeDelta = {v, v};
+        return BoosterButtonsSettingsContainer::RectTransform(s, s, s);
+    };
+    auto number = [](float v) { return BoosterButtonsSettingsContainer::Float(v, v, v); };
+    auto group = [](float v) {
+        Quillfern::UI::LayoutGroupSettings s;
+        s.spacing = v;
+        return BoosterButtonsSettingsContainer::LayoutGroup(s, s, s);
+    };
+    c._buttonSettings5 = element(5), c._buttonSettingsDefault = element(1);
+    c._iconRT5 = rect(5), c._iconRTDefault = rect(1);
+    c._counterSettings5 = element(5), c._counterSettingsDefault = element(1);
+    c._counterPosX5 = number(5), c._counterPosXDefault = number(1);
+    c._counterPosY5 = number(5), c._counterPosYDefault = number(1);
+    c._adBadgeRectTransform5 = rect(5), c._adBadgeRectTransformDefault = rect(1);
+    c._adIconRectTransform5 = rect(5), c._adIconRectTransformDefault = rect(1);
+    c._disabledCounterRectTransform5 = rect(5), c._disabledCounterRectTransformDefault = rect(1);
+    c._counterFontSize5 = number(5), c._counterFontSizeDefault = number(1);
+    c._heightSettings5 = element(5), c._heightSettingsDefault = element(1);
+    c._middleSettings2 = group(2), c._middleSettings3 = group(3);
+    c._middleSettings4 = group(4), c._middleSettings5 = group(5);
+    return c;
+}
+
+// The value every selector gives, in one list.
+std::vector<float> Selected(const BoosterButtonsSettingsContainer& c) {
+    return {c.ButtonSettings().Value().preferredWidth,
+            c.IconRectTransform().Value().sizeDelta.x,
+            c.CounterSettings().Value().preferredWidth,
+            c.ActiveCounterPosX().Value(),
+            c.ActiveCounterPosY().Value(),
+            c.AdBadgeRectTransform().Value().sizeDelta.x,
+            c.AdIconRectTransform().Value().sizeDelta.x,
+            c.DisabledCounterRectTransform().Value().sizeDelta.x,
+            c.CounterFontSize().Value(),
+            c.BottomHeight().Value().preferredWidth};
+}
+
+TEST(BoosterButtonsSettingsContainer, SmallVariantsOnceTheMultipliersTutorialIsDone) {
+    TutorialProvider tutorial;
+    auto c = MarkedContainer();
+    c._tutorialProvider = &tutorial;
+
+    EXPECT_FALSE(c.SmallElement());
+    EXPECT_EQ(Selected(c), std::vector<float>(10, 1));
+    EXPECT_FLOAT_EQ(c.Middle().Value().spacing, 2);
+
+    tutorial.FinishVariables2Tutorial();
+    EXPECT_TRUE(c.SmallElement());
+    EXPECT_EQ(Selected(c), std::vector<float>(10, 5));
+    EXPECT_FLOAT_EQ(c.Middle().Value().spacing, 3);
+}
+
+struct BoosterButtonsSettingsContainerBound : ::testing::Test {
+    BoosterButtonsSettingsContainerBound() { Quillfern::Core::ProjectContext::ResetStatic(); }
+    ~BoosterButtonsSettingsContainerBound() override { Quillfern::Core::ProjectContext::ResetStatic(); }
+};
+
+TEST_F(BoosterButtonsSettingsContainerBound,
+       WithoutItsOwnTutorialTheContainerReadsTheBoundOneAndWithoutAnyKeepsTheDefaults) {
+    const auto c = MarkedContainer();
+    EXPECT_EQ(c.TutorialProvider(), nullptr);
+    EXPECT_FALSE(c.SmallElement());
+    EXPECT_EQ(Selected(c), std::vector<float>(10, 1));
+
+    auto bound = std::make_shared<TutorialProvider>();
+    bound->FinishVariables2Tutorial();
+    auto context = std::make_shared<Quillfern::Core::ContextBase>();
+    context->Bind<TutorialProvider>(bound);
+    Quillfern::Core::GlobalContext::Process().RegisterContext(context);
+    EXPECT_EQ(c.TutorialProvider(), bound.get());
+    EXPECT_EQ(Selected(c), std::vector<float>(10, 5));
+
+    // Its own tutorial wins over the bound one.
+    TutorialProvider own;
+    auto withOwn = MarkedContainer();
+    withOwn._tutorialProvider = &own;
+    EXPECT_FALSE(withOwn.SmallElement());
+}
+
+}  // namespace
+}  // namespace Harrowdeck::Core::Data
