@@ -69,6 +69,8 @@ void QuillToggleButton::UpdateStyle(const Colors& colors, bool on) {
 
 void QuillToggleButton::UpdateLayout() {
     Initialize(_state);
+    if (!PartsWired()) return;
+    StartLocalized({LocalizedText, LocalizedBadgeTextOn, LocalizedBadgeTextOff});
     const float w = BadgeTextOn->PreferredWidth();
     const float badgeWidth = std::max(w + 2 * BadgePadding, BadgeRect->GetRect().height);
     RectOf(*BadgeTextOn).SetSizeWithCurrentAnchors(Axis::Horizontal, w);
