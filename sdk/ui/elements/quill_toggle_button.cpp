@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "sdk/services/localization/components/localized_components.h"
 #include "sdk/ui/anim/animation_utils.h"
 #include "sdk/ui/anim/ui_alpha.h"
 
