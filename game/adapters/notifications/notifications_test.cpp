@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "game/adapters/notifications/android_notification_adapter.h"
 #include "game/adapters/notifications/application_focus_listener_notification_adapter.h"
 #include "game/adapters/notifications/feature_notification_adapters.h"
@@ -169,6 +170,7 @@ TEST_F(NotificationsTest, LosingFocusSchedulesTheFeaturesByPriorityAndGainingItC
 // nothing reaches the device.
 TEST_F(NotificationsTest, TheDebugRefreshPostsTenTestRemindersAndTheMockAdapterPostsNone) {
     Start();
+    Engine::World world;
     auto object = Engine::GameObject::Create("Debug");
     auto notify = object->AddComponent<TestNotify>();
     notify->Refresh();  // no facade yet: nothing
