@@ -1,5 +1,8 @@
 #include "engine/core/application.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -20,6 +23,26 @@ void Application::Quit() {
 }
 CallbackList<>& Application::Quitting() {
     return World::Require().Quitting;
+}
+
+namespace {
+std::function<void(const std::string&)>& UrlOpener() {
+    static std::function<void(const std::string&)> opener;
+    return opener;
+}
+}  // namespace
+
+void Application::OpenURL(const std::string& url) {
+    const auto opener = UrlOpener();
+    if (!opener) {
+        std::fprintf(stderr, "Application.OpenURL: no browser on this run, not opened: %s\n", url.c_str());
+        return;
+    }
+    opener(url);
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    UrlOpener() = std::move(opener);
 }
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 // Application: process-level state of the current World — whether the game
 // is running, the target frame rate and quitting.
 
+#include <functional>
+#include <string>
+
 #include "engine/core/callback_list.h"
 
 namespace Engine {
@@ -20,6 +23,13 @@ public:
     // OnApplicationQuit (the preference store flushes here). Throws
     // std::logic_error without a World.
     static CallbackList<>& Quitting();
+    // Asks the platform to open a link (the desktop's browser). Without an
+    // opener installed (a headless run, a test) the link is logged and
+    // dropped. Main thread only.
+    static void OpenURL(const std::string& url);
+    // Installs what OpenURL calls; an empty function removes it. The window
+    // backend installs the desktop's opener while a display is open.
+    static void SetUrlOpener(std::function<void(const std::string&)> opener);
 };
 
 }  // namespace Engine

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "engine/core/application.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -57,6 +59,13 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     if (headless) {
         _width = settings.width;
         _height = settings.height;
+    } else {
+        // Links open in the desktop's browser while the window is open.
+        Application::SetUrlOpener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0)
+                std::fprintf(stderr, "cannot open %s: %s\n", url.c_str(), SDL_GetError());
+        });
+        _installedUrlOpener = true;
     }
     return true;
 }
@@ -289,6 +298,8 @@ std::shared_ptr<Texture> SdlWindowBackend::ReadFrame(const DrawList& frame, Colo
 }
 
 void SdlWindowBackend::Close() {
+    if (_installedUrlOpener) Application::SetUrlOpener({});
+    _installedUrlOpener = false;
     for (auto& [key, up] : _textures)
         if (up.texture) SDL_DestroyTexture(up.texture);
     _textures.clear();

@@ -79,6 +79,7 @@ private:
     bool _geometry = true;
     SoftwareRasterizer _rasterizer;
     bool _started = false;
+    bool _installedUrlOpener = false;  // the desktop browser opener is ours to remove
     int _width = 0;
     int _height = 0;
     int _pointWidth = 0;

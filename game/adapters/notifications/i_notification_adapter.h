@@ -17,6 +17,16 @@ public:
     virtual void AddNotification(NotificationParametersModel model) = 0;
 };
 
+// Posts nothing: the adapter for builds and tests without device notifications.
+class MockNotificationAdapter final : public INotificationAdapter {
+public:
+    void RequestNotificationsPermission() override {}
+    void RemoveAllNotifications() override {}
+    void RemoveNotification(int) override {}
+    void RemoveNotification(const std::string&) override {}
+    void AddNotification(NotificationParametersModel) override {}
+};
+
 // A feature's request to schedule its reminders now.
 class IHarrowdeckNotificationAdapter {
 public:

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "game/adapters/notifications/android_notification_adapter.h"
 #include "game/adapters/notifications/application_focus_listener_notification_adapter.h"
 #include "game/adapters/notifications/feature_notification_adapters.h"
 #include "game/adapters/notifications/harrowdeck_notification_adapter.h"
 #include "game/adapters/notifications/local_notifications_priorities.h"
+#include "game/adapters/notifications/test_notify.h"
 #include "nativesdk/notification_tray.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/native/utils/quill_utils.h"
@@ -161,6 +164,31 @@ TEST_F(NotificationsTest, LosingFocusSchedulesTheFeaturesByPriorityAndGainingItC
     focus.OnApplicationFocusChanged(true);
     EXPECT_TRUE(Posted().empty());
     EXPECT_TRUE(adapter->Scheduled().empty());
+}
+
+// The debug component posts the facade's ten test reminders straight to the device; over the mock adapter
+// nothing reaches the device.
+TEST_F(NotificationsTest, TheDebugRefreshPostsTenTestRemindersAndTheMockAdapterPostsNone) {
+    Start();
+    Engine::World world;
+    auto object = Engine::GameObject::Create("Debug");
+    auto notify = object->AddComponent<TestNotify>();
+    notify->Refresh();  // no facade yet: nothing
+    EXPECT_TRUE(Posted().empty());
+
+    auto direct = std::make_shared<NotificationsScheduleFacade>();
+    direct->Init(device, std::make_shared<NotificationParametersFactory>(nullptr, NotificationConfig{}), {});
+    notify->Facade = direct.get();
+    notify->Refresh();
+    const auto posted = Posted();
+    ASSERT_EQ(posted.size(), 10u);
+    for (const auto& item : posted) EXPECT_EQ(item.rfind("Title test@", 0), 0u) << item;
+
+    direct->ClearAllNotifications();
+    direct->Init(std::make_shared<MockNotificationAdapter>(),
+                 std::make_shared<NotificationParametersFactory>(nullptr, NotificationConfig{}), {});
+    notify->Refresh();
+    EXPECT_TRUE(Posted().empty());
 }
 
 TEST(LocalNotificationsPrioritiesTest, EventTypesTakeTheirFeaturesPriority) {

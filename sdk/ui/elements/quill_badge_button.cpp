@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "sdk/services/localization/components/localized_components.h"
 #include "sdk/services/themes/theme_manager.h"
 #include "sdk/ui/anim/animation_utils.h"
 #include "sdk/ui/anim/ui_alpha.h"
@@ -18,6 +19,11 @@ Engine::Anim::Tween Curved(Engine::Anim::Tween tween) {
 
 Engine::Color QuillBadgeButton::Lookup(const std::string& key) const {
     return Theme ? Theme(key) : Elements::ThemeColor(key);
+}
+
+void QuillBadgeButton::StartLocalized(std::initializer_list<Localization::LocalizedRichTextComponent*> components) {
+    for (auto* component : components)
+        if (component != nullptr) component->OnStarted();
 }
 
 Engine::Anim::Sequence QuillBadgeButton::NewSequence() {

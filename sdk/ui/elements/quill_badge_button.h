@@ -6,6 +6,7 @@
 // colour cache per press state built from theme-key descriptions.
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,12 @@
 #include "engine/ui/controls.h"
 #include "sdk/core/event.h"
 #include "sdk/ui/elements/segmented_controls_setup.h"
+
+namespace Quillfern::Localization {
+class LocalizedRichTextComponent;
+class LocalizedRichTextField;
+class LocalizedRichTextFont;
+}  // namespace Quillfern::Localization
 
 namespace Quillfern::UI {
 
@@ -74,6 +81,9 @@ protected:
         return Engine::Guarded(Engine::Handle<QuillBadgeButton>(*this), std::move(callback));
     }
     [[nodiscard]] Engine::Color Lookup(const std::string& key) const;
+    // Starts the label and badge localizations now (once each), so that their
+    // texts and fonts are in place before the layout measures them.
+    static void StartLocalized(std::initializer_list<Localization::LocalizedRichTextComponent*> components);
     // The sequence every tween of the button goes into.
     Engine::Anim::Sequence NewSequence();
 

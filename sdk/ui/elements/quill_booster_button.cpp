@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "sdk/services/localization/components/localized_components.h"
 #include "sdk/ui/anim/ui_alpha.h"
 
 namespace Quillfern::UI {
@@ -75,7 +76,7 @@ void QuillBoosterButton::UpdateStyle(const Colors& colors) {
 }
 
 std::string QuillBoosterButton::GetAmountLocalizedValue(std::int32_t amount) const {
-    switch (_data->Layout) {
+    switch (_data->ButtonLayout) {
         case ButtonLayout::Normal:
             if (amount == 0 && _data->ShowAdOnZero) return Ad;
             return Format(*_data, amount, false);
@@ -90,6 +91,7 @@ void QuillBoosterButton::UpdateLayout() {
     Initialize(_data);
     if (!_data || !PartsWired()) return;
     BadgeText->SetText(GetAmountLocalizedValue(_data->Amount));
+    StartLocalized({LocalizedText, LocalizedBadgeText, LocalizedBadgeTextAnimation});
     const float w = BadgeText->PreferredWidth();
     const float badgeWidth = std::max(w + 2 * BadgePadding, BadgeRect->GetRect().height);
     RectOf(*BadgeText).SetSizeWithCurrentAnchors(Axis::Horizontal, w);
@@ -101,7 +103,7 @@ void QuillBoosterButton::UpdateLayout() {
 std::optional<Engine::Anim::Tween> QuillBoosterButton::UpdateButtonBackground(float duration, bool instant) {
     for (auto* image : {BackgroundAd, Background, IconAd}) image->GetGameObject().SetActive(true);
     bool normal = true, ad = false;
-    if (_data && _data->Layout == ButtonLayout::AdBackground) {
+    if (_data && _data->ButtonLayout == ButtonLayout::AdBackground) {
         normal = _data->Amount != 0;
         ad = _data->Amount == 0;
     }

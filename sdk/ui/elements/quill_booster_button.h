@@ -25,39 +25,29 @@ class Text;
 
 namespace Quillfern::UI {
 
+// Colours of one press state, looked up from the theme keys of its description.
+struct QuillBoosterButtonColors {
+    Engine::Color AccentColor = Engine::Color::Clear(), BackgroundColor = Engine::Color::Clear(),
+                  Text = Engine::Color::Clear(), TextBadge = Engine::Color::Clear();
+};
+struct QuillBoosterButtonColorsDescription {
+    BadgeButtonPress _buttonState = BadgeButtonPress::Normal;
+    std::string AccentColor = "main_color", BackgroundColor = "main_color", Text = "main_color",
+                TextBadge = "main_color";
+    [[nodiscard]] BadgeButtonPress State() const { return _buttonState; }
+};
+
+struct QuillBoosterButtonData;
+
 class QuillBoosterButton : public QuillBadgeButton {
 public:
     using ButtonState = BadgeButtonPress;
     enum class ButtonLayout { Normal = 0, AdBackground = 1 };
     static constexpr const char* Ad = "Ad";
 
-    // What the badge shows; owned by the caller and shared with the button.
-    struct Data {
-        ButtonLayout Layout = ButtonLayout::Normal;
-        std::int32_t Amount = 0;
-        bool ShowAdOnZero = false;
-        std::int32_t AdIncreaseAmount = 0;
-        // The badge text of a count; the kit's compact form unless the
-        // caller gives its own.
-        std::shared_ptr<IAmountFormatter> Formatter;
-        Data(ButtonLayout layout, bool showAdOnZero, std::int32_t amount, std::int32_t adIncreaseAmount,
-             std::shared_ptr<IAmountFormatter> formatter = std::make_shared<AmountFormatter>())
-            : Layout(layout),
-              Amount(amount),
-              ShowAdOnZero(showAdOnZero),
-              AdIncreaseAmount(adIncreaseAmount),
-              Formatter(std::move(formatter)) {}
-    };
-    struct Colors {
-        Engine::Color AccentColor = Engine::Color::Clear(), BackgroundColor = Engine::Color::Clear(),
-                      Text = Engine::Color::Clear(), TextBadge = Engine::Color::Clear();
-    };
-    struct ColorsDescription {
-        ButtonState _buttonState = ButtonState::Normal;
-        std::string AccentColor = "main_color", BackgroundColor = "main_color", Text = "main_color",
-                    TextBadge = "main_color";
-        [[nodiscard]] ButtonState State() const { return _buttonState; }
-    };
+    using Data = QuillBoosterButtonData;
+    using Colors = QuillBoosterButtonColors;
+    using ColorsDescription = QuillBoosterButtonColorsDescription;
 
     Engine::UI::Image* Background = nullptr;
     Engine::UI::Image* BackgroundAd = nullptr;
@@ -67,6 +57,10 @@ public:
     Engine::UI::Text* Text = nullptr;
     Engine::UI::Text* BadgeText = nullptr;
     Engine::UI::Text* BadgeTextAnimation = nullptr;  // the incoming count; transparent at rest
+    // The label's localization and the badge texts' fonts (optional).
+    Localization::LocalizedRichTextField* LocalizedText = nullptr;
+    Localization::LocalizedRichTextFont* LocalizedBadgeText = nullptr;
+    Localization::LocalizedRichTextFont* LocalizedBadgeTextAnimation = nullptr;
     std::vector<ColorsDescription> ColorsDescriptions;
 
     [[nodiscard]] ButtonState State() const { return Press(); }
@@ -101,6 +95,25 @@ private:
     Engine::Anim::Tween _sequenceUpdateBadge;
     std::map<ButtonState, Colors> _colors;
     std::shared_ptr<Data> _data;
+};
+
+// What the badge shows; owned by the caller and shared with the button.
+struct QuillBoosterButtonData {
+    QuillBoosterButton::ButtonLayout ButtonLayout = QuillBoosterButton::ButtonLayout::Normal;
+    std::int32_t Amount = 0;
+    bool ShowAdOnZero = false;
+    std::int32_t AdIncreaseAmount = 0;
+    // The badge text of a count; the kit's compact form unless the
+    // caller gives its own.
+    std::shared_ptr<IAmountFormatter> Formatter;
+    QuillBoosterButtonData(QuillBoosterButton::ButtonLayout layout, bool showAdOnZero, std::int32_t amount,
+                           std::int32_t adIncreaseAmount,
+                           std::shared_ptr<IAmountFormatter> formatter = std::make_shared<AmountFormatter>())
+        : ButtonLayout(layout),
+          Amount(amount),
+          ShowAdOnZero(showAdOnZero),
+          AdIncreaseAmount(adIncreaseAmount),
+          Formatter(std::move(formatter)) {}
 };
 
 }  // namespace Quillfern::UI

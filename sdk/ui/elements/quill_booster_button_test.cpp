@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
+#include "sdk/services/localization/components/localized_components.h"
+#include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/ui/testing/test_languages.h"
 
 namespace Quillfern::UI {
@@ -164,6 +166,24 @@ TEST_F(BoosterTest, AnInjectedPressShrinksTheButtonUntilThePointerLeavesUnlessIt
     Seconds(0.15f);
     EXPECT_EQ(booster->State(), State::Disabled);
     EXPECT_FLOAT_EQ(booster->AnimationRect->LocalScale().x, 1);
+}
+
+// A label whose localization has not started yet: the layout starts it first, so the label is sized for
+// the translated text rather than for the template's placeholder.
+TEST_F(BoosterTest, TheLayoutSizesTheLabelForItsTranslatedText) {
+    auto& label = booster->Text->GetGameObject();
+    label.AddComponent<Localization::UiRichText>();
+    auto localized = label.AddComponent<Localization::LocalizedRichTextField>();
+    localized->Key = "popup_cancel";
+    booster->LocalizedText = localized.get();
+    booster->Text->SetText("Hint");
+    const float placeholderWidth = booster->Text->PreferredWidth();
+
+    Init(Layout::Normal, false, 2, 0);
+    EXPECT_EQ(booster->Text->GetText(), "Cancel");
+    const float width = RectOf(label).GetRect().width;
+    EXPECT_FLOAT_EQ(width, booster->Text->PreferredWidth());
+    EXPECT_GT(width, placeholderWidth);
 }
 
 }  // namespace

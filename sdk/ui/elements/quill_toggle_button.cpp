@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "sdk/services/localization/components/localized_components.h"
 #include "sdk/ui/anim/animation_utils.h"
 #include "sdk/ui/anim/ui_alpha.h"
 
@@ -69,6 +70,8 @@ void QuillToggleButton::UpdateStyle(const Colors& colors, bool on) {
 
 void QuillToggleButton::UpdateLayout() {
     Initialize(_state);
+    if (!PartsWired()) return;
+    StartLocalized({LocalizedText, LocalizedBadgeTextOn, LocalizedBadgeTextOff});
     const float w = BadgeTextOn->PreferredWidth();
     const float badgeWidth = std::max(w + 2 * BadgePadding, BadgeRect->GetRect().height);
     RectOf(*BadgeTextOn).SetSizeWithCurrentAnchors(Axis::Horizontal, w);

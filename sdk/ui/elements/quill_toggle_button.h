@@ -21,20 +21,24 @@ class Text;
 
 namespace Quillfern::UI {
 
+// Colours of one press state, looked up from the theme keys of its description.
+struct QuillToggleButtonColors {
+    Engine::Color AccentColor = Engine::Color::Clear(), BackgroundColor = Engine::Color::Clear(),
+                  Text = Engine::Color::Clear(), TextBadge = Engine::Color::Clear(),
+                  DisableColor = Engine::Color::Clear();
+};
+struct QuillToggleButtonColorsDescription {
+    BadgeButtonPress _buttonLayout = BadgeButtonPress::Normal;
+    std::string AccentColor = "main_color", BackgroundColor = "main_color", Text = "main_color",
+                TextBadge = "main_color", DisabledColor = "booster_button_disabled_accent_color";
+    [[nodiscard]] BadgeButtonPress State() const { return _buttonLayout; }
+};
+
 class QuillToggleButton : public QuillBadgeButton {
 public:
     using ButtonLayout = BadgeButtonPress;
-    struct Colors {
-        Engine::Color AccentColor = Engine::Color::Clear(), BackgroundColor = Engine::Color::Clear(),
-                      Text = Engine::Color::Clear(), TextBadge = Engine::Color::Clear(),
-                      DisableColor = Engine::Color::Clear();
-    };
-    struct ColorsDescription {
-        ButtonLayout _buttonLayout = ButtonLayout::Normal;
-        std::string AccentColor = "main_color", BackgroundColor = "main_color", Text = "main_color",
-                    TextBadge = "main_color", DisabledColor = "booster_button_disabled_accent_color";
-        [[nodiscard]] ButtonLayout State() const { return _buttonLayout; }
-    };
+    using Colors = QuillToggleButtonColors;
+    using ColorsDescription = QuillToggleButtonColorsDescription;
 
     Engine::UI::Image* Background = nullptr;
     Engine::UI::Image* BackgroundOutline = nullptr;
@@ -43,6 +47,10 @@ public:
     Engine::UI::Text* Text = nullptr;
     Engine::UI::Text* BadgeTextOn = nullptr;
     Engine::UI::Text* BadgeTextOff = nullptr;
+    // The label's localization and the badge texts' fonts (optional).
+    Localization::LocalizedRichTextField* LocalizedText = nullptr;
+    Localization::LocalizedRichTextFont* LocalizedBadgeTextOn = nullptr;
+    Localization::LocalizedRichTextFont* LocalizedBadgeTextOff = nullptr;
     std::vector<ColorsDescription> ColorsDescriptions;
     // The toggle's own click event, raised once per click of the button.
     Engine::CallbackList<> OnClickEvent;
