@@ -176,7 +176,10 @@ void ApplicationUtils::OpenURL(const std::string& /*appLink*/, const std::string
         std::lock_guard lock(TheCache().Mutex);
         opener = TheCache().UrlOpener;
     }
-    if (opener) opener(webLink);
+    if (opener)
+        opener(webLink);
+    else
+        Engine::Application::OpenURL(webLink);
 }
 
 void ApplicationUtils::GoToBackground() {

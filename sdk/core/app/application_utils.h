@@ -47,12 +47,12 @@ public:
     // used on this platform). Links may come from server data, so only
     // http:// and https:// links with a host part and no control characters
     // are opened (IsWebLink); others are logged and dropped. Without an
-    // opener nothing happens.
+    // opener of its own the link goes to the engine's (Engine::Application).
     static void OpenURL(const std::string& appLink, const std::string& webLink);
     [[nodiscard]] static bool IsWebLink(std::string_view link);
     [[nodiscard]] static bool IsCanOpenAppUrl(const std::string& /*appUrl*/) { return true; }
     [[nodiscard]] static bool IsBuildOrSimulator() { return true; }
-    // Where links go; the composition root installs the platform's opener.
+    // Where links go instead of the engine's opener (tests); empty: the engine's.
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
     // Asks the current Android activity to move its task to the back.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/platform/app_paths.h"
 
 namespace Quillfern::Core {
@@ -101,6 +102,14 @@ TEST(ApplicationUtilsTest, OnlyWebLinksReachTheOpener) {
         EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.link} : std::vector<std::string>{});
     }
     ApplicationUtils::SetUrlOpener(nullptr);
+
+    // Without an opener of its own a web link goes to the engine's, the desktop browser in the running app.
+    std::vector<std::string> engine;
+    Engine::Application::SetUrlOpener([&](const std::string& url) { engine.push_back(url); });
+    ApplicationUtils::OpenURL("app://x", "https://example.org/about");
+    ApplicationUtils::OpenURL("", "file:///etc/passwd");
+    Engine::Application::SetUrlOpener({});
+    EXPECT_EQ(engine, std::vector<std::string>{"https://example.org/about"});
 }
 
 TEST(StreamingAssetPathAttributeTest, PathAndIdAroundTheFirstComma) {
