@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/rules/model/game_base.h"
+#include "game/rules/scoring/ab_newloop_on.h"
 #include "game/rules/scoring/score_facade_interface.h"
 #include "game/rules/scoring/score_provider.h"
 #include "game/rules/scoring/waste_penalty_provider.h"
@@ -82,14 +83,14 @@ struct ScoreFacadeOptions {
     bool VegasCumulativeEnabled = false;  // the player's cumulative-Vegas switch
 };
 
-class ScoreFacade final : public IScoreFacade {
+class ScoreFacade final : public IScoreFacade, public IAbNewloopOn {
 public:
     ScoreFacade(IScoreProvider& keeper, IScoreCalculatingStrategy& strategy, IWastePenaltyScoreProvider& policy,
                 std::vector<const IScoreMultiplier*> multipliers, const GameBase& game, ScoreFacadeOptions options);
 
     int OnGameEvent(GameEventType type) override;
     [[nodiscard]] IScoreProvider* ScoreKeeper() const override { return &_keeper; }
-    [[nodiscard]] bool AbNewloopOn() const { return _options.AbNewloopOn; }
+    [[nodiscard]] bool AbNewloopOn() const override { return _options.AbNewloopOn; }
     [[nodiscard]] float CurrentScoreTotalMultiplier() const;
     // Only in high-score games; 1 where the multiplier does not exist.
     [[nodiscard]] float CurrentStageMultiplier() const { return Value(_stage); }

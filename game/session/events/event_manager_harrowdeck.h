@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/rules/model/rules_services.h"
+#include "game/rules/scoring/ab_newloop_on.h"
 #include "game/session/events/analytics_game_info.h"
 #include "game/session/events/exception_reason.h"
 #include "game/session/harrowdeck_game.h"
@@ -76,7 +77,9 @@ struct HubServices {
     std::function<std::string()> DailyLevelId;
 };
 
-class EventManagerHarrowdeck final : public Session::IGameSessionAnalytics, public Core::IGameAnalytics {
+class EventManagerHarrowdeck final : public Session::IGameSessionAnalytics,
+                                     public Core::IGameAnalytics,
+                                     public Core::IAbNewloopOn {
 public:
     EventManagerHarrowdeck(Session::IAnalyticsSink& sink, const Session::ILocalClock& clock);
 
@@ -84,7 +87,7 @@ public:
     void Bind(HubServices services) { _services = std::move(services); }
     [[nodiscard]] HubServices& Services() { return _services; }
 
-    [[nodiscard]] bool AbNewloopOn() const;
+    [[nodiscard]] bool AbNewloopOn() const override;
 
     // --- core -----------------------------------------------------------
     void Send(const Session::AnalyticsEvent& event);
