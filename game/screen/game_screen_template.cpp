@@ -13,12 +13,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_block.h"
+#include "game/screen/animations/nhs_beaten_animation_variables2.h"
 #include "game/screen/auto_solve_text_fitter.h"
 #include "game/screen/autosolve_button_animation.h"
 #include "game/screen/banner_wafer.h"
 #include "game/screen/bottom_buttons_in_apps.h"
 #include "game/screen/bramble_message.h"
 #include "game/screen/counted_buttons.h"
+#include "game/screen/find_in.h"
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/next_stage_view.h"
@@ -511,6 +513,12 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
                            l.ValueFontSize * 0.85f);
             MultipliedStat(row, StatsParts::Moves, "game_moves", StatsParts::MovesMultiplier, 0.84f, 1, l,
                            l.ValueFontSize * 0.85f);
+            // The record's view fades out and back; once no record is left the score takes its room.
+            record.AddComponent<Engine::UI::CanvasGroup>();
+            auto layout = row.AddComponent<NHSBeatenAnimationVariables2>();
+            layout->_lastHighscore = &Rect(record);
+            layout->_spacing = FindIn<Engine::UI::RectTransform>(row, std::string(StatsParts::Score) + "Cell");
+            layout->_moves = FindIn<Engine::UI::RectTransform>(row, StatsParts::Moves);
             break;
         }
         case StatsPanelKind::None:

@@ -23,6 +23,7 @@
 #include "game/screen/animations/game_screen_animations_template.h"
 #include "game/screen/animations/game_screen_fades_template.h"
 #include "game/screen/animations/new_high_score_animation.h"
+#include "game/screen/animations/nhs_beaten_animation_variables2.h"
 #include "game/screen/animations/nmm_stage_animation.h"
 #include "game/screen/animations/no_more_moves_view.h"
 #include "game/screen/autosolve_button_animation.h"
@@ -195,6 +196,19 @@ void GameScreenVc::CreateAnimations() {
             n.Text = text;
             n.PlaySound = [this] { PlaySound(SoundType::HighscoreBeatenGameScreen); };
             n.Locker = services.InputLocker;
+            n.ShopEnabled = services.ShopEnabled;
+            n.WriteLastHighScore = _lifetime.Guard([this] {
+                if (auto* panel = dynamic_cast<StatsNHSVariables2*>(_stats.get())) panel->WriteLastHighScore();
+            });
+            // The panel's record cell and its row (the coin shop's panel has neither).
+            auto row = _statsRoot ? _statsRoot->GetGameObject().GetComponentInChildren<NHSBeatenAnimationVariables2>()
+                                  : nullptr;
+            if (row) {
+                nhs->Layout = row.get();
+                if (row->_lastHighscore)
+                    nhs->LastHighScore =
+                        row->_lastHighscore->GetGameObject().GetComponent<Engine::UI::CanvasGroup>().get();
+            }
             nhs->Setup(std::move(n));
             nhs->PreInit(static_cast<Engine::UI::RectTransform&>(GetTransform()));
             celebration = nhs;
@@ -529,6 +543,10 @@ void GameScreenVc::SetCoinsRaycasterLockState(bool locked) {
 
 void GameScreenVc::ShowHintAboveUI() {
     if (_hintMessage) _hintMessage->ShowAboveUI();
+}
+
+void GameScreenVc::SetHintLayerId(int layerId) {
+    if (_hintMessage) _hintMessage->SetLayer(layerId);
 }
 
 void GameScreenVc::RemoveCanvasFromHint() {

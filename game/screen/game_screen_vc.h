@@ -122,6 +122,9 @@ public:
     void SetCoinsRaycasterLockState(bool locked);
     // The caption draws above the windows on a canvas of its own (the tutorial's steps), and back.
     void ShowHintAboveUI();
+    // The caption draws in the sorting layer at `layerId` of the layers' order (the hinted cards'
+    // layer, say) until RemoveCanvasFromHint. Throws std::out_of_range for an id no layer has.
+    void SetHintLayerId(int layerId);
     void RemoveCanvasFromHint();
     void SetAutosolveButtonActive(bool active);
     [[nodiscard]] bool AutosolveButtonActive() const;

@@ -182,6 +182,37 @@ TEST_F(ScreenViews, TheHighScorePanelShowsTheRecordToBeatWithItsPeriod) {
     }
 }
 
+// A run continued past the all-time record has no record left to name: the panel starts without
+// the record's cell, and the score takes its room next to the stage.
+TEST_F(ScreenViews, ARunPastTheAllTimeRecordStartsWithoutTheRecordToBeat) {
+    OpenIn(Core::GameMode::HighScore, [](GameScreenServices& s, GameScreenHooks&) {
+        ASSERT_NE(s.HighScore, nullptr);
+        auto& record = s.HighScore->Record();
+        record.LoadData();
+        record.UpdateHighscore(Session::HighScorePeriod::Day, 300);
+        record.UpdateHighscore(Session::HighScorePeriod::Week, 400);
+        record.UpdateHighscore(Session::HighScorePeriod::Month, 500);
+        record.UpdateHighscore(Session::HighScorePeriod::AllTime, 600);
+        record.CacheHighScore();
+        s.HighScore->SetTotalScore(900);
+        s.CachedAllTimeHighScore = 600;
+        s.NewLoopOn = true;
+        s.ShopEnabled = false;
+    });
+    pump.Step(Frame);
+    pump.Step(Frame);
+    auto* cell = Part("LastHighScoreCell");
+    auto* score = Part(std::string(StatsParts::Score) + "Cell");
+    auto* stage = Part("StageCell");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(cell->GetGameObject().ActiveInHierarchy());
+    EXPECT_NEAR(score->GetWorldCorners()[0].x, stage->GetWorldCorners()[3].x, 1)
+        << "the score's cell begins where the stage's ends";
+    Shoot("high_score_panel_all_time_fallen_phone-portrait");
+}
+
 TEST_F(ScreenViews, TheClassicPanelFollowsThePlayersSettingOutsideTheNewLoop) {
     StartApp();
     auto stats = Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();

@@ -253,7 +253,10 @@ void StatsNHSVariables2::InitStatic() {
     if (auto* stage = FindIn<Engine::UI::Text>(*_panel, StatsParts::Stage))
         stage->SetText(Replace(_window.Text("newloop_stage"), "{0}",
                                Widgets::NumbersFormatter::GetFormattedNumber(_window.Services().HighScoreStage)));
-    // The next record to beat and its period.
+    WriteLastHighScore();
+}
+
+void StatsNHSVariables2::WriteLastHighScore() {
     if (auto* highScore = _window.Services().HighScore) {
         Session::HighScorePeriod period = Session::HighScorePeriod::AllTime;
         const int record = highScore->GetNextHighScore(period);

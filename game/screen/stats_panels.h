@@ -179,6 +179,8 @@ public:
     void FixHighScore();
     // Sizes the period label; nothing when the label or the score text is missing.
     void FixHighScoreInstant();
+    // Names the next record to beat for the run's total: its period and its score.
+    void WriteLastHighScore();
 
 protected:
     void InitStatic() override;

@@ -17,6 +17,7 @@
 #include "game/coins/coins_controller.h"
 #include "game/save/services/audio_manager.h"
 #include "game/screen/animations/game_screen_animations_handler.h"
+#include "game/screen/booster_button_services.h"
 #include "game/screen/boosters/booster_bar.h"
 #include "game/screen/boosters/booster_buttons.h"
 #include "game/screen/boosters/booster_top_up.h"
@@ -94,11 +95,6 @@ ScreenType MenuScreenOf(Core::GameMode mode) {
 }
 
 // The middle of a rectangle's top edge, in world units.
-Engine::Vector3 TopMiddle(const Engine::UI::RectTransform& rect) {
-    const auto c = rect.GetWorldCorners();
-    return {(c[1].x + c[2].x) / 2, c[1].y, c[1].z};
-}
-
 }  // namespace
 
 void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBottom) {
@@ -107,28 +103,6 @@ void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBo
     hide = [ads] { ads->HideBanner(); };
     showBottom = [ads] { ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom"); };
 }
-
-// What the boosters need of the game screen window, served by the open window.
-class GameSceneBoosters::ScreenHooks final : public Boosters::IGameScreenHooks {
-public:
-    explicit ScreenHooks(GameScreenVc& screen) : _screen(screen) {}
-    void HideUI(bool instant) override { _screen.HideUI(instant); }
-    void ShowUI(bool instant) override { _screen.ShowUI(instant); }
-    void ShowHint(const std::string& key) override { _screen.ShowHint(key, true); }
-    void ShowHintMessage(const std::string& text, bool hideByItself) override {
-        _screen.ShowHintText(text, hideByItself);
-    }
-    void StopHint() override { _screen.StopHint(); }
-    void ShowTooltip(const std::string& key, Engine::UI::RectTransform* anchor, float seconds) override {
-        if (anchor) _screen.ShowTooltipAtPositionWithShowTime(TopMiddle(*anchor), key, seconds, false);
-    }
-    void SetGameScreenInputLock(bool locked) override {
-        GameScreen::GameScreenInputLocker::SetGameScreenInputLock(locked);
-    }
-
-private:
-    GameScreenVc& _screen;
-};
 
 GameSceneBoosters::GameSceneBoosters(GameSceneContext& scene, GameSceneBoosterCounts counts)
     : _scene(scene), _counts(counts) {
@@ -305,7 +279,7 @@ void GameSceneBoosters::ServeHooks(GameScreen::GameScreenHooks& hooks, Quillfern
 
 void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
     _screen = &screen;
-    _screenHooks = std::make_unique<ScreenHooks>(screen);
+    _screenHooks = std::make_unique<GameScreen::GameScreenBoosterHooks>(screen);
     // The joker offer raises the panel's coin balance above itself while it sells jokers for coins.
     if (screen.StatsRoot() && GameScreen::PanelCoinsBank::Find(*screen.StatsRoot())) {
         _flow.SetBankOnTop = _lifetime.Guard([this](bool onTop) {
@@ -323,12 +297,11 @@ void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
     if (auto* title = _jokerButton->Title)
         title->GetGameObject().AddComponent<GameScreen::ScreenLabel>()->key = "game_screen_joker";
     bar->AddButton(_jokerButton->GetGameObject());
-    Boosters::UI::BoosterButtonServices b;
-    b.GameScreen = [this] { return Screen(); };
+    auto b = GameScreen::BoosterButtonServicesFor(
+        screen, [this] { return Screen(); }, _topUp.get());
     b.Analytics = Find<Events::EventManagerHarrowdeck>();
     b.PlaySound = [](const std::string& name) { PlayBoosterSound(name); };
     b.Text = text;
-    b.TopUp = _topUp.get();
     b.Jokers = _jokers.get();
     b.JokersCount = _counts.Jokers;
     b.HintsCount = _counts.Hints;

@@ -85,8 +85,6 @@ public:
     static void Deal(bool sameDeal, const std::string& placement);
 
 private:
-    class ScreenHooks;
-
     void MakeJokers();
     void MakeTopUp();
     void MakeFlow();
@@ -99,7 +97,7 @@ private:
     GameSceneContext& _scene;
     GameSceneBoosterCounts _counts;
     Quillfern::UI::WindowsManager* _windows = nullptr;
-    std::unique_ptr<ScreenHooks> _screenHooks;
+    std::unique_ptr<Boosters::IGameScreenHooks> _screenHooks;
     GameScreen::GameScreenVc* _screen = nullptr;
     std::unique_ptr<Boosters::JokerProvider> _jokers;
     std::unique_ptr<Boosters::BoosterTopUp> _topUp;

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/rules/model/input_locker.h"
+#include "game/screen/animations/nhs_beaten_animation_variables2.h"
 
 namespace Harrowdeck::GameScreen {
 
@@ -45,7 +48,22 @@ void NewHighScoreAnimation::Init() {
     _prevScore = _s.TotalScore ? _s.TotalScore() : 0;
     _allTimeHighScore = Cached(HighScorePeriod::AllTime);
     _isHighScoreReached = _prevPeriod == HighScorePeriod::AllTime && _nextScore < _prevScore;
+    if (Layout) Layout->Init(_s.ShopEnabled, _allTimeHighScore >= 1, _isHighScoreReached);
     PlayInstant();
+}
+
+bool NewHighScoreAnimation::RecordToBeatShown(int total) const {
+    HighScorePeriod period{};
+    const int next = Next(period);
+    return next != 0 && !(period == HighScorePeriod::AllTime && next < total);
+}
+
+void NewHighScoreAnimation::WriteLastHighScore() const {
+    if (_s.WriteLastHighScore) _s.WriteLastHighScore();
+}
+
+void NewHighScoreAnimation::SetLastHighscoreActive(bool active) {
+    if (LastHighScore) LastHighScore->GetGameObject().SetActive(active);
 }
 
 bool NewHighScoreAnimation::ShouldPlay(int s) {
@@ -91,6 +109,34 @@ bool NewHighScoreAnimation::ShouldPlay(int s) {
 
 void NewHighScoreAnimation::PlayInstant() {
     if (View) View->SetActive(false);
+    WriteLastHighScore();
+    const bool shown = RecordToBeatShown(_s.TotalScore ? _s.TotalScore() : 0);
+    SetLastHighscoreActive(shown);
+    // No record left to name: the row closes up over its cell once laid out.
+    if (LastHighScore && !shown && Layout) Layout->InstantRoutine();
+}
+
+void NewHighScoreAnimation::OnTakeBack() {
+    if (_resetSequence.IsActive()) return;
+    if (_sequence.IsActive()) _sequence.Kill(Engine::Anim::Complete::Yes);
+    WriteLastHighScore();
+    auto* last = LastHighScore;
+    if (!last) return;
+    last->GetGameObject().SetActive(true);
+    const auto& c = _s.Config;
+    HighScorePeriod period{};
+    (void)Next(period);
+    auto seq = Engine::Anim::Sequence::Create();
+    seq.SetLink(GetGameObject());
+    if (period == HighScorePeriod::AllTime || last->alpha <= 0)
+        seq.Insert(0, Engine::UI::Tweens::Fade(*last, 1, c.LastHighscoreFadeDuration).SetEase(c.SequenceEase));
+    // The record had fallen: its cell comes back into the row.
+    if (_isHighScoreReached && Layout)
+        seq.Insert(0, Layout->GetResetSequence(c.LastHighscoreFadeDuration, c.SequenceEase));
+    seq.AppendInterval(0);
+    const Engine::Handle<NewHighScoreAnimation> self(*this);
+    seq.OnComplete(Engine::Guarded(self, [this] { _resetSequence = {}; }));
+    _resetSequence = seq;
 }
 
 void NewHighScoreAnimation::Play() {
@@ -117,6 +163,25 @@ void NewHighScoreAnimation::Play() {
     } else {
         seq.AppendInterval(_s.Duration);
     }
+    // The record to beat: it gives way to the next one, or, once the all-time record has fallen,
+    // it goes and the row closes up over its cell.
+    const auto& c = _s.Config;
+    const float t = c.Pause + c.ScaleDuration + c.LastHighscoreDelay;
+    const float d = c.LastHighscoreFadeDuration;
+    if (auto* last = LastHighScore) {
+        if (allTimeStands) {
+            auto write = _s.WriteLastHighScore;
+            seq.Insert(t, Engine::UI::Tweens::Fade(*last, 0, d).SetEase(c.SequenceEase).OnComplete([write] {
+                if (write) write();
+            }));
+            seq.Insert(t + d, Engine::UI::Tweens::Fade(*last, 1, d).SetEase(c.SequenceEase));
+        } else {
+            seq.Insert(t, Engine::UI::Tweens::Fade(*last, 0, d).SetEase(c.SequenceEase).OnComplete([last] {
+                last->GetGameObject().SetActive(false);
+            }));
+        }
+    }
+    if (!allTimeStands && Layout) seq.Insert(t + c.MoveDelay, Layout->GetPlaySequence(d, c.SequenceEase));
     seq.OnComplete([this, view] {
         if (view) view->SetActive(false);
         ReleaseLock();
@@ -140,8 +205,10 @@ void NewHighScoreAnimation::ReleaseLock() {
 void NewHighScoreAnimation::Dispose() {
     GameScreenAnimation::Dispose();
     ReleaseLock();
-    if (_sequence.IsActive()) _sequence.Kill(Engine::Anim::Complete::No);
-    _sequence = {};
+    for (auto* tween : {&_sequence, &_resetSequence}) {
+        if (tween->IsActive()) tween->Kill(Engine::Anim::Complete::No);
+        *tween = {};
+    }
 }
 
 }  // namespace Harrowdeck::GameScreen

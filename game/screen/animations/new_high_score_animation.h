@@ -12,12 +12,14 @@
 #include <string>
 
 #include "engine/anim/tween.h"
+#include "game/save/animations/animation_configs.h"
 #include "game/screen/animations/game_screen_animation.h"
 #include "game/session/stages/high_score_period.h"
 
 namespace Engine::UI {
+class CanvasGroup;
 class Text;
-}
+}  // namespace Engine::UI
 namespace Harrowdeck::Core {
 class InputLocker;
 class InputLock;
@@ -34,9 +36,17 @@ struct NewHighScoreServices {
     std::function<std::string(const std::string&)> Text;
     std::function<void()> PlaySound;  // HighscoreBeatenGameScreen
     Core::InputLocker* Locker = nullptr;
+    // Writes the panel's record to beat (its period and score) for the current total.
+    std::function<void()> WriteLastHighScore;
+    // The coin shop's panel names no record (its row keeps its moves where they are).
+    bool ShopEnabled = false;
     float StartDelay = 0.525f;  // the score's own animation first
     float Duration = 1.5f;
+    // The record view's timings (its fade out and back, the row's close-up after it).
+    Core::Data::NHSBeatenAnimationConfig Config;
 };
+
+class NHSBeatenAnimationVariables2;
 
 class NewHighScoreAnimation : public NewHighScoreAnimationBase {
 public:
@@ -47,6 +57,9 @@ public:
     // Set by the template: the celebration view and its label.
     Engine::GameObject* View = nullptr;
     Engine::UI::Text* Label = nullptr;
+    // Set from the panel: the view of the record to beat and the row's layout (either may be missing).
+    Engine::UI::CanvasGroup* LastHighScore = nullptr;
+    NHSBeatenAnimationVariables2* Layout = nullptr;
 
     void Setup(NewHighScoreServices services) { _s = std::move(services); }
     [[nodiscard]] bool IsPlaying() const override { return _sequence.IsPlaying(); }
@@ -58,7 +71,7 @@ public:
     void PlayInstant() override;
     void Stop() override;
     void ForceComplete() override { Stop(); }
-    void SetLastHighscoreActive(bool) override {}
+    void SetLastHighscoreActive(bool active) override;
     void Dispose() override;
 
     [[nodiscard]] bool IsHighScoreReached() const { return _isHighScoreReached; }
@@ -68,8 +81,11 @@ public:
 protected:
     // Whether taking a record back after an undo needs the total to have fallen.
     [[nodiscard]] virtual bool TakeBackNeedsFall() const { return true; }
-    // An undo took the total back below the record last celebrated.
-    virtual void OnTakeBack() {}
+    // An undo took the total back below the record last celebrated: the record view comes back.
+    virtual void OnTakeBack();
+    // The record to beat is shown unless there is none or the all-time record has fallen.
+    [[nodiscard]] bool RecordToBeatShown(int total) const;
+    void WriteLastHighScore() const;
     int Next(Session::HighScorePeriod& period) const;
     [[nodiscard]] int Cached(Session::HighScorePeriod period) const;
     void ReleaseLock();
@@ -84,6 +100,7 @@ protected:
     bool _isHighScoreReached = false;
     int _resets = 0;
     Engine::Anim::Tween _sequence;
+    Engine::Anim::Tween _resetSequence;
     std::shared_ptr<Core::InputLock> _lock;
 };
 

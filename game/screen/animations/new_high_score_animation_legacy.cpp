@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/rules/model/input_locker.h"
+#include "game/screen/animations/nhs_beaten_animation_variables2.h"
 
 namespace Harrowdeck::GameScreen {
 
@@ -68,7 +69,6 @@ void NewHighScoreAnimationLegacy::PlayInstant() {
     NewHighScoreAnimation::PlayInstant();
     HighScorePeriod period{};
     const int next = Next(period);
-    const int total = _s.TotalScore ? _s.TotalScore() : 0;
     const bool beaten = AnyRecordBeaten();
     if (CupIcon) {
         CupIcon->GetTransform().SetLocalPosition({0, 0, 0});
@@ -76,11 +76,6 @@ void NewHighScoreAnimationLegacy::PlayInstant() {
         CupIcon->SetColor({1, 1, 1, beaten && next > 0 ? 1.0f : 0.0f});
     }
     if (_legacy.WriteLastHighScore) _legacy.WriteLastHighScore();
-    SetLastHighscoreActive(next != 0 && !(period == HighScorePeriod::AllTime && next < total));
-}
-
-void NewHighScoreAnimationLegacy::SetLastHighscoreActive(bool active) {
-    if (LastHighScore) LastHighScore->GetGameObject().SetActive(active);
 }
 
 void NewHighScoreAnimationLegacy::Reset(bool animate) {
@@ -93,6 +88,7 @@ void NewHighScoreAnimationLegacy::Reset(bool animate) {
     if (!animate) {
         if (CupContainer) CupContainer->GetGameObject().SetActive(cup);
         if (LastHighScore) LastHighScore->alpha = 1;
+        if (LastHighScore && Layout && HighscoreBeaten()) Layout->Reset();
         return;
     }
     _resetting = true;
@@ -100,6 +96,8 @@ void NewHighScoreAnimationLegacy::Reset(bool animate) {
     seq.SetLink(GetGameObject()).SetEase(c.SequenceEase);
     if (LastHighScore && (_period == HighScorePeriod::AllTime || LastHighScore->alpha <= 0))
         seq.Insert(0, Engine::UI::Tweens::Fade(*LastHighScore, 1, c.LastHighscoreFadeDuration));
+    if (LastHighScore && Layout && HighscoreBeaten())
+        seq.Insert(0, Layout->GetResetSequence(c.LastHighscoreFadeDuration, c.SequenceEase));
     if (!cup) {
         if (CupIcon) {
             auto* container = CupContainer;
@@ -199,6 +197,7 @@ void NewHighScoreAnimationLegacy::Play() {
                 last->GetGameObject().SetActive(false);
             }));
         }
+        if (Layout) seq.Insert(t2 + c.MoveDelay, Layout->GetPlaySequence(d2, c.SequenceEase));
     }
     const Engine::Handle<NewHighScoreAnimationLegacy> self(*this);
     seq.OnComplete(Engine::Guarded(self, [this] {

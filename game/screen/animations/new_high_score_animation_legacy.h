@@ -38,13 +38,13 @@ struct LegacyCelebrationServices {
 
 class NewHighScoreAnimationLegacy final : public NewHighScoreAnimation {
 public:
-    // Set by the template. `Label` (inherited) is the target-period text.
+    // Set by the template. `Label`, `LastHighScore` and `Layout` (inherited) are the target-period
+    // text, the last-record view and the panel row's layout.
     Engine::UI::CanvasGroup* LabelGroup = nullptr;
     Engine::UI::RectTransform* ScoreText = nullptr;
     Engine::UI::Text* ScoreLabel = nullptr;
     Engine::UI::Image* CupIcon = nullptr;
     Engine::UI::RectTransform* CupContainer = nullptr;
-    Engine::UI::CanvasGroup* LastHighScore = nullptr;
     Engine::Anim::ParticleSystem* Particles = nullptr;
 
     void SetupLegacy(LegacyCelebrationServices services) { _legacy = std::move(services); }
@@ -54,7 +54,6 @@ public:
     void PlayInstant() override;
     void Stop() override;
     void ForceComplete() override { Stop(); }
-    void SetLastHighscoreActive(bool active) override;
     void Dispose() override;
 
     [[nodiscard]] bool HighscoreBeaten() const { return IsHighScoreReached(); }

@@ -1,5 +1,6 @@
 #include "game/screen/boosters/booster_buttons.h"
 
+#include "engine/ui/text.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/model/game_base.h"
@@ -57,10 +58,26 @@ void HintButton::Init(BoosterButtonServices services) {
         _countSubscription = _s.HintsCount->HintsCountChanged().Subscribe([this](std::int32_t c) { SetHintsCount(c); });
         SetInitialHintsCount(_s.HintsCount->HintsCount());
     }
+    ApplyTitleRule();
+    if (_s.LanguageChanged) _languageSubscription = _s.LanguageChanged->Subscribe([this] { ApplyTitleRule(); });
+}
+
+void HintButton::ApplyTitleRule() {
+    if (!Title) return;
+    auto settings = Title->Settings();
+    const bool fitted = !_s.IsTablet && _s.LanguageCode && _s.LanguageCode() == "it";
+    settings.autoSize = fitted;
+    if (fitted) {
+        settings.maxSize = TitleFontSize;
+    } else {
+        settings.fontSize = TitleFontSize;
+    }
+    Title->SetSettings(settings);
 }
 
 void HintButton::OnDestroyed() {
     _countSubscription.Reset();
+    _languageSubscription.Reset();
 }
 
 void HintButton::SetHintsCount(std::int32_t count) {

@@ -64,6 +64,10 @@ struct BoosterButtonServices {
     std::function<void()> ShowJokerEffectHint;
     // No move and no joker: the high-score stage, else the no-moves popup and the lost game.
     std::function<void()> NoMoves;
+    // The loaded language's code and its change (the hint button's title follows it); may be empty.
+    std::function<std::string()> LanguageCode;
+    Quillfern::Core::Event<>* LanguageChanged = nullptr;
+    bool IsTablet = false;
 };
 
 class HintButton final : public BoosterButton {
@@ -74,6 +78,9 @@ public:
     void SetInitialHintsCount(std::int32_t count);
     void OnClick() override;
     [[nodiscard]] bool TopUpRunning() const { return _topUpRunning; }
+    // The title's size: fitted to the button in Italian on a phone, else 13.
+    static constexpr float TitleFontSize = 13;
+    void ApplyTitleRule();
 
 protected:
     void OnDestroyed() override;
@@ -87,6 +94,7 @@ private:
     bool _topUpRunning = false;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _countSubscription;
+    Quillfern::Core::Subscription _languageSubscription;
 };
 
 class JokerButton final : public BoosterButton {

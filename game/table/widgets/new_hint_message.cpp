@@ -1,8 +1,11 @@
 #include "game/table/widgets/new_hint_message.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -152,6 +155,16 @@ void NewHintMessage::ShowAboveUI() {
     _canvas->overrideSorting = true;
     _canvas->sortingLayerName = "UI";
     _canvas->sortingOrder = 1000;
+}
+
+void NewHintMessage::SetLayer(int layerId) {
+    const auto& layers = Engine::SortingLayers::Names();
+    if (layerId < 0 || layerId >= static_cast<int>(layers.size()))
+        throw std::out_of_range("no sorting layer " + std::to_string(layerId));
+    if (!_canvas) _canvas = GetGameObject().GetComponent<Engine::UI::Canvas>();
+    if (!_canvas) _canvas = GetGameObject().AddComponent<Engine::UI::Canvas>();
+    _canvas->overrideSorting = true;
+    _canvas->sortingLayerName = layers[static_cast<std::size_t>(layerId)];
 }
 
 void NewHintMessage::RemoveCanvas() {

@@ -63,6 +63,10 @@ public:
     void HideDebug();
     // Draws the caption above the windows on a canvas of its own.
     void ShowAboveUI();
+    // Draws the caption in the sorting layer at `layerId` in the layers' drawing order (0 is
+    // "Default"), on the canvas of its own that RemoveCanvas takes away again; its order in the
+    // layer is kept. Throws std::out_of_range for an id no layer has.
+    void SetLayer(int layerId);
     void RemoveCanvas();
     // Stops the running sequence without completing it, and forgets it.
     void KillSequence();
