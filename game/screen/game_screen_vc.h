@@ -21,6 +21,7 @@
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
 #include "game/menus/common/menu_services.h"
+#include "game/rules/scoring/ab_newloop_on.h"
 #include "game/screen/game_screen_parts.h"
 #include "game/screen/game_screen_services.h"
 #include "game/screen/screen_text_direction.h"
@@ -67,7 +68,7 @@ class NextStageView;
 class TooltipGameScreen;
 class TutorialVc;
 
-class GameScreenVc : public Quillfern::UI::AbstractWindowViewController {
+class GameScreenVc : public Quillfern::UI::AbstractWindowViewController, public Core::IAbNewloopOn {
 public:
     static constexpr const char* ScreenIdDefault = "game_screen";
     static constexpr float BottomButtonsOffsetY = 31;
@@ -85,7 +86,7 @@ public:
     ~GameScreenVc() override = default;
 
     [[nodiscard]] std::string ScreenId() const override { return ScreenIdDefault; }
-    [[nodiscard]] bool AbNewloopOn() const { return services.NewLoopOn; }
+    [[nodiscard]] bool AbNewloopOn() const override { return services.NewLoopOn; }
 
     // ---- parts for the bars, the boosters and the animations ----
     [[nodiscard]] IGameScreenStats* Stats() const { return _stats.get(); }
