@@ -72,8 +72,8 @@ void AwardsDataManager::Initialize() {
     if (changed) Save();
 }
 
-std::optional<std::vector<std::uint8_t>> AwardsDataManager::ReadFile(const std::string& source) {
-    const std::string path = GetPath(source);
+std::optional<std::vector<std::uint8_t>> AwardsDataManager::ReadFile(const std::string& source,
+                                                                     const std::string& path) {
     if (!FileSystem::Exists(path)) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     if (!FileSystem::ReadAllBytes(path, bytes) || bytes.empty()) {
@@ -85,8 +85,18 @@ std::optional<std::vector<std::uint8_t>> AwardsDataManager::ReadFile(const std::
 
 std::optional<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
     std::optional<AwardsDataModel> data;
-    if (const auto bytes = ReadFile(Constants::ModuleSaveFileName)) {
-        if (DataModels::AwardsDataModelsSerializer::TryDeserialize(*bytes, data) && data) return data;
+    const std::string path = GetPath(Constants::ModuleSaveFileName);
+    const std::string earlier = FileSystem::Combine(ModuleDirectory(), Constants::ModuleSaveFileName);
+    const bool fromEarlier = !FileSystem::Exists(path) && FileSystem::Exists(earlier);
+    if (const auto bytes = ReadFile(Constants::ModuleSaveFileName, fromEarlier ? earlier : path)) {
+        if (DataModels::AwardsDataModelsSerializer::TryDeserialize(*bytes, data) && data) {
+            if (fromEarlier) {
+                // Moved to the save folder; the old file goes once the new one is written.
+                SetModuleSaveFile(*data);
+                if (FileSystem::Exists(path)) (void)FileSystem::Delete(earlier);
+            }
+            return data;
+        }
         Analytics::SendGameHandledException(Constants::ModuleSaveFileName, GameHandledException::parse_error);
     }
     DeleteTimestamp();
@@ -114,7 +124,7 @@ std::optional<AwardsDataManager::CatalogModel> AwardsDataManager::GetSavedCatalo
     // catalog record is no catalog either, and its ETag must not keep the
     // service answering "not modified".
     std::optional<CatalogModel> catalog;
-    if (const auto bytes = ReadFile(Constants::SavedCatalogFileName)) {
+    if (const auto bytes = ReadFile(Constants::SavedCatalogFileName, GetPath(Constants::SavedCatalogFileName))) {
         if (AwardsSystem::Requests::AwardsSystemSerializer::TryDeserialize(*bytes, catalog) && catalog) return catalog;
     }
     DeleteEtag();
@@ -126,8 +136,8 @@ void AwardsDataManager::SetSavedCatalogFile(const std::vector<std::uint8_t>& byt
 }
 
 void AwardsDataManager::WriteFile(const std::string& source, const std::vector<std::uint8_t>& bytes) {
-    if (!CheckDirectory() || bytes.empty()) return;
     const std::string path = GetPath(source);
+    if (!CheckDirectory(FileSystem::DirectoryName(path)) || bytes.empty()) return;
     if (auto written = FileSystem::WriteAtomic(path, bytes); !written) {
         // Whatever stands in the way goes, then one more try.
         (void)FileSystem::DeleteTree(path);
@@ -141,7 +151,10 @@ void AwardsDataManager::WriteFile(const std::string& source, const std::vector<s
 }
 
 bool AwardsDataManager::CheckDirectory() {
-    const std::string directory = ModuleDirectory();
+    return CheckDirectory(ModuleDirectory());
+}
+
+bool AwardsDataManager::CheckDirectory(const std::string& directory) {
     if (FileSystem::DirectoryExists(directory)) return true;
     if (auto made = FileSystem::CreateDirectories(directory); !made) {
         Analytics::SendGameHandledException(Constants::PackageId, GameHandledException::write_exception, std::nullopt,
@@ -155,8 +168,13 @@ std::string AwardsDataManager::ModuleDirectory() {
     return FileSystem::Combine(Core::ApplicationUtils::OpsResources(), Constants::PackageId);
 }
 
+std::string AwardsDataManager::ModuleSaveDirectory() {
+    return FileSystem::Combine(Core::ApplicationUtils::OpsSaveDirectory(), Constants::PackageId);
+}
+
 std::string AwardsDataManager::GetPath(const std::string& fileName) const {
-    return FileSystem::Combine(ModuleDirectory(), fileName);
+    const bool saved = fileName == Constants::ModuleSaveFileName;
+    return FileSystem::Combine(saved ? ModuleSaveDirectory() : ModuleDirectory(), fileName);
 }
 
 std::int64_t AwardsDataManager::GetUserAwardsRequestTimestamp() {
@@ -264,15 +282,15 @@ void AwardsDataManager::Clear() {
     _legacyData = AwardsManagerData();
     DeleteEtag();
     DeleteTimestamp();
-    for (const char* name : {Constants::SavedCatalogFileName, Constants::ModuleSaveFileName}) {
-        const std::string path = GetPath(name);
+    for (const std::string& path : {GetPath(Constants::SavedCatalogFileName), GetPath(Constants::ModuleSaveFileName),
+                                    FileSystem::Combine(ModuleDirectory(), Constants::ModuleSaveFileName)}) {
         if (FileSystem::Exists(path)) (void)FileSystem::Delete(path);
     }
 }
 
 void AwardsDataManager::DeleteAll() {
-    const std::string directory = ModuleDirectory();
-    if (FileSystem::DirectoryExists(directory)) (void)FileSystem::DeleteTree(directory);
+    for (const std::string& directory : {ModuleDirectory(), ModuleSaveDirectory()})
+        if (FileSystem::DirectoryExists(directory)) (void)FileSystem::DeleteTree(directory);
 }
 
 }  // namespace Quillfern::Awards

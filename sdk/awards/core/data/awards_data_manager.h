@@ -1,9 +1,12 @@
 #pragma once
 // AwardsDataManager: what the awards module stores on the device.
-//   - Files in the module folder (ops content root + "com.quillfern.awards"):
-//     "Catalog", the body of the last catalog answer as received, and
-//     "ModuleData", the module data record (container 10). Each write goes
-//     to a temporary file that is renamed over the old one.
+//   - "Catalog", the body of the last catalog answer as received, in the
+//     module folder under the ops content root, and "ModuleData", the module
+//     data record (container 10), in the module's folder under the ops save
+//     root: the player's awards do not go when downloaded content is
+//     removed. A "ModuleData" that an earlier version left in the content
+//     folder is read once and moved. Each write goes to a temporary file
+//     that is renamed over the old one.
 //   - Keys of the host's key/value store: "Awards.CatalogEtag",
 //     "Awards.UserAwardsTimestamp" (signed 64-bit, 0 when missing) and
 //     "AwardsManager.Data" (the legacy record).
@@ -63,9 +66,12 @@ public:
 
     // Makes sure the module folder exists; false (reported) when it cannot be made.
     bool CheckDirectory();
-    // The module folder joined with the file name.
+    // The file's folder joined with its name.
     [[nodiscard]] std::string GetPath(const std::string& fileName) const;
+    // The module folder under the ops content root ("Catalog").
     [[nodiscard]] static std::string ModuleDirectory();
+    // The module's folder under the ops save root ("ModuleData").
+    [[nodiscard]] static std::string ModuleSaveDirectory();
 
     // The pull time stamp; 0 when missing or unreadable.
     [[nodiscard]] std::int64_t GetUserAwardsRequestTimestamp();
@@ -92,13 +98,14 @@ public:
 
     // Deletes the three keys and both files; Data() stays as it is.
     void Clear();
-    // Deletes the module folder with everything in it; failures are ignored.
+    // Deletes both module folders with everything in them; failures are ignored.
     static void DeleteAll();
 
 private:
     // The file's bytes; none when it is missing, or empty or unreadable
     // (reported as read_exception).
-    std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& source);
+    std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& source, const std::string& path);
+    bool CheckDirectory(const std::string& directory);
     // The shared write step of both files; `source` names the file in reports.
     void WriteFile(const std::string& source, const std::vector<std::uint8_t>& bytes);
     void DeleteTimestamp();

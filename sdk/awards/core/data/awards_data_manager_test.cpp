@@ -70,7 +70,10 @@ protected:
         return out;
     }
     fs::path ModuleFolder() const { return fs::path(AwardsDataManager::ModuleDirectory()); }
-    fs::path ModuleFile() const { return ModuleFolder() / "ModuleData"; }
+    fs::path SaveFolder() const { return fs::path(AwardsDataManager::ModuleSaveDirectory()); }
+    fs::path ModuleFile() const { return SaveFolder() / "ModuleData"; }
+    // Where versions before the save folder kept the module data.
+    fs::path EarlierModuleFile() const { return ModuleFolder() / "ModuleData"; }
     fs::path CatalogFile() const { return ModuleFolder() / "Catalog"; }
     static void Write(const fs::path& path, const std::string& bytes) {
         fs::create_directories(path.parent_path());
@@ -128,7 +131,7 @@ TEST_F(AwardsDataManagerTest, AnUnusableModuleFileIsRebuiltFromTheLegacyHeader) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(ModuleFolder());
+        AwardsDataManager::DeleteAll();
         AwardsManagerData legacy;
         legacy.VersionStr = "1.5.0";
         legacy.Options = ActiveOptions::Challenges | ActiveOptions::Events;
@@ -329,9 +332,11 @@ TEST_F(AwardsDataManagerTest, AFailedWriteIsRetriedOnceAndReported) {
 
 TEST_F(AwardsDataManagerTest, AModuleFolderThatCannotBeMadeStopsEveryWrite) {
     Write(ModuleFolder(), "a file where the folder goes");
+    Write(SaveFolder(), "a file where the folder goes");
     data.SetSavedCatalogFile({1, 2, 3});
     data.Save();
     EXPECT_TRUE(fs::is_regular_file(ModuleFolder()));
+    EXPECT_TRUE(fs::is_regular_file(SaveFolder()));
     const Report expected{"com.quillfern.awards", "write_exception", "Can't create module directory"};
     EXPECT_EQ(Reports(), (std::vector<Report>{expected, expected}));
 }
@@ -358,6 +363,38 @@ TEST_F(AwardsDataManagerTest, ClearDeletesTheStoreAndTheFilesButNotTheAwardsInMe
     const auto saved = ReadModuleFile();
     ASSERT_TRUE(saved && saved->ChallengeModels);
     EXPECT_EQ(saved->ChallengeModels->front().AwardId(), 9u);
+}
+
+// The player's awards lie in the save folder, not with the downloaded
+// content: removing the content folder loses only the catalog.
+TEST_F(AwardsDataManagerTest, TheAwardsOutliveTheContentFolder) {
+    AwardsDataModel kept;
+    kept.ChallengeModels.emplace();
+    kept.EventModels.emplace();
+    kept.EventModels->push_back(AwardEventModel());
+    kept.EventModels->back().SetAwardId(31);
+    const auto bytes = AwardsDataModelsSerializer::Serialize(kept);
+    // Written by this version, or left in the content folder by an earlier one (moved on the first read).
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "earlier version's file" : "this version's file");
+        AwardsDataManager::DeleteAll();
+        Write(earlier ? EarlierModuleFile() : ModuleFile(), std::string(bytes.begin(), bytes.end()));
+        Write(CatalogFile(), "catalog");
+        AwardsDataManager first{store, json};
+        first.Initialize();
+        ASSERT_EQ(first.Data().EventModels->size(), 1u);
+        EXPECT_TRUE(fs::is_regular_file(ModuleFile()));
+        EXPECT_FALSE(fs::exists(EarlierModuleFile()));
+
+        fs::remove_all(ModuleFolder());
+        AwardsDataManager next{store, json};
+        next.Initialize();
+        ASSERT_TRUE(next.Data().EventModels);
+        ASSERT_EQ(next.Data().EventModels->size(), 1u);
+        EXPECT_EQ(next.Data().EventModels->front().AwardId(), 31u);
+        EXPECT_FALSE(next.GetSavedCatalogFile());
+    }
+    EXPECT_EQ(Reports(), std::vector<Report>{});
 }
 
 TEST_F(AwardsDataManagerTest, StoredValuesThatDoNotReadGiveTheDefaults) {

@@ -140,7 +140,8 @@ void AwardsMetaManager::ProvideMetas(const std::vector<std::uint32_t>& awardIds,
         bool stillMissing = false;
         onSuccess(found(stillMissing));
     });
-    UpdateAwardsCatalog();
+    // Asking while one runs would report false at once, as if there were no internet.
+    if (!_isUpdating) UpdateAwardsCatalog();
 }
 
 }  // namespace Quillfern::Awards::AwardsSystem

@@ -58,7 +58,8 @@ public:
     [[nodiscard]] std::vector<std::string> ProvideCdns() const;
     // The entries of the ids; when some are missing, after one update (only
     // the found ones, in order), or onInternetRequiredError when the update
-    // fails or another one runs. A cancelled token calls nothing.
+    // fails. An update that already runs serves the lookup: no second one is
+    // asked for. A cancelled token calls nothing.
     void ProvideMetas(const std::vector<std::uint32_t>& awardIds, EntriesCallback onSuccess,
                       std::function<void()> onInternetRequiredError, Engine::CancellationToken token = {});
     void ProvideMeta(std::uint32_t awardId, EntriesCallback onSuccess, std::function<void()> onInternetRequiredError,

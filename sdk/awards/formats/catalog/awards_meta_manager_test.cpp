@@ -203,20 +203,25 @@ TEST_F(AwardsMetaManagerTest, AsynchronousLookupsFetchTheCatalogWhenIdsAreMissin
     ASSERT_TRUE(PumpUntil([&] { return failed.done; }));
     EXPECT_TRUE(failed.error);
 
-    // Asked while an update runs: that update's false at once.
+    // Asked while an update runs: that update's answer serves it, with no
+    // second request and no false "no internet" at once.
+    Service.SetCatalog({"https://cdn1/"}, {Award(5, "dc", "January"), Award(8, "tournaments", "Cup")}, "etag-2");
     Server.SetFault(Service.CatalogPath(), Fault::Delay(200, 1));
+    const int sent = Count("POST", Service.CatalogPath());
     manager->UpdateAwardsCatalog();
     Result during;
     ask({8}, during);
-    EXPECT_TRUE(during.done && during.error);
-
-    ASSERT_TRUE(PumpUntil([&] { return !manager->IsUpdating(); }));
+    EXPECT_FALSE(during.done);
+    ASSERT_TRUE(PumpUntil([&] { return during.done; }));
+    EXPECT_FALSE(during.error);
+    EXPECT_EQ(during.ids, (std::vector<std::uint32_t>{8}));
+    EXPECT_EQ(Count("POST", Service.CatalogPath()), sent + 1);
 
     // Cancelled before its update ends: nothing is called.
     Server.SetFault(Service.CatalogPath(), Fault::Delay(200, 1));
     Engine::CancellationTokenSource cancel;
     Result cancelled;
-    ask({8}, cancelled, cancel.Token());
+    ask({9}, cancelled, cancel.Token());
     cancel.Cancel();
     ASSERT_TRUE(PumpUntil([&] { return !manager->IsUpdating(); }));
     EXPECT_FALSE(cancelled.done);

@@ -73,12 +73,12 @@ protected:
         Backend.reset();
         Data.reset();
         Store.DeleteAll();
-        fs::remove_all(AwardsDataManager::ModuleDirectory());
+        AwardsDataManager::DeleteAll();
         raised.clear();
         if (legacy) Store.SetValue(Constants::DataKey, *legacy);
         if (moduleData) {
             const auto bytes = DataModels::AwardsDataModelsSerializer::Serialize(*moduleData);
-            fs::create_directories(AwardsDataManager::ModuleDirectory());
+            fs::create_directories(AwardsDataManager::ModuleSaveDirectory());
             std::ofstream(ModuleFile(), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
@@ -123,7 +123,7 @@ protected:
         return out;
     }
 
-    static fs::path ModuleFile() { return fs::path(AwardsDataManager::ModuleDirectory()) / "ModuleData"; }
+    static fs::path ModuleFile() { return fs::path(AwardsDataManager::ModuleSaveDirectory()) / "ModuleData"; }
     std::optional<AwardsDataModel> SavedModuleData() const {
         std::ifstream in(ModuleFile(), std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});

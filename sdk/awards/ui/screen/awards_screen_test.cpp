@@ -250,7 +250,7 @@ TEST_F(AwardsScreenTest, OneTabHasNoSegmentedControl) {
         WindowsObject.reset();
         Template.reset();
         Manager.reset();
-        std::filesystem::remove_all(AwardsDataManager::ModuleDirectory());
+        AwardsDataManager::DeleteAll();
         Frames(1);
     }
 }

@@ -183,7 +183,7 @@ TEST_F(AwardsTabsTest, CupsAreGroupedByYearAndLaidOutInRows) {
         EXPECT_TRUE(tab.Scroller()->Enabled());
         Tabs.clear();
         Manager.reset();
-        std::filesystem::remove_all(AwardsDataManager::ModuleDirectory());
+        AwardsDataManager::DeleteAll();
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(AwardsTabsTest, TabsWithoutAwardsShowTheEmptyOrRetryRow) {
     Tabs.clear();
     Manager.reset();
     Service.SetFault(Harrowdeck::DevServer::AwardsRequest::Catalog, {404, false, false, -1});
-    std::filesystem::remove_all(AwardsDataManager::ModuleDirectory());
+    AwardsDataManager::DeleteAll();
     Begin(false);
     auto& offline = EventsTab();
     offline.OnShow();

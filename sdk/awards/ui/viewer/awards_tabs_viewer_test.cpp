@@ -124,7 +124,7 @@ TEST_F(AwardsTabsViewerTest, SidewaysDragsPageTheTabs) {
         EXPECT_EQ(changed, c.page == 0 ? std::vector<int>{} : std::vector<int>{c.page});
         ViewerObject.reset();
         Manager.reset();
-        std::filesystem::remove_all(AwardsDataManager::ModuleDirectory());
+        AwardsDataManager::DeleteAll();
         Pump.Step(1.0 / 60);
     }
 }

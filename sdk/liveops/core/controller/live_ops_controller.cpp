@@ -7,6 +7,7 @@
 #include "sdk/core/app/application_utils.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller_rules.h"
+#include "sdk/liveops/core/controller/live_ops_event_windows.h"
 #include "sdk/liveops/core/event/live_ops_stage_based_event.h"
 #include "sdk/liveops/core/host/i_live_ops_ui_adapter.h"
 #include "sdk/liveops/resources/context/live_ops_context.h"
@@ -363,24 +364,39 @@ void LiveOpsController::InstallEventWindows(Quillfern::UI::WindowsManager& windo
                 if (const auto live = handle.Get()) live->BackKey();
             };
     }
-    const auto templates = event.BundleData ? event.BundleData->UiScreenSettings : nullptr;
-    if (templates && templates != _installedWindows) {
-        UnloadEventWindows();
-        windows.AddUiSceneSettings(templates);
-        _installedWindows = templates;
+    // The bundle's templates are made once per bundle and kept while its event is current.
+    const auto& bundle = event.BundleData;
+    const auto& pack = event.Config().resource_pack;
+    if (bundle && bundle != _installedFrom.lock() && pack) {
+        if (_installedWindows || _installedWindowsHolder) UnloadEventWindows();
+        _installedFrom = bundle;
+        auto made = MakeLiveOpsEventWindows(*_resourceManager, pack->id, *bundle, object.GetTransform());
+        _installedWindowsHolder = std::move(made.Holder);
+        if (made.Settings) {
+            windows.AddUiSceneSettings(made.Settings);
+            _installedWindows = std::move(made.Settings);
+        }
     }
     if (const auto scaler = object.GetComponent<Quillfern::UI::CanvasScalerUtil>()) scaler->ApplyReferenceResolution();
+}
+
+void LiveOpsController::DropEventWindowTemplates() {
+    if (_installedWindowsHolder && !_installedWindowsHolder->IsDestroyed()) Engine::Destroy(*_installedWindowsHolder);
+    _installedWindowsHolder.reset();
+    _installedFrom.reset();
 }
 
 void LiveOpsController::UnloadEventWindows() {
     const auto windows = WindowsManager();
     if (!windows) {
         _installedWindows.reset();
+        DropEventWindowTemplates();
         return;
     }
     windows->Unload();
     if (_installedWindows) windows->RemoveSceneSettings(_installedWindows);
     _installedWindows.reset();
+    DropEventWindowTemplates();
 }
 
 void LiveOpsController::SetEventFinished(int eventId) {

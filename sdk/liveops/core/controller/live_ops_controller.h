@@ -244,6 +244,7 @@ private:
     void InstallEventWindows(Quillfern::UI::WindowsManager& windows, const LiveOpsEvent& event);
     // Drops every window made for the event and the templates it installed.
     void UnloadEventWindows();
+    void DropEventWindowTemplates();
     void OnUiFinish();
     void StopTimers();
     void RecordOnBoardingStep(const std::string& step);
@@ -261,6 +262,9 @@ private:
     std::shared_ptr<LiveOpsResourceManager> _resourceManager;
     std::shared_ptr<LiveOpsThemeProvider> _themeProvider;
     std::shared_ptr<Quillfern::UI::UiSceneSettingsBase> _installedWindows;
+    // The current event's window templates made from its bundle, and that bundle.
+    std::shared_ptr<Engine::GameObject> _installedWindowsHolder;
+    std::weak_ptr<LiveOpsBundleData> _installedFrom;
     std::shared_ptr<TimerBehaviour> _timerBehaviour;
     TimerBehaviour::TimerPtr _timer;
     TimerBehaviour::TimerPtr _timerUiFinish;

@@ -242,7 +242,11 @@ TEST_F(LiveOpsEventPartsTest, AValidEventHandsOverEveryPackageAndAsksForNoUpdate
                {{{"banner", "LiveOpsBannerData"}, BannerData},
                 {{"Banner", "Template"}, "t"},
                 {{"texts", "LocalizationFiles"}, Texts}});
-    SaveBundle(Type::ResourcePack, 1, {{{"bundle", "LiveOpsBundleData"}, "{}"}, {{"pages", "Text"}, "tutorial"}});
+    SaveBundle(
+        Type::ResourcePack, 1,
+        {{{"bundle", "LiveOpsBundleData"}, "{}"},
+         {{"pages", "LiveOpsTutorialPages"}, R"({"Variants":[{"Pages":["Intro"]}]})"},
+         {{"rewards", "LiveOpsRewardPopupPagesScriptable"}, R"({"Items":[{"RewardType":101,"Template":"Medal"}]})"}});
     SaveBundle(Type::Localization, 2, {{{"texts", "LocalizationFiles"}, Texts}});
     LiveOpsEventPackagesValidationManager validation(Config(true), Shared, "big", Callbacks());
     for (const auto type : {Type::LevelsPack, Type::Localization, Type::ResourcePack, Type::Banner}) {
@@ -256,7 +260,17 @@ TEST_F(LiveOpsEventPartsTest, AValidEventHandsOverEveryPackageAndAsksForNoUpdate
     EXPECT_TRUE(ValidationErrors().empty());
 
     const LiveOpsEventResourcesManager resources(Shared, Config(true));
-    EXPECT_EQ(resources.GetAsset<Quillfern::Bundles::TextBundleAsset>()->Text, "tutorial");
+    // Each popup asset is the pack's asset of its type; one the pack lacks is none.
+    auto pages = resources.GetTutorialPages();
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->GetPagesCount(), 1);
+    const auto rewards = resources.GetRewardsPopupSettings();
+    ASSERT_TRUE(rewards);
+    ASSERT_TRUE(rewards->GetTemplate(LiveOpsRewardType::Medal));
+    EXPECT_EQ(*rewards->GetTemplate(LiveOpsRewardType::Medal), "Medal");
+    EXPECT_FALSE(resources.GetFinishPopupSettings());
+    resources.Unload(pages);
+    EXPECT_FALSE(pages);
 }
 
 TEST_F(LiveOpsEventPartsTest, AwardRewardsBecomeMedalsOfTheConfigsCustomAwards) {

@@ -16,10 +16,6 @@
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
 
-namespace Quillfern::UI {
-class UiSceneSettingsBase;
-}
-
 namespace LiveOps {
 
 // For one theme name, the asset name of its theme settings in the package.
@@ -76,8 +72,15 @@ public:
     static constexpr std::string_view BundleAssetType = "LiveOpsBundleData";
     static std::shared_ptr<LiveOpsBundleData> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error);
 
-    // The window templates of the event's screens.
-    std::shared_ptr<Quillfern::UI::UiSceneSettingsBase> UiScreenSettings;
+    // The window templates of the event's screens: "Template" assets of the
+    // same package by name, per device kind. In the asset:
+    //   "UiScreenSettings":{"Phone":["MapScreen"],"Tablet":["MapScreenTablet"]}
+    struct ScreenTemplates {
+        std::vector<std::string> Phone;
+        std::vector<std::string> Tablet;
+        [[nodiscard]] bool Empty() const { return Phone.empty() && Tablet.empty(); }
+    };
+    ScreenTemplates UiScreenSettings;
     // The event screens' gradient backdrop.
     Engine::Color EventTopColor;
     Engine::Color EventBottomColor;

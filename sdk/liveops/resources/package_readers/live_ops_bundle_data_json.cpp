@@ -90,6 +90,17 @@ std::shared_ptr<LiveOpsBundleData> LiveOpsBundleData::FromBundleBytes(std::vecto
             }
         }
         data._themeSettings = ReadThemes(root);
+        const auto screens = root.find("UiScreenSettings");
+        if (screens != root.end() && !screens->is_null()) {
+            const auto& lists = screens->get_ref<const json::object_t&>();
+            for (const auto& [key, names] : {std::pair{"Phone", &data.UiScreenSettings.Phone},
+                                             std::pair{"Tablet", &data.UiScreenSettings.Tablet}}) {
+                const auto list = lists.find(key);
+                if (list == lists.end() || list->second.is_null()) continue;
+                for (const auto& name : list->second.get_ref<const json::array_t&>())
+                    names->push_back(name.get<std::string>());
+            }
+        }
     });
 }
 

@@ -49,7 +49,8 @@ TEST(LiveOpsBundleDataTest, TheBannerTemplateFollowsTheDevice) {
 TEST(LiveOpsBundleDataTest, DamagedSettingsTextsGiveNoAssetWithAReason) {
     const std::string full =
         R"({"_bannerPhone":"P","_bannerTablet":"T","EventTopColor":[1,0.5,0,1],"EventBottomColor":[0,0,0,1],)"
-        R"("_qualityAwards":[{"Quality":2,"Sprite":"gold"}],"_themeSettings":[{"ThemeName":"Dark","ThemePath":"d"}]})";
+        R"("_qualityAwards":[{"Quality":2,"Sprite":"gold"}],"_themeSettings":[{"ThemeName":"Dark","ThemePath":"d"}],)"
+        R"("UiScreenSettings":{"Phone":["MapScreen","Tutorial"],"Tablet":["MapScreenTablet"]}})";
     std::vector<std::string> texts;
     for (std::size_t n = 0; n < full.size(); ++n) texts.push_back(full.substr(0, n));
     for (std::size_t i = 0; i < full.size(); ++i) {
@@ -78,6 +79,8 @@ TEST(LiveOpsBundleDataTest, DamagedSettingsTextsGiveNoAssetWithAReason) {
     const auto bundle = LiveOpsBundleData::FromBundleBytes(std::vector<std::uint8_t>(full.begin(), full.end()), error);
     ASSERT_TRUE(bundle) << error;
     EXPECT_EQ(bundle->EventTopColor, (Engine::Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(bundle->UiScreenSettings.Phone, (std::vector<std::string>{"MapScreen", "Tutorial"}));
+    EXPECT_EQ(bundle->UiScreenSettings.Tablet, (std::vector<std::string>{"MapScreenTablet"}));
 }
 
 }  // namespace

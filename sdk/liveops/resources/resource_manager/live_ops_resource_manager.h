@@ -161,6 +161,10 @@ public:
     void UnloadResources(int eventId);
     // True when the image was cached (it is dropped from the cache).
     bool UnloadResource(const std::shared_ptr<Engine::Sprite>& sprite);
+    // Gives back one asset loaded from a bundle. Bundles close after each
+    // load, so the asset holds nothing else of its package; it goes with its
+    // last holder.
+    static void UnloadBundleResource(std::shared_ptr<const void> resource) { resource.reset(); }
     // UnloadResources, then the backend's requests are aborted.
     void Dispose();
 

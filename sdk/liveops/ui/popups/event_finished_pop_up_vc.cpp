@@ -9,11 +9,11 @@
 #include "sdk/core/exceptions.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/core/event_parts/live_ops_event_resources_manager.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
 #include "sdk/liveops/resources/context/live_ops_context.h"
 #include "sdk/liveops/resources/localization/live_ops_localization.h"
 #include "sdk/liveops/ui/popups/live_ops_finish_layouts.h"
-#include "sdk/liveops/ui/popups/live_ops_finish_popup_items.h"
 #include "sdk/liveops/ui/popups/live_ops_package_templates.h"
 #include "sdk/liveops/ui/sizing/live_ops_popup_configurators.h"
 #include "sdk/services/localization/components/localized_components.h"
@@ -110,9 +110,8 @@ void EventFinishedPopUpVc::BuildLayout() {
     _finishLayoutInstance.reset();
     _timerInstance.reset();
 
-    std::shared_ptr<LiveOpsFinishPopupItemsScriptable> items;
-    if (_controller && _controller->CurrentEvent() && _controller->CurrentEvent()->Resources)
-        items = _controller->CurrentEvent()->Resources->GetAsset<LiveOpsFinishPopupItemsScriptable>();
+    const auto event = _controller ? _controller->CurrentEvent() : nullptr;
+    auto items = event && event->Resources ? event->Resources->GetFinishPopupSettings() : nullptr;
     if (items) {
         const auto& setup = items->GetTemplateAndOffset(_settings->FinishStatus, _settings->EventType);
         _finishLayoutObject =

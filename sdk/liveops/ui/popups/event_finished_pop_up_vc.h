@@ -15,7 +15,7 @@
 #include <string>
 
 #include "sdk/liveops/core/analytics/live_ops_analytics_types.h"
-#include "sdk/liveops/ui/popups/event_finished_pop_up_settings.h"
+#include "sdk/liveops/core/event_parts/event_finished_pop_up_settings.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 

@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/core/event_parts/live_ops_event_resources_manager.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace LiveOps {
@@ -28,6 +29,11 @@ std::shared_ptr<Engine::GameObject> MakePackageTemplate(LiveOpsController& contr
         return nullptr;
     }
     return made.object;
+}
+
+void UnloadEventAsset(LiveOpsController* controller, std::shared_ptr<const void> asset) {
+    const auto event = controller ? controller->CurrentEvent() : nullptr;
+    if (event && event->Resources) event->Resources->Unload(asset);
 }
 
 }  // namespace LiveOps

@@ -16,4 +16,8 @@ class LiveOpsController;
                                                                       const std::string& name, const char* subject,
                                                                       Engine::Transform* parent = nullptr);
 
+// Gives a popup asset back through the current event's resources; without a
+// current event it is only dropped.
+void UnloadEventAsset(LiveOpsController* controller, std::shared_ptr<const void> asset);
+
 }  // namespace LiveOps

@@ -16,32 +16,6 @@
 
 namespace LiveOps {
 
-const std::string* LiveOpsRewardPopupPagesScriptable::GetTemplate(LiveOpsRewardType type) const {
-    for (const auto& item : Items)
-        if (item.RewardType == type) return &item.Template;
-    return nullptr;
-}
-
-std::shared_ptr<LiveOpsRewardPopupPagesScriptable> LiveOpsRewardPopupPagesScriptable::FromBundleBytes(
-    std::vector<std::uint8_t> bytes, std::string& error) {
-    const auto root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("Items") || !root["Items"].is_array()) {
-        error = "LiveOpsRewardPopupPagesScriptable needs an object with an Items array";
-        return nullptr;
-    }
-    auto pages = std::make_shared<LiveOpsRewardPopupPagesScriptable>();
-    for (const auto& item : root["Items"]) {
-        if (!item.is_object() || !item.contains("RewardType") || !item["RewardType"].is_number_integer() ||
-            !item.contains("Template") || !item["Template"].is_string()) {
-            error = "an item needs an integer RewardType and a Template name";
-            return nullptr;
-        }
-        pages->Items.push_back(
-            {static_cast<LiveOpsRewardType>(item["RewardType"].get<int>()), item["Template"].get<std::string>()});
-    }
-    return pages;
-}
-
 void LiveOpsSliderPageRewardCounted::BindParts() {
     LiveOpsSliderPage::BindParts();
     RebindToCopy(*this, _counterGO);
@@ -81,7 +55,7 @@ float LiveOpsRewardsPagesViewer::ShowPages(const std::vector<LiveOpsRewardItem_v
                                            LiveOpsController& controller, float pageWidth) {
     _controller = &controller;
     const auto event = controller.CurrentEvent();
-    _settings = event && event->Resources ? event->Resources->GetAsset<LiveOpsRewardPopupPagesScriptable>() : nullptr;
+    _settings = event && event->Resources ? event->Resources->GetRewardsPopupSettings() : nullptr;
     _items = items;
     PrepareViewer(static_cast<int>(_items.size()), pageWidth);
     CreatePages();
@@ -114,7 +88,7 @@ void LiveOpsRewardsPagesViewer::ClearPages() {
     for (auto& [name, object] : _templates)
         if (object) Engine::Destroy(*object);
     _templates.clear();
-    _settings.reset();
+    UnloadEventAsset(_controller, std::move(_settings));
     _items.clear();
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sdk/liveops/core/event_parts/live_ops_popup_assets.h"
 #include "sdk/liveops/core/host/live_ops_enums.h"
 #include "sdk/liveops/core/progress/live_ops_event_progress.h"
 #include "sdk/liveops/ui/widgets/live_ops_pages_viewer_base.h"
@@ -25,23 +26,6 @@ namespace LiveOps {
 
 class LiveOpsAwardView;
 class LiveOpsController;
-
-struct LiveOpsRewardPopupItemSetup {
-    LiveOpsRewardType RewardType = LiveOpsRewardType::Hint;
-    std::string Template;
-};
-
-struct LiveOpsRewardPopupPagesScriptable {
-    static constexpr std::string_view BundleAssetType = "LiveOpsRewardPopupPagesScriptable";
-
-    std::vector<LiveOpsRewardPopupItemSetup> Items;
-
-    // The template of the first item of that type; null when none.
-    [[nodiscard]] const std::string* GetTemplate(LiveOpsRewardType type) const;
-    // Null with the reason in `error` for damaged JSON.
-    static std::shared_ptr<LiveOpsRewardPopupPagesScriptable> FromBundleBytes(std::vector<std::uint8_t> bytes,
-                                                                              std::string& error);
-};
 
 class LiveOpsSliderPageRewardBase : public LiveOpsSliderPage {
 public:

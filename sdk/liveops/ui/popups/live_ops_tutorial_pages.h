@@ -11,31 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "sdk/liveops/core/event_parts/live_ops_popup_assets.h"
 #include "sdk/liveops/ui/widgets/live_ops_pages_viewer_base.h"
 #include "sdk/liveops/ui/widgets/live_ops_slider_page.h"
 
 namespace LiveOps {
 
 class LiveOpsController;
-
-struct LiveOpsTutorialPagesVariant {
-    std::vector<std::string> Pages;
-};
-
-struct LiveOpsTutorialPages {
-    static constexpr std::string_view BundleAssetType = "LiveOpsTutorialPages";
-
-    std::vector<LiveOpsTutorialPagesVariant> Variants;
-    std::int32_t _variant = 0;
-
-    // The pages of the variant in use (a variant index past the list is
-    // reset to 0 first); null without variants.
-    [[nodiscard]] const std::vector<std::string>* GetPages();
-    [[nodiscard]] int GetPagesCount();
-
-    // Null with the reason in `error` for damaged JSON.
-    static std::shared_ptr<LiveOpsTutorialPages> FromBundleBytes(std::vector<std::uint8_t> bytes, std::string& error);
-};
 
 class LiveOpsTutorialPagesViewer : public LiveOpsPagesViewerBase<LiveOpsSliderPage> {
 public:

@@ -35,7 +35,7 @@ protected:
         // The module starts from what the store and its folder hold.
         Backend.reset();
         Data.reset();
-        std::filesystem::remove_all(AwardsDataManager::ModuleDirectory());
+        AwardsDataManager::DeleteAll();
         Core::QTime::SetClock([this] { return Now; });
     }
     void TearDown() override {
@@ -97,7 +97,7 @@ protected:
     // Writes the module data file that the next Start loads.
     static void WriteModuleData(const DataModels::AwardsDataModel& data) {
         const auto bytes = DataModels::AwardsDataModelsSerializer::Serialize(data);
-        std::filesystem::create_directories(AwardsDataManager::ModuleDirectory());
+        std::filesystem::create_directories(AwardsDataManager::ModuleSaveDirectory());
         std::ofstream(ModuleFile(), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
@@ -141,7 +141,7 @@ protected:
 
     DataModels::AwardsDataModel& Stored() { return Manager->DataManager().Data(); }
     [[nodiscard]] static std::filesystem::path ModuleFile() {
-        return std::filesystem::path(AwardsDataManager::ModuleDirectory()) / "ModuleData";
+        return std::filesystem::path(AwardsDataManager::ModuleSaveDirectory()) / "ModuleData";
     }
     // Removes the saved module data file, so that WasSaved tells whether a
     // later step wrote it.
