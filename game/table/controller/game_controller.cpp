@@ -325,7 +325,13 @@ void GameController::OnPointerDown(Core::Vector3 position) {
     _dragMove.reset();
     if (view != nullptr) {
         _autoFoundationStarted = false;
-        if (view->IsMoving) return;
+        if (view->IsMoving) {
+            // Only a card turning over on its way to or from the stock may be taken in flight:
+            // it lands at once.
+            if (!view->WasteOpenAnimateStart) return;
+            view->StopMove(true);
+            view->SetActive(true);
+        }
         _cardsMover->CreateCardMove(*view, position);
         if (_cardsMover->GameMove) {
             _dragMove = _cardsMover->GameMove;
