@@ -16,6 +16,7 @@
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/loading_controller.h"
+#include "game/app/scenes/scene_services.h"
 #include "game/app/scenes/table_hand_layout.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
@@ -31,7 +32,9 @@
 #include "game/save/player_profile.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/core/game_save_provider.h"
 #include "game/session/core/game_scoring.h"
+#include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
@@ -336,6 +339,15 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
         return profile && profile->Settings.IsScoreVisualiser() &&
                Quillfern::Core::ProjectContext::TryGetInstance(ab) && ab && ab->NewLoopOn();
     };
+    // An undo stores the game at once, as the moves themselves do (only a scene whose games the
+    // app keeps saves them).
+    auto saves = FindService<Session::GameSaveProvider>();
+    if (saves && FindService<Session::GamesManager>()) {
+        std::weak_ptr<Session::HarrowdeckGame> game = _game;
+        services.SaveGame = [saves, game] {
+            if (auto current = game.lock()) saves->SaveGame(*current);
+        };
+    }
     _gameController->Init(services);
     Note("GameController.Init");
     _table->SubscribeCards(_gameController->AutoSolveStarted());

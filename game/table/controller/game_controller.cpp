@@ -236,6 +236,8 @@ bool GameController::Undo() {
     for (CardView* view : collected) view->SetActive(true);
     Play(SoundType::Undo);
     ++_s.Game->Stats.UsedUndoCount;
+    // The undo itself was stored with the move list; the count is stored here.
+    if (_s.SaveGame) _s.SaveGame();
     return true;
 }
 

@@ -44,6 +44,8 @@ struct GameControllerServices {
     // The floating score points and whether they show (the mover's; null / empty = never).
     IScoresVisualizer* Scores = nullptr;
     std::function<bool()> ScoresEnabled;
+    // Stores the game in play at once (an undo's count); null = the periodic saves only.
+    std::function<void()> SaveGame;
 };
 
 class GameController final : public Engine::Behaviour, public ICardsMoverHost {
