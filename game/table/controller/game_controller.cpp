@@ -165,6 +165,8 @@ void GameController::Dispose() {
     _initialized = false;
     _lifetime.Renew();
     _autoFoundationRoutine.Stop();
+    HideJokerPointer();
+    _jokerHint = nullptr;
     if (_autoPlayRunner) _autoPlayRunner->Stop();
     _stateToken.Reset();
     if (_s.Input != nullptr && _inputTokens.size() == 4) {
@@ -251,6 +253,39 @@ void GameController::AutoSolve() {
     } else {
         _autoPlayRunner->RunAutoSolve(hints);
     }
+}
+
+// ---- the joker hint ----
+
+void GameController::ShowJokerEffectHint() {
+    for (Core::ICardsColumn* tableau : _s.Game->Tableaux()) {
+        const Core::Card* top = tableau->TopCard();
+        if (top != nullptr && top->IsJoker()) {
+            _jokerHint = tableau;
+            break;
+        }
+    }
+    if (_jokerHint == nullptr || _tutorEffects == nullptr) return;
+    if (_s.Table->ViewOf(_jokerHint->TopCard()) == nullptr) return;
+    HideJokerPointer();
+    _jokerPointerRoutine = StartRoutine(JokerPointerRoutine(_jokerHint));
+}
+
+Engine::Routine GameController::JokerPointerRoutine(const Core::ICardsColumn* pile) {
+    co_await Engine::Wait::Seconds(JokerPointerDelay);
+    _jokerPointer = _tutorEffects->CreateTutorEffect(pile->ColumnType(), pile->Id(), false);
+    co_await Engine::Wait::Seconds(JokerPointerSeconds);
+    DestroyJokerPointer();
+}
+
+void GameController::HideJokerPointer() {
+    _jokerPointerRoutine.Stop();
+    DestroyJokerPointer();
+}
+
+void GameController::DestroyJokerPointer() {
+    if (_jokerPointer != 0 && _tutorEffects != nullptr) _tutorEffects->DestroyTutorEffect(_jokerPointer);
+    _jokerPointer = 0;
 }
 
 // ---- pointer ----
