@@ -37,8 +37,7 @@ TEST_F(PointerPlaces, APointerStandsOverThePilesTopCardOrThePileAndNowhereElse) 
                           Case{"the stock with no card turned up", 11, false}}) {
         SCOPED_TRACE(c.name);
         const ColumnView& pile = *table->ColumnViewOf(c.pile);
-        const Core::Vector3 at =
-            c.topCard ? table->ViewOf(pile.Column().TopCard())->Position() : pile.Position();
+        const Core::Vector3 at = c.topCard ? table->ViewOf(pile.Column().TopCard())->Position() : pile.Position();
         ExpectOver(places.TopCardOrColumn(pile.Column().ColumnType(), c.pile), at);
     }
     ExpectOver(places.Column(ColumnType::Tableau, 10), table->ColumnViewOf(10)->Position());
