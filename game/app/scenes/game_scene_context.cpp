@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_atlas.h"
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_look.h"
@@ -16,6 +17,7 @@
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/loading_controller.h"
+#include "game/app/scenes/scene_services.h"
 #include "game/app/scenes/table_hand_layout.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/white_ui.h"
@@ -31,7 +33,9 @@
 #include "game/save/player_profile.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
+#include "game/session/core/game_save_provider.h"
 #include "game/session/core/game_scoring.h"
+#include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
@@ -173,6 +177,7 @@ void GameSceneContext::InitContainer() {
     MakeCardViewBuilder(styles, skin);
     Note("BindCardViewProvider");
     BindHintProvider();
+    BindTutorPointers();
     BindHintController();
     if (GameSceneSession::IsKlondikeTutorial(*_game)) BindTutorialController();
     // The game's clocks stand still until the game runs.
@@ -250,9 +255,23 @@ void GameSceneContext::BindHintProvider() {
     Note("BindHintProvider");
 }
 
+void GameSceneContext::BindTutorPointers() {
+    std::string error;
+    const auto ui = (_settings.ArtDir / "ui" / "ui").string();
+    const auto atlas = Engine::SpriteAtlas::Load(ui + ".png", ui + ".json", error);
+    auto pointer = GameView::TablePointerPlaces::CreateTemplate(atlas ? atlas->GetSprite("arrow_down") : nullptr);
+    if (!pointer) {
+        Log("no tutor pointers: " + (atlas ? std::string("the ui art has no arrow_down") : error));
+        return;
+    }
+    _pointersObject = Engine::GameObject::Create("TutorPointers");
+    _pointers = std::make_unique<Session::Views::TutorEffectView>(std::move(pointer), _pointersObject->GetTransform(),
+                                                                  _pointerPlaces);
+}
+
 void GameSceneContext::BindHintController() {
     // The table controller takes it once it exists (ComposeTableParts).
-    _hints = std::make_unique<TableHints>(*_game, *_hintProvider);
+    _hints = std::make_unique<TableHints>(*_game, *_hintProvider, _pointers.get());
     Note("BindHintController");
 }
 
@@ -306,6 +325,7 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
 
     _layout = &_viewData->GetViewData();
     _table = std::make_unique<GameView::CardTableView>(*_game, *_layout, skin, _cardViews.get());
+    _pointerPlaces.SetTable(_table.get());
 
     _tableObject = Engine::GameObject::Create("GameController");
     _input = _tableObject->AddComponent<Gameplay::GameplayInput>();
@@ -336,8 +356,22 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
         return profile && profile->Settings.IsScoreVisualiser() &&
                Quillfern::Core::ProjectContext::TryGetInstance(ab) && ab && ab->NewLoopOn();
     };
+    // An undo stores the game at once, as the moves themselves do (only a scene whose games the
+    // app keeps saves them).
+    auto saves = FindService<Session::GameSaveProvider>();
+    if (saves && FindService<Session::GamesManager>()) {
+        std::weak_ptr<Session::HarrowdeckGame> game = _game;
+        services.SaveGame = [saves, game] {
+            if (auto current = game.lock()) saves->SaveGame(*current);
+        };
+    }
     _gameController->Init(services);
     Note("GameController.Init");
+    // The joker hint's pointer: the hint controller names the pile, the hint button shows it.
+    _gameController->SetTutorEffects(_pointers.get());
+    _hints->Controller().JokerHint = [controller = _gameController.get()](Core::ICardsColumn* pile) {
+        controller->JokerHint(pile);
+    };
     _table->SubscribeCards(_gameController->AutoSolveStarted());
     if (_tutorial) {
         _tutorialMoves = std::make_unique<TableTutorialMoves>(*_tutorial);
@@ -399,6 +433,7 @@ void GameSceneContext::BindTutorialController() {
     _tutorial = std::make_unique<Session::TutorialController>(
         Session::TutorialController::ColumnsOf(*_game),
         config ? *config : Session::TutorialConfigModel::KlondikeDefault(), _tutorialView.get());
+    _tutorial->SetTutorEffectView(_pointers.get());
     Note("BindTutorialController");
 }
 
@@ -679,6 +714,7 @@ void GameSceneContext::Dispose() {
     if (_shop) _shop->Dispose();
     _shop.reset();
     if (_session) _session->Dispose();
+    _pointerPlaces.SetTable(nullptr);
     _table.reset();
     if (_tutorialView) _tutorialView->Attach(nullptr, nullptr, nullptr);
     if (_hints) _hints->Controller().Dispose();
@@ -694,6 +730,9 @@ void GameSceneContext::Dispose() {
     _tutorialMoves.reset();
     _tutorial.reset();
     _tutorialView.reset();
+    // Nothing shows a pointer any more.
+    _pointers.reset();
+    _pointersObject.reset();
     if (_game) _game->ClearAfterGame();
     GameView::ComponentInteractive2D::ClearObjects();
     if (g_current == this) g_current = nullptr;

@@ -28,7 +28,9 @@
 #include "game/session/harrowdeck_game.h"
 #include "game/session/ports/local_clock.h"
 #include "game/session/tutorial/tutorial_controller.h"
+#include "game/session/views/tutor_effect_view.h"
 #include "game/table/controller/game_controller.h"
+#include "game/table/hints/table_pointer_places.h"
 #include "game/table/input/gameplay_input.h"
 #include "game/table/mover/animation_switches.h"
 #include "game/table/mover/card_animation_settings.h"
@@ -109,6 +111,8 @@ public:
     [[nodiscard]] Scripts::Klondike::Hint::IHintProvider* HintProvider() const { return _hintProvider.get(); }
     // The scripted tutorial of a Klondike tutorial game; null in any other game.
     [[nodiscard]] Session::TutorialController* Tutorial() const { return _tutorial.get(); }
+    // The tutor pointers over the table (null without the pointer art).
+    [[nodiscard]] Session::Views::TutorEffectView* TutorPointers() const { return _pointers.get(); }
     [[nodiscard]] const Scripts::GameView::AnimationNewProvider& Animations() const { return *_animations; }
     // The session's side of the game (its life cycle and saves); null until composed.
     [[nodiscard]] GameSceneSession* GameSession() const { return _session.get(); }
@@ -204,6 +208,8 @@ private:
     void FetchTableServices();
     // The scripted tutorial over the table, its hint chain drawn through the table's hint parts.
     void BindTutorialController();
+    // The tutor pointers over the table's piles and cards (none when the pointer art is missing).
+    void BindTutorPointers();
     // The player's saved styles; the first ones without a profile.
     static TableStyles SavedStyles();
 
@@ -238,6 +244,10 @@ private:
     std::unique_ptr<Core::CoreGameController> _coreGameController;
     // The game's clocks, a client of _updateManager from composition to Dispose.
     std::unique_ptr<GameSceneClock> _gameClock;
+    // The tutor pointers and where they stand; they outlive everything that shows them.
+    GameView::TablePointerPlaces _pointerPlaces;
+    std::shared_ptr<Engine::GameObject> _pointersObject;
+    std::unique_ptr<Session::Views::TutorEffectView> _pointers;
     std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> _hintProvider;
     std::unique_ptr<TableHints> _hints;
     std::unique_ptr<TableTutorialHintView> _tutorialView;

@@ -36,16 +36,18 @@ void TableTutorialHintView::RunWasteHint() {
     if (_visualHints) _visualHints->PlayOpenCardHint(_game);
 }
 
-TableHints::TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider)
-    : _autoSolve(game), _controller(MakeController(game, hintProvider)) {}
+TableHints::TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider,
+                       Session::ITutorEffectView* tutorEffects)
+    : _autoSolve(game), _controller(MakeController(game, hintProvider, tutorEffects)) {}
 
 std::unique_ptr<GameView::HintController> TableHints::MakeController(
-    Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider) {
+    Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider,
+    Session::ITutorEffectView* tutorEffects) {
     // Spider tables only count as stuck once no full run can go home and the stock is empty.
     if (game.GameRules && game.GameRules->SendsFullRunsHome())
-        return std::make_unique<GameView::SpiderHintController>(game, hintProvider, _autoSolve, nullptr, _ab,
+        return std::make_unique<GameView::SpiderHintController>(game, hintProvider, _autoSolve, tutorEffects, _ab,
                                                                 _gameMode);
-    return std::make_unique<GameView::HintController>(game, hintProvider, _autoSolve, nullptr, _ab, _gameMode);
+    return std::make_unique<GameView::HintController>(game, hintProvider, _autoSolve, tutorEffects, _ab, _gameMode);
 }
 
 GameView::HintModel TableHints::UpdateHintsAutosolve() {

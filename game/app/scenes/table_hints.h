@@ -64,7 +64,9 @@ private:
 
 class TableHints final : public GameView::IHintController {
 public:
-    TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider);
+    // `tutorEffects` shows the hint controller's tutor pointers (null: none).
+    TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider,
+               Session::ITutorEffectView* tutorEffects = nullptr);
 
     void UpdateHints() override { _controller->UpdateHints(); }
     void AutoSolve() override { _controller->AutoSolve(); }
@@ -76,7 +78,8 @@ public:
 
 private:
     std::unique_ptr<GameView::HintController> MakeController(Core::GameBase& game,
-                                                             Scripts::Klondike::Hint::IHintProvider& hintProvider);
+                                                             Scripts::Klondike::Hint::IHintProvider& hintProvider,
+                                                             Session::ITutorEffectView* tutorEffects);
 
     // Until the game's A/B groups reach the scene: every group out.
     struct NoAbTests final : Session::IAbTests, GameView::IWinscreenAbGroups {

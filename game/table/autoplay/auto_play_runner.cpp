@@ -54,7 +54,8 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineKlondike(IHintController& hints)
     AutoSolveStarted.Raise(true);
     ForceAutoSolve = false;
     HintModel model = hints.UpdateHintsAutosolve();
-    bool completed = model.Hints.empty();
+    // An empty first list still sweeps the jokers and falls back to the forced list.
+    bool completed = false;
     while (true) {
         if (completed) {
             co_await Complete();

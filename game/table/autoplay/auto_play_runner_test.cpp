@@ -165,5 +165,41 @@ TEST_F(KlondikeAutoSolve, AHintsFollowUpMoveIsPlayedRightAfterItsMove) {
     Shoot("klondike_auto_solve_follow_up");
 }
 
+// No auto-solve moves at all; the forced list sends the ace of spades home once.
+class OnlyForcedAce final : public IHintController {
+public:
+    explicit OnlyForcedAce(Core::Testing::RulesTestGame& game) : _game(game) {}
+    void UpdateHints() override {}
+    void AutoSolve() override {}
+    HintModel UpdateHintsAutosolve() override { return {}; }
+    HintModel UpdateHintsForceAutosolve() override {
+        HintModel model;
+        Core::ICardsColumn* pile = _game.Pile(4);
+        if (pile->TopCard() == nullptr) return model;
+        Core::Move move(pile, pile->TopCard(), Core::MoveType::Move);
+        move.Target = _game.Pile(0);
+        model.HintType = Scripts::Klondike::Hint::HintType::GeneralMoves;
+        model.Hints.emplace_back(move);
+        return model;
+    }
+
+private:
+    Core::Testing::RulesTestGame& _game;
+};
+
+TEST_F(KlondikeAutoSolve, AnEmptyFirstListFallsBackToTheForcedList) {
+    game = std::make_unique<Core::Testing::RulesTestGame>(Core::Testing::LoadRules(RulesFile()),
+                                                          std::vector<Core::Cards::Models::CardDataModel>{});
+    Core::Card* ace = game->Put(4, Core::CardSuit::Spades, Core::CardRank::A);
+    Play();
+    OnlyForcedAce hints(*game);
+    controller->SetHintController(&hints);
+    controller->AutoSolve();
+    for (int i = 0; i < 500 && controller->Runner().IsRunning(); ++i) pump.Step(0.02);
+    EXPECT_FALSE(controller->Runner().IsRunning());
+    EXPECT_FALSE(locker.IsGamePlayInputLocked());
+    EXPECT_EQ(ace->ParentId(), game->Pile(0)->Id()) << "the forced move was played";
+}
+
 }  // namespace
 }  // namespace Harrowdeck::GameView

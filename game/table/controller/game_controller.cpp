@@ -165,6 +165,8 @@ void GameController::Dispose() {
     _initialized = false;
     _lifetime.Renew();
     _autoFoundationRoutine.Stop();
+    HideJokerPointer();
+    _jokerHint = nullptr;
     if (_autoPlayRunner) _autoPlayRunner->Stop();
     _stateToken.Reset();
     if (_s.Input != nullptr && _inputTokens.size() == 4) {
@@ -236,6 +238,8 @@ bool GameController::Undo() {
     for (CardView* view : collected) view->SetActive(true);
     Play(SoundType::Undo);
     ++_s.Game->Stats.UsedUndoCount;
+    // The undo itself was stored with the move list; the count is stored here.
+    if (_s.SaveGame) _s.SaveGame();
     return true;
 }
 
@@ -249,6 +253,39 @@ void GameController::AutoSolve() {
     } else {
         _autoPlayRunner->RunAutoSolve(hints);
     }
+}
+
+// ---- the joker hint ----
+
+void GameController::ShowJokerEffectHint() {
+    for (Core::ICardsColumn* tableau : _s.Game->Tableaux()) {
+        const Core::Card* top = tableau->TopCard();
+        if (top != nullptr && top->IsJoker()) {
+            _jokerHint = tableau;
+            break;
+        }
+    }
+    if (_jokerHint == nullptr || _tutorEffects == nullptr) return;
+    if (_s.Table->ViewOf(_jokerHint->TopCard()) == nullptr) return;
+    HideJokerPointer();
+    _jokerPointerRoutine = StartRoutine(JokerPointerRoutine(_jokerHint));
+}
+
+Engine::Routine GameController::JokerPointerRoutine(const Core::ICardsColumn* pile) {
+    co_await Engine::Wait::Seconds(JokerPointerDelay);
+    _jokerPointer = _tutorEffects->CreateTutorEffect(pile->ColumnType(), pile->Id(), false);
+    co_await Engine::Wait::Seconds(JokerPointerSeconds);
+    DestroyJokerPointer();
+}
+
+void GameController::HideJokerPointer() {
+    _jokerPointerRoutine.Stop();
+    DestroyJokerPointer();
+}
+
+void GameController::DestroyJokerPointer() {
+    if (_jokerPointer != 0 && _tutorEffects != nullptr) _tutorEffects->DestroyTutorEffect(_jokerPointer);
+    _jokerPointer = 0;
 }
 
 // ---- pointer ----
@@ -325,7 +362,13 @@ void GameController::OnPointerDown(Core::Vector3 position) {
     _dragMove.reset();
     if (view != nullptr) {
         _autoFoundationStarted = false;
-        if (view->IsMoving) return;
+        if (view->IsMoving) {
+            // Only a card turning over on its way to or from the stock may be taken in flight:
+            // it lands at once.
+            if (!view->WasteOpenAnimateStart) return;
+            view->StopMove(true);
+            view->SetActive(true);
+        }
         _cardsMover->CreateCardMove(*view, position);
         if (_cardsMover->GameMove) {
             _dragMove = _cardsMover->GameMove;

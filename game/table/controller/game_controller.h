@@ -16,6 +16,7 @@
 #include "game/rules/model/game_base.h"
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
+#include "game/session/tutorial/tutorial_hint_view.h"
 #include "game/table/autoplay/auto_play_runner.h"
 #include "game/table/autoplay/hint_controller.h"
 #include "game/table/controller/table_services.h"
@@ -44,12 +45,17 @@ struct GameControllerServices {
     // The floating score points and whether they show (the mover's; null / empty = never).
     IScoresVisualizer* Scores = nullptr;
     std::function<bool()> ScoresEnabled;
+    // Stores the game in play at once (an undo's count); null = the periodic saves only.
+    std::function<void()> SaveGame;
 };
 
 class GameController final : public Engine::Behaviour, public ICardsMoverHost {
 public:
     static constexpr std::size_t HitsCount = 100;
     static constexpr float CardDealtDelay = 3.0f;
+    // The joker hint's pointer shows this long after the hint button, for JokerPointerSeconds.
+    static constexpr float JokerPointerDelay = 0.1f;
+    static constexpr float JokerPointerSeconds = 1.75f;
 
     GameController();
     ~GameController() override;
@@ -73,12 +79,21 @@ public:
     // The app's interstitials and stage events around moves (the mover's; null = none).
     void SetMoveInterstitials(IMoveInterstitials* interstitials);
     void SetTutorial(ITableTutorial* tutorial) { _tutorial = tutorial; }
+    // The tutor pointers over piles (the joker hint's); null = none shown.
+    void SetTutorEffects(Session::ITutorEffectView* effects) { _tutorEffects = effects; }
     void ApplySkin(std::shared_ptr<const CardSkin> skin) { _s.Table->ApplySkin(std::move(skin)); }
 
     // The game screen's operations.
     bool Undo();
     void AutoSolve();
     void SetBlockWaste(bool block) { _isBlockWaste = block; }
+    // The hint for a free card onto a joker: the first tableau with a joker on top (else the pile
+    // the last JokerHint named) gets the tutor pointer over it, after JokerPointerDelay, when its
+    // top card has a view. A pointer still showing from an earlier press goes first.
+    void ShowJokerEffectHint();
+    // The hint controller found a joker on top of `pile` (null: none any more).
+    void JokerHint(const Core::ICardsColumn* pile) { _jokerHint = pile; }
+    [[nodiscard]] const Core::ICardsColumn* JokerHintColumn() const { return _jokerHint; }
     void OnWinAnimationEnded(bool skipped);
     // Cancels a drag in progress.
     void DropDragMove();
@@ -123,6 +138,10 @@ private:
     [[nodiscard]] CardView* GetCardView();
     [[nodiscard]] ColumnView* GetColumn(CardView* view);
     Engine::Routine AutoMoveToFoundationRoutine(std::function<void()> afterEachMove, std::function<void()> atEnd);
+    Engine::Routine JokerPointerRoutine(const Core::ICardsColumn* pile);
+    // Stops a waiting pointer and takes a shown one away.
+    void HideJokerPointer();
+    void DestroyJokerPointer();
     void Play(SoundType sound, float delay = 0);
     void Log(const std::string& text) const;
 
@@ -136,6 +155,11 @@ private:
     IGameEndServices* _endServices = nullptr;
     IMoveInterstitials* _moveInterstitials = nullptr;
     ITableTutorial* _tutorial = nullptr;
+    Session::ITutorEffectView* _tutorEffects = nullptr;
+    // The pile of the last joker hint, and the pointer now shown over it (0: none).
+    const Core::ICardsColumn* _jokerHint = nullptr;
+    int _jokerPointer = 0;
+    Engine::RoutineHandle _jokerPointerRoutine;
     // The drag in progress (the card mover's move while the pointer is down).
     std::optional<GameMove> _dragMove;
     std::vector<Engine::RaycastHit2D> _hits;

@@ -93,6 +93,33 @@ TEST_F(WasteMotion, TheOldTurnBackFliesOnlyTheCardsAtTheFanPlacesAndHidesTheRest
     EXPECT_TRUE(table->ViewOf(top)->Object().ActiveSelf()) << "the stock's top card is in sight";
 }
 
+TEST_F(WasteMotion, APressOnADrawnCardTurningOverOnItsWayLandsItAndTakesIt) {
+    Play();
+    Tap(WasteView().Position());
+    CardView* flying = nullptr;
+    for (const Core::Card* card : Waste().Cards()) {
+        if (table->ViewOf(card)->WasteOpenAnimateStart) flying = table->ViewOf(card);
+    }
+    ASSERT_NE(flying, nullptr) << "the drawn card still turns over on its way";
+    ASSERT_TRUE(flying->IsMoving);
+    const Core::Vector3 slot = WasteView().GetCardPosition(flying->Card());
+    const Core::Vector3 at = flying->Position();
+    ASSERT_GT(std::abs(at.x - slot.x) + std::abs(at.y - slot.y), 0.05f) << "pressed on its way";
+    const Engine::Vector3 screen = camera->WorldToScreenPoint({at.x, at.y, at.z});
+    Touch(Engine::Input::InputEvent::Kind::TouchDown, {screen.x, screen.y});
+    EXPECT_TRUE(controller->HasDrag()) << "the press takes the card";
+    EXPECT_FALSE(flying->IsMoving);
+    EXPECT_FALSE(flying->WasteOpenAnimateStart);
+    EXPECT_TRUE(flying->IsActive());
+    EXPECT_TRUE(flying->ShowsFace());
+    EXPECT_NEAR(flying->Position().x, slot.x, 1e-3) << "it landed at once";
+    EXPECT_NEAR(flying->Position().y, slot.y, 1e-3);
+    Shoot("waste_card_taken_in_flight");
+    Touch(Engine::Input::InputEvent::Kind::TouchUp, {screen.x, screen.y});
+    Settle();
+    EXPECT_FALSE(controller->HasDrag());
+}
+
 TEST_F(WasteMotion, UndoingAWasteCardFliesItBackWhileTheOtherWasteCardsStayAndUndoWaits) {
     Play();
     // Draw until the waste's top card goes to a tableau when tapped.

@@ -63,6 +63,10 @@ protected:
         s.IsNewGame = isNewGame;
         s.Scores = scores.get();
         s.ScoresEnabled = [this] { return scoresOn; };
+        s.SaveGame = [this] {
+            ++savedGames;
+            savedUndoCount = game->Stats.UsedUndoCount;
+        };
         controller->Init(s);
         controller->StartGame();
         canvases = Engine::UI::AttachCanvases(frames);
@@ -100,6 +104,9 @@ protected:
 
     FlatScores scoring;
     bool scoresOn = true;
+    // The controller's immediate saves, and the undo count the last one stored.
+    int savedGames = 0;
+    int savedUndoCount = -1;
     CardAnimationSettings settings;
     AnimationNewProvider animations;
     AutoFoundationProvider autoFoundation;
