@@ -12,6 +12,7 @@
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/undo_click_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/table/controller/game_controller.h"
 #include "game/table/hints/hint_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -67,6 +68,7 @@ Boosters::UI::BoosterButtonServices BoosterButtonServicesFor(GameScreenVc& windo
     b.Game = s.Game;
     b.Core = s.Controller;
     b.Table = s.Table;
+    if (auto* table = s.Table) b.ShowJokerEffectHint = [table] { table->ShowJokerEffectHint(); };
     b.Hints = s.Hints;
     b.SaveGame = window.Hooks().SaveGame;
     if (s.Data) {

@@ -177,6 +177,7 @@ void BottomButtonsBase::ShowHint(const HintModel& hint) {
             _window->ShowHint(HarrowdeckLocalKeys::HintTurnBack, true);
             break;
         case HintType::PutFreeCardOnJoker:
+            if (s.Table) s.Table->ShowJokerEffectHint();
             _window->ShowHint(HarrowdeckLocalKeys::HintPutFreeCardOnJoker, true);
             break;
         case HintType::EmptyColumn:
