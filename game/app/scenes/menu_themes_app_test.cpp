@@ -42,7 +42,9 @@ protected:
         auto frame = driver->Frames().Capture();
         EXPECT_NE(frame, nullptr);
         std::string error;
-        if (frame) EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*frame, shot, error)) << error;
+        if (frame) {
+            EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*frame, shot, error)) << error;
+        }
         return frame;
     }
     // The mean colour of a square of the frame around a screen point (y up).
