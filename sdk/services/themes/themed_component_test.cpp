@@ -144,13 +144,17 @@ TEST_F(ThemedComponentTest, ListsSkipMissingTargetsAndKeysAndAddAppliesOnlyWhenA
 // paints its own graphic and image, at once and after each theme change.
 TEST_F(ThemedComponentTest, ACopyOfAnAppliedComponentAppliesToItsOwnTargetsAndListens) {
     auto original = Engine::GameObject::Create("row");
+    original->SetActive(false);
     auto graphic = original->AddComponent<GraphicStub>();
     auto image = original->AddComponent<ImageStub>();
     original->AddComponent<ThemedColorCommon>()->SetKey("Label");
     original->AddComponent<ThemedSpriteCommon>()->SetKey("zero_ppu");
+    original->SetActive(true);
     ASSERT_EQ(graphic->Sets, 1);
 
     auto copy = Engine::Instantiate(*original);
+    copy->SetActive(false);
+    copy->SetActive(true);
     auto copyGraphic = copy->GetComponent<GraphicStub>();
     auto copyImage = copy->GetComponent<ImageStub>();
     EXPECT_EQ(copy->GetComponent<ThemedColorCommon>()->Graphic(), copyGraphic);
