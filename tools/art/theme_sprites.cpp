@@ -251,9 +251,11 @@ std::vector<SkinSprite> DrawThemeSprites() {
         {"avatar_default", Avatar(), {}},
         {"no_wifi", NoWifi(), {}},
         {"lock", Lock(), {}},
-        {"main_screen_felt", FeltTile(), {}},
-        {"main_screen_midnight", MidnightTile(), {}},
     };
+}
+
+std::vector<SkinSprite> DrawMenuBackdrops() {
+    return {{"main_screen_felt", FeltTile(), {}}, {"main_screen_midnight", MidnightTile(), {}}};
 }
 
 }  // namespace Art

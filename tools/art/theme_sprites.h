@@ -12,10 +12,13 @@ namespace Art {
 // cup), "award_icon" (a medal on a ribbon), "arrow_right", "arrow_up",
 // "arrow_down", "reward_icon" (a gift box), "loader" (a three-quarter ring),
 // "avatar_default" (head and shoulders in a disc), "no_wifi" (the wifi arcs
-// struck through) and "lock" (a padlock); icons are 96 x 96. The main
-// screen's backdrops are seamless tiles in greys, for a tiled image that the
-// screen tints: "main_screen_felt" (faint suit signs in staggered rows over a
-// woven grain) and "main_screen_midnight" (scattered stars of a few sizes).
+// struck through) and "lock" (a padlock); icons are 96 x 96.
 std::vector<SkinSprite> DrawThemeSprites();
+
+// The main screen's backdrops, pictures of their own (a tile taken from an
+// atlas would pick up its neighbours' edges): seamless tiles in greys for a
+// tiled image that the screen tints, "main_screen_felt" (faint suit signs in
+// staggered rows over a diagonal grain) and "main_screen_midnight" (stars).
+std::vector<SkinSprite> DrawMenuBackdrops();
 
 }  // namespace Art

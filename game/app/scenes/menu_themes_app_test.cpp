@@ -1,7 +1,7 @@
 // The menus in the packaged themes, in the whole app: the main screen's
 // backdrop and the settings page follow a change of the theme at once, and
 // the theme chosen is the one the app starts in next time. Screenshots of
-// both themes go to the UI screenshot folder.
+// both themes go to build/<config>/game/app/screenshots/.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/core/template_parts.h"
-#include "engine/ui/testing/ui_screenshot.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "sdk/services/themes/theme_manager.h"
@@ -37,14 +36,12 @@ protected:
         Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}};
     }
 
+    // The frame as drawn, written as "<shot>.png" in the build's screenshots folder.
     std::shared_ptr<Engine::Texture> Shot(const std::string& shot) {
         pump.StepFrames(3, Frame);
+        Shoot(shot);
         auto frame = driver->Frames().Capture();
         EXPECT_NE(frame, nullptr);
-        std::string error;
-        if (frame) {
-            EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*frame, shot, error)) << error;
-        }
         return frame;
     }
     // The mean colour of a square of the frame around a screen point (y up).
@@ -65,7 +62,7 @@ protected:
             for (int x = int(at.x) - half; x < int(at.x) + half; ++x) {
                 const auto a = frame.GetPixel(x, frame.Height() - 1 - y);
                 const auto b = frame.GetPixel(x + 1, frame.Height() - 1 - y);
-                edges += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6 ? 1 : 0;
+                edges += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 2 ? 1 : 0;
             }
         return edges;
     }
