@@ -9,6 +9,7 @@
 //   effects/effects.png|json     glows, outlines, arc dots, particles, tap rings, vignette
 //   ui/ui.png|json               the windows' own sprites: the rate prompt's stars and the
 //                                themes' sprites (panels, button, icons)
+//   themes/main_screen_felt.png, themes/main_screen_midnight.png  the main screen's backdrop tiles
 //   backgrounds/background_<1..9>.png and background_<1..9>_preview.png,
 //   backgrounds/AdditionalElements/background_3/<1..2>.png (its extra pictures)
 
@@ -85,6 +86,13 @@ int main(int argc, char** argv) {
         for (Art::SkinSprite& s : Art::DrawUiSprites()) atlas.Add(s.name, s.image, s.border);
         for (Art::SkinSprite& s : Art::DrawThemeSprites()) atlas.Add(s.name, s.image, s.border);
         ok &= atlas.Write((fs::path(out) / "ui").string(), "ui", 100);
+    }
+    {
+        fs::create_directories(fs::path(out) / "themes");
+        for (Art::SkinSprite& s : Art::DrawMenuBackdrops()) {
+            ok &= Art::WritePng(s.image, (fs::path(out) / "themes" / (s.name + ".png")).string());
+            cairo_surface_destroy(s.image);
+        }
     }
     const std::string backgrounds = (fs::path(out) / "backgrounds").string();
     for (int n = 1; n <= 9; ++n) {

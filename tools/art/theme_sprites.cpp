@@ -1,6 +1,7 @@
 #include "tools/art/theme_sprites.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "tools/art/ui_sprites.h"
 
@@ -181,6 +182,55 @@ cairo_surface_t* Lock() {
     return c.Done();
 }
 
+// A felt tile: light grey with a fine diagonal grain and four suit signs,
+// the lower row shifted by half a step, so that the tiles join seamlessly.
+cairo_surface_t* FeltTile() {
+    constexpr int Size = 192;
+    Canvas c(Size);
+    cairo_set_source_rgb(c.cr, 0.92, 0.92, 0.92);
+    cairo_paint(c.cr);
+    cairo_set_line_width(c.cr, 1.5);
+    cairo_set_source_rgba(c.cr, 0, 0, 0, 0.05);
+    for (int d = -Size; d < Size; d += 8) {
+        cairo_move_to(c.cr, d, Size);
+        cairo_line_to(c.cr, d + Size, 0);
+    }
+    cairo_stroke(c.cr);
+    cairo_set_source_rgba(c.cr, 0, 0, 0, 0.1);
+    const double half = Size / 2.0;
+    // The shifted row's signs straddle the tile's sides: each is drawn on both.
+    Pip(c.cr, Suit::Spades, half / 2, half / 2, 30);
+    Pip(c.cr, Suit::Hearts, half + half / 2, half / 2, 30);
+    for (double x : {0.0, double(Size)}) Pip(c.cr, Suit::Diamonds, x, half + half / 2, 30);
+    Pip(c.cr, Suit::Clubs, half, half + half / 2, 30);
+    return c.Done();
+}
+
+// A night-sky tile: mid grey with stars from a fixed sequence (every build
+// draws the same sky), each drawn again across the edges it crosses.
+cairo_surface_t* MidnightTile() {
+    constexpr int Size = 256;
+    Canvas c(Size);
+    cairo_set_source_rgb(c.cr, 0.42, 0.42, 0.42);
+    cairo_paint(c.cr);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return double(seed >> 8) / double(1u << 24);
+    };
+    for (int i = 0; i < 28; ++i) {
+        const double x = next() * Size, y = next() * Size;
+        const double r = 1.2 + 3.0 * next() * next();
+        cairo_set_source_rgba(c.cr, 1, 1, 1, 0.55 + 0.45 * next());
+        for (int dx : {-Size, 0, Size})
+            for (int dy : {-Size, 0, Size}) {
+                cairo_arc(c.cr, x + dx, y + dy, r, 0, 2 * M_PI);
+                cairo_fill(c.cr);
+            }
+    }
+    return c.Done();
+}
+
 }  // namespace
 
 std::vector<SkinSprite> DrawThemeSprites() {
@@ -202,6 +252,10 @@ std::vector<SkinSprite> DrawThemeSprites() {
         {"no_wifi", NoWifi(), {}},
         {"lock", Lock(), {}},
     };
+}
+
+std::vector<SkinSprite> DrawMenuBackdrops() {
+    return {{"main_screen_felt", FeltTile(), {}}, {"main_screen_midnight", MidnightTile(), {}}};
 }
 
 }  // namespace Art

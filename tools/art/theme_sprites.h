@@ -15,4 +15,10 @@ namespace Art {
 // struck through) and "lock" (a padlock); icons are 96 x 96.
 std::vector<SkinSprite> DrawThemeSprites();
 
+// The main screen's backdrops, pictures of their own (a tile taken from an
+// atlas would pick up its neighbours' edges): seamless tiles in greys for a
+// tiled image that the screen tints, "main_screen_felt" (faint suit signs in
+// staggered rows over a diagonal grain) and "main_screen_midnight" (stars).
+std::vector<SkinSprite> DrawMenuBackdrops();
+
 }  // namespace Art

@@ -1,7 +1,7 @@
 #include "game/app/root/root_theme_sprites.h"
 
 #include "sdk/core/q_debug.h"
-#include "sdk/events/ui/common/themed_ui_targets.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 
 namespace Harrowdeck::App {
 
@@ -72,10 +72,10 @@ std::shared_ptr<const Engine::Sprite> ThemeSpriteSource::Picture(const std::stri
 
 void ThemeSpriteSource::Install(std::shared_ptr<ThemeSpriteSource> source) {
     if (!source) {
-        Quillfern::Events::Core::ThemedUiImage::SetSpriteResolver(nullptr);
+        Quillfern::UI::Elements::ThemedUiImage::SetSpriteResolver(nullptr);
         return;
     }
-    Quillfern::Events::Core::ThemedUiImage::SetSpriteResolver(
+    Quillfern::UI::Elements::ThemedUiImage::SetSpriteResolver(
         [source = std::move(source)](const Quillfern::Themes::Sprite& sprite) { return source->Resolve(sprite); });
 }
 

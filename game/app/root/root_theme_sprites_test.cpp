@@ -21,8 +21,8 @@
 #include "game/app/root/root_theme_sprites.h"
 #include "game/app/root/start_application.h"
 #include "game/app/root/testing/startup_fixture.h"
-#include "sdk/events/ui/common/themed_ui_targets.h"
 #include "sdk/services/themes/themed_component.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -126,7 +126,7 @@ TEST_F(ThemeSpritesAppTest, AThemedImageOfTheStartedAppDrawsItsThemeSprite) {
     image->SetColor({1.0f, 0.8f, 0.0f, 1.0f});
     auto themed = object->AddComponent<Quillfern::Themes::ThemedSpriteCommon>();
     themed->SetKey("banner_star_unlocked");
-    themed->SetImage(std::make_shared<Quillfern::Events::Core::ThemedUiImage>(image));
+    themed->SetImage(std::make_shared<Quillfern::UI::Elements::ThemedUiImage>(image));
     object->SetActive(true);
     pump->Step();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/carousel/carousel_template.h"
+#include "game/menus/common/themed_backgrounds.h"
 #include "game/menus/main/localized_parts.h"
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/main/main_screen_vc.h"
@@ -123,6 +124,7 @@ void CurrencyFly(Engine::GameObject& root) {
 std::shared_ptr<Engine::GameObject> MakeMainScreenTemplate(bool tablet) {
     auto root = Shapes::Root("MainScreen");
     Shapes::Paint(*root, Felt);
+    ThemeBackdrop(*root, MenuThemeKeys::MainScreenBackground);
     auto safe = Shapes::Stretched(*root, "SafeArea");
     safe->AddComponent<Quillfern::UI::SafeAreaContent>();
 

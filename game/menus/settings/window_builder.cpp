@@ -8,6 +8,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/themed_backgrounds.h"
 #include "game/menus/settings/cell_sprites.h"
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
@@ -88,6 +89,7 @@ WindowParts Window(const std::string& name, Engine::Vector2 screen, bool tablet,
         page = Child(*parts.root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {TabletWidth, height}).get();
     }
     Paint(*page, Colors::Page);
+    ThemeBackgroundColor(*page, MenuThemeKeys::SettingsBackground);
     auto header = Child(*page, "Header", {0, 1}, {1, 1}, {0, HeaderHeight}, {0, -HeaderHeight / 2});
     Paint(*header, Colors::Row);
     Paint(*Child(*header, "HeaderLine", {0, 0}, {1, 0}, {0, 1}), Colors::Line);

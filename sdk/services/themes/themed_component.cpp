@@ -39,7 +39,9 @@ void ThemedComponent::OnEnable() {
 }
 
 void ThemedColorBase::SelectItem() {
-    if (!_graphic) _graphic = FindOwnOrChild<IThemedGraphic>();
+    if (_graphic) return;
+    _graphic = FindOwnOrChild<IThemedGraphic>();
+    _selected = _graphic != nullptr;
 }
 
 void ThemedColorBase::OnApply() {
@@ -54,7 +56,9 @@ void ThemedColorBase::OnApply() {
 }
 
 void ThemedSpriteBase::SelectItem() {
-    if (!_image) _image = FindOwnOrChild<IThemedImage>();
+    if (_image) return;
+    _image = FindOwnOrChild<IThemedImage>();
+    _selected = _image != nullptr;
 }
 
 void ThemedSpriteBase::OnApply() {

@@ -17,6 +17,13 @@ namespace Quillfern::Themes {
 
 class ThemedComponent : public Engine::Behaviour {
 public:
+    ThemedComponent() = default;
+    // A copy (an object instantiated from a template or from a live object)
+    // starts as a new component: it has applied nothing, listens to nothing
+    // yet, and subscribes and applies for itself when it becomes active.
+    ThemedComponent(const ThemedComponent& other) : Engine::Behaviour(other) {}
+    ThemedComponent& operator=(const ThemedComponent&) = delete;
+
     void Apply();
     void Initialize();
     void Subscribe();
@@ -47,10 +54,20 @@ private:
 
 class ThemedColorBase : public ThemedComponent {
 public:
+    ThemedColorBase() = default;
+    // A copy keeps a graphic that was set, and finds its own in place of one found on the original.
+    ThemedColorBase(const ThemedColorBase& other)
+        : ThemedComponent(other),
+          _graphic(other._selected ? nullptr : other._graphic),
+          _key(other._key),
+          _useAlpha(other._useAlpha) {}
     [[nodiscard]] const std::string& Key() const { return _key; }
     void SetKey(std::string key) { _key = std::move(key); }
     [[nodiscard]] std::shared_ptr<IThemedGraphic> Graphic() const { return _graphic; }
-    void SetGraphic(std::shared_ptr<IThemedGraphic> graphic) { _graphic = std::move(graphic); }
+    void SetGraphic(std::shared_ptr<IThemedGraphic> graphic) {
+        _graphic = std::move(graphic);
+        _selected = false;
+    }
     [[nodiscard]] bool UseAlpha() const { return _useAlpha; }
     void SetUseAlpha(bool value) { _useAlpha = value; }
     virtual void SelectItem();
@@ -64,15 +81,26 @@ private:
     std::shared_ptr<IThemedGraphic> _graphic;
     std::string _key;
     bool _useAlpha = true;
+    bool _selected = false;  // the graphic was found by SelectItem
 };
 class ThemedColorCommon : public ThemedColorBase {};
 
 class ThemedSpriteBase : public ThemedComponent {
 public:
+    ThemedSpriteBase() = default;
+    // A copy keeps an image that was set, and finds its own in place of one found on the original.
+    ThemedSpriteBase(const ThemedSpriteBase& other)
+        : ThemedComponent(other),
+          _key(other._key),
+          _image(other._selected ? nullptr : other._image),
+          _usePPU(other._usePPU) {}
     [[nodiscard]] const std::string& Key() const { return _key; }
     void SetKey(std::string key) { _key = std::move(key); }
     [[nodiscard]] std::shared_ptr<IThemedImage> Image() const { return _image; }
-    void SetImage(std::shared_ptr<IThemedImage> image) { _image = std::move(image); }
+    void SetImage(std::shared_ptr<IThemedImage> image) {
+        _image = std::move(image);
+        _selected = false;
+    }
     [[nodiscard]] bool UsePPU() const { return _usePPU; }
     void SetUsePPU(bool value) { _usePPU = value; }
     virtual void SelectItem();
@@ -86,6 +114,7 @@ private:
     std::string _key;
     std::shared_ptr<IThemedImage> _image;
     bool _usePPU = false;
+    bool _selected = false;  // the image was found by SelectItem
 };
 class ThemedSpriteCommon : public ThemedSpriteBase {};
 

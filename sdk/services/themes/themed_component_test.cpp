@@ -140,6 +140,35 @@ TEST_F(ThemedComponentTest, ListsSkipMissingTargetsAndKeysAndAddAppliesOnlyWhenA
     EXPECT_FLOAT_EQ(graphic->Outline.r, 0.75f);
 }
 
+// A live themed object copied (as a screen copies a shown row): the copy
+// paints its own graphic and image, at once and after each theme change.
+TEST_F(ThemedComponentTest, ACopyOfAnAppliedComponentAppliesToItsOwnTargetsAndListens) {
+    auto original = Engine::GameObject::Create("row");
+    original->SetActive(false);
+    auto graphic = original->AddComponent<GraphicStub>();
+    auto image = original->AddComponent<ImageStub>();
+    original->AddComponent<ThemedColorCommon>()->SetKey("Label");
+    original->AddComponent<ThemedSpriteCommon>()->SetKey("zero_ppu");
+    original->SetActive(true);
+    ASSERT_EQ(graphic->Sets, 1);
+
+    auto copy = Engine::Instantiate(*original);
+    copy->SetActive(false);
+    copy->SetActive(true);
+    auto copyGraphic = copy->GetComponent<GraphicStub>();
+    auto copyImage = copy->GetComponent<ImageStub>();
+    EXPECT_EQ(copy->GetComponent<ThemedColorCommon>()->Graphic(), copyGraphic);
+    EXPECT_EQ(copy->GetComponent<ThemedSpriteCommon>()->Image(), copyImage);
+    EXPECT_EQ(copyGraphic->Sets, 2) << "the copied stub counts the original's paint, then its own";
+    EXPECT_EQ(graphic->Sets, 1);
+
+    Manager.SetTheme(1);
+    EXPECT_FLOAT_EQ(copyGraphic->Value.r, 0.75f);
+    EXPECT_EQ(copyImage->Value->Name, "B");
+    EXPECT_EQ(graphic->Sets, 2);
+    EXPECT_EQ(image->Value->Name, "B");
+}
+
 TEST(ThemedComponent, WithoutAManagerNothingIsApplied) {
     Engine::FramePump pump;
     ASSERT_EQ(ThemeManager::ThemeStatic(), -1);
