@@ -1,6 +1,7 @@
 #include "game/menus/main/forced_popups.h"
 
 #include <utility>
+#include <vector>
 
 #include "game/core/deferred.h"
 #include "game/menus/main/forced_popup_sources.h"
@@ -72,6 +73,8 @@ void MainScreenForcedPopupsHandler::CheckPopupsSequence() {
 }
 
 void MainScreenForcedPopupsHandler::Defer(int frames, std::function<void()> action) {
+    // Finished checks leave the list, so a long stay on the main screen does not grow it.
+    std::erase_if(_pendingChecks, [](const Engine::RoutineHandle& check) { return !check.IsRunning(); });
     _pendingChecks.push_back(Utils::Deferred::DoInFrames(frames, _lifetime.Guard(std::move(action)), _host));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/template_parts.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "game/menus/common/windows_touch_block.h"
 #include "game/menus/sheets/action_sheet_vc.h"
@@ -306,6 +308,53 @@ TEST_F(TabletWinScreen, RotatingATabletResizesThePictureAndReplacesAnOpenSheet) 
     const auto sheet = Engine::FindPart<Engine::UI::RectTransform>(*window->ActionSheet(), "Content")->Position();
     EXPECT_NEAR(sheet.x, anchor.x, 0.5f);
     EXPECT_NEAR(sheet.y, anchor.y, 0.5f);
+}
+
+// Screenshots for looking at: the classic screen once its entrance has ended, on a phone and on a
+// tablet, in English and in Arabic. The buttons lie inside the screen and are drawn there: their centres are not the
+// colour of the screen around them.
+TEST(WinScreenLooks, TheClassicScreenAfterItsEntranceShowsItsButtonsInsideTheScreen) {
+    struct Case {
+        const char* profile;
+        int width, height;
+        const char* language;
+    } cases[] = {{"phone-portrait", 432, 936, "en"},
+                 {"phone-portrait", 432, 936, "ar"},
+                 {"tablet-landscape", 1241, 931, "en"},
+                 {"tablet-landscape", 1241, 931, "ar"}};
+    for (const auto& c : cases) {
+        const std::string name = std::string("ClassicWinScreen-") + c.profile + "-" + c.language;
+        SCOPED_TRACE(name);
+        WinScreenScreen screen(c.profile, c.width, c.height);
+        screen.data.texts = Testing::PackagedTexts(c.language);
+        Core::Data::StatsModel draw1;
+        draw1.BestTime = 150;
+        draw1.BestStandardScore = 4000;
+        screen.data.stats->SetStats(DrawMode::Draw1, draw1);
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        window->PlayAnimations(nullptr);
+        screen.RunFor(3);
+        ASSERT_FALSE(window->IsAnimating());
+        auto shot = Engine::UI::Testing::CaptureCanvases(c.width, c.height);
+        ASSERT_TRUE(shot);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
+        const auto backdrop = shot->GetPixel(2, c.height / 2);
+        for (const char* button : {"NewGameButton", "MainButton"}) {
+            SCOPED_TRACE(button);
+            const auto centre = WinScreenScreen::CentreOf(*window, button);
+            ASSERT_GT(centre.x, 0);
+            ASSERT_LT(centre.x, c.width);
+            ASSERT_GT(centre.y, 0);
+            ASSERT_LT(centre.y, c.height);
+            // Screen y runs upwards in world corners and downwards in the picture.
+            const auto pixel = shot->GetPixel(static_cast<int>(centre.x), c.height - 1 - static_cast<int>(centre.y));
+            const int diff =
+                std::abs(pixel.r - backdrop.r) + std::abs(pixel.g - backdrop.g) + std::abs(pixel.b - backdrop.b);
+            EXPECT_GT(diff, 30) << "the button's face is drawn";
+        }
+    }
 }
 
 }  // namespace
