@@ -21,6 +21,7 @@
 #include "game/menus/common/menu_services.h"
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/tabbar/tab_bar_button_click.h"
+#include "game/rules/scoring/ab_newloop_on.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/standard/tab_bar.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
@@ -51,7 +52,7 @@ class IMenuScene;
 class MainScreenCurrency;
 class MainScreenForcedPopupsHandler;
 
-class MainScreenViewController : public Quillfern::UI::AbstractWindowViewController {
+class MainScreenViewController : public Quillfern::UI::AbstractWindowViewController, public Core::IAbNewloopOn {
 public:
     static constexpr const char* MainScreenName = "main_screen";
     static constexpr float _TabBarOffset = 6;
@@ -72,7 +73,7 @@ public:
     ~MainScreenViewController() override;
 
     [[nodiscard]] std::string ScreenId() const override { return MainScreenName; }
-    [[nodiscard]] bool AbNewloopOn() const { return _services.NewLoopOn(); }
+    [[nodiscard]] bool AbNewloopOn() const override { return _services.NewLoopOn(); }
     [[nodiscard]] Engine::UI::RectTransform* PlayButton() const;
     bool IsCurrencyAnimPlaying = false;
     // True until the popup chain exists, then while it runs or waits.

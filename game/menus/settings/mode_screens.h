@@ -10,6 +10,7 @@
 #include "game/menus/settings/settings_sub_window.h"
 #include "game/menus/settings/suits_mode_choice.h"
 #include "game/rules/model/card_enums.h"
+#include "game/rules/scoring/ab_newloop_on.h"
 
 namespace Engine {
 class GameObject;
@@ -25,7 +26,7 @@ class Tooltip;
 
 // Switches the Klondike draw mode. The first change of an opening shows the
 // tooltip at the chosen mode's check mark; the back key first hides it.
-class DrawModeScreenVc : public SettingsSubWindow {
+class DrawModeScreenVc : public SettingsSubWindow, public Core::IAbNewloopOn {
 public:
     static constexpr const char* Draw3DescriptionKey = "settings_drawmode_draw3_description";
     static constexpr const char* Draw3DescriptionDraw3Highscore1Key =
@@ -33,7 +34,7 @@ public:
 
     [[nodiscard]] std::string ScreenId() const override { return "draw_mode_screen"; }
     void Open(const std::string& placement) override;
-    [[nodiscard]] bool AbNewloopOn() const { return _services.NewLoopOn(); }
+    [[nodiscard]] bool AbNewloopOn() const override { return _services.NewLoopOn(); }
     [[nodiscard]] Tooltip* GetTooltip() const { return _tooltip; }
 
 protected:

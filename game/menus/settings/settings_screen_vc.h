@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/settings_switches.h"
+#include "game/rules/scoring/ab_newloop_on.h"
 #include "sdk/core/event.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
@@ -59,6 +60,7 @@ public:
 
 class SettingsScreenVc : public Quillfern::UI::AbstractWindowViewController,
                          public Quillfern::UI::IOpen<std::string>,
+                         public Core::IAbNewloopOn,
                          protected SettingsToggles {
 public:
     static constexpr const char* Screen = "settings";
@@ -76,7 +78,7 @@ public:
     [[nodiscard]] std::string ScreenId() const override { return Screen; }
     void Open(const std::string& placement) override;
     [[nodiscard]] const std::string& Placement() const { return _placement; }
-    [[nodiscard]] bool AbNewloopOn() const { return _services.NewLoopOn(); }
+    [[nodiscard]] bool AbNewloopOn() const override { return _services.NewLoopOn(); }
     void Block() { SetControlsActiveState(false); }
     void Unblock() { SetControlsActiveState(true); }
 
