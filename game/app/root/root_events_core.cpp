@@ -29,6 +29,7 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/back_key_route.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_events_popups.h"
 #include "game/app/root/root_events_preparation.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
@@ -182,6 +183,7 @@ struct RootEventsCore {
         host.Bramble = Bramble.get();
         host.Preparation = Preparation.get();
         Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
+        Popups = std::make_shared<RootEventsPopups>(Wrapper);
         _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
             _gameState.Reset();
             if (!game) return;
@@ -217,6 +219,8 @@ struct RootEventsCore {
     // Made first: the wrapper's UI adapter keeps its windows manager.
     RootEventsWindows Windows;
     std::shared_ptr<HarrowdeckEventsCoreWrapper> Wrapper;
+    // The main menu's start-screen popups of the event types.
+    std::shared_ptr<RootEventsPopups> Popups;
     // The event types' wrappers, decided in the same start as the framework.
     std::shared_ptr<HarrowdeckBramblerunWrapper> Bramble = std::make_shared<HarrowdeckBramblerunWrapper>();
     std::shared_ptr<HarrowdeckEventPreparationWrapper> Preparation =
@@ -272,6 +276,7 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     _eventsCore = std::make_shared<RootEventsCore>(std::move(host), *session.Manager, GetGameObject().GetTransform());
     // The carousel's live-event slots are filled by the framework's banner host.
     Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
+    Bind<Menus::IEventsPopups>(_eventsCore->Popups);
     BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
     BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation);
     BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Bramble);
@@ -314,10 +319,11 @@ void ProjectContextHarrowdeck::InitEventsCore() {
          manager = awards ? std::shared_ptr<Quillfern::Awards::AwardsManager>(awards, &awards->Manager()) : nullptr,
          tutorial =
              std::shared_ptr<Core::Tutorial::TutorialProvider>(_sessionServices, &_sessionServices->Session->Tutorial),
-         types = std::move(types), windows = &_eventsCore->Windows] {
+         types = std::move(types), windows = &_eventsCore->Windows, popups = _eventsCore->Popups] {
             types();
             wrapper->Initialize(settings, app, config, ab, utils, queue, desk, manager, tutorial);
             windows->UseFrameworkScene();
+            popups->Attach();
             RefreshMenuEventBanners();
         };
     const bool ready = _config->IsInitialized() && _config->IsConfigLoaded();
