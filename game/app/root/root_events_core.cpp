@@ -31,6 +31,7 @@
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_events_popups.h"
 #include "game/app/root/root_events_preparation.h"
+#include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_windows_canvas.h"
@@ -184,6 +185,7 @@ struct RootEventsCore {
         host.Preparation = Preparation.get();
         Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
         Popups = std::make_shared<RootEventsPopups>(Wrapper);
+        WinScreen = std::make_shared<RootEventsWinScreen>(Wrapper, Popups, root);
         _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
             _gameState.Reset();
             if (!game) return;
@@ -221,6 +223,8 @@ struct RootEventsCore {
     std::shared_ptr<HarrowdeckEventsCoreWrapper> Wrapper;
     // The main menu's start-screen popups of the event types.
     std::shared_ptr<RootEventsPopups> Popups;
+    // The win screens' colours, popups, cards and way back to the event's screen.
+    std::shared_ptr<RootEventsWinScreen> WinScreen;
     // The event types' wrappers, decided in the same start as the framework.
     std::shared_ptr<HarrowdeckBramblerunWrapper> Bramble = std::make_shared<HarrowdeckBramblerunWrapper>();
     std::shared_ptr<HarrowdeckEventPreparationWrapper> Preparation =
@@ -277,6 +281,7 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     // The carousel's live-event slots are filled by the framework's banner host.
     Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
     Bind<Menus::IEventsPopups>(_eventsCore->Popups);
+    Bind<Menus::IEventsWinScreenSource>(_eventsCore->WinScreen);
     BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
     BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation);
     BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Bramble);
