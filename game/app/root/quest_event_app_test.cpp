@@ -3,8 +3,9 @@
 // cold start the main menu's carousel shows the quest's card once the
 // framework is up, a tap on it opens the quest's screen with its progress,
 // its play button deals a quest game, and leaving the table comes back to
-// the quest's screen, whose back button leads to the main menu. On a phone
-// and on a sideways tablet.
+// the quest's screen, whose back button leads to the main menu; a won quest
+// game's win screen shows the quest's card and its continue button leads
+// back to the quest's screen. On a phone and on a sideways tablet.
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,12 @@
 #include "engine/ui/text.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/testing/events_server_app.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "game/session/harrowdeck_game.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
@@ -32,6 +35,7 @@
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_parts.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_vc.h"
 #include "sdk/events/ui/banner/client_events_banners_controller.h"
+#include "sdk/ui/widgets/abstract_widget_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -131,6 +135,8 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_TRUE(pump.StepUntil([&] { return QuestCard() != nullptr; }, 600))
         << "no quest card in the carousel: " << HostState();
     pump.StepFor(4.0);  // the strip's show animations
+    // A new player meets the quest's welcome popup on the menu first.
+    ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome("QuestWelcome-" + device));
     auto* card = QuestCard();
     ASSERT_NE(card, nullptr);
     auto& cardRect = static_cast<Engine::UI::RectTransform&>(card->GetTransform());
@@ -195,6 +201,61 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     TapUi(static_cast<Engine::UI::RectTransform&>(back->GetTransform()));
     ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr && MainMenu()->IsShown(); }, 600))
         << "back did not lead to the main menu";
+}
+
+TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsBackToTheQuestScreen) {
+    const std::string device = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFixture(device));
+    ASSERT_TRUE(pump.StepUntil([&] { return QuestCard() != nullptr; }, 600)) << HostState();
+    pump.StepFor(4.0);
+    ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome());
+    auto* card = QuestCard();
+    ASSERT_NE(card, nullptr);
+    SwipeIntoView(static_cast<Engine::UI::RectTransform&>(card->GetTransform()));
+    TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*card, "Button")->GetTransform()));
+    auto* screen = WaitForQuestScreen();
+    ASSERT_NE(screen, nullptr);
+    pump.StepFor(1.0);
+    TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*screen, "PlayButton")->GetTransform()));
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            auto* scene = GameSceneContext::Current();
+            auto* game = scene ? scene->Game() : nullptr;
+            return game && game->Mode() == Core::GameMode::Bramble;
+        },
+        900))
+        << "the play button dealt no quest game";
+    Settle();
+
+    SolveTable();
+    auto& window = EnteredWindow();
+    pump.StepFor(4.0);
+    ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&window), nullptr) << "not the events' win screen";
+    ShootTwice("QuestWinScreen-" + device);
+    // The quest's card stands among the win screen's widgets, on the screen and above the buttons.
+    auto* widgets = Engine::FindPartObject(window, "Widgets");
+    ASSERT_NE(widgets, nullptr);
+    const auto questCard = widgets->GetComponentInChildren<RootEventsWinScreenCard>();
+    ASSERT_NE(questCard, nullptr) << "no quest card on the win screen";
+    EXPECT_TRUE(questCard->GetGameObject().ActiveInHierarchy());
+    EXPECT_NE(questCard->GetGameObject().GetComponent<Quillfern::Ui::Widgets::AbstractWidgetController>(), nullptr);
+    auto& cardRect = static_cast<Engine::UI::RectTransform&>(questCard->GetTransform());
+    EXPECT_TRUE(InsideTheScreen(cardRect)) << "the card runs off the screen";
+    auto* buttons = Engine::FindPartObject(window, "Buttons");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_GE(cardRect.GetWorldCorners()[0].y,
+              static_cast<Engine::UI::RectTransform&>(buttons->GetTransform()).GetWorldCorners()[2].y - 0.5f)
+        << "the card covers the buttons below it";
+
+    // Continue goes back to the quest's screen, which counts the won level.
+    Press(window, "ContinueButton");
+    screen = WaitForQuestScreen();
+    ASSERT_NE(screen, nullptr) << "continue did not lead back to the quest's screen";
+    pump.StepFor(1.0);
+    ShootTwice("QuestScreenAfterWin-" + device);
+    ASSERT_NE(screen->ProgressPanel(), nullptr);
+    ASSERT_NE(screen->ProgressPanel()->LevelText(), nullptr);
+    EXPECT_EQ(screen->ProgressPanel()->LevelText()->GetText(), "1/5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, QuestEventApp, ::testing::Values("phone-portrait", "tablet-landscape"));
