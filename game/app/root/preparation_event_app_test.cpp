@@ -5,7 +5,8 @@
 // stands in the main menu's carousel, a tap on it opens the event screen in
 // the framework's windows with the field and its tree drawn inside the safe
 // area, the screen's play button starts the event's level and its back button
-// returns to the main menu; on a phone and a sideways tablet.
+// returns to the main menu, and a won level's win screen wears the event's
+// colours; on a phone and a sideways tablet.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/event_banner_host.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/core/controller/events_controller.h"
@@ -225,6 +227,29 @@ TEST_P(PreparationEventApp, ThePlayButtonStartsTheEventsLevel) {
     pump.StepFor(1.0);
     EXPECT_EQ(EventsWindows()->GetTop(), nullptr) << "the event's windows stayed over the table";
     Shoot(std::string("PreparationLevel-") + GetParam());
+}
+
+TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            auto* scene = GameSceneContext::Current();
+            auto* game = scene ? scene->Game() : nullptr;
+            return game && game->Mode() == Core::GameMode::PreparationEvent;
+        },
+        600));
+    Settle();
+    SolveTable();
+    ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&EnteredWindow()), nullptr) << "not the events' win screen";
+    pump.StepFor(3.0);
+    Shoot(std::string("PreparationWinScreen-") + GetParam());
+    // The backdrop's top is the event's deep blue, not the screen's own red.
+    const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+    const auto top = Pixel({safe.x + safe.width / 2, safe.y + safe.height * 0.97f});
+    EXPECT_GT(top.b, top.r + 50) << "the win screen kept its own colours: " << int(top.r) << "," << int(top.g) << ","
+                                 << int(top.b);
 }
 
 TEST_P(PreparationEventApp, BackReturnsToTheMainMenu) {
