@@ -245,9 +245,9 @@ TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {
     ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&EnteredWindow()), nullptr) << "not the events' win screen";
     pump.StepFor(3.0);
     Shoot(std::string("PreparationWinScreen-") + GetParam());
-    // The backdrop's top is the event's deep blue, not the screen's own red.
+    // The backdrop's top, beside the title, is the event's deep blue, not the screen's own red.
     const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
-    const auto top = Pixel({safe.x + safe.width / 2, safe.y + safe.height * 0.97f});
+    const auto top = Pixel({safe.x + safe.width * 0.03f, safe.y + safe.height * 0.97f});
     EXPECT_GT(top.b, top.r + 50) << "the win screen kept its own colours: " << int(top.r) << "," << int(top.g) << ","
                                  << int(top.b);
 }
