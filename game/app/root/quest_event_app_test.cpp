@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "devserver/lib/event_service.h"
 #include "engine/core/game_object.h"
@@ -124,6 +127,42 @@ protected:
         EXPECT_LE(c[2].y, safe.y + safe.height + 0.5f);
     }
 
+    static Engine::Vector2 At(const Engine::UI::RectTransform& rect, float x, float y) {
+        const auto c = rect.GetWorldCorners();
+        return {c[0].x + (c[2].x - c[0].x) * x, c[0].y + (c[2].y - c[0].y) * y};
+    }
+    static const Engine::UI::RectTransform& PartRect(const Engine::Component& owner, std::string_view name) {
+        auto* part = Engine::FindPartObject(owner, name);
+        if (part == nullptr) throw std::runtime_error("no part " + std::string(name));
+        return static_cast<const Engine::UI::RectTransform&>(part->GetTransform());
+    }
+    static bool Paper(Engine::Color32 c) { return c.r > 220 && c.g > 210 && c.b > 190; }
+    // The popup as the player sees it: its paper, picture and button drawn over the dimmed menu,
+    // with its texts, inside the safe area.
+    void ExpectTheWelcomePopupDrawn(BR::BramblerunWelcomePopupVc& popup) {
+        const auto& paper = PartRect(popup, "Popup");
+        ExpectInsideSafeArea(paper);
+        for (const char* name : {"Title", "Text", "TimerText"}) {
+            auto* text = Engine::FindPart<Engine::UI::Text>(popup, name);
+            ASSERT_NE(text, nullptr) << name;
+            EXPECT_FALSE(text->GetText().empty()) << name;
+        }
+        const auto& title = PartRect(popup, "Title");
+        const auto onPaper = Pixel({paper.GetWorldCorners()[0].x + 6, At(title, 0, 0.5f).y});
+        EXPECT_TRUE(Paper(onPaper)) << "no paper beside the title: " << int(onPaper.r) << "," << int(onPaper.g) << ","
+                                    << int(onPaper.b);
+        const auto picture = Pixel(At(PartRect(popup, "BrambleSprite"), 0.5f, 0.5f));
+        EXPECT_GT(picture.g, picture.r + 40) << "no picture";
+        EXPECT_GT(picture.g, 150) << "no picture";
+        const auto button = Pixel(At(PartRect(popup, "ButtonToEvent"), 0.04f, 0.5f));
+        EXPECT_GT(button.g, button.r + 50) << "no to-event button";
+        EXPECT_LT(button.g, 160) << "no to-event button";
+        const auto continueButton = Pixel(At(PartRect(popup, "ButtonContinue"), 0.04f, 0.5f));
+        EXPECT_GT(continueButton.r, 200) << "no continue button";
+        const auto besides = Pixel({paper.GetWorldCorners()[0].x / 2, At(paper, 0, 0.5f).y});
+        EXPECT_LT(std::max({besides.r, besides.g, besides.b}), 100) << "the menu beside the popup is not dimmed";
+    }
+
     std::shared_ptr<BR::BramblerunController> quest;
 };
 
@@ -136,7 +175,10 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
         << "no quest card in the carousel: " << HostState();
     pump.StepFor(4.0);  // the strip's show animations
     // A new player meets the quest's welcome popup on the menu first.
-    ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome("QuestWelcome-" + device));
+    ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome([&](BR::BramblerunWelcomePopupVc& popup) {
+        ShootTwice("QuestWelcome-" + device);
+        ExpectTheWelcomePopupDrawn(popup);
+    }));
     auto* card = QuestCard();
     ASSERT_NE(card, nullptr);
     auto& cardRect = static_cast<Engine::UI::RectTransform&>(card->GetTransform());
@@ -246,6 +288,21 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     EXPECT_GE(cardRect.GetWorldCorners()[0].y,
               static_cast<Engine::UI::RectTransform&>(buttons->GetTransform()).GetWorldCorners()[2].y - 0.5f)
         << "the card covers the buttons below it";
+    // The card takes the widgets' width, and its parts stand on its paper, the levels line too.
+    const auto cardCorners = cardRect.GetWorldCorners();
+    const auto rootCorners = static_cast<Engine::UI::RectTransform&>(widgets->GetTransform()).GetWorldCorners();
+    EXPECT_NEAR(cardCorners[2].x - cardCorners[0].x, rootCorners[2].x - rootCorners[0].x, 0.5f)
+        << "the card is narrower than the win screen's widgets";
+    const auto& levels = PartRect(*questCard, "ProgressText");
+    EXPECT_GT(levels.GetWorldCorners()[0].x, cardCorners[0].x);
+    EXPECT_LT(levels.GetWorldCorners()[2].x, cardCorners[2].x);
+    EXPECT_GT(levels.GetWorldCorners()[2].x - levels.GetWorldCorners()[0].x, 100) << "the levels line is squeezed";
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*questCard, "ProgressText")->GetText(), "Level 1 of 5");
+    for (const float x : {0.02f, 0.98f}) {
+        const auto onCard = Pixel(At(cardRect, x, 0.45f));
+        EXPECT_TRUE(Paper(onCard)) << "no card paper at " << x << ": " << int(onCard.r) << "," << int(onCard.g) << ","
+                                   << int(onCard.b);
+    }
 
     // Continue goes back to the quest's screen, which counts the won level.
     Press(window, "ContinueButton");

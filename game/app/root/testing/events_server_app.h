@@ -99,9 +99,10 @@ protected:
         return ui ? dynamic_cast<Quillfern::UI::WindowsManager*>(ui->GetWindowsManager()) : nullptr;
     }
     // The quest's welcome popup, which the main menu offers a new player once the quest shows its full look:
-    // it comes on top of the menu and its continue button closes it, the menu taking taps again. `shot`
-    // names its screenshot, none when empty.
-    void ContinuePastTheQuestWelcome(const std::string& shot = "") {
+    // it comes on top of the menu and its continue button closes it, the menu taking taps again. `look`, when
+    // given, checks the popup as drawn before the tap.
+    void ContinuePastTheQuestWelcome(
+        const std::function<void(Quillfern::Events::Bramblerun::BramblerunWelcomePopupVc&)>& look = nullptr) {
         Quillfern::Events::Bramblerun::BramblerunWelcomePopupVc* popup = nullptr;
         ASSERT_TRUE(pump.StepUntil(
             [&] {
@@ -114,7 +115,7 @@ protected:
             900))
             << "the menu offered no welcome popup of the quest";
         pump.StepFor(1.0);
-        if (!shot.empty()) WriteFrame(shot);
+        if (look) look(*popup);
         auto* button = Engine::FindPartObject(*popup, "ButtonContinue");
         ASSERT_NE(button, nullptr);
         TapUi(static_cast<Engine::UI::RectTransform&>(button->GetTransform()));
