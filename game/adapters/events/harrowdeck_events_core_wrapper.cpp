@@ -1,16 +1,37 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 
+#include <optional>
+#include <vector>
+
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
 #include "game/adapters/events/harrowdeck_events_adapters.h"
+#include "game/rules/model/card_enums.h"
 #include "game/session/core/games_manager.h"
 #include "sdk/events/core/factory/framework_sub_controllers.h"
 #include "sdk/events/core/public_api/events_public_api_ui.h"
+#include "sdk/ui/widgets/widget_types.h"
 
 namespace Harrowdeck::Adapters::Events {
 
 namespace EventsCore = Quillfern::Events::Core;
+
+namespace {
+
+// The quest's win-screen card: its progress on the win screens of quest games, whatever the event's progress.
+EventsCore::WidgetSetupMap QuestWidgetSetup() {
+    namespace W = Quillfern::Ui::Widgets;
+    W::QuillWidgetSetup setup;
+    setup.SetupMode = 0;
+    setup.GameModeForProgressWidget = std::vector<int>{static_cast<int>(Core::GameMode::Bramble)};
+    setup.GameModeForPromoWidget = std::vector<int>{};
+    setup.Mode = W::WidgetProviderMode::ForceProgress;
+    setup.EnableRewardedForWalletWidget = true;
+    return {{106, {setup}}};
+}
+
+}  // namespace
 
 HarrowdeckEventsCoreWrapper::HarrowdeckEventsCoreWrapper(EventsCoreHost host) : _host(std::move(host)) {}
 
@@ -65,7 +86,7 @@ void HarrowdeckEventsCoreWrapper::Initialize(std::shared_ptr<EventsCore::EventCo
     managers->Zendesk = std::move(zendesk);
     managers->Awards = std::move(awardsManager);
     managers->ClearCachedConfig = false;
-    managers->WidgetSetup = EventsCore::WidgetSetupMap{};
+    managers->WidgetSetup = QuestWidgetSetup();
     _controller->Initialize(std::move(managers));
     _initialized = true;
 }

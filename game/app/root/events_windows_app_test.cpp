@@ -60,6 +60,7 @@ protected:
         ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() && MainMenu() != nullptr; }, 600))
             << "the main menu did not come back";
         pump.StepFor(1.0);
+        ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome());
     }
 
     [[nodiscard]] Quillfern::UI::WindowsManager* EventsWindows() const {

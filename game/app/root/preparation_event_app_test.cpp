@@ -1,9 +1,12 @@
 // The preparation event in the running app, served by the stand-in server
-// from its fixture folder (devserver/fixtures/events/preparation): its banner
+// from its fixture folder (devserver/fixtures/events/preparation): the main
+// menu offers the event's promo popup once, whose close button leaves the
+// menu and whose play button opens the event screen; its banner
 // stands in the main menu's carousel, a tap on it opens the event screen in
 // the framework's windows with the field and its tree drawn inside the safe
 // area, the screen's play button starts the event's level and its back button
-// returns to the main menu; on a phone and a sideways tablet.
+// returns to the main menu, and a won level's win screen wears the event's
+// colours; on a phone and a sideways tablet.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/event_banner_host.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/core/controller/events_controller.h"
@@ -29,6 +33,7 @@
 #include "sdk/events/types/preparation/ui/screen/event_preparation_screen_controller.h"
 #include "sdk/events/types/preparation/ui/screen/event_preparation_screen_view.h"
 #include "sdk/events/ui/banner/client_events_banners_controller.h"
+#include "sdk/events/ui/popups/common_promo_popup_vc.h"
 #include "sdk/events/ui/popups/common_slider_popups.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/testing/pixel_probe.h"
@@ -46,8 +51,9 @@ constexpr std::uint32_t EventId = 21;
 
 class PreparationEventApp : public Testing::EventsServerApp, public ::testing::WithParamInterface<const char*> {
 protected:
-    // The app at its main menu, the fixture's event playing with all its packages and its banner in the carousel.
-    void ReachTheMenuWithTheBanner() {
+    // The app at its main menu, the fixture's event playing with all its packages and its banner in the carousel,
+    // the menu offering the event's promo popup.
+    void ReachTheMenuWithThePromoPopup() {
         std::string error;
         ASSERT_EQ(events.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events/preparation", error), 1)
             << error;
@@ -72,7 +78,25 @@ protected:
             << "the main menu did not come back";
         // The carousel's show animations and its scroll to the event's banner.
         ASSERT_TRUE(pump.StepUntil([this] { return Banner() != nullptr; }, 600)) << "no preparation banner in the menu";
-        pump.StepFor(4.0);
+        ASSERT_TRUE(pump.StepUntil([] { return PromoPopup() != nullptr && PromoPopup()->IsShown(); }, 600))
+            << "the menu offered no promo popup of the event";
+        pump.StepFor(1.0);
+    }
+    // As above, the promo popup closed with its close button: the menu takes taps again.
+    void ReachTheMenuWithTheBanner() {
+        ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithThePromoPopup());
+        ASSERT_NO_FATAL_FAILURE(TapPromoButton("ButtonClose"));
+        ASSERT_TRUE(pump.StepUntil([] { return EventsWindows()->GetTop() == nullptr; }, 300))
+            << "the promo popup's close button left a window open";
+        pump.StepFor(3.0);
+    }
+    void TapPromoButton(const char* name) {
+        auto* popup = PromoPopup();
+        ASSERT_NE(popup, nullptr);
+        auto* button = Quillfern::UI::FindRect(*popup, name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy()) << name << " is hidden";
+        TapUi(*button);
     }
 
     [[nodiscard]] static EC::EventBannerBase* Banner() {
@@ -87,6 +111,10 @@ protected:
         auto* framework = EC::EventsController::Instance();
         auto* ui = framework ? dynamic_cast<EC::SubControllerUi*>(framework->Ui()) : nullptr;
         return ui ? dynamic_cast<Quillfern::UI::WindowsManager*>(ui->GetWindowsManager()) : nullptr;
+    }
+    [[nodiscard]] static EC::CommonPromoPopupVc* PromoPopup() {
+        auto* windows = EventsWindows();
+        return windows ? dynamic_cast<EC::CommonPromoPopupVc*>(windows->GetTop()) : nullptr;
     }
     [[nodiscard]] static Prep::EventPreparationScreenController* Screen() {
         auto* windows = EventsWindows();
@@ -104,8 +132,12 @@ protected:
         auto* button = Quillfern::UI::FindRect(*banner, "Button");
         ASSERT_NE(button, nullptr);
         TapUi(*button);
+        ASSERT_NO_FATAL_FAILURE(PassTheTutorialToTheScreen("the banner's tap"));
+    }
+    // The event screen opening, first under the first visit's tutorial: the event screen on top, taking taps.
+    void PassTheTutorialToTheScreen(const std::string& cause) {
         ASSERT_TRUE(pump.StepUntil([] { return Screen() != nullptr || TopIs<EC::CommonTutorialPopupVc>(); }, 300))
-            << "the banner's tap opened no event screen";
+            << cause << " opened no event screen";
         pump.StepFor(1.0);
         // The first visit's tutorial over the screen: next, then done.
         for (int page = 0; page < 2 && TopIs<EC::CommonTutorialPopupVc>(); ++page) {
@@ -197,6 +229,29 @@ TEST_P(PreparationEventApp, ThePlayButtonStartsTheEventsLevel) {
     Shoot(std::string("PreparationLevel-") + GetParam());
 }
 
+TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            auto* scene = GameSceneContext::Current();
+            auto* game = scene ? scene->Game() : nullptr;
+            return game && game->Mode() == Core::GameMode::PreparationEvent;
+        },
+        600));
+    Settle();
+    SolveTable();
+    ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&EnteredWindow()), nullptr) << "not the events' win screen";
+    pump.StepFor(3.0);
+    Shoot(std::string("PreparationWinScreen-") + GetParam());
+    // The backdrop's top, beside the title, is the event's deep blue, not the screen's own red.
+    const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+    const auto top = Pixel({safe.x + safe.width * 0.03f, safe.y + safe.height * 0.97f});
+    EXPECT_GT(top.b, top.r + 50) << "the win screen kept its own colours: " << int(top.r) << "," << int(top.g) << ","
+                                 << int(top.b);
+}
+
 TEST_P(PreparationEventApp, BackReturnsToTheMainMenu) {
     ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
     ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
@@ -208,6 +263,67 @@ TEST_P(PreparationEventApp, BackReturnsToTheMainMenu) {
     // The menu is what shows again: the banner takes taps once more.
     EXPECT_NE(Banner(), nullptr);
     Shoot(std::string("PreparationBackToMenu-") + GetParam());
+}
+
+TEST_P(PreparationEventApp, TheMenuOffersThePromoPopupOnceAndItsCloseButtonLeavesTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithThePromoPopup());
+    const std::string device = GetParam();
+    auto* popup = PromoPopup();
+    Shoot("PreparationPromoPopup-" + device);
+    pump.StepFor(0.1);
+    Shoot("PreparationPromoPopup-" + device);
+    // The event's content drawn in the popup: the frame in the event's gold around its blue gradient.
+    auto* content = popup->Content().get();
+    ASSERT_NE(content, nullptr) << "the popup shows no content of the event";
+    auto* frame = Quillfern::UI::FindRect(*content, "Frame");
+    ASSERT_NE(frame, nullptr);
+    const auto f = frame->GetWorldCorners();
+    const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+    const auto shot = driver->Frames().Capture();
+    ASSERT_NE(shot, nullptr);
+    const float midY = (f[0].y + f[1].y) / 2;
+    Quillfern::UI::Testing::ExpectPixel(*shot, safe, {f[0].x + 1.5f, midY},
+                                        Engine::Color{0xE0 / 255.0f, 0xA9 / 255.0f, 0x3B / 255.0f, 1}, "the frame", 10);
+    Quillfern::UI::Testing::ExpectPixel(*shot, safe, {(f[0].x + f[2].x) / 2, f[1].y - (f[1].y - f[0].y) * 0.1f},
+                                        Engine::Color{0x2A / 255.0f, 0x4F / 255.0f, 0x9C / 255.0f, 1},
+                                        "the gradient's top", 24);
+    // The popup's texts are the event's, its buttons inside the safe area; the close button stands in for ok.
+    auto* title = Quillfern::UI::FindPart<Engine::UI::Text>(*popup, "Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "Winter Lights");
+    for (const char* part : {"ButtonPlay", "ButtonClose"}) {
+        SCOPED_TRACE(part);
+        auto* rect = Quillfern::UI::FindRect(*popup, part);
+        ASSERT_NE(rect, nullptr);
+        EXPECT_TRUE(rect->GetGameObject().ActiveInHierarchy());
+        const auto k = rect->GetWorldCorners();
+        EXPECT_GE(k[0].x, safe.x - 0.5f);
+        EXPECT_LE(k[2].x, safe.x + safe.width + 0.5f);
+        EXPECT_GE(k[0].y, safe.y - 0.5f);
+        EXPECT_LE(k[2].y, safe.y + safe.height + 0.5f);
+    }
+    auto* ok = Quillfern::UI::FindRect(*popup, "ButtonOk");
+    EXPECT_TRUE(ok == nullptr || !ok->GetGameObject().ActiveInHierarchy()) << "the ok button shows beside close";
+
+    ASSERT_NO_FATAL_FAILURE(TapPromoButton("ButtonClose"));
+    ASSERT_TRUE(pump.StepUntil([] { return EventsWindows()->GetTop() == nullptr; }, 300))
+        << "the close button did not close the promo popup";
+    EXPECT_NE(MainMenu(), nullptr);
+    EXPECT_TRUE(type->Processor.GetEvent(EventId)->EventData().IsPromoPopupShown());
+    // The menu coming again offers it no more.
+    HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
+    ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() && MainMenu() != nullptr; }, 600));
+    pump.StepFor(5.0);
+    EXPECT_EQ(PromoPopup(), nullptr) << "the promo popup was offered twice";
+    Shoot("PreparationPromoClosed-" + device);
+}
+
+TEST_P(PreparationEventApp, ThePromoPopupsPlayButtonOpensTheEventScreen) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithThePromoPopup());
+    ASSERT_NO_FATAL_FAILURE(TapPromoButton("ButtonPlay"));
+    ASSERT_NO_FATAL_FAILURE(PassTheTutorialToTheScreen("the promo popup's play button"));
+    EXPECT_EQ(PromoPopup(), nullptr);
+    EXPECT_NE(Screen()->LiveView(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PreparationEventApp, ::testing::Values("phone-portrait", "tablet-landscape"));

@@ -3,13 +3,17 @@
 // cold start the main menu's carousel shows the quest's card once the
 // framework is up, a tap on it opens the quest's screen with its progress,
 // its play button deals a quest game, and leaving the table comes back to
-// the quest's screen, whose back button leads to the main menu. On a phone
-// and on a sideways tablet.
+// the quest's screen, whose back button leads to the main menu; a won quest
+// game's win screen shows the quest's card and its continue button leads
+// back to the quest's screen. On a phone and on a sideways tablet.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "devserver/lib/event_service.h"
 #include "engine/core/game_object.h"
@@ -19,10 +23,12 @@
 #include "engine/ui/text.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/testing/events_server_app.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "game/session/harrowdeck_game.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
@@ -32,6 +38,7 @@
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_parts.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_vc.h"
 #include "sdk/events/ui/banner/client_events_banners_controller.h"
+#include "sdk/ui/widgets/abstract_widget_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -120,6 +127,42 @@ protected:
         EXPECT_LE(c[2].y, safe.y + safe.height + 0.5f);
     }
 
+    static Engine::Vector2 At(const Engine::UI::RectTransform& rect, float x, float y) {
+        const auto c = rect.GetWorldCorners();
+        return {c[0].x + (c[2].x - c[0].x) * x, c[0].y + (c[2].y - c[0].y) * y};
+    }
+    static const Engine::UI::RectTransform& PartRect(const Engine::Component& owner, std::string_view name) {
+        auto* part = Engine::FindPartObject(owner, name);
+        if (part == nullptr) throw std::runtime_error("no part " + std::string(name));
+        return static_cast<const Engine::UI::RectTransform&>(part->GetTransform());
+    }
+    static bool Paper(Engine::Color32 c) { return c.r > 220 && c.g > 210 && c.b > 190; }
+    // The popup as the player sees it: its paper, picture and button drawn over the dimmed menu,
+    // with its texts, inside the safe area.
+    void ExpectTheWelcomePopupDrawn(BR::BramblerunWelcomePopupVc& popup) {
+        const auto& paper = PartRect(popup, "Popup");
+        ExpectInsideSafeArea(paper);
+        for (const char* name : {"Title", "Text", "TimerText"}) {
+            auto* text = Engine::FindPart<Engine::UI::Text>(popup, name);
+            ASSERT_NE(text, nullptr) << name;
+            EXPECT_FALSE(text->GetText().empty()) << name;
+        }
+        const auto& title = PartRect(popup, "Title");
+        const auto onPaper = Pixel({paper.GetWorldCorners()[0].x + 6, At(title, 0, 0.5f).y});
+        EXPECT_TRUE(Paper(onPaper)) << "no paper beside the title: " << int(onPaper.r) << "," << int(onPaper.g) << ","
+                                    << int(onPaper.b);
+        const auto picture = Pixel(At(PartRect(popup, "BrambleSprite"), 0.5f, 0.5f));
+        EXPECT_GT(picture.g, picture.r + 40) << "no picture";
+        EXPECT_GT(picture.g, 150) << "no picture";
+        const auto button = Pixel(At(PartRect(popup, "ButtonToEvent"), 0.04f, 0.5f));
+        EXPECT_GT(button.g, button.r + 50) << "no to-event button";
+        EXPECT_LT(button.g, 160) << "no to-event button";
+        const auto continueButton = Pixel(At(PartRect(popup, "ButtonContinue"), 0.04f, 0.5f));
+        EXPECT_GT(continueButton.r, 200) << "no continue button";
+        const auto besides = Pixel({paper.GetWorldCorners()[0].x / 2, At(paper, 0, 0.5f).y});
+        EXPECT_LT(std::max({besides.r, besides.g, besides.b}), 100) << "the menu beside the popup is not dimmed";
+    }
+
     std::shared_ptr<BR::BramblerunController> quest;
 };
 
@@ -131,6 +174,11 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_TRUE(pump.StepUntil([&] { return QuestCard() != nullptr; }, 600))
         << "no quest card in the carousel: " << HostState();
     pump.StepFor(4.0);  // the strip's show animations
+    // A new player meets the quest's welcome popup on the menu first.
+    ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome([&](BR::BramblerunWelcomePopupVc& popup) {
+        ShootTwice("QuestWelcome-" + device);
+        ExpectTheWelcomePopupDrawn(popup);
+    }));
     auto* card = QuestCard();
     ASSERT_NE(card, nullptr);
     auto& cardRect = static_cast<Engine::UI::RectTransform&>(card->GetTransform());
@@ -195,6 +243,76 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     TapUi(static_cast<Engine::UI::RectTransform&>(back->GetTransform()));
     ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr && MainMenu()->IsShown(); }, 600))
         << "back did not lead to the main menu";
+}
+
+TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsBackToTheQuestScreen) {
+    const std::string device = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFixture(device));
+    ASSERT_TRUE(pump.StepUntil([&] { return QuestCard() != nullptr; }, 600)) << HostState();
+    pump.StepFor(4.0);
+    ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome());
+    auto* card = QuestCard();
+    ASSERT_NE(card, nullptr);
+    SwipeIntoView(static_cast<Engine::UI::RectTransform&>(card->GetTransform()));
+    TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*card, "Button")->GetTransform()));
+    auto* screen = WaitForQuestScreen();
+    ASSERT_NE(screen, nullptr);
+    pump.StepFor(1.0);
+    TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*screen, "PlayButton")->GetTransform()));
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            auto* scene = GameSceneContext::Current();
+            auto* game = scene ? scene->Game() : nullptr;
+            return game && game->Mode() == Core::GameMode::Bramble;
+        },
+        900))
+        << "the play button dealt no quest game";
+    Settle();
+
+    SolveTable();
+    auto& window = EnteredWindow();
+    pump.StepFor(4.0);
+    ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&window), nullptr) << "not the events' win screen";
+    ShootTwice("QuestWinScreen-" + device);
+    // The quest's card stands among the win screen's widgets, on the screen and above the buttons.
+    auto* widgets = Engine::FindPartObject(window, "Widgets");
+    ASSERT_NE(widgets, nullptr);
+    const auto questCard = widgets->GetComponentInChildren<RootEventsWinScreenCard>();
+    ASSERT_NE(questCard, nullptr) << "no quest card on the win screen";
+    EXPECT_TRUE(questCard->GetGameObject().ActiveInHierarchy());
+    EXPECT_NE(questCard->GetGameObject().GetComponent<Quillfern::Ui::Widgets::AbstractWidgetController>(), nullptr);
+    auto& cardRect = static_cast<Engine::UI::RectTransform&>(questCard->GetTransform());
+    EXPECT_TRUE(InsideTheScreen(cardRect)) << "the card runs off the screen";
+    auto* buttons = Engine::FindPartObject(window, "Buttons");
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_GE(cardRect.GetWorldCorners()[0].y,
+              static_cast<Engine::UI::RectTransform&>(buttons->GetTransform()).GetWorldCorners()[2].y - 0.5f)
+        << "the card covers the buttons below it";
+    // The card takes the widgets' width, and its parts stand on its paper, the levels line too.
+    const auto cardCorners = cardRect.GetWorldCorners();
+    const auto rootCorners = static_cast<Engine::UI::RectTransform&>(widgets->GetTransform()).GetWorldCorners();
+    EXPECT_NEAR(cardCorners[2].x - cardCorners[0].x, rootCorners[2].x - rootCorners[0].x, 0.5f)
+        << "the card is narrower than the win screen's widgets";
+    const auto& levels = PartRect(*questCard, "ProgressText");
+    EXPECT_GT(levels.GetWorldCorners()[0].x, cardCorners[0].x);
+    EXPECT_LT(levels.GetWorldCorners()[2].x, cardCorners[2].x);
+    EXPECT_GT(levels.GetWorldCorners()[2].x - levels.GetWorldCorners()[0].x, 100) << "the levels line is squeezed";
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*questCard, "ProgressText")->GetText(), "Level 1 of 5");
+    for (const float x : {0.02f, 0.98f}) {
+        const auto onCard = Pixel(At(cardRect, x, 0.45f));
+        EXPECT_TRUE(Paper(onCard)) << "no card paper at " << x << ": " << int(onCard.r) << "," << int(onCard.g) << ","
+                                   << int(onCard.b);
+    }
+
+    // Continue goes back to the quest's screen, which counts the won level.
+    Press(window, "ContinueButton");
+    screen = WaitForQuestScreen();
+    ASSERT_NE(screen, nullptr) << "continue did not lead back to the quest's screen";
+    pump.StepFor(1.0);
+    ShootTwice("QuestScreenAfterWin-" + device);
+    ASSERT_NE(screen->ProgressPanel(), nullptr);
+    ASSERT_NE(screen->ProgressPanel()->LevelText(), nullptr);
+    EXPECT_EQ(screen->ProgressPanel()->LevelText()->GetText(), "1/5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, QuestEventApp, ::testing::Values("phone-portrait", "tablet-landscape"));

@@ -50,6 +50,7 @@ protected:
         })) << "the served quest did not launch";
         ASSERT_TRUE(pump.StepUntil([] { return CarouselCard<BR::BramblerunEventBanner>() != nullptr; }, 600));
         pump.StepFor(4.0);  // the strip's show animations
+        ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome());
     }
 
     void TapTheCard() {

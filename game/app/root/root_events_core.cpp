@@ -29,7 +29,9 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/back_key_route.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_events_popups.h"
 #include "game/app/root/root_events_preparation.h"
+#include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_windows_canvas.h"
@@ -182,6 +184,8 @@ struct RootEventsCore {
         host.Bramble = Bramble.get();
         host.Preparation = Preparation.get();
         Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
+        Popups = std::make_shared<RootEventsPopups>(Wrapper);
+        WinScreen = std::make_shared<RootEventsWinScreen>(Wrapper, Popups, root);
         _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
             _gameState.Reset();
             if (!game) return;
@@ -217,6 +221,10 @@ struct RootEventsCore {
     // Made first: the wrapper's UI adapter keeps its windows manager.
     RootEventsWindows Windows;
     std::shared_ptr<HarrowdeckEventsCoreWrapper> Wrapper;
+    // The main menu's start-screen popups of the event types.
+    std::shared_ptr<RootEventsPopups> Popups;
+    // The win screens' colours, popups, cards and way back to the event's screen.
+    std::shared_ptr<RootEventsWinScreen> WinScreen;
     // The event types' wrappers, decided in the same start as the framework.
     std::shared_ptr<HarrowdeckBramblerunWrapper> Bramble = std::make_shared<HarrowdeckBramblerunWrapper>();
     std::shared_ptr<HarrowdeckEventPreparationWrapper> Preparation =
@@ -272,6 +280,8 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     _eventsCore = std::make_shared<RootEventsCore>(std::move(host), *session.Manager, GetGameObject().GetTransform());
     // The carousel's live-event slots are filled by the framework's banner host.
     Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
+    Bind<Menus::IEventsPopups>(_eventsCore->Popups);
+    Bind<Menus::IEventsWinScreenSource>(_eventsCore->WinScreen);
     BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
     BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation);
     BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Bramble);
@@ -314,10 +324,11 @@ void ProjectContextHarrowdeck::InitEventsCore() {
          manager = awards ? std::shared_ptr<Quillfern::Awards::AwardsManager>(awards, &awards->Manager()) : nullptr,
          tutorial =
              std::shared_ptr<Core::Tutorial::TutorialProvider>(_sessionServices, &_sessionServices->Session->Tutorial),
-         types = std::move(types), windows = &_eventsCore->Windows] {
+         types = std::move(types), windows = &_eventsCore->Windows, popups = _eventsCore->Popups] {
             types();
             wrapper->Initialize(settings, app, config, ab, utils, queue, desk, manager, tutorial);
             windows->UseFrameworkScene();
+            popups->Attach();
             RefreshMenuEventBanners();
         };
     const bool ready = _config->IsInitialized() && _config->IsConfigLoaded();

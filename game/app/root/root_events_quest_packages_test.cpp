@@ -64,6 +64,7 @@ TEST_F(QuestPackagesApp, TheCardWearsTheBannerThemeAndTheQuestGameThePackagesWin
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(pump.StepUntil([&] { return Card() != nullptr; }, 600)) << "no quest card in the carousel";
     pump.StepFor(4.0);  // the strip's show animations
+    ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome());
     auto* card = Card();
     ASSERT_NE(card, nullptr);
     auto& cardRect = static_cast<Engine::UI::RectTransform&>(card->GetTransform());

@@ -1,5 +1,6 @@
 #include "game/menus/win/event_win_screen_widgets.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -17,10 +18,25 @@ RectTransform* RectOf(Engine::GameObject& object) {
     return dynamic_cast<RectTransform*>(&object.GetTransform());
 }
 
-// Stacks a part under the top of its parent, `top` units down; returns its height.
+// Stacks a part under the top of its parent, `top` units down; returns its height. The
+// part takes its layout element's preferred width when it gives one; a part made to stretch
+// across its parent takes the parent's width (its size holds only a margin, which would turn
+// negative under a point anchor); none is wider than the parent.
 float PlaceAt(Engine::GameObject& object, float top) {
     auto* rect = RectOf(object);
     if (!rect) return 0;
+    if (auto* parent = rect->ParentRect()) {
+        const float room = parent->GetRect().width;
+        const auto layout = object.GetComponent<Engine::UI::LayoutElement>();
+        const float preferred = layout ? layout->PreferredWidth() : 0;
+        float width = rect->SizeDelta().x;
+        if (preferred > 0) {
+            width = preferred;
+        } else if (rect->AnchorMin().x != rect->AnchorMax().x) {
+            width = room;
+        }
+        rect->SetSizeDelta({std::min(width, room), rect->SizeDelta().y});
+    }
     rect->SetAnchorMin({0.5f, 1});
     rect->SetAnchorMax({0.5f, 1});
     rect->SetPivot({0.5f, 1});

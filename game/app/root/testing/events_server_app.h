@@ -11,10 +11,16 @@
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
+#include "engine/core/template_parts.h"
 #include "engine/net/network_reachability.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/app/scenes/testing/win_app.h"
 #include "game/menus/carousel/events_banners.h"
+#include "sdk/events/core/controller/events_controller.h"
+#include "sdk/events/core/ui/sub_controller_ui.h"
+#include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App::Testing {
 
@@ -84,6 +90,38 @@ protected:
             SwipeScreen({width * (offTheLeft ? 0.2f : 0.8f), y}, {width * (offTheLeft ? 0.8f : 0.2f), y}, 20);
             pump.StepFor(2.0);
         }
+    }
+
+    // The framework's own windows, above the menu's; null before it started.
+    [[nodiscard]] static Quillfern::UI::WindowsManager* FrameworkWindows() {
+        auto* framework = Quillfern::Events::Core::EventsController::Instance();
+        auto* ui = framework ? dynamic_cast<Quillfern::Events::Core::SubControllerUi*>(framework->Ui()) : nullptr;
+        return ui ? dynamic_cast<Quillfern::UI::WindowsManager*>(ui->GetWindowsManager()) : nullptr;
+    }
+    // The quest's welcome popup, which the main menu offers a new player once the quest shows its full look:
+    // it comes on top of the menu and its continue button closes it, the menu taking taps again. `look`, when
+    // given, checks the popup as drawn before the tap.
+    void ContinuePastTheQuestWelcome(
+        const std::function<void(Quillfern::Events::Bramblerun::BramblerunWelcomePopupVc&)>& look = nullptr) {
+        Quillfern::Events::Bramblerun::BramblerunWelcomePopupVc* popup = nullptr;
+        ASSERT_TRUE(pump.StepUntil(
+            [&] {
+                auto* windows = FrameworkWindows();
+                popup = windows
+                            ? dynamic_cast<Quillfern::Events::Bramblerun::BramblerunWelcomePopupVc*>(windows->GetTop())
+                            : nullptr;
+                return popup != nullptr && popup->IsShown();
+            },
+            900))
+            << "the menu offered no welcome popup of the quest";
+        pump.StepFor(1.0);
+        if (look) look(*popup);
+        auto* button = Engine::FindPartObject(*popup, "ButtonContinue");
+        ASSERT_NE(button, nullptr);
+        TapUi(static_cast<Engine::UI::RectTransform&>(button->GetTransform()));
+        ASSERT_TRUE(pump.StepUntil([] { return FrameworkWindows()->GetTop() == nullptr; }, 300))
+            << "the welcome popup's continue button left a window open";
+        pump.StepFor(1.0);
     }
 
     DevServer::Server server;
