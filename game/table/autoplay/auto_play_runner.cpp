@@ -73,6 +73,8 @@ Engine::Routine AutoPlayRunner::AutoSolveRoutineKlondike(IHintController& hints)
         co_await Engine::Wait::EndOfFrame();
         co_await SweepJokers();
         model = Refresh(hints);
+        // The forced list is not checked against the rules: a move the table refuses ends the run.
+        if (ForceAutoSolve && !model.Hints.empty() && !IsPlayable(model.Hints.front().Move)) model = {};
         if (model.Hints.empty()) {
             completed = true;
             ForceAutoSolve = false;
