@@ -31,6 +31,7 @@
 #include "game/rules/scoring/score_provider.h"
 #include "game/rules/scoring/waste_penalty_provider.h"
 #include "game/save/player_profile.h"
+#include "game/save/services/audio_manager.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/session/core/game_life_cycle_controller.h"
 #include "game/session/core/game_save_provider.h"
@@ -45,6 +46,7 @@
 #include "game/table/views/component_interactive_2d.h"
 #include "sdk/core/global_context.h"
 #include "sdk/core/project_context.h"
+#include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -326,6 +328,7 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
     _layout = &_viewData->GetViewData();
     _table = std::make_unique<GameView::CardTableView>(*_game, *_layout, skin, _cardViews.get());
     _pointerPlaces.SetTable(_table.get());
+    FollowLanguageForWasteCounter();
 
     _tableObject = Engine::GameObject::Create("GameController");
     _input = _tableObject->AddComponent<Gameplay::GameplayInput>();
@@ -394,6 +397,21 @@ void GameSceneContext::BindBannerWaferColor() {
     _backgroundAppliedToken = backgrounds.BackgroundAppliedAdd([](Engine::Color color) {
         if (auto* ui = GameSceneUi::Current(); ui && ui->GameScreen()) ui->GameScreen()->SetBannerWaferColor(color);
     });
+}
+
+void GameSceneContext::FollowLanguageForWasteCounter() {
+    std::shared_ptr<Quillfern::Localization::ILocalizationController> localization;
+    if (!Quillfern::Core::ProjectContext::TryGetInstance(localization) || !localization) return;
+    auto apply = [this, weak = std::weak_ptr(localization)] {
+        const auto shown = weak.lock();
+        if (!_table || !shown) return;
+        const bool asian = Core::Data::LocalizationExtension::IsCurrentLanguageAsian(shown->GetActual());
+        for (const auto& column : _table->Columns()) {
+            if (column->Column().ColumnType() == Core::ColumnType::Waste) column->ChangeFont(asian);
+        }
+    };
+    apply();
+    _languageToken = localization->OnLanguageChange().Subscribe(apply);
 }
 
 void GameSceneContext::SubscribeCrossPromo() {
@@ -689,6 +707,7 @@ void GameSceneContext::Dispose() {
     SaveGameSceneVisitedTimestamp();
     _deepLinkToken.Reset();
     _backgroundAppliedToken.Reset();
+    _languageToken.Reset();
     _crossPromoToken.Reset();
     // The release wait goes with the scene; the app's locker must not stay locked by it.
     ReleaseCrossPromoLock();

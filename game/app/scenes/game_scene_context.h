@@ -184,6 +184,8 @@ private:
     void InitGameControllers(const std::shared_ptr<const GameView::CardSkin>& skin);
     // The game screen's banner backdrop follows the background's colour.
     void BindBannerWaferColor();
+    // The waste counter takes the font of the app's language, and follows its changes.
+    void FollowLanguageForWasteCounter();
     // While a cross-promotion is on screen touches, card play included, are blocked.
     void SubscribeCrossPromo();
     void OnCrossPromoStateChanged(Quillfern::Ads::CrossPromoState state);
@@ -277,6 +279,7 @@ private:
     Session::GameScoring* _scoring = nullptr;
     Quillfern::Core::Subscription _crossPromoToken;
     Quillfern::Core::Subscription _backgroundAppliedToken;
+    Quillfern::Core::Subscription _languageToken;
     std::shared_ptr<Core::InputLock> _crossPromoLock;
     bool _crossPromoRelease = false;
 };

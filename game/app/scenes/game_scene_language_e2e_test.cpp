@@ -129,5 +129,29 @@ TEST_F(GameSceneLanguageApp, TheGameScreenTurnsOnceForArabicAndItsTextsStillRead
     }
 }
 
+// The waste's counter follows the language with the game in play: the CJK font set in Japanese,
+// the Latin one again after the way back; the table itself is drawn as before.
+TEST_F(GameSceneLanguageApp, TheWasteCounterTakesTheFontOfTheLanguageChosenDuringTheGame) {
+    OpenIn(Core::GameMode::Random);
+    GameView::ColumnView* waste = nullptr;
+    for (const auto& column : Table().Table().Columns()) {
+        if (column->Column().ColumnType() == Core::ColumnType::Waste) waste = column.get();
+    }
+    ASSERT_NE(waste, nullptr);
+    EXPECT_EQ(waste->PassLimitFont(), GameView::ColumnView::DefaultCounterFont);
+    const Engine::Vector3 pile = Scene()->Camera()->WorldToScreenPoint(waste->Object().GetTransform().Position());
+    const Engine::Vector2 onPile{pile.x, pile.y};
+    const auto before = Pixel(onPile);
+
+    SetLanguage("ja");
+    EXPECT_EQ(waste->PassLimitFont(), GameView::ColumnView::AsianCounterFont);
+    EXPECT_FALSE(waste->PassLimit().ActiveSelf()) << "the counter stays hidden in every state of the pile";
+    EXPECT_TRUE(Near(Pixel(onPile), before)) << "the waste looks different: " << Describe(Pixel(onPile));
+    Shoot("table_phone-portrait_ja_after_a_change");
+
+    SetLanguage("en");
+    EXPECT_EQ(waste->PassLimitFont(), GameView::ColumnView::DefaultCounterFont);
+}
+
 }  // namespace
 }  // namespace Harrowdeck::App

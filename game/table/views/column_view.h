@@ -30,6 +30,9 @@ public:
     static constexpr Engine::Vector2 TabletCounterScale{1.65f, 1.65f};
     static constexpr Engine::Vector2 TabletCounterPos{0.95f, 1.262f};
     static constexpr float TabletCounterFontSize = 2.7f;
+    // The waste counter's font sets: the packaged Latin one, the CJK one for Asian languages.
+    static constexpr const char* DefaultCounterFont = "latin";
+    static constexpr const char* AsianCounterFont = "cjk";
 
     // `views` finds the card views of the table (kept by the table, outlives this view). A
     // tableau squeezes its cards into the room it has unless `tutorial`.
@@ -124,8 +127,9 @@ public:
     [[nodiscard]] const Engine::GameObject& PassLimit() const { return *_passLimit; }
     [[nodiscard]] const Engine::GameObject& AdView() const { return *_adView; }
     [[nodiscard]] float PassLimitFontSize() const { return _passLimitFontSize; }
-    // The counter's fonts (names of the packaged font faces) and the one it uses: the Asian one
-    // while the current language is an Asian one.
+    // The counter's fonts (names of the packaged font sets, DefaultCounterFont and AsianCounterFont
+    // unless set) and the one it uses: the Asian one while the current language is an Asian one
+    // (the game scene calls ChangeFont at start and on every language change).
     void SetPassLimitFonts(std::string defaultFont, std::string asianFont);
     void ChangeFont(bool currentLanguageAsian);
     [[nodiscard]] const std::string& PassLimitFont() const { return _passLimitFont; }
@@ -156,7 +160,9 @@ private:
     std::shared_ptr<Engine::GameObject> _passLimit;
     std::shared_ptr<Engine::GameObject> _adView;
     float _passLimitFontSize = 0;
-    std::string _passLimitTextDefaultFont, _passLimitTextAsianFont, _passLimitFont;
+    std::string _passLimitTextDefaultFont = DefaultCounterFont;
+    std::string _passLimitTextAsianFont = AsianCounterFont;
+    std::string _passLimitFont = DefaultCounterFont;
     std::shared_ptr<Engine::BoxCollider2D> _collider;
     Engine::Anim::Tween _relayout;
     Engine::Anim::Tween _waitSqueezeDelay;
