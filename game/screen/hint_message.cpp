@@ -52,7 +52,7 @@ void HintMessage::Init() {
     auto* rect = TextRect();
     if (!rect) return;
     rect->GetGameObject().SetActive(false);
-    if (HighScoreOrNewLoop) {
+    if (HighScore || AbNewloopOn()) {
         SetVerticalInsets(*rect, IsTablet ? 50.0f : 40.0f);
         _initialPosition = rect->AnchoredPosition();
         return;

@@ -13,6 +13,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
+#include "game/rules/scoring/ab_newloop_on.h"
 #include "game/table/widgets/new_hint_message.h"
 
 namespace Engine::UI {
@@ -22,7 +23,7 @@ class Text;
 
 namespace Harrowdeck::GameScreen {
 
-class HintMessage final : public Engine::Behaviour {
+class HintMessage final : public Engine::Behaviour, public Core::IAbNewloopOn {
 public:
     enum class States { None = 0, Showing = 1, Shown = 2, Hiding = 3 };
     // Phones at least this wide for their height keep the caption higher (outside the new layouts).
@@ -33,9 +34,13 @@ public:
     Engine::UI::Text* _text = nullptr;
     Widgets::HintMessageTimings _hintAnimationSettings;
     float _visibleTextAlpha = 0.8f;
-    // What the caption's place depends on (set by whoever shows it).
+    // What the caption's place depends on (set by whoever shows it): the device, a high-score
+    // game and the player's new-loop group.
     bool IsTablet = false;
-    bool HighScoreOrNewLoop = false;
+    bool HighScore = false;
+    bool NewLoopOn = false;
+
+    [[nodiscard]] bool AbNewloopOn() const override { return NewLoopOn; }
 
     bool IsAutoHide = false;
 

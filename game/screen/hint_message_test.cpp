@@ -93,5 +93,34 @@ TEST_F(HintMessageTest, AHideDuringTheRiseTakesOverAndAHiddenCaptionIgnoresIt) {
     EXPECT_FALSE(rect->GetGameObject().ActiveSelf());
 }
 
+// With the new loop on or in a high-score game the text keeps 40 (phones) or 50 (tablets) from its
+// holder's bottom and top once shown; otherwise it keeps the template's place.
+TEST_F(HintMessageTest, TheNewLoopAndHighScoreGamesGiveTheTextTheirInsets) {
+    struct Case {
+        bool tablet, highScore, newLoop;
+        float bottom, top;
+    };
+    for (const Case& c :
+         {Case{false, false, true, 40, 40}, Case{true, true, false, 50, 50}, Case{true, false, false, 100, 70}}) {
+        SCOPED_TRACE(::testing::Message() << c.tablet << c.highScore << c.newLoop);
+        // A fresh caption each time: its place is worked out once.
+        holder.reset();
+        screen.reset();
+        SetUp();
+        // The text stretched over its holder, 100 from its bottom and 70 from its top.
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetOffsetMin({20, 100});
+        rect->SetOffsetMax({-20, -70});
+        caption->IsTablet = c.tablet;
+        caption->HighScore = c.highScore;
+        caption->NewLoopOn = c.newLoop;
+        EXPECT_EQ(static_cast<const Core::IAbNewloopOn&>(*caption).AbNewloopOn(), c.newLoop);
+        caption->Show(false);
+        screen->pump.StepFor(caption->_hintAnimationSettings.ShowMessageDurationKlondike + 0.1f);
+        EXPECT_FLOAT_EQ(rect->OffsetMin().y, c.bottom);
+        EXPECT_FLOAT_EQ(-rect->OffsetMax().y, c.top);
+    }
+}
+
 }  // namespace
 }  // namespace Harrowdeck::GameScreen

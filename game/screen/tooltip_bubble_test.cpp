@@ -138,5 +138,29 @@ TEST_F(TooltipBubble, TheShowTimeStaysAndABubbleAtAPartIsNotClosedByATap) {
     EXPECT_EQ(Bubble()._arrow->Parent(), &Bubble().GetTransform());
 }
 
+// The tap catcher moved over the bubble still closes it on a tap on the bubble; without touches it
+// lets taps through and the bubble stays.
+TEST_F(TooltipBubble, TheTapCatcherOverTheBubbleClosesItAndWithoutTouchesLetsTapsThrough) {
+    OpenIn(Core::GameMode::Random);
+    const auto screen = Window().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    const Engine::Vector3 middle{(screen[0].x + screen[2].x) / 2, (screen[0].y + screen[1].y) / 2, 0};
+    Bubble().SetCloseButtonAsLastSibling();
+    const auto& tooltip = Bubble().GetTransform();
+    EXPECT_EQ(tooltip.GetChild(tooltip.ChildCount() - 1).GetGameObject().Name(), "Close");
+    Window().ShowUndoTooltipAtPosition(middle, "undo_description", true);
+    pump.StepFor(0.1f);
+    ASSERT_TRUE(Bubble().IsShown());
+    Shoot("tooltip_catcher_last_phone-portrait");
+    TapScreen(CentreOf(*Bubble()._bubble));
+    EXPECT_FALSE(Bubble().IsShown());
+
+    Window().ShowUndoTooltipAtPosition(middle, "undo_description", true);
+    pump.StepFor(0.1f);
+    ASSERT_TRUE(Bubble().IsShown());
+    Bubble().SetRaycastTarget(false);
+    TapScreen(CentreOf(*Bubble()._bubble));
+    EXPECT_TRUE(Bubble().IsShown());
+}
+
 }  // namespace
 }  // namespace Harrowdeck::GameScreen

@@ -23,7 +23,7 @@ float TooltipGameScreen::SideShift(float left, float right, float width) {
 void TooltipGameScreen::SetTapCatching(bool on) {
     if (!_close) return;
     _close->SetInteractable(on);
-    if (auto tap = _close->GetComponent<Engine::UI::Image>()) tap->raycastTarget = on;
+    SetRaycastTarget(on);
 }
 
 void TooltipGameScreen::Init() {
@@ -91,6 +91,14 @@ void TooltipGameScreen::SetCloseButtonInteractable(bool interactable) {
 
 bool TooltipGameScreen::CloseButtonInteractable() const {
     return _close && _close->Interactable();
+}
+
+void TooltipGameScreen::SetRaycastTarget(bool on) {
+    if (auto tap = _close ? _close->GetComponent<Engine::UI::Image>() : nullptr) tap->raycastTarget = on;
+}
+
+void TooltipGameScreen::SetCloseButtonAsLastSibling() {
+    if (_close) _close->GetTransform().SetAsLastSibling();
 }
 
 void TooltipGameScreen::ShowAtParent(Engine::Transform& parent) {

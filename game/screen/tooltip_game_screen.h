@@ -59,6 +59,11 @@ public:
     // Whether a tap on the screen closes the bubble (it does once the bubble has popped up).
     void SetCloseButtonInteractable(bool interactable);
     [[nodiscard]] bool CloseButtonInteractable() const;
+    // Whether the screen-wide tap catcher takes touches at all.
+    void SetRaycastTarget(bool on);
+    // The tap catcher over the bubble too (it is drawn under it when made), so that a tap on the
+    // bubble closes it as well.
+    void SetCloseButtonAsLastSibling();
     // Puts the arrow's tip at `world` (canvas world units), the bubble kept inside the screen.
     void SetPosition(Engine::Vector3 world);
     // The tip (the arrow's pivot) in canvas world units.

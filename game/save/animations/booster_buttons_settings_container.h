@@ -36,6 +36,9 @@ public:
     // The tutorial state to read; when null, the one bound in the project context.
     const Tutorial::TutorialProvider* _tutorialProvider = nullptr;
 
+    // The game's own asset: the booster bar's layouts for phones and tablets.
+    [[nodiscard]] static BoosterButtonsSettingsContainer Shipped();
+
     // `_tutorialProvider` when set, else the bound tutorial service; null when neither exists.
     [[nodiscard]] const Tutorial::TutorialProvider* TutorialProvider() const;
     // True once the multipliers tutorial is done; false while no tutorial service is known.

@@ -105,5 +105,55 @@ TEST_F(BoosterButtonsSettingsContainerBound,
     EXPECT_FALSE(withOwn.SmallElement());
 }
 
+// The game's own set on each device: a full row of its buttons with the row's spacing fits the
+// screen's width (375 units on phones, 768 on tablets), the bar is higher than a button, and every
+// badge stays over its button's width and reaches at most a little above its top edge.
+TEST(BoosterButtonsSettingsContainer, TheShippedLayoutsFitTheirRowsAndKeepTheBadgesOnTheButtons) {
+    const auto c = BoosterButtonsSettingsContainer::Shipped();
+    struct Variant {
+        const BoosterButtonsSettingsContainer::LayoutElement& button;
+        const BoosterButtonsSettingsContainer::LayoutElement& height;
+        const BoosterButtonsSettingsContainer::LayoutGroup& row;
+        int buttons;
+        const BoosterButtonsSettingsContainer::RectTransform& adBadge;
+        const BoosterButtonsSettingsContainer::RectTransform& disabled;
+        const BoosterButtonsSettingsContainer::LayoutElement& counter;
+        const BoosterButtonsSettingsContainer::Float& counterX;
+        const BoosterButtonsSettingsContainer::Float& counterY;
+        const BoosterButtonsSettingsContainer::Float& font;
+    };
+    const Variant variants[] = {
+        {c.ButtonDefault(), c.BottomHeightDefault(), c.Middle2(), 3, c.AdBadgeDefault(), c.DisabledCounterDefault(),
+         c.CounterDefault(), c.CounterPosXDefault(), c.CounterPosYDefault(), c.CounterFontSizeDefault()},
+        {c.ButtonSmall(), c.BottomHeight5(), c.Middle5(), 5, c.AdBadgeSmall(), c.DisabledCounterSmall(),
+         c.CounterSmall(), c.CounterPosX5(), c.CounterPosY5(), c.CounterFontSize5()},
+    };
+    for (const Variant& v : variants) {
+        for (int device = 0; device < 3; ++device) {
+            SCOPED_TRACE(::testing::Message() << v.buttons << " buttons, device " << device);
+            auto pick = [device](const auto& value) {
+                return device == 0   ? value._phoneValue
+                       : device == 1 ? value._tabletPortraitValue
+                                     : value._tabletLandscapeValue;
+            };
+            const float width = device == 0 ? 375 : 768;
+            const auto button = pick(v.button);
+            EXPECT_LE(v.buttons * button.preferredWidth + (v.buttons - 1) * pick(v.row).spacing, width);
+            EXPECT_GT(pick(v.height).preferredHeight, button.preferredHeight);
+            const float half = button.preferredWidth / 2;
+            auto onTheButton = [&](float x, float y, Engine::Vector2 size) {
+                EXPECT_GE(x - size.x / 2, -half);
+                EXPECT_LE(x + size.x / 2, half);
+                EXPECT_LE(y + size.y / 2, 2.0f);
+            };
+            const auto counter = pick(v.counter);
+            onTheButton(pick(v.counterX), pick(v.counterY), {counter.preferredWidth, counter.preferredHeight});
+            for (const auto& rect : {pick(v.adBadge), pick(v.disabled)})
+                onTheButton(rect.anchoredPosition.x, rect.anchoredPosition.y, rect.sizeDelta);
+            EXPECT_LT(pick(v.font), counter.preferredHeight);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Core::Data

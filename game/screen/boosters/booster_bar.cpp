@@ -3,6 +3,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/screen/boosters/booster_buttons.h"
@@ -15,8 +18,14 @@ using Engine::Vector2;
 using GameScreen::Parts::Palette;
 namespace Parts = GameScreen::Parts;
 
-constexpr Vector2 ButtonSize{BoosterBar::ButtonWidth, BoosterBar::Height - 8};
-constexpr Vector2 IconSize{64, 52};
+using Settings = Core::Data::BoosterButtonsSettingsContainer;
+
+constexpr float TitleHeight = 20;
+constexpr float TitleFontSize = 13;
+
+Engine::UI::RectTransform& RectOf(Engine::GameObject& o) {
+    return static_cast<Engine::UI::RectTransform&>(o.GetTransform());
+}
 
 struct LookStyle {
     BoosterButtonState State;
@@ -37,21 +46,43 @@ struct LookLayout {
     std::string Symbol;
 };
 
+// The top-up badge's ad mark, at its left; the counter then takes the rest of the badge.
+void AddAdIcon(BoosterButton& button, Engine::GameObject& badge, Engine::UI::Text& counter, float size) {
+    auto icon = Parts::Panel("AdIcon", badge, {0, 0}, {size, size}, Palette::White);
+    Parts::Label("Mark", *icon, {0, 0}, {size, size}, "\u25B6", size * 0.7f, Palette::Red, true);
+    auto& rect = RectOf(*icon);
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetAnchoredPosition({3, 0});
+    button.AdIcons.push_back(&rect);
+    auto& text = static_cast<Engine::UI::RectTransform&>(counter.GetTransform());
+    text.SetAnchors({0, 0}, {1, 1});
+    text.SetOffsetMin({size + 3, 0});
+    text.SetOffsetMax({-2, 0});
+}
+
 // Each look: its background (the click target while shown), the symbol and a counter badge.
-void AddLooks(BoosterButton& button, Engine::GameObject& root, const LookLayout& l) {
+// With `settings` the parts hang from the button's top edge as the settings place them, and
+// the button's Resize lists name them; without, they keep `l`.
+void AddLooks(BoosterButton& button, Engine::GameObject& root, const LookLayout& l, const Settings* settings) {
     const LookStyle styles[] = {
         {BoosterButtonState::Active, Palette::Gold, 1, false},
         {BoosterButtonState::Disabled, Palette::Grey, 0.8f, false},
         {BoosterButtonState::ActiveAd, Palette::Green, 1, true},
         {BoosterButtonState::DisabledAd, Palette::Grey, 0.8f, true},
     };
-    auto looks = Parts::Rect("Looks", root, l.Center, l.Size);
+    auto looks = settings ? Parts::Fill("Looks", root) : Parts::Rect("Looks", root, l.Center, l.Size);
     for (const LookStyle& style : styles) {
-        auto look = Parts::Rect("Look" + std::to_string(static_cast<int>(style.State)), *looks, {0, 0}, l.Size);
+        auto look = settings
+                        ? Parts::Fill("Look" + std::to_string(static_cast<int>(style.State)), *looks)
+                        : Parts::Rect("Look" + std::to_string(static_cast<int>(style.State)), *looks, {0, 0}, l.Size);
         auto group = look->AddComponent<Engine::UI::CanvasGroup>();
         group->alpha = style.StartAlpha;
         auto background = Parts::Panel("Background", *look, {0, 0}, l.Size, style.Color);
-        if (!l.Symbol.empty()) Parts::Label("Symbol", *background, {0, 0}, l.Size, l.Symbol, 26, Palette::White, true);
+        if (!l.Symbol.empty()) {
+            auto* symbol = Parts::Label("Symbol", *background, {0, 0}, {0, 0}, l.Symbol, 26, Palette::White, true);
+            RectOf(symbol->GetGameObject()).SetAnchors({0, 0}, {1, 1});
+        }
         const Vector2 badgeSize = style.Ad ? l.AdBadgeSize : l.BadgeSize;
         auto badge = Parts::Panel("Badge", *look, l.BadgeAt, badgeSize, style.Ad ? Palette::Red : Palette::Ink);
         auto* counter = Parts::Label("Counter", *badge, {0, 0}, l.AdBadgeSize, "", l.CounterFont, Palette::White, true);
@@ -62,42 +93,94 @@ void AddLooks(BoosterButton& button, Engine::GameObject& root, const LookLayout&
         state->Background = background->GetComponent<Engine::UI::Image>().get();
         look->SetActive(false);
         button.Looks.push_back(state.get());
+        if (!settings) continue;
+        button.Icons.push_back(&RectOf(*background));
+        button.CounterTexts.push_back(counter);
+        auto& badgeRect = RectOf(*badge);
+        if (style.Ad) {
+            button.AdBadges.push_back(&badgeRect);
+            AddAdIcon(button, *badge, *counter, settings->AdIconRectTransform().Value().sizeDelta.x);
+            continue;
+        }
+        auto& counterRect = static_cast<Engine::UI::RectTransform&>(counter->GetTransform());
+        counterRect.SetAnchors({0, 0}, {1, 1});
+        counterRect.SetSizeDelta({0, 0});
+        if (style.State == BoosterButtonState::Disabled) {
+            button.DisabledCounters.push_back(&badgeRect);
+            continue;
+        }
+        // The active count's badge takes its size from its layout element and its x from the
+        // settings; its height under the top edge is set here.
+        badgeRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+        badgeRect.SetAnchoredPosition({0, settings->ActiveCounterPosY().Value()});
+        button.CounterLayouts.push_back(badge->AddComponent<Engine::UI::LayoutElement>().get());
+        auto fitter = badge->AddComponent<Engine::UI::ContentSizeFitter>();
+        fitter->horizontalFit = Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
+        fitter->verticalFit = Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
+        button.ActiveCounters.push_back(&badgeRect);
     }
 }
 
 template <typename B>
-B* AddButton(Engine::GameObject& bar, const std::string& name, float x, const std::string& symbol,
-             const std::string& title) {
-    auto root = Parts::Rect(name, bar, {x, 0}, ButtonSize);
+B* AddButton(Engine::GameObject& bar, const std::string& name, const std::string& symbol, const std::string& title,
+             const Settings& settings) {
+    auto root = Engine::UI::RectTransform::Create(name, &bar.GetTransform());
     auto hit = root->AddComponent<Engine::UI::Image>();
     hit->SetColor(Engine::Color::Clear());
     auto control = root->AddComponent<Engine::UI::Button>();
     auto button = root->AddComponent<B>();
     button->ButtonControl = control.get();
-    AddLooks(*button, *root,
-             {{0, 12}, IconSize, {IconSize.x / 2 - 6, IconSize.y / 2 - 4}, {26, 22}, {34, 22}, 14, symbol});
-    button->Title =
-        Parts::Label("Title", *root, {0, -ButtonSize.y / 2 + 12}, {ButtonSize.x, 20}, title, 13, Palette::White, true);
-    auto anchor = Parts::Rect("TooltipAnchor", *root, {0, ButtonSize.y / 2 + 8}, {8, 8});
-    button->TooltipAnchor = static_cast<Engine::UI::RectTransform*>(&anchor->GetTransform());
+    button->Layout = root->AddComponent<Engine::UI::LayoutElement>().get();
+    AddLooks(*button, *root, {{0, 0}, {1, 1}, {0, 0}, {1, 1}, {1, 1}, 14, symbol}, &settings);
+    // The title along the bottom edge, under the icon.
+    auto titleRow = Parts::Fill("TitleRow", *root);
+    auto& row = RectOf(*titleRow);
+    row.SetAnchors({0, 0}, {1, 0});
+    row.SetPivot({0.5f, 0});
+    row.SetSizeDelta({0, TitleHeight});
+    button->Title = Parts::Label("Title", *titleRow, {0, 0}, {0, 0}, title, TitleFontSize, Palette::White, true);
+    RectOf(button->Title->GetGameObject()).SetAnchors({0, 0}, {1, 1});
+    auto anchor = Parts::Rect("TooltipAnchor", *root, {0, 8}, {8, 8});
+    RectOf(*anchor).SetAnchors({0.5f, 1}, {0.5f, 1});
+    button->TooltipAnchor = &RectOf(*anchor);
     return button.get();
 }
 
 }  // namespace
 
 BoosterBar BoosterBar::Build(Engine::GameObject& parent, const std::function<std::string(const std::string&)>& text) {
+    static const Settings shipped = Settings::Shipped();
+    return Build(parent, text, shipped);
+}
+
+BoosterBar BoosterBar::Build(Engine::GameObject& parent, const std::function<std::string(const std::string&)>& text,
+                             const Settings& settings) {
     auto t = [&](const char* key) { return text ? text(key) : std::string(key); };
     BoosterBar bar;
     bar.Root = Engine::UI::RectTransform::Create("BoosterBar", &parent.GetTransform());
-    auto& rt = static_cast<Engine::UI::RectTransform&>(bar.Root->GetTransform());
-    rt.SetAnchors({0.5f, 0}, {0.5f, 0});
+    auto& rt = RectOf(*bar.Root);
+    rt.SetAnchors({0, 0}, {1, 0});
     rt.SetPivot({0.5f, 0});
-    rt.SetSizeDelta({ButtonWidth * 3 + 24, Height});
     rt.SetAnchoredPosition({0, 0});
-    bar.Undo = AddButton<UndoButton>(*bar.Root, "UndoButton", -(ButtonWidth + 12), "<", t("game_screen_undo"));
-    bar.Hint = AddButton<HintButton>(*bar.Root, "HintButton", 0, "?", t("game_screen_hint"));
-    bar.Joker = AddButton<JokerButton>(*bar.Root, "JokerButton", ButtonWidth + 12, "J", t("game_screen_joker"));
+    bar.Row = bar.Root->AddComponent<Engine::UI::HorizontalLayoutGroup>().get();
+    bar.Row->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    bar.Height = bar.Root->AddComponent<Engine::UI::LayoutElement>().get();
+    bar.Undo = AddButton<UndoButton>(*bar.Root, "UndoButton", "<", t("game_screen_undo"), settings);
+    bar.Hint = AddButton<HintButton>(*bar.Root, "HintButton", "?", t("game_screen_hint"), settings);
+    bar.Joker = AddButton<JokerButton>(*bar.Root, "JokerButton", "J", t("game_screen_joker"), settings);
+    bar.Resize(settings);
     return bar;
+}
+
+void BoosterBar::Resize(const Settings& settings) const {
+    settings.Middle().Apply(*Row);
+    settings.BottomHeight().Apply(*Height);
+    auto& rt = RectOf(*Root);
+    rt.SetSizeDelta({0, settings.BottomHeight().Value().preferredHeight});
+    for (BoosterButton* button :
+         {static_cast<BoosterButton*>(Undo), static_cast<BoosterButton*>(Hint), static_cast<BoosterButton*>(Joker)})
+        button->Resize(settings);
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }
 
 JokerButton* BoosterBar::AddJoker(Engine::GameObject& parent,
@@ -118,7 +201,8 @@ JokerButton* BoosterBar::AddJoker(Engine::GameObject& parent,
               badge,
               badge,
               row.FontSize * 0.85f,
-              ""});
+              ""},
+             nullptr);
     // Under the badge's lower edge, like the titles of the row's counted buttons.
     const float clear = row.BadgeSize * RowLook::BadgeDrop;
     button->Title =

@@ -3,7 +3,7 @@
 // the game screen puts in its bottom bar, built in code with every look of
 // each button. The app and the tests build it the same way.
 //
-//   auto bar = BoosterBar::Build(bottomBar, texts);
+//   auto bar = BoosterBar::Build(bottomBar, texts, configs.BoosterButtonsSettingsContainer);
 //   bar.Undo->Init(services); ... bar.Subscribe();
 
 #include <functional>
@@ -12,6 +12,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/vector.h"
+#include "game/save/animations/booster_buttons_settings_container.h"
+
+namespace Engine::UI {
+class HorizontalLayoutGroup;
+class LayoutElement;
+}  // namespace Engine::UI
 
 namespace Harrowdeck::Boosters::UI {
 
@@ -21,16 +27,21 @@ class UndoButton;
 struct BoosterButtonServices;
 
 struct BoosterBar {
-    static constexpr float Height = 92;
-    static constexpr float ButtonWidth = 88;
-
     std::shared_ptr<Engine::GameObject> Root;
+    // The row that lays the buttons out and the bar's height.
+    Engine::UI::HorizontalLayoutGroup* Row = nullptr;
+    Engine::UI::LayoutElement* Height = nullptr;
     UndoButton* Undo = nullptr;
     HintButton* Hint = nullptr;
     JokerButton* Joker = nullptr;
 
-    // The bar along the bottom of `parent`; `text` gives the localized titles.
+    // The bar along the bottom of `parent`, laid out by `settings` (the game's shipped layouts when
+    // not given) for this device; `text` gives the localized titles.
     static BoosterBar Build(Engine::GameObject& parent, const std::function<std::string(const std::string&)>& text);
+    static BoosterBar Build(Engine::GameObject& parent, const std::function<std::string(const std::string&)>& text,
+                            const Core::Data::BoosterButtonsSettingsContainer& settings);
+    // Lays the bar and its buttons out again by `settings` (the device, or the small variant, changed).
+    void Resize(const Core::Data::BoosterButtonsSettingsContainer& settings) const;
     // How the buttons of the row the joker joins look: their size, title font and badge height.
     struct RowLook {
         Engine::Vector2 Size;

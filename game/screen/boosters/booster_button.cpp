@@ -5,6 +5,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -74,6 +76,23 @@ BoosterButtonStateGO* BoosterButton::Look(BoosterButtonState state) const {
         if (look->State == state) return look;
     }
     return nullptr;
+}
+
+void BoosterButton::Resize(const Core::Data::BoosterButtonsSettingsContainer& settings) {
+    if (Layout) settings.ButtonSettings().Apply(*Layout);
+    for (auto* counter : CounterLayouts) settings.CounterSettings().Apply(*counter);
+    for (auto* badge : AdBadges) settings.AdBadgeRectTransform().Apply(*badge);
+    for (auto* counter : DisabledCounters) settings.DisabledCounterRectTransform().Apply(*counter);
+    for (auto* icon : Icons) settings.IconRectTransform().Apply(*icon);
+    for (auto* icon : AdIcons) settings.AdIconRectTransform().Apply(*icon);
+    const float fontSize = settings.CounterFontSize().Value();
+    for (auto* text : CounterTexts) {
+        auto s = text->Settings();
+        s.fontSize = fontSize;
+        text->SetSettings(s);
+    }
+    const float x = settings.ActiveCounterPosX().Value();
+    for (auto* counter : ActiveCounters) counter->SetAnchoredPosition({x, counter->AnchoredPosition().y});
 }
 
 void BoosterButton::SetActive(bool active) {

@@ -16,11 +16,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/callback_list.h"
 #include "game/save/animations/animation_configs.h"
+#include "game/save/animations/booster_buttons_settings_container.h"
 
 namespace Engine::UI {
 class Button;
 class CanvasGroup;
 class Image;
+class LayoutElement;
 class RectTransform;
 class Text;
 }  // namespace Engine::UI
@@ -65,8 +67,21 @@ public:
     Engine::UI::RectTransform* TooltipAnchor = nullptr;
     std::vector<BoosterButtonStateGO*> Looks;
     Engine::UI::Text* Title = nullptr;
+    // What Resize sizes: the button's layout element, the counters' layout elements, the ad
+    // badges, the disabled counters, the icons, the ad icons, the counter texts and the counters
+    // of the active looks (their x).
+    Engine::UI::LayoutElement* Layout = nullptr;
+    std::vector<Engine::UI::LayoutElement*> CounterLayouts;
+    std::vector<Engine::UI::RectTransform*> AdBadges;
+    std::vector<Engine::UI::RectTransform*> DisabledCounters;
+    std::vector<Engine::UI::RectTransform*> Icons;
+    std::vector<Engine::UI::RectTransform*> AdIcons;
+    std::vector<Engine::UI::Text*> CounterTexts;
+    std::vector<Engine::UI::RectTransform*> ActiveCounters;
 
     [[nodiscard]] virtual std::string AnalyticsName() const = 0;
+    // The device's layout of the button and its parts, small or default as `settings` chooses.
+    void Resize(const Core::Data::BoosterButtonsSettingsContainer& settings);
     void SetActive(bool active);
     void SetBlockRaycastsForActiveState(bool block);
     // Writes `text` into every look of the current state.

@@ -40,7 +40,8 @@ public:
     // The game screen's animation settings (the floating score points among them).
     Core::Data::UIAnimationsConfig UIAnimationsConfig;
     // The booster buttons' layouts, small or default by the multipliers tutorial.
-    Core::Data::BoosterButtonsSettingsContainer BoosterButtonsSettingsContainer;
+    Core::Data::BoosterButtonsSettingsContainer BoosterButtonsSettingsContainer =
+        Core::Data::BoosterButtonsSettingsContainer::Shipped();
 
 private:
     std::vector<ScoringConfigContainer> _scoringConfigs;
