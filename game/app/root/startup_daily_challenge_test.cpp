@@ -19,6 +19,7 @@
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/save/records/record_codecs.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
@@ -84,6 +85,9 @@ TEST_F(StartupDailyChallengeTest, TodaysDealComesFromItsPackStartsThroughTheModu
     EXPECT_EQ(manager->DailyChallengesAppStateSender(), sender.get());
     const auto controller = manager->DailyChallengeController();
     ASSERT_TRUE(controller);
+    // The month cups of the views come from the module's one provider, over the game's awards module.
+    ASSERT_NE(controller->CupsProvider(), nullptr);
+    EXPECT_EQ(Quillfern::DailyChallenge::DailyChallengeCupsProvider::FromContext(), controller->CupsProvider());
 
     // The module downloads the month's pack; the provider then reads today's record from it.
     bool fromContent = false;

@@ -20,8 +20,8 @@
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
-#include "sdk/dailychallenge/ui/cup_image/daily_challenge_cups_provider.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge {
