@@ -19,7 +19,6 @@
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/save/records/record_codecs.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
-#include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/net/qfr/qfr_package_writer.h"

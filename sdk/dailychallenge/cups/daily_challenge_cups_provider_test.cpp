@@ -17,6 +17,7 @@
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/cups/testing/month_content.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
 
 namespace Quillfern::DailyChallenge {
@@ -40,10 +41,7 @@ protected:
         Store.reset();
         AwardsModuleFixture::TearDown();
     }
-    void Content(const DateTime& month, uint32_t awardId) {
-        const uint32_t key = DateTimeExtensions::GetMonthUnixDate(month);
-        Store->CacheManagerData().CachedContent[key] = DailyChallengeBackendContentModel{key, awardId, awardId, 0};
-    }
+    void Content(const DateTime& month, uint32_t awardId) { Testing::PutMonthContent(*Store, month, awardId); }
     std::shared_ptr<Awards::AwardsManager> Shared() {
         return {Manager.get(), [](Awards::AwardsManager*) {}};
     }
@@ -51,12 +49,14 @@ protected:
         auto& manager = Start();
         ASSERT_TRUE(Run([&] { return manager.IsInitialized() && manager.DataActualized(); }));
     }
-    // The CDN paths of cup art asked for so far, in order.
+    // The CDN paths of cup art asked for so far, sorted (the downloads run
+    // side by side, so they may arrive in either order).
     std::vector<std::string> ArtRequests() const {
         std::vector<std::string> paths;
         for (const auto& r : Server.Requests()) {
             if (r.Path.rfind("/cdn/res/", 0) == 0) paths.push_back(r.Path);
         }
+        std::sort(paths.begin(), paths.end());
         return paths;
     }
     bool ArtAsked(std::size_t count) {
@@ -67,7 +67,7 @@ protected:
     }
 
     const DateTime April{2024, 4, 1}, May{2024, 5, 1}, March{2024, 3, 1};
-    const std::vector<std::string> MayArt{"/cdn/res/5/thumbnail", "/cdn/res/5/full_screen"};
+    const std::vector<std::string> MayArt{"/cdn/res/5/full_screen", "/cdn/res/5/thumbnail"};
     Core::Event<> ContentUpdated;
     std::shared_ptr<DailyChallengeDataController> Store;
     std::unique_ptr<DailyChallengeCupsProvider> Cups;
