@@ -1,5 +1,18 @@
 #include "game/adapters/tournaments/tournaments_host_adapters.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/anim/particle_system.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/ui/canvas.h"
+#include "sdk/ui/standard/loading_screens.h"
+#include "sdk/ui/windows/i_windows_manager.h"
+
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/save/services/audio_manager.h"
 #include "sdk/awards/core/manager/awards_manager.h"
@@ -15,6 +28,59 @@ void TournamentsUiAdapter::RequestShowPopUp() {
         _controller.TryShowPendingPopUp({});
     } else {
         _needShowPopup = true;
+    }
+}
+
+namespace {
+
+bool NameHas(const Engine::GameObject& object, const char* part) {
+    std::string name = object.Name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find(part) != std::string::npos;
+}
+
+Engine::Routine LayerNextFrame(Engine::Handle<Engine::GameObject> view) {
+    co_await Engine::Wait::NextFrame();
+    if (const auto live = view.Get()) TournamentsUiAdapter::LayerTournamentWindow(*live);
+}
+
+}  // namespace
+
+void TournamentsUiAdapter::SetWindowsManager(Quillfern::UI::IWindowsManager* manager) {
+    _openWindow.Reset();
+    _windowsManager = manager;
+    if (manager) {
+        _openWindow =
+            manager->OpenWindow().Subscribe([this](Quillfern::UI::IWindowController* window) { OnOpenWindow(window); });
+    }
+}
+
+void TournamentsUiAdapter::OnOpenWindow(Quillfern::UI::IWindowController* window) {
+    auto* view = window ? window->GetView() : nullptr;
+    if (!view) return;
+    const auto canvas = view->GetComponent<Engine::UI::Canvas>();
+    if (!canvas) return;
+    if (NameHas(*view, "tournament")) {
+        // The window lays itself out in the frame it opens; its layers are
+        // set after that. A window that is not a behaviour gets them now.
+        auto* host = dynamic_cast<Engine::Behaviour*>(window);
+        if (host && host->IsActiveAndEnabled()) {
+            host->StartRoutine(LayerNextFrame(Engine::Handle<Engine::GameObject>(*view)));
+        } else {
+            LayerTournamentWindow(*view);
+        }
+    } else if (dynamic_cast<Quillfern::UI::LoadingScreen*>(window)) {
+        canvas->overrideSorting = true;
+    }
+}
+
+void TournamentsUiAdapter::LayerTournamentWindow(const Engine::GameObject& view) {
+    if (const auto canvas = view.GetComponent<Engine::UI::Canvas>()) canvas->sortingLayerName = TournamentsSortingLayer;
+    for (const auto& particles :
+         view.GetComponentsInChildren<Engine::Anim::ParticleSystem>(Engine::IncludeInactive::Yes)) {
+        particles->SetSortingLayerName(TournamentsSortingLayer);
+        auto& object = particles->GetGameObject();
+        if (NameHas(object, "confetti")) object.GetTransform().SetLocalScale({3, 3, 3});
     }
 }
 

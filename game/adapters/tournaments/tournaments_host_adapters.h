@@ -8,13 +8,20 @@
 #include <memory>
 
 #include "sdk/core/event.h"
+#include "sdk/core/subscription.h"
 #include "sdk/tournaments/integration/i_tournaments_app_state_sender.h"
 #include "sdk/tournaments/integration/i_tournaments_awards.h"
 #include "sdk/tournaments/integration/i_tournaments_sounds_adapter.h"
 #include "sdk/tournaments/integration/i_tournaments_ui_adapter.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace Quillfern::Tournaments {
 class TournamentsController;
+}
+namespace Quillfern::UI {
+class IWindowController;
 }
 namespace Harrowdeck::Core::Data {
 class AudioManager;
@@ -36,6 +43,8 @@ public:
     // Nothing assigns a score group.
     [[nodiscard]] int ScoreGroup() const override { return 0; }
     Quillfern::Core::Event<int>& OnLevelCompleted() override { return _levelCompleted; }
+    // The game never raises it.
+    Quillfern::Core::Event<>& OnAuthenticated() { return _authenticated; }
     // The button's rectangle is not used.
     void PlayLevelRequested(const QT::TournamentsPlayButtonRect& /*playButton*/) override {
         if (_playRequested) _playRequested();
@@ -45,10 +54,14 @@ public:
 private:
     std::function<void()> _playRequested;
     Quillfern::Core::Event<int> _levelCompleted;
+    Quillfern::Core::Event<> _authenticated;
 };
 
 class TournamentsUiAdapter final : public QT::ITournamentsUiAdapter {
 public:
+    // The sorting layer the tournament windows and their particles draw on.
+    static constexpr const char* TournamentsSortingLayer = "UI";
+
     // `canShowPopUp` tells whether the current scene and top window allow a
     // tournaments popup now; without it no popup shows.
     TournamentsUiAdapter(QT::TournamentsController& controller, std::function<bool()> canShowPopUp)
@@ -62,13 +75,24 @@ public:
     void OnLeaderboardsOpened() override {}
     void OnLeaderboardsClosed() override {}
 
-    void SetWindowsManager(Quillfern::UI::IWindowsManager* manager) { _windowsManager = manager; }
+    // Follows the manager's opened windows (and stops following the last
+    // one's): a tournament window (its view's name has "tournament") draws,
+    // from the next frame on, on TournamentsSortingLayer with its particles,
+    // its confetti at three times unit size; the loading screen's canvas
+    // sorts on its own.
+    void SetWindowsManager(Quillfern::UI::IWindowsManager* manager);
     [[nodiscard]] bool NeedShowPopup() const { return _needShowPopup; }
 
+    // The layering of one window that became the top (at once).
+    static void LayerTournamentWindow(const Engine::GameObject& view);
+
 private:
+    void OnOpenWindow(Quillfern::UI::IWindowController* window);
+
     QT::TournamentsController& _controller;
     std::function<bool()> _canShowPopUp;
     Quillfern::UI::IWindowsManager* _windowsManager = nullptr;
+    Quillfern::Core::Subscription _openWindow;
     bool _needShowPopup = false;
 };
 

@@ -169,11 +169,21 @@ Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHost
         HarrowdeckSceneManager::DefaultScreenType = ScreenType::Tournaments;
         if (auto* root = ProjectContextHarrowdeck::Instance())
             root->CurrentUIPlacement = TournamentsWrapper::TournamentsScreenId;
-        if (auto* menu = MenuSceneContext::Current()) {
-            menu->StartNewGame(Core::GameMode::Random, "tournaments_new");
-        } else if (const auto live = weak.lock()) {
-            live->Manager->StartNewRandom("tournaments_new", Session::DifficultGame::None);
+        const auto live = weak.lock();
+        auto* menu = MenuSceneContext::Current();
+        if (!menu) {
+            if (live) live->Manager->StartNewRandom("tournaments_new", Session::DifficultGame::None);
+            return;
         }
+        // In the menu the player's saved run goes on; without one, or when it
+        // cannot, a new game of the default mode starts.
+        bool saved = false;
+        if (live) {
+            const auto* validator = live->Manager->Services().Validator;
+            saved = live->Saves.GetSave(live->Keys.GetHighScoreSaveKey()).has_value() ||
+                    (validator && validator->IsNextStageHighscoreSaveExist());
+        }
+        if (!saved || !menu->ContinueGame()) menu->StartNewDefaultModeGame("tournaments_new");
     };
     host.CanShowPopUp = CanShowTournamentsPopUp;
     return host;

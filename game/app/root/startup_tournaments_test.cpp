@@ -21,6 +21,7 @@
 #include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/root/testing/tournament_bundle.h"
 #include "game/app/root/testing/winter_cup.h"
+#include "game/app/scenes/menu_scene_context.h"
 #include "sdk/core/project_context.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/model/tournament_event.h"
@@ -183,6 +184,27 @@ TEST_F(StartupTournamentsTest, APopupRequestOverTheGameScreenWaitsForAScreenThat
     // The next request clears the flag before it tests again.
     wrapper->ShowPendingPopUp();
     EXPECT_TRUE(wrapper->NeedShowPopup());
+}
+
+// The module's play button from the main menu: the player's game of the
+// default mode (the high-score run, tournaments needing the new loop), not a
+// random deal, and the tournaments screen after it.
+TEST_F(StartupTournamentsTest, APlayRequestFromTheMenuPlaysTheDefaultModesGame) {
+    ASSERT_NO_FATAL_FAILURE(StartInTheRunningTournament());
+    ASSERT_TRUE(RunUntilScene(Scenes::GameScene));
+    pump->StepFor(0.5);
+    Scenes::LoadScene(Scenes::MenuScene);
+    ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
+    pump->StepFor(0.5);
+
+    Wrapper()->AppStateSender()->PlayLevelRequested({});
+    EXPECT_EQ(Scenes::DefaultScreenType, ScreenType::Tournaments);
+    EXPECT_EQ(ProjectContextHarrowdeck::Instance()->CurrentUIPlacement, TournamentsWrapper::TournamentsScreenId);
+    ASSERT_TRUE(RunUntil([] {
+        const auto& current = Session().Manager->Game();
+        return current && Scenes::IsCurrentScene(Scenes::GameScene);
+    }));
+    EXPECT_EQ(Session().Manager->Game()->Mode(), Core::GameMode::HighScore);
 }
 
 TEST_F(StartupTournamentsTest, AScoreFinishedOfflineIsKeptAndSentOnTheNextStart) {

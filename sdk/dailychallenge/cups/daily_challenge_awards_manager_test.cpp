@@ -14,6 +14,7 @@
 #include "sdk/awards/core/lists/award_registration.h"
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/cups/testing/month_content.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
@@ -39,11 +40,7 @@ protected:
         Store.reset();
         AwardsModuleFixture::TearDown();
     }
-    // Stores a content entry of the month in the cache record.
-    void Content(const DateTime& month, uint32_t awardId) {
-        const uint32_t key = DateTimeExtensions::GetMonthUnixDate(month);
-        Store->CacheManagerData().CachedContent[key] = DailyChallengeBackendContentModel{key, awardId, awardId, 0};
-    }
+    void Content(const DateTime& month, uint32_t awardId) { Testing::PutMonthContent(*Store, month, awardId); }
     const Awards::DataModels::AwardChallengeModel* Cup(uint32_t id) {
         return AwardRegistration::FindChallengeAward(Stored(), id);
     }

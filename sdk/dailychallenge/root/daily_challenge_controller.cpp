@@ -59,8 +59,8 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     _dataController->Initialize();
 
     // 3. The calendar data controller (initialised in step 12).
-    // FIXME: the UI controller and the cups provider are not part of the
-    // module yet; they are created here once they exist.
+    // FIXME: the UI controller is not part of the module yet; it is created
+    // here once it exists.
     _calendarDataController = std::make_shared<DailyChallengeCalendarDataController>();
 
     // 4. The cache manager and the resources provider.
@@ -78,11 +78,15 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
             init.QuillAppController.get(), OnDateChanged, init.AppVersion);
     }
 
-    // 7. The awards manager, over the root's content updates (which relay
-    // the resource manager's); without an awards service no cups are pushed.
+    // 7. The awards manager and the cups provider, over the root's content
+    // updates (which relay the resource manager's); the provider starts
+    // caching the current month's cup at once. Without an awards service no
+    // cups are pushed or shown.
     if (init.AwardsManager) {
         _awardsManager =
             std::make_unique<DailyChallengeAwardsManager>(*init.AwardsManager, *_dataController, OnContentUpdated);
+        _cupsProvider =
+            std::make_shared<DailyChallengeCupsProvider>(init.AwardsManager, _dataController, &OnContentUpdated);
     }
 
     // 8. The sound and notification controllers.
@@ -100,6 +104,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
     _syncController = std::make_shared<DailyChallengeSyncController>(_dataController, init.Settings);
 
     // 11. The registry, in the module's order (missing services skipped).
+    BindIfGiven(_cupsProvider);
     DailyChallengeContext::Bind<DailyChallengeNotificationController>(_notificationController);
     DailyChallengeContext::Bind<DailyChallengeDataController>(_dataController);
     DailyChallengeContext::Bind<DailyChallengeCalendarDataController>(_calendarDataController);

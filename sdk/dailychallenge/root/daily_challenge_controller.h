@@ -18,6 +18,7 @@
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics_types.h"
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "sdk/dailychallenge/cups/daily_challenge_awards_manager.h"
+#include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
 #include "sdk/dailychallenge/opening/daily_challenge_notification_controller.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
@@ -52,6 +53,8 @@ public:
     }
     // Null without an awards service in the initialisation data.
     [[nodiscard]] DailyChallengeAwardsManager* AwardsManager() const { return _awardsManager.get(); }
+    // Null without an awards service.
+    [[nodiscard]] const std::shared_ptr<DailyChallengeCupsProvider>& CupsProvider() const { return _cupsProvider; }
     [[nodiscard]] std::shared_ptr<DailyChallengeSoundController> SoundController() const { return _soundController; }
     [[nodiscard]] std::shared_ptr<DailyChallengeNotificationController> NotificationController() const {
         return _notificationController;
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<DailyChallengeBackendApi> _backendApi;
     std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
     std::unique_ptr<DailyChallengeAwardsManager> _awardsManager;
+    std::shared_ptr<DailyChallengeCupsProvider> _cupsProvider;
     std::shared_ptr<DailyChallengeSoundController> _soundController;
     std::shared_ptr<DailyChallengeNotificationController> _notificationController;
     std::shared_ptr<DailyChallengeSyncController> _syncController;

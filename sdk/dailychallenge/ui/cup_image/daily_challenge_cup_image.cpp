@@ -10,8 +10,8 @@
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
+#include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
-#include "sdk/dailychallenge/ui/cup_image/daily_challenge_cups_provider.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {

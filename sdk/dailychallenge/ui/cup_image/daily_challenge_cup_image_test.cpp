@@ -20,8 +20,9 @@
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
+#include "sdk/dailychallenge/cups/testing/month_content.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
-#include "sdk/dailychallenge/ui/cup_image/daily_challenge_cups_provider.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge {
@@ -86,10 +87,7 @@ protected:
         Store.reset();
         AwardsModuleFixture::TearDown();
     }
-    void Content(const DateTime& month, uint32_t awardId) {
-        const uint32_t key = DateTimeExtensions::GetMonthUnixDate(month);
-        Store->CacheManagerData().CachedContent[key] = DailyChallengeBackendContentModel{key, awardId, awardId, 0};
-    }
+    void Content(const DateTime& month, uint32_t awardId) { Testing::PutMonthContent(*Store, month, awardId); }
     bool Frames(const std::function<bool()>& done) {
         return Run([&] {
             Core::MainThreadDispatcher::DrainQueue();
