@@ -113,6 +113,11 @@ void WindowsManager::AddUiSceneSettings(const std::shared_ptr<UiSceneSettingsBas
         _settings.push_back(settings);
 }
 
+void WindowsManager::InsertUiSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& settings) {
+    if (settings && std::find(_settings.begin(), _settings.end(), settings) == _settings.end())
+        _settings.insert(_settings.begin(), settings);
+}
+
 void WindowsManager::RemoveSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& settings) {
     auto it = std::find(_settings.begin(), _settings.end(), settings);
     if (it == _settings.end()) return;

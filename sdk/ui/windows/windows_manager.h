@@ -87,7 +87,13 @@ public:
     AbstractWindowView* GetView(std::type_index type) override;
     using IWindowsManager::GetView;
 
+    // Templates are looked up in the settings' list order, the first asset
+    // that has one wins. Add appends; Insert puts the asset first, so its
+    // templates win over those of the assets already registered (a live-ops
+    // package's screens over the app's). Either leaves an asset that is
+    // already in the list where it is; null is ignored.
     void AddUiSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& settings);
+    void InsertUiSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& settings);
     void RemoveSceneSettings(const std::shared_ptr<UiSceneSettingsBase>& settings);
 
     std::shared_ptr<IWindowController> GetController(std::type_index type) override;

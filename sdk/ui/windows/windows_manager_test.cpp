@@ -206,6 +206,27 @@ TEST_F(ManagerTest, TheBackKeyAndTheWindowCloseRequestGoBackUnlessAScreenTookThe
     EXPECT_EQ(manager->GetTop(), manager->GetController<WindowA>());
 }
 
+TEST_F(ManagerTest, AnInsertedAssetsTemplateWinsOverAnAppendedOnesOfTheSameType) {
+    auto asset = [this](const std::string& name) {
+        auto made = std::make_shared<UiSceneSettings>();
+        AddView(made->phone, name, QuillScreenOrientation::Everything);
+        return made;
+    };
+    const auto app = asset("app");
+    const auto package = asset("package");
+    const auto late = asset("late");
+    manager->Initialize({app}, std::make_shared<FixedDevice>(false), nullptr);
+    manager->AddUiSceneSettings(late);
+    manager->InsertUiSceneSettings(package);
+    manager->InsertUiSceneSettings(package);
+    EXPECT_EQ(manager->Open<PanelController>()->Template(), "package(Clone)");
+
+    // Removing the package unloads its window; the app's template serves the next one.
+    manager->RemoveSceneSettings(package);
+    EXPECT_EQ(manager->GetTop(), nullptr);
+    EXPECT_EQ(manager->Open<PanelController>()->Template(), "app(Clone)");
+}
+
 TEST_F(ManagerTest, UnloadDestroysEveryWindowOnceAndClearsTheStack) {
     manager->Open<WindowA>();
     HeldAnimation::Release();

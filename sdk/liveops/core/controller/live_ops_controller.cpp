@@ -373,7 +373,7 @@ void LiveOpsController::InstallEventWindows(Quillfern::UI::WindowsManager& windo
         auto made = MakeLiveOpsEventWindows(*_resourceManager, pack->id, *bundle, object.GetTransform());
         _installedWindowsHolder = std::move(made.Holder);
         if (made.Settings) {
-            windows.AddUiSceneSettings(made.Settings);
+            windows.InsertUiSceneSettings(made.Settings);
             _installedWindows = std::move(made.Settings);
         }
     }

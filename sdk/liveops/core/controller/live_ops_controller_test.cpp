@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/assets/component_registry.h"
+#include "engine/assets/template_fields.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -112,20 +114,26 @@ protected:
         config.level_pack = Resource(3, Stamp, "l");
         config.custom_awards.emplace();
         LiveOps.SetEvents(nlohmann::json::array({nlohmann::json(config)}), "etag-1");
-        LiveOps.SetPackageFile(
-            Url("r"), Text(EventAssetBundle::Build({{{"bundle", "LiveOpsBundleData"},
-                                                     Bytes(R"({"_qualityAwards":[{"Quality":1,"Sprite":"gold"},)"
-                                                           R"({"Quality":2,"Sprite":"silver"}]})")},
-                                                    {{"gold", "Bytes"}, Picture(4, 2)},
-                                                    {{"banner", "LiveOpsBannerData"},
-                                                     Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
-                                                    {{"Banner", "Template"}, Bytes("template")}})));
+        ServeResourcePack("", {});
         LiveOps.SetPackageFile(Url("t"),
                                Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(Texts)}})));
         Q::QFR::QfrPackageWriter writer;
         writer.AddResource("LiveOpsSequence", Bytes(Sequence));
         writer.AddResource("preview/A", Picture(8, 8));
         LiveOps.SetPackageFile(Url("l"), Text(writer.Build(Q::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
+    }
+    // The resource pack: its bundle data with `bundleFields` added, the quality art, the banner and `extra`.
+    void ServeResourcePack(const std::string& bundleFields,
+                           std::vector<std::pair<EventAssetBundle::Asset, std::vector<std::uint8_t>>> extra) {
+        std::vector<std::pair<EventAssetBundle::Asset, std::vector<std::uint8_t>>> assets = {
+            {{"bundle", "LiveOpsBundleData"},
+             Bytes(R"({"_qualityAwards":[{"Quality":1,"Sprite":"gold"},{"Quality":2,"Sprite":"silver"}])" +
+                   bundleFields + "}")},
+            {{"gold", "Bytes"}, Picture(4, 2)},
+            {{"banner", "LiveOpsBannerData"}, Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
+            {{"Banner", "Template"}, Bytes("template")}};
+        for (auto& asset : extra) assets.push_back(std::move(asset));
+        LiveOps.SetPackageFile(Url("r"), Text(EventAssetBundle::Build(assets)));
     }
     std::shared_ptr<LiveOpsInitializationData> Data() {
         if (InitData) return InitData;
@@ -369,6 +377,31 @@ TEST_F(LiveOpsControllerTest, TheEventsWindowsGetABackKeyAndAreUnloadedWhenTheEv
     auto* fresh = Windows->GetController<EventScreen>();
     ASSERT_TRUE(fresh) << "the host's templates stay installed";
     EXPECT_EQ(EventScreen::Unloads(), 1);
+}
+
+TEST_F(LiveOpsControllerTest, ThePackagesTemplateOfAWindowTheAppAlsoHasIsTheOneOpened) {
+    auto& registry = ::Engine::Assets::ComponentRegistry::Shared();
+    if (!registry.Find("ControllerTestEventScreen"))
+        ::Engine::Assets::RegisterType<EventScreen>(registry, "ControllerTestEventScreen");
+    ServeResourcePack(R"(,"UiScreenSettings":{"Phone":["PackScreen"],"Tablet":["PackScreen"]})",
+                      {{{"PackScreen", "Template"},
+                        Bytes(R"({"root":{"name":"PackScreen","rect":{},)"
+                              R"("components":[{"type":"ControllerTestEventScreen"}]}})")}});
+    const auto shelf = ::Engine::UI::RectTransform::Create("AppScreen");
+    shelf->SetActive(false);
+    const auto app = std::make_shared<Q::UI::UiSceneSettings>();
+    app->phone.ViewControllers.push_back(shelf->AddComponent<EventScreen>());
+    Windows->Initialize({app}, nullptr, nullptr);
+
+    ASSERT_TRUE(StartEvent());
+    auto* screen = Windows->Open<EventScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GetGameObject().Name(), "PackScreen(Clone)");
+
+    Controller->SetEventFinished(7);
+    auto* after = Windows->Open<EventScreen>();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->GetGameObject().Name(), "AppScreen(Clone)") << "with the package gone the app's serves";
 }
 
 TEST_F(LiveOpsControllerTest, PackageQueriesReadTheCurrentEventsPackagesAndGiveNoneWithoutOne) {

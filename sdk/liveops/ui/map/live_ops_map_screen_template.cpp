@@ -15,6 +15,13 @@ namespace LiveOps {
 
 namespace {
 namespace T = Quillfern::UI::Templates;
+// The header's bottom edge below the top of the safe area; the map's viewport starts there, so nothing the
+// map scrolls to the top of the view (the bridge into the next stage) lies under the header.
+constexpr float HeaderTop = 8;
+constexpr float HeaderHeight = 64;
+constexpr float HeaderBottom = HeaderTop + HeaderHeight;
+// How far the header's backing reaches above the safe area, over any top inset.
+constexpr float HeaderOverhang = 200;
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> MakeLiveOpsMapScreenTemplate(std::shared_ptr<const Map::MapVisualSettings> look,
@@ -29,7 +36,11 @@ std::shared_ptr<Engine::GameObject> MakeLiveOpsMapScreenTemplate(std::shared_ptr
     auto scrollRect = scroll->AddComponent<Engine::UI::ScrollRect>();
     scrollRect->horizontal = false;
     scrollRect->movementType = Engine::UI::ScrollRect::MovementType::Clamped;
-    auto viewport = T::Stretched(*scroll, "MapViewport");
+    // The view area keeps clear of the top inset (its safe area is applied before the map is built);
+    // the viewport inside it starts below the header.
+    auto viewArea = T::Stretched(*scroll, "MapViewArea");
+    viewArea->AddComponent<Quillfern::UI::SafeAreaContent>()->ignoreBottom = true;
+    auto viewport = T::Child(*viewArea, "MapViewport", {0, 0}, {1, 1}, {0, -HeaderBottom}, {0, -HeaderBottom / 2});
     viewport->AddComponent<Engine::UI::RectMask2D>();
     auto content = T::Child(*viewport, "MapContent", {0, 0}, {1, 0}, {0, 0});
     T::Rect(*content).SetPivot({0.5f, 0});
@@ -47,11 +58,14 @@ std::shared_ptr<Engine::GameObject> MakeLiveOpsMapScreenTemplate(std::shared_ptr
     map->AddComponent<Map::MapController>();
     map->AddComponent<Map::LiveOpsMapBuilder>();
 
-    // The header stays inside the screen's safe area; the map runs under the insets.
+    // The header stays inside the screen's safe area; its backing fills the strip above the map's
+    // viewport up to the screen's edge, and the map's background runs under the bottom inset.
     auto safe = T::Stretched(*root, "SafeArea");
     safe->AddComponent<Quillfern::UI::SafeAreaContent>();
-    auto header = T::Child(*safe, "Header", {0, 1}, {1, 1}, {-16, 64}, {0, -40});
-    T::Paint(*header, {0.1f, 0.25f, 0.35f, 0.85f})->raycastTarget = true;
+    auto backing = T::Child(*safe, "HeaderBacking", {0, 1}, {1, 1}, {0, HeaderBottom + HeaderOverhang},
+                            {0, (HeaderOverhang - HeaderBottom) / 2});
+    T::Paint(*backing, {0.1f, 0.25f, 0.35f, 1})->raycastTarget = true;
+    auto header = T::Child(*safe, "Header", {0, 1}, {1, 1}, {-16, HeaderHeight}, {0, -HeaderTop - HeaderHeight / 2});
     auto back = T::ButtonIn(*header, "BackButton", {48, 48}, {0, 0}, {0.95f, 0.55f, 0.2f, 1}, "<");
     T::Rect(*back).SetAnchors({0, 0.5f}, {0, 0.5f});
     T::Rect(*back).SetAnchoredPosition({36, 0});

@@ -3,7 +3,9 @@
 // a vertical scroll view over the map holder (with the background layer as
 // its first child), the map component, and the header with the back and
 // info buttons, the title and the event timer. One template serves phones
-// and tablets; its parts are anchored to the screen's edges.
+// and tablets; its parts are anchored to the screen's edges. The scroll
+// view's viewport starts below the header (and the top inset), so the
+// map's positions are worked out over the part of the screen it shows.
 //
 //   auto screens = MakeLiveOpsMapScreenSceneSettings(MakeDefaultMapLook());
 //   liveOpsWindows.AddUiSceneSettings(screens.Settings);

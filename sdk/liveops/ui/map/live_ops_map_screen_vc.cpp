@@ -12,6 +12,7 @@
 #include "sdk/liveops/resources/timers/quill_timer.h"
 #include "sdk/liveops/ui/screens/event_reward_pop_up_vc.h"
 #include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
+#include "sdk/ui/layout/safe_area.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace LiveOps {
@@ -119,6 +120,10 @@ void LiveOpsMapScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
         }
         auto* progress = stageBased->LevelsProgress();
         _buildSettings.MedalsByIncreasing = progress ? progress->GetLevelsWithAward() : std::vector<int>{};
+        // The viewport's height must be final before the map reads it.
+        if (auto* viewArea = Engine::FindPart<Quillfern::UI::SafeAreaContent>(*this, "MapViewArea");
+            viewArea && !viewArea->IsApplied())
+            viewArea->Apply();
         const bool tablet = _manager && _manager->IsTablet();
         const bool landscape = _manager && Quillfern::UI::SharesFlag(_manager->Orientation(), Orientation::Landscape);
         Engine::Handle<LiveOpsMapScreenVc> self(*this);

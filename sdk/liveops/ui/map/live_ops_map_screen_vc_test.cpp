@@ -139,6 +139,11 @@ void LiveOpsMapScreenTest::CheckFreshMap(const std::string& profile) {
         const auto safe = Engine::Screen::SafeArea();
         EXPECT_LE(back[1].y, safe.y + safe.height);
         EXPECT_GE(back[0].x, safe.x);
+        // The map's view starts at the header's bottom edge, so nothing it shows lies under the header.
+        const auto header = Quillfern::UI::FindRect(*screen, "Header")->GetWorldCorners();
+        const auto view = Quillfern::UI::FindRect(*screen, "MapViewport")->GetWorldCorners();
+        EXPECT_NEAR(view[1].y, header[0].y, 0.5);
+        EXPECT_NEAR(map->ViewportHeight(), view[1].y - view[0].y, 0.5) << "the map scrolls over the visible view";
     }
 }
 
@@ -207,6 +212,10 @@ TEST_F(LiveOpsMapScreenTest, AWonStageShowsTheRewardFirstThenThePlayerWalksOverT
     auto* popup = dynamic_cast<EventRewardPopUpVc*>(Windows->GetTop());
     ASSERT_TRUE(popup) << "the reward popup opened over the map";
     LastShot = Shot("liveops_map_screen_reward");
+    const auto headerBottom = Quillfern::UI::FindRect(*screen, "Header")->GetWorldCorners()[0].y;
+    const auto label = Quillfern::UI::FindRect(*map->GetBridgeByIndex(0), "LockerText")->GetWorldCorners();
+    EXPECT_LT(label[1].y, headerBottom) << "the bridge's stage label stands below the header";
+    EXPECT_GT(label[0].y, 0);
 
     Tap(*Quillfern::UI::FindRect(*popup, "Button"));
     Frames(3);
