@@ -364,6 +364,18 @@ TEST_F(QNetworkTest, NoNetworkCountsAsAttemptsUntilTheLast) {
     EXPECT_EQ(offline.attempts.size(), 1u);
     EXPECT_EQ(offline.failed.size(), 1u);
 
+    // An attempt count past 8 bits is held at 255 tries, not wrapped to 1.
+    Outcome many;
+    auto longList = Model("/a", many);
+    longList.RetryDelays = std::vector<int>(300, 0);
+    _queue->Get(longList);
+    for (int frame = 0; frame < 1000 && many.failed.empty(); ++frame) {
+        Advance(0.01f);
+    }
+    EXPECT_EQ(many.attempts.size(), 255u);
+    ASSERT_EQ(many.failed.size(), 1u);
+    EXPECT_EQ(many.failed[0].Attempt, 255);
+
     Outcome unchecked;
     auto free = Model("/a", unchecked);
     free.InternetCheck = false;
