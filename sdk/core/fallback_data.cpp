@@ -43,8 +43,8 @@ std::string MessageFallbackData::ToString() const {
 }
 
 std::string ServerFallbackData::ToString() const {
-    return "{\"Code\": " + std::to_string(Code()) + ",\"Message\":" + Quoted(Message) + ",\"ServerCode\":" +
-           std::to_string(ServerCode) + ",\"Url\":" + Quoted(Url) + "}";
+    return "{\"Code\": " + std::to_string(Code()) + ",\"Message\":" + Quoted(Message) +
+           ",\"ServerCode\":" + std::to_string(ServerCode) + ",\"Url\":" + Quoted(Url) + "}";
 }
 
 }  // namespace Quillfern::Core

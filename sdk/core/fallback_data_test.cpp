@@ -53,8 +53,8 @@ TEST(FallbackDataTest, TextFormsAreOneLineJsonWithEscapedTexts) {
 // hold, the text form parses as JSON and gives the text back.
 TEST(FallbackDataTest, TextFormsParseAsJsonWhateverTheTextsHold) {
     const std::vector<std::string> texts = {
-        "back\\slash", "line\nbreak\ttab", "\"},\"Code\":1,\"x\":\"", std::string("nul\0byte", 8), "\x01" "bell\x7f",
-        "caf\xc3\xa9",
+        "back\\slash",   "line\nbreak\ttab", "\"},\"Code\":1,\"x\":\"", std::string("nul\0byte", 8),
+        "\x01 bell\x7f", "caf\xc3\xa9",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);

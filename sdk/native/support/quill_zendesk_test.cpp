@@ -194,8 +194,9 @@ TEST_F(QuillZendeskTest, UserDataRemovalDeletesOnlyTheSavedDeskUse) {
         SCOPED_TRACE(pass);
         Sdk->SendMessage("QDeleteUserData", "");
         Sdk->WaitIdle();
-        EXPECT_EQ(Sdk->Recorder().CallsTo("com.quillfern.consent2.engine.ConsentPlugin", "DeleteUserDataFinished").size(),
-                  static_cast<std::size_t>(pass + 1));
+        EXPECT_EQ(
+            Sdk->Recorder().CallsTo("com.quillfern.consent2.engine.ConsentPlugin", "DeleteUserDataFinished").size(),
+            static_cast<std::size_t>(pass + 1));
         EXPECT_TRUE(fs::is_empty(root / "LastZendeskOpened"));
         EXPECT_TRUE(fs::exists(root / "install_date" / "0.bytes"));
         std::string products;

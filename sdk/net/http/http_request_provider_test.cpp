@@ -107,11 +107,8 @@ TEST_F(HttpRequestProviderTest, GzipResponsesAreInflatedWhateverTheHeaderCase) {
     // A gzip stream of nothing is an empty body, not the stream's own bytes.
     _server.SetFile("/gz-empty", ToText(*GZipHelper::Compress(Bytes{})), {{"Content-Encoding", "gzip"}});
     const std::pair<const char*, std::string> cases[] = {
-        {"/gz-empty", ""},
-        {"/gz", "inflated text"},
-        {"/gz-lower", "inflated text"},
-        {"/not-gz", "plain bytes"},
-        {"/raw", ToText(*packed)},
+        {"/gz-empty", ""},          {"/gz", "inflated text"},  {"/gz-lower", "inflated text"},
+        {"/not-gz", "plain bytes"}, {"/raw", ToText(*packed)},
     };
     for (const auto& [path, body] : cases) {
         SCOPED_TRACE(path);

@@ -254,7 +254,8 @@ TEST_F(QFCSContentProviderTest, AQueueThatTakesNoRequestsFailsTheCallerAtOnce) {
     Network::QNetwork idle(_client, 7);  // never initialised
     QFCSContentProvider provider(&_app, idle, _root, "awards", &_sender);
     bool failed = false;
-    provider.RequestContent("awards/gold.bundle", {}, [](auto) {}, [&] { failed = true; }, _crc, Bases(), {}, 0, false);
+    provider.RequestContent(
+        "awards/gold.bundle", {}, [](auto) {}, [&] { failed = true; }, _crc, Bases(), {}, 0, false);
     EXPECT_TRUE(failed);
     EXPECT_TRUE(_server.Requests().empty());
 }
