@@ -1,6 +1,18 @@
 #include "sdk/core/fallback_data.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Quillfern::Core {
+namespace {
+
+// A text as a quoted JSON string: quotes, backslashes and control characters
+// escaped, bytes that are not UTF-8 replaced, so the record stays one valid
+// JSON object whatever an error message or address holds.
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 std::string StorageFallbackData::ToString() const {
     return "{\"Code\": " + std::to_string(Code()) + ",\"Available\":" + std::to_string(AvailableSpace) +
@@ -23,16 +35,16 @@ std::string ExceptionFallbackData::ExceptionMessage() const {
 }
 
 std::string ExceptionFallbackData::ToString() const {
-    return "{\"Code\": " + std::to_string(Code()) + ",\"Message\":\"" + ExceptionMessage() + "\"}";
+    return "{\"Code\": " + std::to_string(Code()) + ",\"Message\":" + Quoted(ExceptionMessage()) + "}";
 }
 
 std::string MessageFallbackData::ToString() const {
-    return "{\"Code\": " + std::to_string(Code()) + ",\"Message\":\"" + Message + "\"}";
+    return "{\"Code\": " + std::to_string(Code()) + ",\"Message\":" + Quoted(Message) + "}";
 }
 
 std::string ServerFallbackData::ToString() const {
-    return "{\"Code\": " + std::to_string(Code()) + ",\"Message\":\"" + Message +
-           "\",\"ServerCode\":" + std::to_string(ServerCode) + ",\"Url\":\"" + Url + "\"}";
+    return "{\"Code\": " + std::to_string(Code()) + ",\"Message\":" + Quoted(Message) +
+           ",\"ServerCode\":" + std::to_string(ServerCode) + ",\"Url\":" + Quoted(Url) + "}";
 }
 
 }  // namespace Quillfern::Core

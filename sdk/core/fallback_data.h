@@ -1,7 +1,7 @@
 #pragma once
 // Error records: how content, download and storage flows tell their callers
-// why something could not be done. Each has a code and a one-line JSON-like
-// text form (texts are inserted as they are, without escaping).
+// why something could not be done. Each has a code and a one-line JSON text
+// form; texts in it are JSON-escaped, so callers may embed or parse it.
 
 #include <cstdint>
 #include <exception>

@@ -1,6 +1,8 @@
 #include "sdk/native/support/quill_zendesk.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "sdk/core/exceptions.h"
 #include "sdk/core/q_time.h"
@@ -125,12 +127,22 @@ Engine::DateTime ZendeskRequestMessagesController::LastZendeskOpened() {
 }
 
 void ZendeskRequestMessagesController::SetLastZendeskOpened(const Engine::DateTime& value) {
-    {
-        std::lock_guard lock(_mutex);
-        _lastOpened = value;
-        _requestBlocked = false;
-    }
+    // The file work stays under the lock: a removal pass may run on the
+    // native thread at the same time.
+    std::lock_guard lock(_mutex);
+    _lastOpened = value;
+    _requestBlocked = false;
     _saveHelper.Save(LastOpenedKey, value);
+}
+
+void ZendeskRequestMessagesController::RemoveUserData() {
+    std::lock_guard lock(_mutex);
+    _lastOpened.reset();
+    std::error_code error;
+    // A desk never opened has nothing saved; deleting would only report the missing folder.
+    if (std::filesystem::exists(WrapperSaveHelper::RootFolder() / LastOpenedKey, error)) {
+        _saveHelper.Delete(LastOpenedKey);
+    }
 }
 
 void ZendeskRequestMessagesController::SetConfigController(std::shared_ptr<IConfigController> config) {
@@ -252,6 +264,11 @@ void QuillZendesk::OnInitialize() {
         if (!self || !app) return;
         self->SetCustomParameter(InstallDate, RoundTripDate(app->InstallDate()));
         self->SetCustomParameter(QuidKey, app->Quid());
+        // Always confirms, so a removal pass finishes even once the desk is gone.
+        self->_removeUserDataToken = app->RemoveUserData().Subscribe([weak](const std::function<void()>& confirm) {
+            if (auto desk = weak.lock()) desk->_controller->RemoveUserData();
+            confirm();
+        });
     }));
 }
 

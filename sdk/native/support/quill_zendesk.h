@@ -8,6 +8,9 @@
 // more than "zendesk_days_after_ticket" (10) days ago, and none once unread
 // replies are known until the desk is opened again. A request whose answer
 // never comes stops blocking after InFlightTimeoutSeconds.
+//
+// User-data removal: the desk listens to the app controller's
+// RemoveUserData, deletes its saved "LastZendeskOpened" and confirms.
 
 #include <functional>
 #include <map>
@@ -82,6 +85,9 @@ public:
     Engine::DateTime LastZendeskOpened();
     // Stores the time under "LastZendeskOpened" and lifts the block.
     void SetLastZendeskOpened(const Engine::DateTime& value);
+    // Forgets when the player last opened the desk, in memory and on disk
+    // (every slot of "LastZendeskOpened"; no other key is touched). Any thread.
+    void RemoveUserData();
     void SetConfigController(std::shared_ptr<IConfigController> config);
     void RequestUnreadMessagesCount();
     // The native answer (-1: unreadable).
@@ -190,6 +196,7 @@ private:
     Core::Event<std::int32_t> _updateMessagesCount;
     Core::Event<> _zendeskClosed;
     Core::Subscription _abGroupsToken;
+    Core::Subscription _removeUserDataToken;
 };
 
 }  // namespace Quillfern::Native

@@ -1,5 +1,8 @@
 #include "sdk/native/support/quill_zendesk.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "sdk/core/exceptions.h"
@@ -169,6 +172,41 @@ TEST_F(QuillZendeskTest, PayloadsCarryTheCustomFields) {
                                            "a\x01"
                                            "b"}}),
               R"({"k":"a\u0001b"})");
+}
+
+// A removal pass deletes the player's saved desk use and nothing beside it:
+// the other wrapper keys and the game's files stay, and the native module
+// hears that the pass is done.
+TEST_F(QuillZendeskTest, UserDataRemovalDeletesOnlyTheSavedDeskUse) {
+    namespace fs = std::filesystem;
+    Start();
+    const fs::path root = WrapperSaveHelper::RootFolder();
+    WrapperSaveHelper(0).Save("consumed_products", std::string("[\"sku\"]"));
+    const fs::path gameFile = Folder / "save" / "game.sav";
+    { std::ofstream(gameFile) << "progress"; }
+    Desk->ShowHelpCenter(0);
+    ASSERT_FALSE(fs::is_empty(root / "LastZendeskOpened"));
+    ASSERT_TRUE(fs::exists(root / "install_date" / "0.bytes"));
+    const auto opened = Desk->RequestController().LastZendeskOpened();
+    ASSERT_EQ(opened, Clock);
+
+    for (int pass = 0; pass < 2; ++pass) {  // a second pass finds nothing and still finishes
+        SCOPED_TRACE(pass);
+        Sdk->SendMessage("QDeleteUserData", "");
+        Sdk->WaitIdle();
+        EXPECT_EQ(
+            Sdk->Recorder().CallsTo("com.quillfern.consent2.engine.ConsentPlugin", "DeleteUserDataFinished").size(),
+            static_cast<std::size_t>(pass + 1));
+        EXPECT_TRUE(fs::is_empty(root / "LastZendeskOpened"));
+        EXPECT_TRUE(fs::exists(root / "install_date" / "0.bytes"));
+        std::string products;
+        EXPECT_TRUE(WrapperSaveHelper(0).TryToRead("consumed_products", products));
+        EXPECT_EQ(products, "[\"sku\"]");
+        EXPECT_TRUE(fs::exists(gameFile));
+    }
+    // The desk counts as never opened again, in memory as on disk.
+    Clock = Clock.AddDays(1);
+    EXPECT_EQ(Desk->RequestController().LastZendeskOpened(), Clock.AddSeconds(-61));
 }
 
 TEST(QuillZendeskFormatTest, RoundTripDates) {

@@ -322,6 +322,15 @@ void HttpRequestProvider::HandleRequestFinished(std::int64_t id, TimedOut timedO
     request.Dispose();
 }
 
+std::string HttpRequestProvider::HeadersToString(const std::optional<WebHeaders>& headers) {
+    if (!headers) return "null";
+    std::string text;
+    for (const auto& [key, value] : *headers) {
+        text += "|" + key + " : " + value.value_or("") + "| \n";
+    }
+    return text;
+}
+
 std::optional<Bytes> HttpRequestProvider::HandleRequest(bool /*isSuccess*/, const std::string& /*url*/,
                                                         const ::Engine::HttpRequest& request, std::int64_t /*id*/) {
     const auto& sink = request.GetDownloadHandler();
@@ -333,8 +342,10 @@ std::optional<Bytes> HttpRequestProvider::HandleRequest(bool /*isSuccess*/, cons
     // encoding header is found whatever its case.
     std::string encoding = request.GetResponseHeader("Content-Encoding");
     if (::Engine::EqualsIgnoreCase(encoding, "gzip")) {
+        // A stream that inflates, even to nothing, is the body; only bytes
+        // that are not a gzip stream are delivered as received.
         auto inflated = GZipHelper::Decompress(raw);
-        if (inflated && !inflated->empty()) {
+        if (inflated) {
             return inflated;
         }
     }

@@ -71,6 +71,10 @@ public:
     static constexpr std::size_t MaxBodyBytes = 64u * 1024u * 1024u;
 
     explicit HttpRequestProvider(std::weak_ptr<::Engine::NetFrameHost> host, bool useGzipCompression = false);
+
+    // A header list for logs: one line per pair, "|key : value| " (a missing
+    // value shows as nothing), or "null" for no list.
+    [[nodiscard]] static std::string HeadersToString(const std::optional<WebHeaders>& headers);
     ~HttpRequestProvider() override;
 
     WebRequestPtr Get(const std::string& url, int timeOut, WebRequestCallback callback,

@@ -104,11 +104,11 @@ TEST_F(HttpRequestProviderTest, GzipResponsesAreInflatedWhateverTheHeaderCase) {
     _server.SetFile("/gz-lower", ToText(*packed), {{"content-encoding", "gzip"}});
     _server.SetFile("/not-gz", "plain bytes", {{"Content-Encoding", "gzip"}});
     _server.SetFile("/raw", ToText(*packed));
+    // A gzip stream of nothing is an empty body, not the stream's own bytes.
+    _server.SetFile("/gz-empty", ToText(*GZipHelper::Compress(Bytes{})), {{"Content-Encoding", "gzip"}});
     const std::pair<const char*, std::string> cases[] = {
-        {"/gz", "inflated text"},
-        {"/gz-lower", "inflated text"},
-        {"/not-gz", "plain bytes"},
-        {"/raw", ToText(*packed)},
+        {"/gz-empty", ""},          {"/gz", "inflated text"},  {"/gz-lower", "inflated text"},
+        {"/not-gz", "plain bytes"}, {"/raw", ToText(*packed)},
     };
     for (const auto& [path, body] : cases) {
         SCOPED_TRACE(path);
@@ -285,6 +285,13 @@ TEST_F(HttpRequestProviderTest, MissingHostFailsEveryNewRequest) {
     _host.reset();
     EXPECT_EQ(_provider->Post(Url("/a"), 5, std::nullopt, ToBytes("x"), Capture()), nullptr);
     EXPECT_EQ(_responses.size(), 2u);
+}
+
+TEST(HttpRequestProviderFormatTest, HeadersToStringGivesOneLinePerPair) {
+    EXPECT_EQ(HttpRequestProvider::HeadersToString(std::nullopt), "null");
+    EXPECT_EQ(HttpRequestProvider::HeadersToString(WebHeaders{}), "");
+    EXPECT_EQ(HttpRequestProvider::HeadersToString(WebHeaders{{"user-agent", "q/1"}, {"x-empty", std::nullopt}}),
+              "|user-agent : q/1| \n|x-empty : | \n");
 }
 
 TEST(GZipHelperTest, RoundTripsAndRejectsBrokenStreams) {

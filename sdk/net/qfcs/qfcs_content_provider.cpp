@@ -162,7 +162,18 @@ void QFCSContentProvider::RequestContentFromServer(const ModelPtr& model) {
     });
     request.OnFailed =
         _lifetime.Guard([this, model](const QNetworkRequestFailedResult&) { HandleRequestFailed(model, true); });
-    model->NetworkRequestId = _network.Get(std::move(request));
+    // The queue may answer before Get returns (no network, a refused header);
+    // a failure then moves the model to the next base, whose fetch keeps its
+    // own id, so the id returned here is kept only while the model is still on
+    // this base.
+    const int cdnIndex = model->CdnIndex;
+    const std::uint64_t id = _network.Get(std::move(request));
+    if (model->CdnIndex != cdnIndex) return;
+    model->NetworkRequestId = id;
+    if (id == 0) {
+        // A queue that takes no requests never calls back: this base failed.
+        HandleRequestFailed(model, true);
+    }
 }
 
 bool QFCSContentProvider::CrcMatches(const ModelPtr& model, std::optional<std::uint32_t> computed) {

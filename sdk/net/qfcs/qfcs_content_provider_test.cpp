@@ -224,6 +224,42 @@ TEST_F(QFCSContentProviderTest, EveryCallerFailsOnceAfterTheLastBase) {
     EXPECT_FALSE(fs::exists(_root + "/com.quillfern.qfcs/outside.bundle"));
 }
 
+// A base that fails before the queue's Get returns (here a refused id
+// header) moves the fetch on at once; the id kept must be the next base's,
+// so that forcing the last attempt reaches the request that really runs.
+TEST_F(QFCSContentProviderTest, ForcingTheLastAttemptReachesTheBaseMovedToBeforeGetReturned) {
+    class FlakyApp final : public Network::IQNetworkAppController {
+    public:
+        mutable int calls = 0;
+        std::optional<std::string> Qaid() const override { return ++calls == 1 ? "bad\nid" : "qaid-1"; }
+        std::optional<std::string> Quid() const override { return "quid-1"; }
+        std::string AppVersion() const override { return "1.2.3"; }
+    } app;
+    _server.SetFault("/b/*", Fault::WithStatus(503));
+    QFCSContentProvider provider(&app, _queue, _root, "awards", &_sender);
+    bool failed = false;
+    provider.RequestContent(
+        "awards/gold.bundle", {}, [](auto) {}, [&] { failed = true; }, _crc, Bases(), {}, 0, false, true, 0,
+        std::vector<int>{600});
+    ASSERT_TRUE(Pump([&] { return _queue.RequestsDelayedNow() == 1; }));
+    provider.ForceUseLastAttemptRequestContent("awards/gold.bundle");
+    ASSERT_TRUE(Pump([&] { return failed; })) << "the forced attempt did not run";
+    ASSERT_EQ(_server.Requests().size(), 2u);
+    for (const auto& request : _server.Requests()) EXPECT_EQ(request.Path, "/b/awards/gold.bundle");
+}
+
+// A queue that takes no requests (id 0) never answers: every base fails and
+// the caller hears it at once instead of waiting for ever.
+TEST_F(QFCSContentProviderTest, AQueueThatTakesNoRequestsFailsTheCallerAtOnce) {
+    Network::QNetwork idle(_client, 7);  // never initialised
+    QFCSContentProvider provider(&_app, idle, _root, "awards", &_sender);
+    bool failed = false;
+    provider.RequestContent(
+        "awards/gold.bundle", {}, [](auto) {}, [&] { failed = true; }, _crc, Bases(), {}, 0, false);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(_server.Requests().empty());
+}
+
 TEST_F(QFCSContentProviderTest, SilentRequestsOnlyCacheAndInvalidationTidiesFolders) {
     _server.SetFile("/a/x/y/z.bundle", _bundle);
     bool cached = false;

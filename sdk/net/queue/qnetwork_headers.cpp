@@ -39,8 +39,7 @@ void QNetworkHeaders::AssignAgentHeader(::Engine::HttpRequest& request, const IQ
         qaid = app->Qaid().value_or("");
         version = app->AppVersion();
     }
-    // A module that names itself (its own agent or ids) keeps its header.
-    if (request.RequestHeaders().Find("user-agent") != nullptr) return;
+    // Replaces a caller's "user-agent" of any case: every request names the app.
     request.SetRequestHeader("user-agent", qaid + "/" + version);
 }
 
@@ -51,7 +50,6 @@ void QNetworkHeaders::AssignIdsHeaders(::Engine::HttpRequest& request, const IQN
         {"X-QUILL-QUID", app != nullptr ? app->Quid().value_or("") : ""},
     };
     for (const auto& [key, value] : ids) {
-        if (request.RequestHeaders().Find(key) != nullptr) continue;
         if (!request.SetRequestHeader(key, value)) {
             analytics.InvalidHeaderAuto(request, key, value);
         }

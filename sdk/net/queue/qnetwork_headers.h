@@ -2,8 +2,8 @@
 // The header step run before every attempt: the caller's headers (refusals
 // reported and judged by the model's strategy), then the user agent, the two
 // id headers and the keep-alive headers. The user agent and the id headers
-// fill in what the caller left out: a module that sends its own (the daily
-// challenge's numeric app id, say) keeps it, names compared without case.
+// replace a caller's header of the same name (names compared without case),
+// so every request carries the app's own install and user ids.
 
 #include "engine/net/http_client.h"
 #include "sdk/net/queue/qnetwork_analytics.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The queue's record of one submitted model.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,9 +13,13 @@
 namespace Quillfern::Network {
 
 struct QNetworkRequest {
+    static constexpr std::size_t MaxAttempts = 255;
+
     QNetworkRequest(std::uint64_t id, QNetworkRequestType type, QNetworkRequestModel model)
         : Id(id), Type(type), Model(std::move(model)) {
-        AttemptsLimit = static_cast<std::uint8_t>(Model.Delays().size() + 1);
+        // The count is 8-bit: a list of 255 or more delays is held at 255
+        // attempts instead of wrapping round to a small number.
+        AttemptsLimit = static_cast<std::uint8_t>(std::min<std::size_t>(Model.Delays().size() + 1, MaxAttempts));
         DownloadHandlerAssigned = static_cast<bool>(Model.DownloadHandlerProvider);
     }
 

@@ -120,7 +120,7 @@ struct QNetworkRequestModel {
     FailedCallback OnFailed;
     bool InternetCheck = true;
     bool DisposeDownloadHandlerAfterSuccess = true;
-    // nullopt: DefaultDelays(). Must hold fewer than 255 entries.
+    // nullopt: DefaultDelays(). Entries past the 254th are never used (255 attempts at most).
     std::optional<std::vector<int>> RetryDelays;
     FailedCallback OnFailedAttempt;
     std::shared_ptr<IQNetworkHeaderStrategy> HeaderStrategy;

@@ -1,5 +1,9 @@
 #include "sdk/net/queue/qnetwork.h"
 
+#include <strings.h>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "devserver/lib/dev_server.h"
@@ -59,13 +63,13 @@ protected:
     std::unique_ptr<QNetwork> _queue;
 };
 
-TEST_F(QNetworkTest, SuccessCarriesTheCommonHeadersAndTheBodyKeepingTheCallersOwnIds) {
+TEST_F(QNetworkTest, SuccessCarriesTheCommonHeadersAndTheBodyOverTheCallersOwnIds) {
     _server.SetFile("/a", "payload", {{"X-Reply", "1"}});
     Outcome outcome;
     auto model = Model("/a", outcome);
     model.DownloadHandlerProvider = QNetworkDownloadHandlerProviders::BufferHandlerProvider();
     model.DisposeDownloadHandlerAfterSuccess = false;
-    model.Headers = {{"x-quill-qaid", "from-caller"}, {"user-agent", "caller-agent"}};
+    model.Headers = {{"x-quill-qaid", "from-caller"}, {"User-Agent", "caller-agent"}, {"X-Quill-Quid", "token"}};
     const auto id = _queue->Get(model);
     EXPECT_EQ(id, 1u);
     ASSERT_TRUE(Pump(outcome));
@@ -76,17 +80,24 @@ TEST_F(QNetworkTest, SuccessCarriesTheCommonHeadersAndTheBodyKeepingTheCallersOw
     EXPECT_EQ(result.ResponseHeaders.at("X-Reply"), "1");
     ASSERT_NE(result.DownloadHandler, nullptr);
     EXPECT_EQ(std::string(result.DownloadHandler->Data().begin(), result.DownloadHandler->Data().end()), "payload");
-    // The caller's own id and agent headers stay; the queue fills in the rest.
+    // The queue's agent and id headers replace the caller's of the same name
+    // in any case, and each goes on the wire once.
     const auto request = _server.Requests().at(0);
-    EXPECT_EQ(request.Header("user-agent"), "caller-agent");
-    EXPECT_EQ(request.Header("X-QUILL-QAID"), "from-caller");
+    EXPECT_EQ(request.Header("user-agent"), "qaid-1/1.2.3");
+    EXPECT_EQ(request.Header("X-QUILL-QAID"), "qaid-1");
     EXPECT_EQ(request.Header("X-QUILL-QUID"), "quid-1");
+    for (const char* name : {"user-agent", "x-quill-qaid", "x-quill-quid"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::count_if(request.Headers.begin(), request.Headers.end(),
+                                [&](const auto& h) { return strcasecmp(h.first.c_str(), name) == 0; }),
+                  1);
+    }
     EXPECT_EQ(request.Header("connection"), "keep-alive");
     EXPECT_EQ(request.Header("keep-alive"), "timeout=600, max=1000");
     EXPECT_FALSE(request.Header("Content-Type").has_value());
     EXPECT_TRUE(outcome.attempts.empty());
 
-    // A request without them gets the app's.
+    // A request without them gets the same.
     Outcome plain;
     _queue->Get(Model("/a", plain));
     ASSERT_TRUE(Pump(plain));
@@ -352,6 +363,18 @@ TEST_F(QNetworkTest, NoNetworkCountsAsAttemptsUntilTheLast) {
     _queue->Get(last);
     EXPECT_EQ(offline.attempts.size(), 1u);
     EXPECT_EQ(offline.failed.size(), 1u);
+
+    // An attempt count past 8 bits is held at 255 tries, not wrapped to 1.
+    Outcome many;
+    auto longList = Model("/a", many);
+    longList.RetryDelays = std::vector<int>(300, 0);
+    _queue->Get(longList);
+    for (int frame = 0; frame < 1000 && many.failed.empty(); ++frame) {
+        Advance(0.01f);
+    }
+    EXPECT_EQ(many.attempts.size(), 255u);
+    ASSERT_EQ(many.failed.size(), 1u);
+    EXPECT_EQ(many.failed[0].Attempt, 255);
 
     Outcome unchecked;
     auto free = Model("/a", unchecked);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "sdk/persistence/crypto/hash_utils.h"
 
@@ -58,8 +59,6 @@ TEST_F(CrcFiles, HashTextsAndFileComparison) {
     EXPECT_EQ(HashUtils::HashToString(md5, true, true).size(), 36u);
     EXPECT_EQ(HashUtils::GetHashUtf8Encoding("abc", HashAlgorithmType::SHA256),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(HashUtils::GetHashUtf8Encoding("abc", static_cast<HashAlgorithmType>(7)),
-              HashUtils::GetHashUtf8Encoding("abc", HashAlgorithmType::MD5));
     EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("a", HashAlgorithmType::MD5),
               HashUtils::HashToString(
                   HashUtils::ComputeHash(HashAlgorithmType::MD5, std::vector<uint8_t>{'a', 0}.data(), 2), true, false));
@@ -70,7 +69,7 @@ TEST_F(CrcFiles, HashTextsAndFileComparison) {
     EXPECT_FALSE(HashUtils::GetHashAllFilesInDirectory((_dir / "no").string(), HashAlgorithmType::SHA1));
 }
 
-TEST(HashAlgorithms, KnownDigestsOfEveryTypeAndTheMd5Fallback) {
+TEST(HashAlgorithms, KnownDigestsOfEveryTypeAndUnknownTypesRefused) {
     using Crypto::HashAlgorithmType;
     using Crypto::HashUtils;
     struct Case {
@@ -93,9 +92,6 @@ TEST(HashAlgorithms, KnownDigestsOfEveryTypeAndTheMd5Fallback) {
          "80e2a9ac94fa54ca49f",
          "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce47d0d13c5d85f2b0ff8318d2877eec2f63b931bd4741"
          "7a81a538327af927da3e"},
-        // Any other value falls back to MD5.
-        {7, HashAlgorithmType::MD5, "900150983cd24fb0d6963f7d28e17f72", "d41d8cd98f00b204e9800998ecf8427e"},
-        {-1, HashAlgorithmType::MD5, "900150983cd24fb0d6963f7d28e17f72", "d41d8cd98f00b204e9800998ecf8427e"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -111,6 +107,13 @@ TEST(HashAlgorithms, KnownDigestsOfEveryTypeAndTheMd5Fallback) {
         algorithm->Append(reinterpret_cast<const uint8_t*>(bc.data()), bc.size());
         EXPECT_EQ(HashUtils::HashToString(algorithm->Final(), true, false), c.abc);
         EXPECT_EQ(HashUtils::HashToString(algorithm->Final(), true, false), c.empty);
+    }
+    // A value outside the enumeration is refused, never digested with MD5.
+    for (const int unknown : {5, 7, -1}) {
+        SCOPED_TRACE(unknown);
+        const auto type = static_cast<HashAlgorithmType>(unknown);
+        EXPECT_THROW(HashUtils::Create(type), std::invalid_argument);
+        EXPECT_THROW(HashUtils::GetHashUtf8Encoding("abc", type), std::invalid_argument);
     }
 }
 

@@ -13,16 +13,18 @@ namespace Quillfern::Crypto {
 
 namespace {
 
+// A value outside the enumeration is refused rather than quietly digested
+// with MD5: whoever asked for it expected some other (stronger) digest.
 HashAlgorithmType Known(HashAlgorithmType type) {
     switch (type) {
+        case HashAlgorithmType::MD5:
         case HashAlgorithmType::SHA1:
         case HashAlgorithmType::SHA256:
         case HashAlgorithmType::SHA384:
         case HashAlgorithmType::SHA512:
             return type;
-        default:
-            return HashAlgorithmType::MD5;
     }
+    throw std::invalid_argument(fmt::format("Unknown hash algorithm type: {0}", static_cast<int>(type)));
 }
 
 const EVP_MD* Algorithm(HashAlgorithmType type) {
@@ -35,9 +37,10 @@ const EVP_MD* Algorithm(HashAlgorithmType type) {
             return EVP_sha384();
         case HashAlgorithmType::SHA512:
             return EVP_sha512();
-        default:
-            return EVP_md5();
+        case HashAlgorithmType::MD5:
+            break;
     }
+    return EVP_md5();
 }
 
 // UTF-8 to UTF-16 little-endian bytes (invalid sequences become U+FFFD).

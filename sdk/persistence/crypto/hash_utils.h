@@ -18,13 +18,13 @@ enum class HashAlgorithmType { MD5 = 0, SHA1 = 1, SHA256 = 2, SHA384 = 3, SHA512
 // the last Final, and starts over. For one thread at a time.
 class HashAlgorithm {
 public:
-    // An unknown type value gives MD5.
+    // Throws std::invalid_argument for a value outside the enumeration.
     explicit HashAlgorithm(HashAlgorithmType type);
     ~HashAlgorithm();
     HashAlgorithm(const HashAlgorithm&) = delete;
     HashAlgorithm& operator=(const HashAlgorithm&) = delete;
 
-    // The algorithm that runs (MD5 for an unknown type value).
+    // The algorithm that runs.
     [[nodiscard]] HashAlgorithmType Type() const { return _type; }
     // The digest's size in bytes.
     [[nodiscard]] std::size_t HashSize() const;
@@ -43,11 +43,12 @@ private:
 
 class HashUtils {
 public:
-    // The algorithm object of the type; an unknown type value gives MD5.
+    // The algorithm object of the type; a value outside the enumeration
+    // throws std::invalid_argument (never a silent fallback to MD5).
     static std::unique_ptr<HashAlgorithm> Create(HashAlgorithmType type) {
         return std::make_unique<HashAlgorithm>(type);
     }
-    // The digest of bytes; an unknown type value gives MD5.
+    // The digest of bytes; throws for a value outside the enumeration, as Create.
     static std::vector<uint8_t> ComputeHash(HashAlgorithmType type, const uint8_t* data, size_t size);
     // Lower-case hexadecimal digest of the text's bytes (UTF-8, the default
     // encoding) or of its UTF-16 little-endian form.
