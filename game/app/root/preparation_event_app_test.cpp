@@ -21,6 +21,7 @@
 #include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/root/testing/events_server_app.h"
+#include "game/app/root/testing/game_of_mode.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/event_banner_host.h"
@@ -216,13 +217,7 @@ TEST_P(PreparationEventApp, ThePlayButtonStartsTheEventsLevel) {
     ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
     TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
     // The game scene opens with a game of the event's mode.
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::PreparationEvent;
-        },
-        600))
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::PreparationEvent, 600))
         << "the play button started no game of the event";
     pump.StepFor(1.0);
     EXPECT_EQ(EventsWindows()->GetTop(), nullptr) << "the event's windows stayed over the table";
@@ -233,13 +228,7 @@ TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {
     ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
     ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
     TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::PreparationEvent;
-        },
-        600));
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::PreparationEvent, 600));
     Settle();
     SolveTable();
     ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&EnteredWindow()), nullptr) << "not the events' win screen";

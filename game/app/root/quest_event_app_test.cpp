@@ -25,11 +25,10 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/testing/events_server_app.h"
-#include "game/app/scenes/game_scene_context.h"
+#include "game/app/root/testing/game_of_mode.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
 #include "game/menus/win/feature_win_screens.h"
-#include "game/session/harrowdeck_game.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -214,14 +213,7 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_NE(play, nullptr);
     ExpectInsideSafeArea(static_cast<Engine::UI::RectTransform&>(play->GetTransform()));
     TapUi(static_cast<Engine::UI::RectTransform&>(play->GetTransform()));
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::Bramble;
-        },
-        900))
-        << "the play button dealt no quest game";
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::Bramble)) << "the play button dealt no quest game";
     pump.StepFor(1.0);
     // The table is on the screen, the quest's screen gone from the framework's windows above it.
     EXPECT_EQ(dynamic_cast<BR::BramblerunEventScreenVc*>(EventsWindows()->GetTop()), nullptr);
@@ -259,14 +251,7 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     ASSERT_NE(screen, nullptr);
     pump.StepFor(1.0);
     TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*screen, "PlayButton")->GetTransform()));
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::Bramble;
-        },
-        900))
-        << "the play button dealt no quest game";
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::Bramble)) << "the play button dealt no quest game";
     Settle();
 
     SolveTable();
