@@ -162,6 +162,18 @@ protected:
         EXPECT_LT(std::max({besides.r, besides.g, besides.b}), 100) << "the menu beside the popup is not dimmed";
     }
 
+    // The quest's scene drawn in the screen's view, not just the view's flat blue: the start island's
+    // picture where the island stands (the screen opens as a copy of one loaded window each time).
+    void ExpectTheSceneDrawn(const BR::BramblerunEventScreenVc& screen) {
+        const auto& island = PartRect(screen, "StartPoint");
+        for (const float x : {0.2f, 0.8f}) {
+            const auto p = Pixel(At(island, x, 0.5f));
+            EXPECT_GT(p.g, p.r + 40) << "no island's grass at " << x << ": " << int(p.r) << "," << int(p.g) << ","
+                                     << int(p.b);
+            EXPECT_GT(p.g, p.b + 40) << "no island's grass at " << x;
+        }
+    }
+
     std::shared_ptr<BR::BramblerunController> quest;
 };
 
@@ -201,6 +213,7 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_NE(screen, nullptr) << "a tap on the card did not open the quest's screen";
     pump.StepFor(1.0);
     ShootTwice("QuestScreenFromCard-" + device);
+    ExpectTheSceneDrawn(*screen);
     auto* panel = screen->ProgressPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->LevelText(), nullptr);
@@ -227,6 +240,7 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_NE(screen, nullptr) << "leaving the table did not come back to the quest's screen";
     pump.StepFor(1.0);
     ShootTwice("QuestScreenAfterGame-" + device);
+    ExpectTheSceneDrawn(*screen);
 
     // Its back button leads to the main menu.
     auto* back = Engine::FindPartObject(*screen, "BackButton");
@@ -295,6 +309,7 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     ASSERT_NE(screen, nullptr) << "continue did not lead back to the quest's screen";
     pump.StepFor(1.0);
     ShootTwice("QuestScreenAfterWin-" + device);
+    ExpectTheSceneDrawn(*screen);
     ASSERT_NE(screen->ProgressPanel(), nullptr);
     ASSERT_NE(screen->ProgressPanel()->LevelText(), nullptr);
     EXPECT_EQ(screen->ProgressPanel()->LevelText()->GetText(), "1/5");

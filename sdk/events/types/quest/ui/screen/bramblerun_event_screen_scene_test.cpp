@@ -378,6 +378,27 @@ TEST_F(SceneTest, TheViewOpensOnTheGroupClampedAtTheEnds) {
     EXPECT_NEAR(scroll->ScrollView()->NormalizedPosition().y, 1, 1e-4f);
 }
 
+// The window manager opens each screen as a copy of one loaded window: a copy's view scrolls the copy's own
+// scene, and the original's stays where it was (every later copy would start from it).
+TEST_F(SceneTest, ACopiedWindowScrollsItsOwnSceneAndLeavesTheOriginals) {
+    auto* original = scroll->ContentRoot();
+    const auto before = original->AnchoredPosition();
+    const auto copy = Engine::Instantiate(*window, &canvas->GetTransform());
+    auto* copied =
+        Engine::FindPart<BramblerunEventScreenScrollContent>(*copy->GetComponent<BramblerunEventScreenVc>(), "Scroll");
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied, scroll);
+    settings.Open.DisableScrollAnimationByDefault = true;
+    copied->Show(settings, 30, 0, {}, "Me", nullptr, parts);
+    Frames(0.1);
+    EXPECT_EQ(copied->ScrollView()->content.get(), copied->ContentRoot());
+    EXPECT_NEAR(copied->ScrollView()->NormalizedPosition().y, 0, 1e-4f);
+    // The group at the start, the bottom of 1802 in a view of 1170: the copy's scene stands 632 up.
+    EXPECT_NEAR(copied->ContentRoot()->AnchoredPosition().y, 1802 - 1170, 0.5f);
+    EXPECT_EQ(original->AnchoredPosition(), before);
+    Engine::DestroyImmediate(*copy);
+}
+
 TEST_F(SceneTest, TabletsInLandscapeGetWideIslandsInTheQueueOrderAndPhonesNone) {
     Make("tablet-landscape");
     Show(20, 0);  // 19 lurkers: turns at 1, 4, 7, 10, 13, 16 (the last, 18, is limited away)
