@@ -158,6 +158,26 @@ protected:
         return windows != nullptr && dynamic_cast<Window*>(windows->GetTop()) != nullptr;
     }
 
+    // The field: its picture's snow in the lower part and the tree standing on it, both inside the safe area.
+    void ExpectTheFieldAndItsTree(Prep::EventPreparationScreenView& view) {
+        const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+        auto* center = Quillfern::UI::FindPart<Engine::UI::Image>(view, "Center");
+        ASSERT_TRUE(center && center->Sprite());
+        EXPECT_EQ(view.ItemsIds(), std::vector<std::string>{"tree"}) << "the tree is not on the field";
+        const auto c = center->Rect().GetWorldCorners();
+        const float fieldHeight = c[1].y - c[0].y;
+        const auto frame = driver->Frames().Capture();
+        ASSERT_NE(frame, nullptr);
+        // The snow near the left edge of the field's part on the screen, under the reward panel; the tree's upper
+        // part (a quarter down its picture) above the panel, at the field's middle.
+        const float left = std::max(c[0].x, 0.0f);
+        const float right = std::min(c[2].x, static_cast<float>(Engine::Screen::Width()));
+        Quillfern::UI::Testing::ExpectPixel(*frame, safe, {left + (right - left) * 0.1f, c[0].y + fieldHeight * 0.12f},
+                                            Engine::Color{236 / 255.0f, 242 / 255.0f, 248 / 255.0f, 1}, "the snow", 8);
+        Quillfern::UI::Testing::ExpectPixel(*frame, safe, {(c[0].x + c[2].x) / 2, c[0].y + fieldHeight * 100 / 320},
+                                            Engine::Color{25 / 255.0f, 88 / 255.0f, 49 / 255.0f, 1}, "the tree", 10);
+    }
+
     std::shared_ptr<Prep::EventPreparationController> type;
 };
 
@@ -183,22 +203,7 @@ TEST_P(PreparationEventApp, TheBannerOpensTheScreenWithTheFieldAndItsTreeInsideT
     pump.StepFor(0.1);
     Shoot("PreparationScreen-" + device);
 
-    // The field: its picture's snow in the lower part and the tree standing on it, both inside the safe area.
-    auto* center = Quillfern::UI::FindPart<Engine::UI::Image>(*view, "Center");
-    ASSERT_TRUE(center && center->Sprite());
-    EXPECT_EQ(view->ItemsIds(), std::vector<std::string>{"tree"}) << "the tree is not on the field";
-    const auto c = center->Rect().GetWorldCorners();
-    const float fieldHeight = c[1].y - c[0].y;
-    const auto frame = driver->Frames().Capture();
-    ASSERT_NE(frame, nullptr);
-    // The snow near the left edge of the field's part on the screen, under the reward panel; the tree's upper
-    // part (a quarter down its picture) above the panel, at the field's middle.
-    const float left = std::max(c[0].x, 0.0f);
-    const float right = std::min(c[2].x, static_cast<float>(Engine::Screen::Width()));
-    Quillfern::UI::Testing::ExpectPixel(*frame, safe, {left + (right - left) * 0.1f, c[0].y + fieldHeight * 0.12f},
-                                        Engine::Color{236 / 255.0f, 242 / 255.0f, 248 / 255.0f, 1}, "the snow", 8);
-    Quillfern::UI::Testing::ExpectPixel(*frame, safe, {(c[0].x + c[2].x) / 2, c[0].y + fieldHeight * 100 / 320},
-                                        Engine::Color{25 / 255.0f, 88 / 255.0f, 49 / 255.0f, 1}, "the tree", 10);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFieldAndItsTree(*view));
     // The buttons stand inside the safe area.
     for (const char* part : {"BackButton", "ActionButton"}) {
         SCOPED_TRACE(part);
@@ -241,7 +246,7 @@ TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {
                                  << int(top.b);
 }
 
-TEST_P(PreparationEventApp, BackReturnsToTheMainMenu) {
+TEST_P(PreparationEventApp, BackReturnsToTheMainMenuWhoseBannerOpensTheScreenAgainWithItsField) {
     ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
     ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
     auto* screen = Screen();
@@ -250,8 +255,13 @@ TEST_P(PreparationEventApp, BackReturnsToTheMainMenu) {
         << "back did not lead to the main menu";
     pump.StepFor(1.0);
     // The menu is what shows again: the banner takes taps once more.
-    EXPECT_NE(Banner(), nullptr);
+    ASSERT_NE(Banner(), nullptr);
     Shoot(std::string("PreparationBackToMenu-") + GetParam());
+    // The screen opened again (a copy of the same loaded window) draws its field and the tree on it again.
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    ASSERT_NE(Screen()->LiveView(), nullptr);
+    Shoot(std::string("PreparationScreenAgain-") + GetParam());
+    ExpectTheFieldAndItsTree(*Screen()->LiveView());
 }
 
 TEST_P(PreparationEventApp, TheMenuOffersThePromoPopupOnceAndItsCloseButtonLeavesTheMenu) {
