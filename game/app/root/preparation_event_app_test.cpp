@@ -21,6 +21,7 @@
 #include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/root/testing/events_server_app.h"
+#include "game/app/root/testing/game_of_mode.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/event_banner_host.h"
@@ -157,6 +158,26 @@ protected:
         return windows != nullptr && dynamic_cast<Window*>(windows->GetTop()) != nullptr;
     }
 
+    // The field: its picture's snow in the lower part and the tree standing on it, both inside the safe area.
+    void ExpectTheFieldAndItsTree(Prep::EventPreparationScreenView& view) {
+        const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+        auto* center = Quillfern::UI::FindPart<Engine::UI::Image>(view, "Center");
+        ASSERT_TRUE(center && center->Sprite());
+        EXPECT_EQ(view.ItemsIds(), std::vector<std::string>{"tree"}) << "the tree is not on the field";
+        const auto c = center->Rect().GetWorldCorners();
+        const float fieldHeight = c[1].y - c[0].y;
+        const auto frame = driver->Frames().Capture();
+        ASSERT_NE(frame, nullptr);
+        // The snow near the left edge of the field's part on the screen, under the reward panel; the tree's upper
+        // part (a quarter down its picture) above the panel, at the field's middle.
+        const float left = std::max(c[0].x, 0.0f);
+        const float right = std::min(c[2].x, static_cast<float>(Engine::Screen::Width()));
+        Quillfern::UI::Testing::ExpectPixel(*frame, safe, {left + (right - left) * 0.1f, c[0].y + fieldHeight * 0.12f},
+                                            Engine::Color{236 / 255.0f, 242 / 255.0f, 248 / 255.0f, 1}, "the snow", 8);
+        Quillfern::UI::Testing::ExpectPixel(*frame, safe, {(c[0].x + c[2].x) / 2, c[0].y + fieldHeight * 100 / 320},
+                                            Engine::Color{25 / 255.0f, 88 / 255.0f, 49 / 255.0f, 1}, "the tree", 10);
+    }
+
     std::shared_ptr<Prep::EventPreparationController> type;
 };
 
@@ -182,22 +203,7 @@ TEST_P(PreparationEventApp, TheBannerOpensTheScreenWithTheFieldAndItsTreeInsideT
     pump.StepFor(0.1);
     Shoot("PreparationScreen-" + device);
 
-    // The field: its picture's snow in the lower part and the tree standing on it, both inside the safe area.
-    auto* center = Quillfern::UI::FindPart<Engine::UI::Image>(*view, "Center");
-    ASSERT_TRUE(center && center->Sprite());
-    EXPECT_EQ(view->ItemsIds(), std::vector<std::string>{"tree"}) << "the tree is not on the field";
-    const auto c = center->Rect().GetWorldCorners();
-    const float fieldHeight = c[1].y - c[0].y;
-    const auto frame = driver->Frames().Capture();
-    ASSERT_NE(frame, nullptr);
-    // The snow near the left edge of the field's part on the screen, under the reward panel; the tree's upper
-    // part (a quarter down its picture) above the panel, at the field's middle.
-    const float left = std::max(c[0].x, 0.0f);
-    const float right = std::min(c[2].x, static_cast<float>(Engine::Screen::Width()));
-    Quillfern::UI::Testing::ExpectPixel(*frame, safe, {left + (right - left) * 0.1f, c[0].y + fieldHeight * 0.12f},
-                                        Engine::Color{236 / 255.0f, 242 / 255.0f, 248 / 255.0f, 1}, "the snow", 8);
-    Quillfern::UI::Testing::ExpectPixel(*frame, safe, {(c[0].x + c[2].x) / 2, c[0].y + fieldHeight * 100 / 320},
-                                        Engine::Color{25 / 255.0f, 88 / 255.0f, 49 / 255.0f, 1}, "the tree", 10);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheFieldAndItsTree(*view));
     // The buttons stand inside the safe area.
     for (const char* part : {"BackButton", "ActionButton"}) {
         SCOPED_TRACE(part);
@@ -216,13 +222,7 @@ TEST_P(PreparationEventApp, ThePlayButtonStartsTheEventsLevel) {
     ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
     TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
     // The game scene opens with a game of the event's mode.
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::PreparationEvent;
-        },
-        600))
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::PreparationEvent, 600))
         << "the play button started no game of the event";
     pump.StepFor(1.0);
     EXPECT_EQ(EventsWindows()->GetTop(), nullptr) << "the event's windows stayed over the table";
@@ -233,13 +233,7 @@ TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {
     ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
     ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
     TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::PreparationEvent;
-        },
-        600));
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::PreparationEvent, 600));
     Settle();
     SolveTable();
     ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&EnteredWindow()), nullptr) << "not the events' win screen";
@@ -252,7 +246,7 @@ TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {
                                  << int(top.b);
 }
 
-TEST_P(PreparationEventApp, BackReturnsToTheMainMenu) {
+TEST_P(PreparationEventApp, BackReturnsToTheMainMenuWhoseBannerOpensTheScreenAgainWithItsField) {
     ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
     ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
     auto* screen = Screen();
@@ -261,8 +255,13 @@ TEST_P(PreparationEventApp, BackReturnsToTheMainMenu) {
         << "back did not lead to the main menu";
     pump.StepFor(1.0);
     // The menu is what shows again: the banner takes taps once more.
-    EXPECT_NE(Banner(), nullptr);
+    ASSERT_NE(Banner(), nullptr);
     Shoot(std::string("PreparationBackToMenu-") + GetParam());
+    // The screen opened again (a copy of the same loaded window) draws its field and the tree on it again.
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    ASSERT_NE(Screen()->LiveView(), nullptr);
+    Shoot(std::string("PreparationScreenAgain-") + GetParam());
+    ExpectTheFieldAndItsTree(*Screen()->LiveView());
 }
 
 TEST_P(PreparationEventApp, TheMenuOffersThePromoPopupOnceAndItsCloseButtonLeavesTheMenu) {

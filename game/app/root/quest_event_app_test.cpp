@@ -25,11 +25,10 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/testing/events_server_app.h"
-#include "game/app/scenes/game_scene_context.h"
+#include "game/app/root/testing/game_of_mode.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
 #include "game/menus/win/feature_win_screens.h"
-#include "game/session/harrowdeck_game.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -163,6 +162,18 @@ protected:
         EXPECT_LT(std::max({besides.r, besides.g, besides.b}), 100) << "the menu beside the popup is not dimmed";
     }
 
+    // The quest's scene drawn in the screen's view, not just the view's flat blue: the start island's
+    // picture where the island stands (the screen opens as a copy of one loaded window each time).
+    void ExpectTheSceneDrawn(const BR::BramblerunEventScreenVc& screen) {
+        const auto& island = PartRect(screen, "StartPoint");
+        for (const float x : {0.2f, 0.8f}) {
+            const auto p = Pixel(At(island, x, 0.5f));
+            EXPECT_GT(p.g, p.r + 40) << "no island's grass at " << x << ": " << int(p.r) << "," << int(p.g) << ","
+                                     << int(p.b);
+            EXPECT_GT(p.g, p.b + 40) << "no island's grass at " << x;
+        }
+    }
+
     std::shared_ptr<BR::BramblerunController> quest;
 };
 
@@ -202,6 +213,7 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_NE(screen, nullptr) << "a tap on the card did not open the quest's screen";
     pump.StepFor(1.0);
     ShootTwice("QuestScreenFromCard-" + device);
+    ExpectTheSceneDrawn(*screen);
     auto* panel = screen->ProgressPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->LevelText(), nullptr);
@@ -214,14 +226,7 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_NE(play, nullptr);
     ExpectInsideSafeArea(static_cast<Engine::UI::RectTransform&>(play->GetTransform()));
     TapUi(static_cast<Engine::UI::RectTransform&>(play->GetTransform()));
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::Bramble;
-        },
-        900))
-        << "the play button dealt no quest game";
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::Bramble)) << "the play button dealt no quest game";
     pump.StepFor(1.0);
     // The table is on the screen, the quest's screen gone from the framework's windows above it.
     EXPECT_EQ(dynamic_cast<BR::BramblerunEventScreenVc*>(EventsWindows()->GetTop()), nullptr);
@@ -235,6 +240,7 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
     ASSERT_NE(screen, nullptr) << "leaving the table did not come back to the quest's screen";
     pump.StepFor(1.0);
     ShootTwice("QuestScreenAfterGame-" + device);
+    ExpectTheSceneDrawn(*screen);
 
     // Its back button leads to the main menu.
     auto* back = Engine::FindPartObject(*screen, "BackButton");
@@ -259,14 +265,7 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     ASSERT_NE(screen, nullptr);
     pump.StepFor(1.0);
     TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*screen, "PlayButton")->GetTransform()));
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::Bramble;
-        },
-        900))
-        << "the play button dealt no quest game";
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::Bramble)) << "the play button dealt no quest game";
     Settle();
 
     SolveTable();
@@ -310,6 +309,7 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     ASSERT_NE(screen, nullptr) << "continue did not lead back to the quest's screen";
     pump.StepFor(1.0);
     ShootTwice("QuestScreenAfterWin-" + device);
+    ExpectTheSceneDrawn(*screen);
     ASSERT_NE(screen->ProgressPanel(), nullptr);
     ASSERT_NE(screen->ProgressPanel()->LevelText(), nullptr);
     EXPECT_EQ(screen->ProgressPanel()->LevelText()->GetText(), "1/5");

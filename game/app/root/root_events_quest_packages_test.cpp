@@ -13,10 +13,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/app/root/testing/events_server_app.h"
-#include "game/app/scenes/game_scene_context.h"
+#include "game/app/root/testing/game_of_mode.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
-#include "game/session/harrowdeck_game.h"
 #include "sdk/core/project_context.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/ui/banner/bramblerun_event_banner.h"
@@ -96,14 +95,7 @@ TEST_F(QuestPackagesApp, TheCardWearsTheBannerThemeAndTheQuestGameThePackagesWin
     auto* play = Engine::FindPartObject(*screen, "PlayButton");
     ASSERT_NE(play, nullptr);
     TapUi(static_cast<Engine::UI::RectTransform&>(play->GetTransform()));
-    ASSERT_TRUE(pump.StepUntil(
-        [] {
-            auto* scene = GameSceneContext::Current();
-            auto* game = scene ? scene->Game() : nullptr;
-            return game && game->Mode() == Core::GameMode::Bramble;
-        },
-        900))
-        << "the play button dealt no quest game";
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::Bramble)) << "the play button dealt no quest game";
     // The first level of the package's sequence is "level_1": the table's 60 and 70, where the
     // built-in rates of that level are 70 and 80.
     EXPECT_EQ(bramble->WinratesForCurrentLevel(), (std::vector<std::int32_t>{60, 70}));

@@ -484,6 +484,22 @@ TEST(EventPreparationFieldRegistryTest, AFieldFromATemplateShowsItsItems) {
     ASSERT_TRUE(shine);
     EXPECT_FLOAT_EQ(shine->_pulsationAlpha, 0.3f);
     EXPECT_FLOAT_EQ(shine->_pulsationDuration, 0.8f);
+
+    // A window opened again is a copy of the loaded one: its container shows its items on its own field, made
+    // from its own template, not on the first window's.
+    auto copy = Engine::Instantiate(*made.object, &ui.canvasObject->GetTransform());
+    auto copiedField = copy->GetComponentInChildren<EventPreparationField>();
+    auto copiedItems = copy->GetComponentInChildren<EventPreparationItemsContainer>();
+    ASSERT_TRUE(copiedField && copiedItems);
+    EXPECT_EQ(copiedItems->_field, copiedField.get());
+    ASSERT_NE(copiedItems->_itemTemplate, nullptr);
+    const auto inCopy = [&](const Engine::Transform& t) {
+        for (const Engine::Transform* at = &t; at != nullptr; at = at->Parent())
+            if (at == &copy->GetTransform()) return true;
+        return false;
+    };
+    EXPECT_TRUE(inCopy(copiedItems->_itemTemplate->GetTransform()));
+    Engine::DestroyImmediate(*copy);
     Core::ScreenUtils::Reset();
 }
 

@@ -10,6 +10,53 @@
 
 namespace Quillfern::Event::Preparation {
 
+EventPreparationItemsContainer::EventPreparationItemsContainer(const EventPreparationItemsContainer& other)
+    : Engine::Behaviour(other),
+      _field(other._field),
+      _itemTemplate(other._itemTemplate),
+      _defaultLightingMaterial(other._defaultLightingMaterial),
+      _fieldRoute(RouteTo(other, other._field ? &other._field->GetTransform() : nullptr)),
+      _templateRoute(RouteTo(other, other._itemTemplate ? &other._itemTemplate->GetTransform() : nullptr)) {}
+
+EventPreparationItemsContainer::PartRoute EventPreparationItemsContainer::RouteTo(const Engine::Component& from,
+                                                                                  const Engine::Transform* part) {
+    PartRoute route;
+    if (part == nullptr) return route;
+    int up = 0;
+    for (const Engine::Transform* at = &from.GetTransform(); at != nullptr; at = at->Parent(), ++up) {
+        std::vector<std::string> down;
+        const Engine::Transform* below = part;
+        while (below != nullptr && below != at) {
+            down.push_back(below->GetGameObject().Name());
+            below = below->Parent();
+        }
+        if (below == at) {
+            route.Up = up;
+            route.Down.assign(down.rbegin(), down.rend());
+            return route;
+        }
+    }
+    return route;
+}
+
+const Engine::Transform* EventPreparationItemsContainer::Follow(const PartRoute& route) const {
+    const Engine::Transform* at = &GetTransform();
+    for (int i = 0; i < route.Up && at != nullptr; ++i) at = at->Parent();
+    for (const auto& name : route.Down) {
+        if (at == nullptr) break;
+        at = at->Find(name);
+    }
+    return at;
+}
+
+void EventPreparationItemsContainer::Awake() {
+    // Where the copy has no such part, the field keeps what the original named.
+    if (const auto* at = _fieldRoute.Up >= 0 ? Follow(_fieldRoute) : nullptr)
+        if (auto field = at->GetGameObject().GetComponent<EventPreparationField>()) _field = field.get();
+    if (const auto* at = _templateRoute.Up >= 0 ? Follow(_templateRoute) : nullptr)
+        if (auto item = at->GetGameObject().GetComponent<EventPreparationItem>()) _itemTemplate = item.get();
+}
+
 namespace C = AnimationConstants;
 
 void EventPreparationItemsContainer::Configure(

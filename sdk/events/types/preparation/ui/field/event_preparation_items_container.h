@@ -40,11 +40,7 @@ public:
     MaterialPtr _defaultLightingMaterial;
 
     EventPreparationItemsContainer() = default;
-    EventPreparationItemsContainer(const EventPreparationItemsContainer& other)
-        : Engine::Behaviour(other),
-          _field(other._field),
-          _itemTemplate(other._itemTemplate),
-          _defaultLightingMaterial(other._defaultLightingMaterial) {}
+    EventPreparationItemsContainer(const EventPreparationItemsContainer& other);
     EventPreparationItemsContainer& operator=(const EventPreparationItemsContainer&) = delete;
 
     using ItemsList = std::vector<std::shared_ptr<EventPreparationItemSettings>>;
@@ -98,7 +94,20 @@ public:
         return _particleSystemsContainer;
     }
 
+protected:
+    // A copy (a window opened again) takes the field and the item template at the same place from its own
+    // object as the original's were: the copied fields still point into the original.
+    void Awake() override;
+
 private:
+    // From the container: `Up` steps to the nearest object that holds the part, then `Down` by name to it.
+    struct PartRoute {
+        int Up = -1;  // no part
+        std::vector<std::string> Down;
+    };
+    [[nodiscard]] static PartRoute RouteTo(const Engine::Component& from, const Engine::Transform* part);
+    [[nodiscard]] const Engine::Transform* Follow(const PartRoute& route) const;
+
     [[nodiscard]] bool IsLit(const EventPreparationItem& item, const EventPreparationLightingSettings& l) const {
         return item.Settings().SortingIndex() < l.SortingIndex();
     }
@@ -114,6 +123,7 @@ private:
     std::vector<EventPreparationLightingSettings> _currentLightingList;
     MaterialPtr _currentLightingMaterial;
     std::string _lightingShader;
+    PartRoute _fieldRoute, _templateRoute;
 };
 
 }  // namespace Quillfern::Event::Preparation

@@ -307,9 +307,24 @@ void BramblerunEventScreenPlayers::ReassignFailedPlayers(bool atStart, bool isUs
 
 void BramblerunEventScreenPlayers::PlayFails(bool atStart) {
     const auto next = GetFinalScopeHolderPosition();
+    auto* holder = PlayersScopeHolder();
     for (const auto& player : _failedPlayers) {
         if (atStart) {
-            player->RunFailAnimationOnStartPoint(next, _settings.JumpSettings);
+            // The runner stands beside the group's holder but anchored its own way: the group's new place
+            // is taken into the runner's anchored frame (the same point of the parent).
+            Vector2 destination = next;
+            if (holder != nullptr) {
+                const auto& runner = player->Rt();
+                const auto reference = [](const Engine::UI::RectTransform& rt) {
+                    const auto local = rt.LocalPosition();
+                    const auto anchored = rt.AnchoredPosition();
+                    return Vector2{local.x - anchored.x, local.y - anchored.y};
+                };
+                const auto holderRef = reference(*holder);
+                const auto runnerRef = reference(runner);
+                destination = {next.x + holderRef.x - runnerRef.x, next.y + holderRef.y - runnerRef.y};
+            }
+            player->RunFailAnimationOnStartPoint(destination, _settings.JumpSettings);
         } else {
             player->RunFailAnimationOnBramble();
         }

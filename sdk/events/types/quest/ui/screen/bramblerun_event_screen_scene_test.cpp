@@ -305,6 +305,31 @@ TEST_F(SceneTest, AMoveEliminatesTheRightRunnersAndJumpsTheGroupOnTheClock) {
     }
 }
 
+// A runner eliminated on the start island jumps with the group and comes down 50 to 69 units short of the
+// group's new place, at most 20 units beside it.
+TEST_F(SceneTest, ARunnerEliminatedAtTheStartFallsJustShortOfTheGroupsNewPlace) {
+    for (const std::uint32_t seed : {1u, 5u, 9u}) {
+        SCOPED_TRACE(seed);
+        Make("phone-portrait");
+        Engine::Random::SeedShared(seed);
+        Show(5, 0, Rivals(8));
+        auto& group = Players();
+        const std::vector<std::uint32_t> visible{1};
+        scroll->MoveToNextPoint(
+            false, &visible, 1, [this](std::uint32_t n) { return Letters(n); }, [] {});
+        const auto falling = Falling();
+        ASSERT_EQ(falling.size(), 1U);
+        auto& runner = static_cast<Engine::UI::RectTransform&>(falling[0]->GetTransform());
+        // The squat and the fall's jump are over at 0.52 s; the group has landed by then too.
+        Frames(0.55);
+        const auto place = group.PlayersScopeHolder()->GetTransform().Position();
+        const auto at = runner.Position();
+        EXPECT_LE(std::abs(at.x - place.x), 20.01f);
+        EXPECT_GE(place.y - at.y, 49.99f);
+        EXPECT_LE(place.y - at.y, 69.01f);
+    }
+}
+
 TEST_F(SceneTest, TheMoveAfterTheLastLurkerEndsAtTheFinish) {
     Show(3, 2, Rivals(2));
     auto& group = Players();
@@ -376,6 +401,27 @@ TEST_F(SceneTest, TheViewOpensOnTheGroupClampedAtTheEnds) {
     Show(30, 29);
     EXPECT_FALSE(scroll->IsFocusing());
     EXPECT_NEAR(scroll->ScrollView()->NormalizedPosition().y, 1, 1e-4f);
+}
+
+// The window manager opens each screen as a copy of one loaded window: a copy's view scrolls the copy's own
+// scene, and the original's stays where it was (every later copy would start from it).
+TEST_F(SceneTest, ACopiedWindowScrollsItsOwnSceneAndLeavesTheOriginals) {
+    auto* original = scroll->ContentRoot();
+    const auto before = original->AnchoredPosition();
+    const auto copy = Engine::Instantiate(*window, &canvas->GetTransform());
+    auto* copied =
+        Engine::FindPart<BramblerunEventScreenScrollContent>(*copy->GetComponent<BramblerunEventScreenVc>(), "Scroll");
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied, scroll);
+    settings.Open.DisableScrollAnimationByDefault = true;
+    copied->Show(settings, 30, 0, {}, "Me", nullptr, parts);
+    Frames(0.1);
+    EXPECT_EQ(copied->ScrollView()->content.get(), copied->ContentRoot());
+    EXPECT_NEAR(copied->ScrollView()->NormalizedPosition().y, 0, 1e-4f);
+    // The group at the start, the bottom of 1802 in a view of 1170: the copy's scene stands 632 up.
+    EXPECT_NEAR(copied->ContentRoot()->AnchoredPosition().y, 1802 - 1170, 0.5f);
+    EXPECT_EQ(original->AnchoredPosition(), before);
+    Engine::DestroyImmediate(*copy);
 }
 
 TEST_F(SceneTest, TabletsInLandscapeGetWideIslandsInTheQueueOrderAndPhonesNone) {

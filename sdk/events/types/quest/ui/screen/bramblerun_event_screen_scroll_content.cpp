@@ -274,11 +274,21 @@ Engine::UI::RectTransform* BramblerunEventScreenScrollContent::ActiveContentRoot
     return FindRect(*this, "ActiveContent");
 }
 
+void BramblerunEventScreenScrollContent::BindScrollView() {
+    auto* scroll = ScrollView();
+    if (scroll == nullptr) return;
+    if (auto* content = ContentRoot(); content != nullptr && scroll->content.get() != content)
+        scroll->content = std::static_pointer_cast<Engine::UI::RectTransform>(content->shared_from_this());
+    if (auto* view = FindRect(*this, "Viewport"); view != nullptr && scroll->viewport.get() != view)
+        scroll->viewport = std::static_pointer_cast<Engine::UI::RectTransform>(view->shared_from_this());
+}
+
 void BramblerunEventScreenScrollContent::Show(const BramblerunEventScreenScrollSettings& settings, std::uint32_t levels,
                                               std::uint32_t levelsFinished,
                                               const std::map<std::uint32_t, std::string>& enemies,
                                               const std::string& userName, BramblerunSoundSink sounds,
                                               const BramblerunEventScreenTemplates& templates) {
+    BindScrollView();
     auto* lurkers = Lurkers();
     if (lurkers == nullptr) return;
     std::vector<Vector2> turnPoints;

@@ -179,9 +179,13 @@ public:
     [[nodiscard]] bool IsFocusing() const { return _openFocusSequence.IsActive(); }
 
 protected:
+    void Awake() override { BindScrollView(); }
     void OnDestroy() override { _openFocusSequence.Kill(); }
 
 private:
+    // A copied window's scroll view still names the original's content and
+    // viewport: it is pointed at this copy's own.
+    void BindScrollView();
     float ConfigureSize(const BramblerunEventScreenScrollSettings& settings);
     void FocusOnPlayers(const BramblerunEventScreenOpenSettings& open);
 
