@@ -12,6 +12,7 @@
 
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/local_storage_save_files.h"
+#include "game/save/queued_save_files.h"
 #include "game/save/serializer_wrapper.h"
 #include "sdk/persistence/storage/local_storage.h"
 
@@ -86,5 +87,52 @@ void BM_GameSaveWrite(benchmark::State& state) {
     fs::remove_all(root, ignored);
 }
 BENCHMARK(BM_GameSaveWrite)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same saves through the queued writes the app uses: the caller's part (encode and queue); the
+// storage's workers write the copies meanwhile. A fixed count of saves, all landed before the next run.
+void BM_GameSaveWriteQueued(benchmark::State& state) {
+    const fs::path root = fs::temp_directory_path() / ("hd_bench_save_q_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    {
+        Quillfern::LocalData::LocalStorageServices services;
+        services.PersistentDataPath = root.string();
+        Quillfern::LocalData::LocalStorage storage(Quillfern::LocalData::LocalStorageConfig::Create(1), services);
+        QueuedSaveFiles files(storage.IO());
+        DataProviderWrapper provider(files, (root / "save").string());
+        const GameSave save = SavedGame(static_cast<int>(state.range(0)));
+        for (auto _ : state) provider.SetValue("Random", save);
+        files.Flush();
+    }
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_GameSaveWriteQueued)
+    ->Arg(50)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A save that must be on the disk when the call returns (ForceSave, as on focus loss): save, then flush.
+void BM_GameSaveWriteQueuedAndFlush(benchmark::State& state) {
+    const fs::path root = fs::temp_directory_path() / ("hd_bench_save_qf_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    {
+        Quillfern::LocalData::LocalStorageServices services;
+        services.PersistentDataPath = root.string();
+        Quillfern::LocalData::LocalStorage storage(Quillfern::LocalData::LocalStorageConfig::Create(1), services);
+        QueuedSaveFiles files(storage.IO());
+        DataProviderWrapper provider(files, (root / "save").string());
+        const GameSave save = SavedGame(static_cast<int>(state.range(0)));
+        for (auto _ : state) {
+            provider.SetValue("Random", save);
+            files.Flush();
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_GameSaveWriteQueuedAndFlush)->Arg(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
