@@ -12,6 +12,7 @@
 
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/local_storage_save_files.h"
+#include "game/save/queued_save_files.h"
 #include "game/save/serializer_wrapper.h"
 #include "sdk/persistence/storage/local_storage.h"
 
@@ -69,22 +70,52 @@ void BM_GameSaveDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSaveDecode)->Arg(50)->Arg(300)->Arg(1000);
 
-// One save of the game in play under its key: encode, write a new copy, drop the oldest.
-void BM_GameSaveWrite(benchmark::State& state) {
-    const fs::path root = fs::temp_directory_path() / ("hd_bench_save_" + std::to_string(::getpid()));
+// Saves of the game in play under its key onto the backed-up storage in a temporary folder,
+// through the files `Files` makes of the storage's IO; `flushEach` waits for the disk after each.
+template <typename Files>
+void RunSaves(benchmark::State& state, const char* folder, bool flushEach) {
+    const fs::path root = fs::temp_directory_path() / (folder + std::to_string(::getpid()));
     fs::create_directories(root);
     {
         Quillfern::LocalData::LocalStorageServices services;
         services.PersistentDataPath = root.string();
         Quillfern::LocalData::LocalStorage storage(Quillfern::LocalData::LocalStorageConfig::Create(1), services);
-        LocalStorageSaveFiles files(storage.IO());
+        Files files(storage.IO());
         DataProviderWrapper provider(files, (root / "save").string());
         const GameSave save = SavedGame(static_cast<int>(state.range(0)));
-        for (auto _ : state) provider.SetValue("Random", save);
+        for (auto _ : state) {
+            provider.SetValue("Random", save);
+            if (flushEach) files.Flush();
+        }
+        files.Flush();
     }
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
+
+// One save written through on the caller's thread: encode, write a new copy, drop the oldest.
+void BM_GameSaveWrite(benchmark::State& state) {
+    RunSaves<LocalStorageSaveFiles>(state, "hd_bench_save_", false);
+}
 BENCHMARK(BM_GameSaveWrite)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same saves through the queued writes the app uses: the caller's part (encode and queue);
+// the storage's workers write the copies meanwhile. A fixed count of saves, all landed at the end.
+void BM_GameSaveWriteQueued(benchmark::State& state) {
+    RunSaves<QueuedSaveFiles>(state, "hd_bench_save_q_", false);
+}
+BENCHMARK(BM_GameSaveWriteQueued)
+    ->Arg(50)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A save that must be on the disk when the call returns (ForceSave, as on focus loss): save, then flush.
+void BM_GameSaveWriteQueuedAndFlush(benchmark::State& state) {
+    RunSaves<QueuedSaveFiles>(state, "hd_bench_save_qf_", true);
+}
+BENCHMARK(BM_GameSaveWriteQueuedAndFlush)->Arg(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

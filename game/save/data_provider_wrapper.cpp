@@ -84,6 +84,8 @@ void DataProviderWrapper::ForceSave() {
     _dataProvider.SetValue(LegacyDataKeysKey, _legacyDataKeys);
     if (_files.IsStaging()) return;  // the group's end flushes
     _legacyDataProvider.ForceSave();
+    // Record files whose writes are still queued reach the disk now.
+    _files.Flush();
 }
 
 void DataProviderWrapper::OnApplicationFocusChanged(bool hasFocus) {

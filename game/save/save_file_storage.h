@@ -57,6 +57,13 @@ public:
     [[nodiscard]] virtual std::vector<SaveFileRead> ReadOlderCopies(const std::string& fullPath) = 0;
     // Writes `bytes` whole as the newest copy; earlier copies stay on failure.
     [[nodiscard]] virtual SaveFileWrite Write(const std::string& fullPath, const std::vector<std::uint8_t>& bytes) = 0;
+    // As `Write`, with the copy on the disk when it returns (for storages that queue writes).
+    [[nodiscard]] virtual SaveFileWrite WriteDurably(const std::string& fullPath,
+                                                     const std::vector<std::uint8_t>& bytes) {
+        return Write(fullPath, bytes);
+    }
+    // Returns once every write made so far is on the disk (or has failed and been reported).
+    virtual void Flush() {}
     virtual void DeleteFileWithBackups(const std::string& fullPath) = 0;
     // Creates the folder (and its parents) when missing; false on failure.
     virtual bool EnsureDirectory(const std::string& directory) = 0;

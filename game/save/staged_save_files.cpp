@@ -121,7 +121,7 @@ bool StagedSaveFiles::Commit(const Preferences& preferences,
     _staging = false;
     Changes changes = std::move(_held);
     _held.clear();
-    const SaveFileWrite journal = _inner.Write(_journalPath, EncodeJournal(changes, preferences));
+    const SaveFileWrite journal = _inner.WriteDurably(_journalPath, EncodeJournal(changes, preferences));
     if (!journal.IsSuccess) {
         // Nothing reached the disk; the group is lost as a whole.
         _reporter.Send(_journalPath, ExceptionReason::write_exception, "StagedSaveFiles.Commit",
@@ -143,7 +143,8 @@ bool StagedSaveFiles::Apply(const Changes& changes) {
     bool all = true;
     for (const auto& [path, bytes] : changes) {
         if (bytes) {
-            const SaveFileWrite write = _inner.Write(path, *bytes);
+            // A group's files are on the disk before its journal goes.
+            const SaveFileWrite write = _inner.WriteDurably(path, *bytes);
             if (!write.IsSuccess) {
                 all = false;
                 _reporter.Send(path, ExceptionReason::write_exception, "StagedSaveFiles.Apply", write.ExceptionMessage);
@@ -178,6 +179,11 @@ SaveFileWrite StagedSaveFiles::Write(const std::string& fullPath, const std::vec
     if (bytes.empty()) return {false, SaveWriteFailure::DataIsEmpty, {}};
     _held[fullPath] = bytes;
     return {true, SaveWriteFailure::None, {}};
+}
+
+SaveFileWrite StagedSaveFiles::WriteDurably(const std::string& fullPath, const std::vector<std::uint8_t>& bytes) {
+    if (!_staging) return _inner.WriteDurably(fullPath, bytes);
+    return Write(fullPath, bytes);
 }
 
 void StagedSaveFiles::DeleteFileWithBackups(const std::string& fullPath) {

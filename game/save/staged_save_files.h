@@ -49,7 +49,10 @@ public:
     SaveFileRead Read(const std::string& fullPath) override;
     std::vector<SaveFileRead> ReadOlderCopies(const std::string& fullPath) override;
     SaveFileWrite Write(const std::string& fullPath, const std::vector<std::uint8_t>& bytes) override;
+    // Inside a group held as any write (the commit makes the group durable).
+    SaveFileWrite WriteDurably(const std::string& fullPath, const std::vector<std::uint8_t>& bytes) override;
     void DeleteFileWithBackups(const std::string& fullPath) override;
+    void Flush() override { _inner.Flush(); }
     bool EnsureDirectory(const std::string& directory) override { return _inner.EnsureDirectory(directory); }
 
 private:

@@ -21,8 +21,8 @@
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
 #include "game/save/data_provider_wrapper.h"
-#include "game/save/local_storage_save_files.h"
 #include "game/save/player_profile.h"
+#include "game/save/queued_save_files.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/events/native_analytics_sink.h"
 #include "game/session/ports/app_services.h"
@@ -186,7 +186,7 @@ void ProjectContextHarrowdeck::InitContainer() {
 
     const auto persistent =
         _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
-    _saveFiles = std::make_shared<Core::Data::LocalStorageSaveFiles>(_localStorage->IO());
+    _saveFiles = std::make_shared<Core::Data::QueuedSaveFiles>(_localStorage->IO());
     _dataProvider = std::make_shared<Core::Data::DataProviderWrapper>(
         *_saveFiles, (std::filesystem::path(persistent) / "save").string());
     _profile = std::make_shared<Core::Data::PlayerProfile>(*_dataProvider);
@@ -272,6 +272,7 @@ void ProjectContextHarrowdeck::RegisterGameScene() {
         scene.Levels = &deals->Levels;
         scene.DealSources = deals->Factories;
         scene.Random = &deals->Random;
+        scene.Spider = &deals->Spider;
     }
     GameSceneContext::Register(std::move(scene));
     Note("register GameScene");

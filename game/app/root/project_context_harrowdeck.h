@@ -21,7 +21,7 @@
 namespace Harrowdeck::Core::Data {
 class DataProviderWrapper;
 class PlayerProfile;
-class LocalStorageSaveFiles;
+class QueuedSaveFiles;
 }  // namespace Harrowdeck::Core::Data
 namespace Harrowdeck::Events {
 class EventManagerHarrowdeck;
@@ -364,7 +364,7 @@ private:
     std::shared_ptr<Session::NativeRemoteConfig> _remoteConfig;
     std::shared_ptr<Session::ConfigWrapper> _configWrapper;
     std::shared_ptr<Quillfern::LocalData::LocalStorage> _localStorage;
-    std::shared_ptr<Core::Data::LocalStorageSaveFiles> _saveFiles;
+    std::shared_ptr<Core::Data::QueuedSaveFiles> _saveFiles;
     std::shared_ptr<Quillfern::Native::QuillZendesk> _zendesk;
     std::shared_ptr<Core::Data::DataProviderWrapper> _dataProvider;
     std::shared_ptr<Core::Data::PlayerProfile> _profile;

@@ -10,6 +10,7 @@
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_notification_adapter.h"
+#include "game/adapters/dailychallenge/spider_daily_level_provider.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_deal_sources.h"
 #include "game/app/root/root_network.h"
@@ -38,6 +39,7 @@ struct RootDailyChallenges {
     std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> Sender;
     std::shared_ptr<HarrowdeckDailyChallengesManager> Manager;
     std::shared_ptr<KlondikeDailyLevelProvider> Levels;
+    std::shared_ptr<SpiderDailyLevelProvider> SpiderLevels;
     bool Inited = false;
     // The session told of daily progress; it can outlive the root (a game
     // scene still open when the app closes saves its game while it goes).
@@ -92,6 +94,16 @@ void ProjectContextHarrowdeck::BindDailyChallenges() {
         static std::mt19937 generator{std::random_device{}()};
         return std::uniform_int_distribution<int>(min, max)(generator);
     };
+    // Spider daily deals (Spider games only), falling back to the Spider level store.
+    SpiderDailyLevelProvider::Fallback spider{
+        [this](int levelId) {
+            if (RootDealSources* d = _sessionServices ? _sessionServices->DealSources.get() : nullptr)
+                return d->Spider.Levels().GetLevel(levelId);
+            return Core::Cards::Models::DealEncoding::FullDeckBytes(2);
+        },
+        fallback.RandomInclusive};
+    daily.SpiderLevels =
+        std::make_shared<SpiderDailyLevelProvider>(daily.Manager, _eventManager.get(), std::move(spider));
     daily.Levels =
         std::make_shared<KlondikeDailyLevelProvider>(daily.Manager, _eventManager.get(), std::move(fallback));
     BindNoted<DailyLevelProvider>("DailyLevelProvider", daily.Levels);
@@ -192,6 +204,9 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
         deals->Factories.Daily = [days = TableServices().DailyGame,
                                   levels = daily.Levels]() -> std::unique_ptr<Core::ILevelDataProvider> {
             return std::make_unique<Core::GameDataProvider::DailyLevelDataProvider>(*days, *levels);
+        };
+        deals->Spider.Factories.Daily = [days = TableServices().DailyGame, levels = daily.SpiderLevels]() {
+            return std::make_unique<Core::GameDataProvider::SpiderDailyLevelDataProvider>(*days, *levels);
         };
     }
     Note("init HarrowdeckDailyChallengesManager");

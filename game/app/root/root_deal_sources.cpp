@@ -48,6 +48,7 @@ RootDealSources::RootDealSources(const std::filesystem::path& levelsDir, const s
                                         std::shared_ptr<Session::IQuestEventWinrates> quest;
                                         Quillfern::Core::ProjectContext::TryGetInstance(quest);
                                         return quest.get();
-                                    })) {}
+                                    })),
+      Spider(levelsDir.string(), persistentDir.string(), store, analytics) {}
 
 }  // namespace Harrowdeck::App

@@ -13,6 +13,7 @@
 #include "game/rules/deals/level_stores.h"
 #include "game/rules/model/rules_random.h"
 #include "game/session/core/level_data_provider.h"
+#include "game/session/core/spider_deal_sources.h"
 
 namespace Harrowdeck::Session {
 class SessionRoot;
@@ -34,6 +35,8 @@ struct RootDealSources {
     Core::GameDataProvider::DBRandomLevels Levels;
     Core::RulesRandom Random;
     Session::LevelSourceFactories Factories;
+    // Spider games' deals ("SpiderLevels" in `levelsDir`, opened by the first Spider deal).
+    Session::SpiderDealSources Spider;
 
     // The table's text form from its binary record file; empty, and the
     // failure reported, when the file cannot be read or decoded.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -487,6 +488,38 @@ TEST_F(StartupTest, TheHighScoreGameDealsALevelOfAWantedWinRateFromThePackagedLe
         EXPECT_EQ(source->GetCards().size(), 52u);
         EXPECT_EQ(deals->Levels.GetLevel(level).size(), 52u);
     }
+}
+
+TEST_F(StartupTest, SpiderDealsComeFromTheSpiderPackageWhichOnlyTheFirstSpiderDealCopies) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    auto deals = Quillfern::Core::ProjectContext::GetInstance<RootDealSources>();
+    ASSERT_NE(deals, nullptr);
+    EXPECT_FALSE(fs::exists(Folder / "data" / "SpiderLevels.qfr")) << "a Klondike run leaves the Spider package alone";
+    // Each suits mode's run deals two decks in its own suits (suit numbers: 3 spades, 2 hearts).
+    struct Case {
+        int level;
+        std::size_t suits;
+    };
+    for (const Case& c : {Case{1, 1}, Case{6000, 1}, Case{6001, 2}, Case{7823, 4}, Case{8604, 1}, Case{17603, 4}}) {
+        SCOPED_TRACE(c.level);
+        const auto bytes = deals->Spider.Levels().GetLevel(c.level);
+        ASSERT_EQ(bytes.size(), 104u);
+        std::set<int> suits;
+        for (auto b : bytes) suits.insert(b / 14);
+        EXPECT_EQ(suits.size(), c.suits);
+        if (c.suits == 1) {
+            EXPECT_EQ(*suits.begin(), 3);
+        }
+    }
+    EXPECT_TRUE(fs::exists(Folder / "data" / "SpiderLevels.qfr"));
+    EXPECT_NE(deals->Spider.Levels().GetLevel(1), deals->Spider.Levels().GetLevel(2));
+    // The Spider daily game deals the Spider daily provider's deal of the selected day.
+    ASSERT_TRUE(deals->Spider.Factories.Daily);
+    auto daily = deals->Spider.Factories.Daily();
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->GetCards().size(), 104u);
+    EXPECT_GE(daily->LevelNumber(), 1);
 }
 
 TEST(RootDealSourcesTest, TheWinRateTableIsReadFromItsBinaryRecordAndABadOneIsReported) {

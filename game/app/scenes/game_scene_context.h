@@ -45,7 +45,8 @@ class IUpdateManager;
 }
 namespace Harrowdeck::Session {
 struct GameScoring;
-}
+class SpiderDealSources;
+}  // namespace Harrowdeck::Session
 
 namespace Harrowdeck::App {
 
@@ -73,6 +74,9 @@ struct GameSceneSettings {
     Session::LevelSourceFactories DealSources;
     // The random source of those deals (must outlive the scene); null: the scene's own.
     Core::IRandomSource* Random = nullptr;
+    // The deals of Spider rule sets: the Spider level package and sources (must outlive the
+    // scene); null: each Spider level is generated from its number.
+    Session::SpiderDealSources* Spider = nullptr;
     // The version first installed, which decides the animation switches' default.
     std::string InstalledVersion = "4.0.0";
     bool LeftHanded = false;

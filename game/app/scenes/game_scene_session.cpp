@@ -12,12 +12,14 @@
 #include "game/rules/model/value_store.h"
 #include "game/rules/scoring/score_provider.h"
 #include "game/save/data_provider_wrapper.h"
+#include "game/save/level_constants.h"
 #include "game/session/core/game_counters.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/game_save_key_provider.h"
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/core/level_data_provider.h"
+#include "game/session/core/spider_deal_sources.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/config_wrapper.h"
 #include "game/session/stages/configs_holder.h"
@@ -60,7 +62,27 @@ public:
     }
 };
 
+// The Spider levels of the games manager's games, generated from their level number in the
+// suits of the level's run.
+class GeneratedSpiderLevels final : public Core::ILevelDB {
+public:
+    std::vector<std::uint8_t> GetLevel(int id) override {
+        return Core::GameDataProvider::DealGenerator::SpiderDeal(static_cast<std::uint64_t>(id),
+                                                                 Core::Data::SpiderLevelsConstants::GetSuits(id));
+    }
+};
+
 }  // namespace
+
+std::unique_ptr<Core::ILevelDataProvider> GameSceneSession::SpiderLevelSource(const GameSceneSettings& settings,
+                                                                              const Session::HarrowdeckGame& game) {
+    if (settings.Spider == nullptr) _levels = std::make_unique<GeneratedSpiderLevels>();
+    Core::ILevelDB& levels = settings.Spider != nullptr ? settings.Spider->Levels() : *_levels;
+    return std::make_unique<Session::LevelDataProvider>(Session::LevelDataProvider::ForSpider(
+        *_modes, levels, game.SuitsMode, settings.Random != nullptr ? settings.Random : &_random,
+        settings.Spider != nullptr ? settings.Spider->Factories : Session::LevelSourceFactories{}, _debug.get(),
+        Session::SpiderDealSources::CountsInUse()));
+}
 
 GameSceneSession::GameSceneSession() : _random(std::random_device{}()) {
     _manager = FindService<Session::GamesManager>();
@@ -85,6 +107,8 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::PrepareGame(const Gam
         _game = current;
         if (seed != 0) {
             _levelSource = std::make_unique<SeededDeal>(seed, settings.Decks, settings.Suits);
+        } else if (rules.SendsFullRunsHome()) {
+            _levelSource = SpiderLevelSource(settings, *current);
         } else {
             if (settings.Levels == nullptr) _levels = std::make_unique<GeneratedLevels>();
             Core::ILevelDB& levels = settings.Levels != nullptr ? *settings.Levels : *_levels;

@@ -75,6 +75,9 @@ private:
     // Whether the scene plays the games manager's current game: without a seed, a game not yet
     // finished or played out; with one, the manager's fresh start (a restart) of that seed's deal.
     static bool PlaysManagersGame(const Session::HarrowdeckGame& current, std::uint64_t seed);
+    // The level source of a Spider rule set: the Spider selection over the settings' Spider deals.
+    std::unique_ptr<Core::ILevelDataProvider> SpiderLevelSource(const GameSceneSettings& settings,
+                                                                const Session::HarrowdeckGame& game);
     // Counts the time on the game screen from the game's clock until the game finishes or the scene goes.
     void StartScreenTime(Core::CoreGameController& controller);
     // A new tutorial game's cards in the tutorial's layout.

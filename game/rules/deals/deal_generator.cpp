@@ -29,6 +29,13 @@ std::vector<std::uint8_t> DealGenerator::Deal(std::uint64_t seed, int decks, int
     return bytes;
 }
 
+std::vector<std::uint8_t> DealGenerator::SpiderDeal(std::uint64_t seed, SuitsMode mode) {
+    int suits = 15;
+    if (mode == SuitsMode::Suits1) suits = ToInt(CardSuit::Spades);
+    if (mode == SuitsMode::Suits2) suits = ToInt(CardSuit::Spades) | ToInt(CardSuit::Hearts);
+    return Deal(seed, 2, suits);
+}
+
 std::vector<CardDataModel> DealGenerator::DealCards(std::uint64_t seed, int decks, int suits) {
     return LevelDataProviderBase::Reversed(DealEncoding::ParseCards(Deal(seed, decks, suits)));
 }

@@ -20,6 +20,9 @@ struct DealGenerator {
     }
     // The deal bytes of `seed`: `decks` full decks restricted to `suits` (suit mask, 15 = all).
     static std::vector<std::uint8_t> Deal(std::uint64_t seed, int decks = 1, int suits = 15);
+    // A Spider deal of `seed`: two decks in the suits of `mode` (spades; spades and
+    // hearts; all four).
+    static std::vector<std::uint8_t> SpiderDeal(std::uint64_t seed, SuitsMode mode);
     // The cards of `seed` in dealing order (the record reversed, as deal sources return it).
     static std::vector<CardDataModel> DealCards(std::uint64_t seed, int decks = 1, int suits = 15);
 };

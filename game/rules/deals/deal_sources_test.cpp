@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "game/rules/deals/deal_generator.h"
@@ -300,6 +301,68 @@ TEST(DailyLevels, LevelIdsAndDates) {
     EXPECT_EQ(days.LastSelectedDate().Ticks, 0);
     days.SetLastSelectedDate(date);
     EXPECT_EQ(store.GetLong("active_daily_date", 0), date.Ticks);
+}
+
+TEST(DealGenerator, SpiderDealsHoldTwoDecksInTheSuitsOfTheirMode) {
+    struct Case {
+        SuitsMode mode;
+        std::set<int> suits;  // suit numbers of the deal bytes: 0 clubs, 1 diamonds, 2 hearts, 3 spades
+    };
+    for (const Case& c :
+         {Case{SuitsMode::Suits1, {3}}, Case{SuitsMode::Suits2, {2, 3}}, Case{SuitsMode::Suits4, {0, 1, 2, 3}}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const auto deal = DealGenerator::SpiderDeal(7, c.mode);
+        ASSERT_EQ(deal.size(), 104u);
+        std::set<int> suits;
+        std::map<int, int> perCard;
+        for (auto b : deal) {
+            suits.insert(b / 14);
+            ++perCard[b];
+        }
+        EXPECT_EQ(suits, c.suits);
+        // Every card of the mode's suits occurs equally often: 8 / number of suits.
+        for (const auto& [card, n] : perCard) EXPECT_EQ(n, 8 / static_cast<int>(c.suits.size())) << card;
+        EXPECT_EQ(deal, DealGenerator::SpiderDeal(7, c.mode));
+    }
+}
+
+TEST(DailyLevels, TheSpiderDailyDealIsTheSelectedDaysRecordReversedUnderItsLevelId) {
+    struct Days final : IDailyLevelProvider {
+        DailyLevel GetLevel(DateTicks date) override {
+            asked.push_back(date.Ticks);
+            return {4711, DealGenerator::SpiderDeal(3, SuitsMode::Suits2)};
+        }
+        std::vector<std::int64_t> asked;
+    } levels;
+    MemoryValueStore store;
+    DailyGameProvider days;
+    days.Init(store);
+    days.SetLastSelectedDate(DateTicks::FromDate(2026, 3, 7));
+    SpiderDailyLevelDataProvider source(days, levels);
+    int told = 0;
+    source.OnLevelIdSet = [&](int id) { told = id; };
+    const auto cards = source.GetCards();
+    EXPECT_EQ(levels.asked, (std::vector<std::int64_t>{DateTicks::FromDate(2026, 3, 7).Ticks}));
+    EXPECT_EQ(source.LevelNumber(), 4711);
+    EXPECT_EQ(told, 4711) << "the daily challenge hears the level id";
+    ASSERT_EQ(cards.size(), 104u);
+    const auto bytes = DealGenerator::SpiderDeal(3, SuitsMode::Suits2);
+    EXPECT_EQ(cards.front().CardSuit, DealEncoding::CreateCardDataModel(bytes.back()).CardSuit);
+    EXPECT_EQ(cards.front().CardRank, DealEncoding::CreateCardDataModel(bytes.back()).CardRank);
+}
+
+TEST(EndlessLevels, ChoosesByTheBaseRuleAndDefinesNoCards) {
+    struct Store final : ILevelDB {
+        std::vector<std::uint8_t> GetLevel(int) override { return DBRandomLevels::FallbackDeal(); }
+    } store;
+    RulesRandom random(9);
+    EndlessModeLevelDataProvider source(store, &random);
+    for (int i = 0; i < 50; ++i) {
+        source.SelectRandomLevel();
+        EXPECT_GE(source.LevelNumber(), 1);
+        EXPECT_LE(source.LevelNumber(), LevelDataProviderBase::MaxRandomLevel);
+    }
+    EXPECT_THROW(source.GetCards(), std::logic_error);
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ namespace Harrowdeck::Core::GameDataProvider {
 HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
                                                IGameAnalytics* analytics, IRandomSource* random)
     : RandomLevelsDataProvider(store, random), _run(std::move(run)) {
+    LoadWinRateData(winrateText, analytics);
+}
+
+void HighScoreLevelProvider::LoadWinRateData(const std::string& winrateText, IGameAnalytics* analytics) {
+    _table = {};
     auto parsed = LevelsSequenceData::Parse(winrateText);
     if (parsed.Ok()) {
         _table = std::move(parsed.Value());

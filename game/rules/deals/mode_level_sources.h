@@ -41,6 +41,9 @@ public:
     virtual int GetRandomLevel() { return Random().Range(1, 10000); }
 
 protected:
+    // Reads the table from its text; a text that does not parse is reported. Throws
+    // std::runtime_error "Winrate parse error, winRateData is empty" when no rows are left.
+    void LoadWinRateData(const std::string& winrateText, IGameAnalytics* analytics);
     virtual std::vector<int> CurrentWinrates() {
         return _run.WinratesForStage ? _run.WinratesForStage() : std::vector<int>{};
     }
@@ -112,6 +115,23 @@ private:
     IValueStore* _store = nullptr;
 };
 
+// The date the app takes as today, kept in memory only.
+class ICurrentDateProvider {
+public:
+    virtual ~ICurrentDateProvider() = default;
+    [[nodiscard]] virtual DateTicks CurrentDate() const = 0;
+    virtual void SetCurrentDate(DateTicks date) = 0;
+};
+
+class CurrentDateProvider final : public ICurrentDateProvider {
+public:
+    [[nodiscard]] DateTicks CurrentDate() const override { return _currentDate; }
+    void SetCurrentDate(DateTicks date) override { _currentDate = date; }
+
+private:
+    DateTicks _currentDate;
+};
+
 struct DailyLevel {
     int LevelId = 0;
     std::vector<std::uint8_t> CardBytes;
@@ -123,7 +143,7 @@ public:
     virtual DailyLevel GetLevel(DateTicks date) = 0;
 };
 
-class DailyLevelDataProvider final : public LevelDataProviderBase {
+class DailyLevelDataProvider : public LevelDataProviderBase {
 public:
     DailyLevelDataProvider(const DailyGameProvider& days, IDailyLevelProvider& levels) : _days(days), _levels(levels) {}
     std::vector<CardDataModel> GetCards() override;
@@ -133,6 +153,25 @@ public:
 private:
     const DailyGameProvider& _days;
     IDailyLevelProvider& _levels;
+};
+
+// The Spider daily deal of the selected day: the same as the Klondike one over
+// the Spider daily level provider (whose card bytes hold two decks).
+class SpiderDailyLevelDataProvider final : public DailyLevelDataProvider {
+public:
+    using DailyLevelDataProvider::DailyLevelDataProvider;
+};
+
+// Levels of an endless run: a uniform level from 1 to 27334 over the Klondike
+// deal store; it defines no cards of its own (GetCards throws std::logic_error).
+class EndlessModeLevelDataProvider final : public LevelDataProviderBase {
+public:
+    explicit EndlessModeLevelDataProvider(ILevelDB& store, IRandomSource* random = nullptr)
+        : LevelDataProviderBase(random), _store(store) {}
+    [[nodiscard]] ILevelDB& Store() const { return _store; }
+
+private:
+    ILevelDB& _store;
 };
 
 // Spider random levels of the player's suits mode: a uniform pick among the

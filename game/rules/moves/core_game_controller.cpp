@@ -216,6 +216,11 @@ std::optional<Move> TutorialCoreGameController::GetAutoMove(const Move& lastMove
     return CoreGameController::GetAutoMove(lastMove);
 }
 
+std::optional<Move> SpiderTutorialCoreGameController::GetAutoMove(const Move& lastMove) {
+    if (lastMove.Target != nullptr && _tutorialController.SourceColumnLocked(*lastMove.Target)) return std::nullopt;
+    return CoreGameController::GetAutoMove(lastMove);
+}
+
 void TutorialCoreGameController::ApplyMove(Move& move) {
     if (move.Target != nullptr && _tutorialController.TargetColumnLocked(*move.Target)) return;
     CoreGameController::ApplyMove(move);

@@ -109,7 +109,7 @@ protected:
 
 // The tutorial variant: locked piles of the current step refuse play, and each
 // applied move advances the script.
-class TutorialCoreGameController final : public CoreGameController {
+class TutorialCoreGameController : public CoreGameController {
 public:
     TutorialCoreGameController(GameBase& game, Score::IScoreFacade* scoreFacade, float reduceTimerInSeconds,
                                ITutorialController& tutorial)
@@ -122,8 +122,16 @@ public:
     void ApplyMove(Move& move) override;
     using CoreGameController::ApplyMove;
 
-private:
+protected:
     ITutorialController& _tutorialController;
+};
+
+// The Spider tutorial's variant: as the Klondike one, but a full run completed
+// by the last move goes home unless the tutorial locks the pile it landed on.
+class SpiderTutorialCoreGameController final : public TutorialCoreGameController {
+public:
+    using TutorialCoreGameController::TutorialCoreGameController;
+    std::optional<Move> GetAutoMove(const Move& lastMove) override;
 };
 
 }  // namespace Harrowdeck::Core

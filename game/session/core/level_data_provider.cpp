@@ -41,6 +41,23 @@ LevelSourceFactory QuestEventLevelSource(Core::ILevelDB& store, std::string winr
     };
 }
 
+LevelSourceFactory SpiderWinrateLevelSource(Core::ILevelDB& spiderStore, std::string winrateText,
+                                            std::function<std::vector<int>()> winrates,
+                                            std::function<SuitsMode()> suitsMode, SpiderLevelCounts counts,
+                                            Core::IGameAnalytics* analytics, Core::IRandomSource* random) {
+    if (winrateText.empty()) return {};
+    return
+        [&spiderStore, text = std::move(winrateText), winrates = std::move(winrates), suitsMode = std::move(suitsMode),
+         counts, analytics, random]() -> std::unique_ptr<Core::ILevelDataProvider> {
+            try {
+                return std::make_unique<SpiderHighScoreLevelProvider>(
+                    spiderStore, text, HighScoreRun{winrates, DrawMode::Draw1}, suitsMode, counts, analytics, random);
+            } catch (const std::runtime_error&) {
+                return nullptr;  // no rows: random levels of the suits mode
+            }
+        };
+}
+
 LevelDataProvider::LevelDataProvider(const GameModeProvider& modes, Core::ILevelDB& store, const DebugLevelData& debug,
                                      Core::IRandomSource* random, const LevelSourceFactories& factories) {
     const auto make = [&](const std::function<std::unique_ptr<Core::ILevelDataProvider>()>& factory)
@@ -76,12 +93,13 @@ LevelDataProvider::LevelDataProvider(const GameModeProvider& modes, Core::ILevel
 
 LevelDataProvider LevelDataProvider::ForSpider(const GameModeProvider& modes, Core::ILevelDB& spiderStore,
                                                SuitsMode suitsMode, Core::IRandomSource* random,
-                                               const LevelSourceFactories& factories, const DebugLevelData* debug) {
+                                               const LevelSourceFactories& factories, const DebugLevelData* debug,
+                                               SpiderLevelCounts counts) {
     const auto make = [&](const LevelSourceFactory& factory) -> std::unique_ptr<Core::ILevelDataProvider> {
         if (factory) {
             if (auto source = factory()) return source;
         }
-        return std::make_unique<SpiderRandomLevelsDataProvider>(spiderStore, suitsMode, SpiderLevelCounts{}, random);
+        return std::make_unique<SpiderRandomLevelsDataProvider>(spiderStore, suitsMode, counts, random);
     };
     switch (modes.CurrentGameMode()) {
         case GameMode::Tutorial:
@@ -97,8 +115,8 @@ LevelDataProvider LevelDataProvider::ForSpider(const GameModeProvider& modes, Co
             return LevelDataProvider(std::make_unique<LiveOpsLevelDataProvider>(spiderStore, random));
         default:
             if (debug != nullptr) {
-                return LevelDataProvider(std::make_unique<SpiderDebugRandomLevelDataProvider>(
-                    spiderStore, suitsMode, *debug, SpiderLevelCounts{}, random));
+                return LevelDataProvider(std::make_unique<SpiderDebugRandomLevelDataProvider>(spiderStore, suitsMode,
+                                                                                              *debug, counts, random));
             }
             return LevelDataProvider(make({}));
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/rules/deals/level_data_provider.h"
+#include "game/rules/deals/mode_level_sources.h"
 #include "game/session/ports/quest_event_winrates.h"
 #include "game/session/ports/rules_types.h"
 
@@ -44,6 +45,16 @@ struct LevelSourceFactories {
                                                        std::function<const IQuestEventWinrates*()> quest,
                                                        Core::IGameAnalytics* analytics, Core::IRandomSource* random);
 
+// The Spider high-score chooser over the Spider win-rate table text (the
+// one-suit rows first, then the two- and four-suit rows): the part of the
+// table of `suitsMode()` with `counts` rows in use. An empty text gives no
+// factory; a table without rows gives null (random levels of the suits mode).
+[[nodiscard]] LevelSourceFactory SpiderWinrateLevelSource(Core::ILevelDB& spiderStore, std::string winrateText,
+                                                          std::function<std::vector<int>()> winrates,
+                                                          std::function<SuitsMode()> suitsMode,
+                                                          Core::GameDataProvider::SpiderLevelCounts counts,
+                                                          Core::IGameAnalytics* analytics, Core::IRandomSource* random);
+
 class LevelDataProvider final : public Core::ILevelDataProvider {
 public:
     // Builds the source for the game-mode provider's current mode now.
@@ -62,11 +73,12 @@ public:
     // Spider tutorial deal, the factories' high-score and daily sources (else
     // random levels of the suits mode), the live-ops source for live-ops and
     // event levels, and random levels of the player's suits mode otherwise,
-    // whose number `debug` (when given) may override.
+    // whose number `debug` (when given) may override; `counts` are the levels in use per suits mode.
     [[nodiscard]] static LevelDataProvider ForSpider(const GameModeProvider& modes, Core::ILevelDB& spiderStore,
                                                      SuitsMode suitsMode, Core::IRandomSource* random,
                                                      const LevelSourceFactories& factories = {},
-                                                     const Core::GameDataProvider::DebugLevelData* debug = nullptr);
+                                                     const Core::GameDataProvider::DebugLevelData* debug = nullptr,
+                                                     Core::GameDataProvider::SpiderLevelCounts counts = {});
 
 private:
     explicit LevelDataProvider(std::unique_ptr<Core::ILevelDataProvider> source) : _source(std::move(source)) {}

@@ -5,6 +5,12 @@
 
 namespace Harrowdeck::Session {
 
+std::vector<SpiderTutorialStep> SpiderTutorialScript() {
+    // Tableaux are piles 8 (first) to 17 (tenth).
+    return {{8, 9, 1, true},   {10, 9, 1, false},  {11, 9, 1, false}, {12, 9, 1, false},
+            {14, 13, 1, true}, {15, 13, 1, false}, {16, 13, 1, false}};
+}
+
 SpiderTutorialController::SpiderTutorialController(std::vector<SpiderTutorialStep> steps, ISpiderTutorialHintView* view)
     : _steps(std::move(steps)), _view(view) {}
 

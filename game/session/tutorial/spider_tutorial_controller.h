@@ -7,7 +7,7 @@
 // script every pile is free.
 //
 // The script (which move each step hints) belongs to the Spider tutorial's
-// deal and comes with it; the controller only runs it.
+// deal and comes with it (`SpiderTutorialScript`); the controller only runs it.
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +29,12 @@ struct SpiderTutorialStep {
     bool RaisesText = false;
     friend bool operator==(const SpiderTutorialStep&, const SpiderTutorialStep&) = default;
 };
+
+// The script of the Spider tutorial deal in its tutorial layout (six runs home,
+// queen, king, jack, 10, 9, 7 and 6 face up on the first seven tableaux, a 5, a
+// 4 and a 3 on top of the last three): the queen, jack, 10 and 9 onto the king,
+// then the 6, 5 and 4 onto the 7. Pile ids count eight foundations first.
+[[nodiscard]] std::vector<SpiderTutorialStep> SpiderTutorialScript();
 
 // What the controller asks of the table: the visual hint of one move by pile
 // ids (the visual hint controller's ShowHint) and its end.

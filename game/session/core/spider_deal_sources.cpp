@@ -1,0 +1,33 @@
+#include "game/session/core/spider_deal_sources.h"
+
+#include <utility>
+
+#include "game/save/level_constants.h"
+
+namespace Harrowdeck::Session {
+
+using Core::Data::SpiderLevelsConstants;
+
+SpiderDealSources::SpiderDealSources(std::string levelsDir, std::string persistentDir, Core::IValueStore& store,
+                                     Core::IGameAnalytics* analytics)
+    : _levelsDir(std::move(levelsDir)),
+      _persistentDir(std::move(persistentDir)),
+      _store(store),
+      _analytics(analytics) {}
+
+Core::ILevelDB& SpiderDealSources::Levels() {
+    if (!_levels) {
+        _paths.emplace(std::vector<Core::GameDataProvider::QfrResourceMeta>{{SpiderLevelsConstants::LevelsQfrName,
+                                                                             PackageVersion}},
+                       _levelsDir, _persistentDir, _store, _analytics);
+        _levels.emplace(*_paths, _analytics);
+    }
+    return *_levels;
+}
+
+Core::GameDataProvider::SpiderLevelCounts SpiderDealSources::CountsInUse() {
+    return {SpiderLevelsConstants::NumOf1SuitsLevelsUsed(), SpiderLevelsConstants::NumOf2SuitsLevelsUsed(),
+            SpiderLevelsConstants::NumOf4SuitsLevelsUsed()};
+}
+
+}  // namespace Harrowdeck::Session

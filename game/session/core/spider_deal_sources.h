@@ -1,0 +1,43 @@
+#pragma once
+// The deals of Spider games: the packaged "SpiderLevels" package as the level
+// store, and the Spider deal sources over it. The package is made available
+// on the device (copied there once per version) when the first Spider game is
+// dealt, so a run that plays only Klondike neither copies nor opens it.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/rules/deals/level_stores.h"
+#include "game/rules/deals/mode_level_sources.h"
+#include "game/session/core/level_data_provider.h"
+
+namespace Harrowdeck::Session {
+
+class SpiderDealSources {
+public:
+    static constexpr int PackageVersion = 0;
+
+    // `levelsDir` holds SpiderLevels.qfr; the device copy goes below `persistentDir`.
+    // `store` keeps the copy's version; `analytics` (may be null) gets the reports.
+    SpiderDealSources(std::string levelsDir, std::string persistentDir, Core::IValueStore& store,
+                      Core::IGameAnalytics* analytics);
+
+    // The Spider level store; the first call makes the package available.
+    Core::ILevelDB& Levels();
+    // The Spider levels in use per suits mode (more with the more-deals group).
+    [[nodiscard]] static Core::GameDataProvider::SpiderLevelCounts CountsInUse();
+
+    // The Spider high-score and daily sources (a missing one deals random levels of the suits mode).
+    LevelSourceFactories Factories;
+
+private:
+    std::string _levelsDir;
+    std::string _persistentDir;
+    Core::IValueStore& _store;
+    Core::IGameAnalytics* _analytics;
+    std::optional<Core::GameDataProvider::LocalQfrPathProvider> _paths;
+    std::optional<Core::GameDataProvider::DBSpiderRandomLevels> _levels;
+};
+
+}  // namespace Harrowdeck::Session
