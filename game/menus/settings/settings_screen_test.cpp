@@ -422,5 +422,61 @@ TEST(SettingsScreenTest, SubWindowScreenshots) {
     }
 }
 
+// On a phone with a status bar and notch on top and a gesture bar below, the menu windows keep their
+// header and rows inside the safe area: nothing but the header's colour lies under the status bar,
+// and the rows end above the gesture bar.
+TEST(SettingsScreenTest, PhoneWindowsKeepTheirHeaderAndRowsInsideTheSafeArea) {
+    struct Case {
+        const char* name;
+        const char* press;  // a row of the settings screen to open, or none
+        bool customization;
+    };
+    for (const Case& c : {Case{"Settings", nullptr, false}, Case{"Gameplay", "GameplayButton", false},
+                          Case{"About", "AboutButton", false}, Case{"Customization", nullptr, true}}) {
+        SCOPED_TRACE(c.name);
+        SettingsScreen screen("phone-portrait", "en", true);
+        ASSERT_NE(c.customization ? static_cast<Engine::Component*>(screen.OpenCustomization())
+                                  : static_cast<Engine::Component*>(screen.Open()),
+                  nullptr);
+        if (c.press) {
+            ASSERT_TRUE(screen.Press(c.press));
+        }
+        auto* top = dynamic_cast<Engine::Component*>(screen.manager->GetTop());
+        ASSERT_NE(top, nullptr);
+        // The safe area in the canvas: the screen's pixels scaled to the window's height.
+        const auto safe = Engine::Screen::SafeArea();
+        const float scale = static_cast<float>(screen.height) / static_cast<float>(Engine::Screen::Height());
+        const float safeTop = (safe.y + safe.height) * scale, safeBottom = safe.y * scale;
+        ASSERT_GT(static_cast<float>(screen.height) - safeTop, 20) << "the phone has no status bar inset";
+
+        auto* header = dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(top->GetTransform(), "Header"));
+        ASSERT_NE(header, nullptr);
+        EXPECT_NEAR(header->GetWorldCorners()[2].y, safeTop, 0.5f);
+        // The lowest active row ends above the gesture bar.
+        float lowest = static_cast<float>(screen.height);
+        auto* column = Engine::FindDescendant(top->GetTransform(), "Column");
+        ASSERT_NE(column, nullptr);
+        for (std::size_t i = 0; i < column->ChildCount(); ++i) {
+            auto* row = dynamic_cast<Engine::UI::RectTransform*>(&column->GetChild(i));
+            if (row && row->GetGameObject().ActiveInHierarchy()) lowest = std::min(lowest, row->GetWorldCorners()[0].y);
+        }
+        EXPECT_GE(lowest, safeBottom);
+
+        auto shot = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(shot);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, std::string(c.name) + "-phone-notch", error)) << error;
+        // Under the status bar every pixel is the header's white: no title or button text lies there.
+        int notWhite = 0;
+        for (int y = 0; y < static_cast<int>(static_cast<float>(screen.height) - safeTop); ++y) {
+            for (int x = 0; x < screen.width; ++x) {
+                const auto p = shot->GetPixel(x, y);
+                if (p.r < 245 || p.g < 245 || p.b < 245) ++notWhite;
+            }
+        }
+        EXPECT_EQ(notWhite, 0);
+    }
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Menus

@@ -13,6 +13,7 @@
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/table/widgets/settings_toggle.h"
+#include "sdk/core/screen/safe_area_anchors.h"
 #include "sdk/ui/standard/language_font.h"
 
 namespace Harrowdeck::Menus::Build {
@@ -90,8 +91,19 @@ WindowParts Window(const std::string& name, Engine::Vector2 screen, bool tablet,
     }
     Paint(*page, Colors::Page);
     ThemeBackgroundColor(*page, MenuThemeKeys::SettingsBackground);
+    if (!tablet) {
+        // A full-screen phone window keeps its header and rows inside the safe area (clear of the status bar,
+        // the notch and the gesture bar); its page colour still fills the whole screen.
+        page = Stretched(*page, "SafeArea").get();
+        page->AddComponent<Quillfern::Core::SafeAreaAnchors>();
+    }
     auto header = Child(*page, "Header", {0, 1}, {1, 1}, {0, HeaderHeight}, {0, -HeaderHeight / 2});
     Paint(*header, Colors::Row);
+    if (!tablet) {
+        // The header's white runs up behind the status bar; above the screen's top edge nothing is drawn.
+        auto cap = Child(*header, "HeaderCap", {0, 1}, {1, 1}, {0, HeaderCapHeight}, {0, HeaderCapHeight / 2});
+        Paint(*cap, Colors::Row)->raycastTarget = false;
+    }
     Paint(*Child(*header, "HeaderLine", {0, 0}, {1, 0}, {0, 1}), Colors::Line);
     Label(*Child(*header, "Title", {0, 0}, {1, 1}, {-240, 0}), titleKey, 20, Colors::Ink,
           Engine::HorizontalAlignment::Center, true);

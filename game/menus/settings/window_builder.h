@@ -36,6 +36,8 @@ inline constexpr Engine::Color Shade{0, 0, 0, 0.45f};
 }  // namespace Colors
 
 inline constexpr float HeaderHeight = 56;
+// How far a phone window's header colour reaches up behind the status bar.
+inline constexpr float HeaderCapHeight = 64;
 inline constexpr float RowHeight = 48;
 inline constexpr float TabletWidth = 560;
 
@@ -69,6 +71,8 @@ enum class HeaderButton { None, Back, Close, Done };
 
 // A full window (phone) or a centred card over a shade (tablet) with a
 // header titled `titleKey` (title part "Title"), a left and a right button.
+// On phones the header and the column sit in a child "SafeArea" that keeps
+// to the screen's safe area.
 [[nodiscard]] WindowParts Window(const std::string& name, Engine::Vector2 screen, bool tablet,
                                  const std::string& titleKey, HeaderButton left, HeaderButton right);
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/device_profile.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -201,11 +203,24 @@ struct MenuScreen : Quillfern::UI::Testing::WindowScreen {
         data.texts = PackagedTexts(language);
     }
     MenuScreen(int w, int h, NoTexts) : WindowScreen(w, h), width(w), height(h) {
+        KeepTheDevicesInsets();
         Quillfern::Core::ProjectContext::ResetStatic();
         Quillfern::Core::ProjectContext::SetHost(&host);
         data.stats->Init();
     }
     [[nodiscard]] bool IsArabic() const { return data.texts && data.texts->IsArabic(); }
+    // The test screen takes the size of the canvas; its safe area keeps the device's insets (status bar,
+    // notch, gesture bar) in proportion, so windows that keep to the safe area stay on the screen.
+    static void KeepTheDevicesInsets() {
+        auto screen = Engine::Screen::Profile();
+        const auto* device = Engine::FindDeviceProfile(screen.name);
+        if (!device || device->width <= 0 || device->height <= 0) return;
+        const float sx = static_cast<float>(screen.width) / static_cast<float>(device->width);
+        const float sy = static_cast<float>(screen.height) / static_cast<float>(device->height);
+        const auto& safe = device->safeArea;
+        screen.safeArea = {safe.x * sx, safe.y * sy, safe.width * sx, safe.height * sy};
+        Engine::Screen::SetProfile(screen);
+    }
     ~MenuScreen() {
         manager->Unload();
         Quillfern::Core::ProjectContext::ResetStatic();

@@ -16,6 +16,10 @@ void CanvasScalerUtil::Awake() {
     ApplyDefaultReferenceResolution();
 }
 
+void CanvasScalerUtil::ApplyDynamicReferenceResolution(float /*scaleFactor*/) {
+    if (!_canvasScaler) _canvasScaler = GetComponent<Engine::UI::CanvasScaler>().get();
+}
+
 void CanvasScalerUtil::ApplyDefaultReferenceResolution() {
     if (!_canvasScaler) _canvasScaler = GetComponent<Engine::UI::CanvasScaler>().get();
     if (!_canvasScaler) return;

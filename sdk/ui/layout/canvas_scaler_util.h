@@ -22,6 +22,9 @@ public:
     [[nodiscard]] Engine::Vector2 ReferenceResolution(bool tablet, bool landscape) const;
     void ApplyReferenceResolution() { ApplyDefaultReferenceResolution(); }
     void ApplyDefaultReferenceResolution();
+    // Only finds the canvas scaler on its own object when it has none yet;
+    // the reference resolution stays and the factor is not used.
+    void ApplyDynamicReferenceResolution(float scaleFactor);
 
 protected:
     void Awake() override;

@@ -74,6 +74,11 @@ TEST(CanvasAndSafeArea, EachDeviceProfileGetsItsReferenceResolutionScaleAndInset
         EXPECT_EQ(scaler->settings.referenceResolution.x, c.reference.x);
         EXPECT_EQ(scaler->settings.referenceResolution.y, c.reference.y);
         EXPECT_NEAR(screen.canvas->ScaleFactor(), c.scale, 1e-4);
+        // The dynamic form never changes the reference resolution.
+        scaler->settings.referenceResolution = {100, 100};
+        util->ApplyDynamicReferenceResolution(2);
+        EXPECT_EQ(scaler->settings.referenceResolution.x, 100);
+        util->ApplyDefaultReferenceResolution();
 
         auto full = screen.MakeRect("Full", *screen.canvasObject, {0, 0},
                                     {static_cast<float>(profile->width), static_cast<float>(profile->height)});

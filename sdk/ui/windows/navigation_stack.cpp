@@ -17,26 +17,26 @@ IWindowController* NavigationStack::GetTop() const {
 }
 
 bool NavigationStack::IsTopPopup() const {
-    return _top && _top->isPopup;
+    return _top && _top->IsPopup;
 }
 
-NavigationStack::ControllerPtr NavigationStack::GetCurrentOrNew(Entry& entry) {
-    if (!entry.controller) entry.controller = _factory.GetController(entry.type);
+NavigationStack::ControllerPtr NavigationStack::GetCurrentOrNew(NavigationObject& entry) {
+    if (!entry.controller) entry.controller = _factory.GetController(entry.ControllerType);
     return entry.controller;
 }
 
-void NavigationStack::RemoveEntry(const EntryPtr& entry) {
+void NavigationStack::RemoveEntry(const NavigationObjectPtr& entry) {
     std::erase(_list, entry);
 }
 
-void NavigationStack::OnWindowClosed(const EntryPtr& entry) {
+void NavigationStack::OnWindowClosed(const NavigationObjectPtr& entry) {
     const auto controller = entry->controller;
     if (!controller) return;
     if (WindowClosed) WindowClosed(controller.get());
     if (controller->IsOneOff()) UnloadEntry(*entry);
 }
 
-void NavigationStack::UnloadEntry(Entry& entry) {
+void NavigationStack::UnloadEntry(NavigationObject& entry) {
     const auto controller = entry.controller;
     if (!controller) return;
     for (auto& e : _list)
@@ -45,7 +45,7 @@ void NavigationStack::UnloadEntry(Entry& entry) {
     _factory.UnloadController(controller);
 }
 
-void NavigationStack::ShowNavigationObject(const EntryPtr& entry, bool playAnimation) {
+void NavigationStack::ShowNavigationObject(const NavigationObjectPtr& entry, bool playAnimation) {
     auto controller = GetCurrentOrNew(*entry);
     if (!controller) {
         _isTransition = false;
@@ -59,7 +59,7 @@ void NavigationStack::ShowNavigationObject(const EntryPtr& entry, bool playAnima
                      }));
 }
 
-void NavigationStack::RunTransition(const EntryPtr& old, const ControllerPtr& oldController,
+void NavigationStack::RunTransition(const NavigationObjectPtr& old, const ControllerPtr& oldController,
                                     const ControllerPtr& newController, IWindowTransition& transition, bool overPopup) {
     newController->Show(false, nullptr);
     transition.Transition(ViewOf(oldController), ViewOf(newController),
@@ -79,8 +79,8 @@ void NavigationStack::SubscribeIfTop(const ControllerPtr& controller) {
 
 void NavigationStack::PushShared(const ControllerPtr& controller, std::type_index type, bool isPopup,
                                  TransitionPtr transition) {
-    auto entry = std::make_shared<Entry>(Entry{controller, isPopup, transition, type});
-    const EntryPtr old = _top;
+    auto entry = std::make_shared<NavigationObject>(NavigationObject{controller, isPopup, transition, type});
+    const NavigationObjectPtr old = _top;
     _top = entry;
     _list.push_back(entry);
     _isTransition = true;
@@ -109,7 +109,7 @@ void NavigationStack::PushShared(const ControllerPtr& controller, std::type_inde
 
 void NavigationStack::CloseTop() {
     if (!_top) return;
-    const EntryPtr top = _top;
+    const NavigationObjectPtr top = _top;
     if (!_list.empty() && _list.back() == top) _list.pop_back();
     _top = nullptr;
     if (const auto controller = top->controller) {
@@ -129,13 +129,13 @@ IWindowController* NavigationStack::Pop(TransitionPtr transition, bool withOpenP
         CloseTop();
         return nullptr;
     }
-    const EntryPtr old = _top;
+    const NavigationObjectPtr old = _top;
     _top = _list[_list.size() - 2];
     const auto newController = GetCurrentOrNew(*_top);
     RemoveEntry(old);
     _isTransition = true;
     const auto oldController = old->controller;
-    const EntryPtr newTop = _top;
+    const NavigationObjectPtr newTop = _top;
     if (!oldController || !newController) {
         _isTransition = false;
         if (newController) ShowNavigationObject(newTop, true);
@@ -144,7 +144,7 @@ IWindowController* NavigationStack::Pop(TransitionPtr transition, bool withOpenP
     if (transition) {
         oldController->Unsubscribe();
         RunTransition(old, oldController, newController, *transition, false);
-    } else if (old->isPopup) {
+    } else if (old->IsPopup) {
         newController->Show(false, nullptr);
         oldController->Unsubscribe();
         oldController->Hide(false, true, Guard([this, old, newController] {
@@ -162,8 +162,8 @@ IWindowController* NavigationStack::Pop(TransitionPtr transition, bool withOpenP
     return newController.get();
 }
 
-void NavigationStack::FinishSwitch(const EntryPtr& old, const TransitionPtr& transition) {
-    const EntryPtr newTop = _top;
+void NavigationStack::FinishSwitch(const NavigationObjectPtr& old, const TransitionPtr& transition) {
+    const NavigationObjectPtr newTop = _top;
     const auto newController = GetCurrentOrNew(*newTop);
     const auto oldController = GetCurrentOrNew(*old);
     if (!oldController || !newController) {
@@ -193,11 +193,11 @@ IWindowController* NavigationStack::Pop(int count, TransitionPtr transition) {
         CloseTop();
         return nullptr;
     }
-    const EntryPtr old = _top;
+    const NavigationObjectPtr old = _top;
     _isTransition = true;
     const auto keep = static_cast<std::size_t>(std::max<long>(0, static_cast<long>(_list.size()) - count - 1));
     for (std::size_t i = _list.size() - 1; i-- > keep + 1;) {
-        const EntryPtr e = _list[i];
+        const NavigationObjectPtr e = _list[i];
         if (e->controller && e->controller != old->controller) {
             auto c = e->controller;
             c->Unsubscribe();
@@ -228,14 +228,14 @@ IWindowController* NavigationStack::BackTo(const Match& match, TransitionPtr tra
     }
     _isTransition = true;
     for (long i = static_cast<long>(_list.size()) - 2; i > found; --i) {
-        const EntryPtr e = _list[static_cast<std::size_t>(i)];
+        const NavigationObjectPtr e = _list[static_cast<std::size_t>(i)];
         if (auto c = e->controller) {
             c->Unsubscribe();
             c->Hide(false, false, nullptr);
             OnWindowClosed(e);
         }
     }
-    const EntryPtr old = _top;
+    const NavigationObjectPtr old = _top;
     _list.erase(_list.begin() + found + 1, _list.end());
     _top = _list[static_cast<std::size_t>(found)];
     FinishSwitch(old, transition);
@@ -250,7 +250,7 @@ bool NavigationStack::CloseWhere(const Match& match, bool withOpenPrevious) {
         return closed;
     }
     for (auto i = _list.size(); i-- > 0;) {
-        const EntryPtr e = _list[i];
+        const NavigationObjectPtr e = _list[i];
         if (!e->controller || !match(*e)) continue;
         auto c = e->controller;
         c->Unsubscribe();
@@ -263,8 +263,8 @@ bool NavigationStack::CloseWhere(const Match& match, bool withOpenPrevious) {
 
 void NavigationStack::CloseAll() {
     while (!_list.empty()) {
-        const EntryPtr e = _list.back();
-        std::erase_if(_list, [&](const EntryPtr& x) { return x->type == e->type; });
+        const NavigationObjectPtr e = _list.back();
+        std::erase_if(_list, [&](const NavigationObjectPtr& x) { return x->ControllerType == e->ControllerType; });
         if (auto c = e->controller) {
             c->Unsubscribe();
             c->Hide(false, false, nullptr);
@@ -275,7 +275,7 @@ void NavigationStack::CloseAll() {
     _isTransition = false;
 }
 
-void NavigationStack::UnloadControllerInternal(const ControllerPtr& controller) {
+void NavigationStack::UnloadController_Internal(const ControllerPtr& controller) {
     if (!controller) return;
     controller->Unsubscribe();
     controller->Hide(false, false, nullptr);
@@ -286,21 +286,21 @@ void NavigationStack::UnloadControllerInternal(const ControllerPtr& controller) 
 void NavigationStack::Unload(const ControllerPtr& controller) {
     if (_top && _top->controller == controller) {
         RemoveEntry(_top);
-        UnloadControllerInternal(controller);
+        UnloadController_Internal(controller);
         _top = nullptr;
     }
-    std::vector<EntryPtr> held;
+    std::vector<NavigationObjectPtr> held;
     for (const auto& e : _list)
         if (e->controller == controller) held.push_back(e);
     for (const auto& e : held) {
-        UnloadControllerInternal(controller);
+        UnloadController_Internal(controller);
         RemoveEntry(e);
     }
 }
 
 void NavigationStack::Unload() {
-    if (_top) UnloadControllerInternal(_top->controller);
-    for (std::size_t i = 0; i + 1 < _list.size(); ++i) UnloadControllerInternal(_list[i]->controller);
+    if (_top) UnloadController_Internal(_top->controller);
+    for (std::size_t i = 0; i + 1 < _list.size(); ++i) UnloadController_Internal(_list[i]->controller);
     _list.clear();
     _top = nullptr;
     _isTransition = false;

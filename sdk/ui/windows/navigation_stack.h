@@ -89,20 +89,22 @@ public:
     void Unload();
 
 private:
-    struct Entry {
+    // One stack entry. It keeps its window's type after the controller was
+    // unloaded, so the window can be made again when the entry is back on top.
+    struct NavigationObject {
         ControllerPtr controller;
-        bool isPopup = false;
-        TransitionPtr transition;
-        std::type_index type{typeid(void)};
+        bool IsPopup = false;
+        TransitionPtr Transition;
+        std::type_index ControllerType{typeid(void)};
     };
-    using EntryPtr = std::shared_ptr<Entry>;
-    using Match = std::function<bool(const Entry&)>;
+    using NavigationObjectPtr = std::shared_ptr<NavigationObject>;
+    using Match = std::function<bool(const NavigationObject&)>;
 
     template <typename M>
     static Match IsA() {
-        return [](const Entry& e) {
+        return [](const NavigationObject& e) {
             return e.controller ? dynamic_cast<M*>(e.controller.get()) != nullptr
-                                : e.type == std::type_index(typeid(M));
+                                : e.ControllerType == std::type_index(typeid(M));
         };
     }
     template <typename M>
@@ -125,23 +127,23 @@ private:
     // (the common tail of the multi-window pops).
     // Shows the new window at once, runs the transition, and at its end hides
     // the old one (kept visible when the new one is a popup) and subscribes the new.
-    void RunTransition(const EntryPtr& old, const ControllerPtr& oldController, const ControllerPtr& newController,
-                       IWindowTransition& transition, bool overPopup);
+    void RunTransition(const NavigationObjectPtr& old, const ControllerPtr& oldController,
+                       const ControllerPtr& newController, IWindowTransition& transition, bool overPopup);
     void SubscribeIfTop(const ControllerPtr& controller);
-    void FinishSwitch(const EntryPtr& oldEntry, const TransitionPtr& transition);
-    ControllerPtr GetCurrentOrNew(Entry& entry);
-    void OnWindowClosed(const EntryPtr& entry);
-    void UnloadEntry(Entry& entry);
-    void UnloadControllerInternal(const ControllerPtr& controller);
-    void ShowNavigationObject(const EntryPtr& entry, bool playAnimation);
-    void RemoveEntry(const EntryPtr& entry);
+    void FinishSwitch(const NavigationObjectPtr& oldEntry, const TransitionPtr& transition);
+    ControllerPtr GetCurrentOrNew(NavigationObject& entry);
+    void OnWindowClosed(const NavigationObjectPtr& entry);
+    void UnloadEntry(NavigationObject& entry);
+    void UnloadController_Internal(const ControllerPtr& controller);
+    void ShowNavigationObject(const NavigationObjectPtr& entry, bool playAnimation);
+    void RemoveEntry(const NavigationObjectPtr& entry);
     static Engine::GameObject* ViewOf(const ControllerPtr& controller) {
         return controller ? controller->GetView() : nullptr;
     }
 
     IControllersFactory& _factory;
-    std::vector<EntryPtr> _list;
-    EntryPtr _top;
+    std::vector<NavigationObjectPtr> _list;
+    NavigationObjectPtr _top;
     bool _isTransition = false;
     Core::Lifetime _lifetime;
 };

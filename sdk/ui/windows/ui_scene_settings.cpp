@@ -38,6 +38,10 @@ int DeviceTemplates::FindViewIndex(std::type_index type) const {
 int DeviceTemplates::FindViewControllerIndex(std::type_index type) const {
     return FindIndex(ViewControllers, type);
 }
+Engine::Component* DeviceTemplates::GetTemplate(std::type_index type) const {
+    const int i = FindIndex(UiTemplates, type);
+    return i < 0 ? nullptr : UiTemplates[static_cast<std::size_t>(i)].get();
+}
 
 AbstractWindowViewController* UiSceneSettings::GetViewController(std::type_index type, bool isTablet) const {
     if (auto* own = (isTablet ? tablet : phone).GetViewController(type)) return own;
@@ -67,6 +71,29 @@ bool UiSceneSettings::ReplaceViewController(std::type_index type, std::shared_pt
     return true;
 }
 
+Engine::Component* UiSceneSettings::GetTemplate(std::type_index type, bool isTablet) const {
+    if (auto* own = (isTablet ? tablet : phone).GetTemplate(type)) return own;
+    return (isTablet ? phone : tablet).GetTemplate(type);
+}
+
+std::vector<Engine::Component*> UiSceneSettings::GetAllTemplates(bool isTablet) const {
+    std::vector<Engine::Component*> all;
+    for (const auto& t : (isTablet ? tablet : phone).UiTemplates)
+        if (t) all.push_back(t.get());
+    return all;
+}
+
+bool UiSceneSettings::ReplaceTemplate(std::type_index exactType, std::shared_ptr<Engine::Component> template_,
+                                      bool isTablet) {
+    for (auto& entry : (isTablet ? tablet : phone).UiTemplates) {
+        if (entry && std::type_index(typeid(*entry)) == exactType) {
+            entry = std::move(template_);
+            return true;
+        }
+    }
+    return false;
+}
+
 AbstractWindowViewController* UiSceneSettingsAggregate::GetViewController(std::type_index type, bool isTablet) const {
     for (const auto& m : members)
         if (auto* found = m ? m->GetViewController(type, isTablet) : nullptr) return found;
@@ -78,6 +105,22 @@ AbstractWindowView* UiSceneSettingsAggregate::GetView(std::type_index type, bool
     for (const auto& m : members)
         if (auto* found = m ? m->GetView(type, isTablet, orientation) : nullptr) return found;
     return nullptr;
+}
+
+Engine::Component* UiSceneSettingsAggregate::GetTemplate(std::type_index type, bool isTablet) const {
+    for (const auto& m : members)
+        if (auto* found = m ? m->GetTemplate(type, isTablet) : nullptr) return found;
+    return nullptr;
+}
+
+std::vector<Engine::Component*> UiSceneSettingsAggregate::GetAllTemplates(bool isTablet) const {
+    std::vector<Engine::Component*> all;
+    for (const auto& m : members) {
+        if (!m) continue;
+        const auto some = m->GetAllTemplates(isTablet);
+        all.insert(all.end(), some.begin(), some.end());
+    }
+    return all;
 }
 
 }  // namespace Quillfern::UI

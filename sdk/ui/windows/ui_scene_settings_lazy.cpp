@@ -50,16 +50,27 @@ std::vector<std::shared_ptr<AbstractWindowViewController>> DeviceTemplatesLazy::
     return AllOf(ViewControllers);
 }
 
+int DeviceTemplatesLazy::FindObjectIndex(std::type_index type) const {
+    return FirstIndex(Objects, [&](const ViewDataObject& v) { return v.IsSuitable(type); });
+}
+
+std::vector<std::shared_ptr<Engine::Component>> DeviceTemplatesLazy::GetAllObjects() const {
+    return AllOf(Objects);
+}
+
 void DeviceTemplatesLazy::CollectData() {
     for (auto& v : Views)
         if (auto object = v.View()) v.SetObject(object);
     for (auto& v : ViewControllers)
+        if (auto object = v.View()) v.SetObject(object);
+    for (auto& v : Objects)
         if (auto object = v.View()) v.SetObject(object);
 }
 
 void DeviceTemplatesLazy::Clear() {
     Views.clear();
     ViewControllers.clear();
+    Objects.clear();
 }
 
 AbstractWindowViewController* UiSceneSettingsLazy::GetViewController(std::type_index type, bool isTablet) const {
@@ -90,6 +101,35 @@ bool UiSceneSettingsLazy::ReplaceViewController(std::type_index type, ViewDataWi
     return true;
 }
 
+Engine::Component* UiSceneSettingsLazy::GetTemplate(std::type_index type, bool isTablet) const {
+    for (const auto* list : {&(isTablet ? tablet : phone), &(isTablet ? phone : tablet)}) {
+        const int i = list->FindObjectIndex(type);
+        if (i < 0) continue;
+        auto object = list->Objects[static_cast<std::size_t>(i)].View();
+        const auto* info = WindowTypeRegistry::Find(type);
+        // The recorded name matched; the loaded template must still be of the type.
+        if (object && info && info->matches && info->matches(*object)) return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<Engine::Component*> UiSceneSettingsLazy::GetAllTemplates(bool isTablet) const {
+    std::vector<Engine::Component*> all;
+    for (const auto& object : (isTablet ? tablet : phone).GetAllObjects()) all.push_back(object.get());
+    return all;
+}
+
+bool UiSceneSettingsLazy::ReplaceTemplate(std::shared_ptr<Engine::Component> template_, bool isTablet) {
+    if (!template_) return false;
+    auto& list = isTablet ? tablet : phone;
+    const std::string name = typeid(*template_).name();
+    // The entry recorded under the template's own type (its name is all the entry keeps).
+    const int i = FirstIndex(list.Objects, [&](const ViewDataObject& v) { return v.IsSet() && v.TypeStr == name; });
+    if (i < 0) return false;
+    list.Objects[static_cast<std::size_t>(i)].SetView([template_] { return template_; });
+    return true;
+}
+
 void UiSceneSettingsLazy::CopyFrom(const UiSceneSettings* settings) {
     if (!settings) return;
     for (const bool isTablet : {false, true}) {
@@ -102,6 +142,10 @@ void UiSceneSettingsLazy::CopyFrom(const UiSceneSettings* settings) {
         for (const auto& view : from.Windows) {
             if (!view) continue;
             to.Views.emplace_back().SetObject(view);
+        }
+        for (const auto& object : from.UiTemplates) {
+            if (!object) continue;
+            to.Objects.emplace_back().SetObject(object);
         }
     }
 }

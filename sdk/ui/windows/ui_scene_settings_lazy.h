@@ -38,6 +38,7 @@ public:
         _loaded = object;
         _loader = [object] { return object; };
     }
+    [[nodiscard]] bool IsSet() const { return static_cast<bool>(_loader); }
     // An entry recorded under the requested type (windows are requested by
     // their exact type).
     [[nodiscard]] bool IsSuitable(std::type_index type) const {
@@ -55,6 +56,8 @@ private:
 };
 
 using ViewDataWindowController = ViewData<AbstractWindowViewController>;
+// Another template (a banner, a widget), recorded by its type name.
+using ViewDataObject = ViewData<Engine::Component>;
 
 class ViewDataWindow : public ViewData<AbstractWindowView> {
 public:
@@ -76,6 +79,7 @@ public:
 struct DeviceTemplatesLazy {
     std::vector<ViewDataWindow> Views;
     std::vector<ViewDataWindowController> ViewControllers;
+    std::vector<ViewDataObject> Objects;
 
     [[nodiscard]] int FindViewIndex(std::type_index type, QuillScreenOrientation orientation) const;
     [[nodiscard]] int FindViewControllerIndex(std::type_index type) const;
@@ -85,6 +89,16 @@ struct DeviceTemplatesLazy {
     // Every entry's template, loaded, empty ones included.
     [[nodiscard]] std::vector<std::shared_ptr<AbstractWindowView>> GetAllViews() const;
     [[nodiscard]] std::vector<std::shared_ptr<AbstractWindowViewController>> GetAllVc() const;
+    // The first object entry recorded under the type, or -1.
+    [[nodiscard]] int FindObjectIndex(std::type_index type) const;
+    // That entry's template when it is an M; null otherwise.
+    template <typename M>
+    [[nodiscard]] std::shared_ptr<M> FindObject() const {
+        WindowTypeRegistry::Register<M>();
+        const int i = FindObjectIndex(std::type_index(typeid(M)));
+        return i < 0 ? nullptr : std::dynamic_pointer_cast<M>(Objects[static_cast<std::size_t>(i)].View());
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<Engine::Component>> GetAllObjects() const;
     // Records every set entry's type name (and orientations) again.
     void CollectData();
     void Clear();
@@ -101,6 +115,14 @@ public:
     // orientations. False when no entry has the type.
     bool ReplaceView(std::type_index type, ViewDataWindow::Loader view, bool isTablet);
     bool ReplaceViewController(std::type_index type, ViewDataWindowController::Loader vc, bool isTablet);
+    using UiSceneSettingsBase::GetTemplate;
+    // The device's object recorded under the type, then the other device's.
+    [[nodiscard]] Engine::Component* GetTemplate(std::type_index type, bool isTablet) const override;
+    // Every object entry of the device, loaded, empty ones included.
+    [[nodiscard]] std::vector<Engine::Component*> GetAllTemplates(bool isTablet) const override;
+    // The device's object entry recorded under the template's runtime type
+    // gets a reference to it (keeping its recorded name); false when none.
+    bool ReplaceTemplate(std::shared_ptr<Engine::Component> template_, bool isTablet);
     // Appends entries made from a plain asset's templates, per device.
     void CopyFrom(const UiSceneSettings* settings);
 };
