@@ -22,6 +22,7 @@
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
 #include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/testing/table_app.h"
+#include "game/menus/main/main_screen_vc.h"
 #include "game/menus/sheets/action_sheet_dc.h"
 #include "game/rules/deals/level_stores.h"
 #include "game/save/records/record_codecs.h"
@@ -35,6 +36,7 @@
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
+#include "sdk/ui/me/me_window_controller.h"
 #include "sdk/ui/standard/quill_popup.h"
 #include "sdk/ui/standard/tab_bar.h"
 
@@ -356,6 +358,12 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
     ASSERT_NE(MainMenu(), nullptr);
     ASSERT_NE(ProjectContext::GetInstance<Adapters::Awards::IAwardsCalendar>(), nullptr)
         << "the awards have no way to the calendar";
+    // The cup is tapped in the trophy room, reached from the "Me" hub.
+    auto* menu = MenuSceneContext::Current();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenMe();
+    ASSERT_TRUE(pump.StepUntil([&] { return menu->Windows()->IsOpened<Quillfern::UI::MeWindowController>(); }, 120))
+        << "no Me hub";
     // What a tapped cup of this month does: the trophy room closes and the calendar opens.
     int closed = 0;
     Adapters::Awards::HarrowdeckAwardsAdapterChallenges challenges([&] { ++closed; });
@@ -369,6 +377,9 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
     EXPECT_EQ(shown.MonthDate.Year(), Today.Year());
     EXPECT_EQ(shown.MonthDate.Month(), Today.Month());
     EXPECT_NE(Calendar()->TabBar(), nullptr) << "opened from the awards, still with its tabs";
+    EXPECT_FALSE(menu->Windows()->IsOpened<Quillfern::UI::MeWindowController>())
+        << "the Me hub stayed under the calendar";
+    EXPECT_FALSE(menu->Windows()->IsOpened<Menus::MainScreenViewController>());
 }
 
 TEST_F(MenuDailyApp, TheModulesErrorPopupOpensOverTheMenuAndItsButtonTellsItIsDownAndClosesIt) {

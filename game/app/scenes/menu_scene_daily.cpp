@@ -24,6 +24,7 @@
 #include "sdk/core/project_context.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/event/live_ops_event.h"
+#include "sdk/ui/me/me_window_controller.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -116,11 +117,16 @@ void MenuSceneContext::OnCalendarOpened() {
     auto* root = ProjectContextHarrowdeck::Instance();
     if (_analytics) _analytics->SendScreenDisplay(DailyScreenId, CurrentUIPlacement());
     if (root && root->CurrentUIPlacement == WinScreenPlacement) root->CurrentUIPlacement = DailyScreenId;
-    // The main menu leaves the stack; back from the calendar opens it anew.
-    if (!_windows || !_windows->IsOpened<Menus::MainScreenViewController>()) return;
+    // The main menu and the "Me" hub (the calendar can open from its trophy room) leave the stack;
+    // back from the calendar opens the main menu anew.
+    if (!_windows) return;
+    const bool mainOpen = _windows->IsOpened<Menus::MainScreenViewController>();
+    const bool meOpen = _windows->IsOpened<Quillfern::UI::MeWindowController>();
+    if (!mainOpen && !meOpen) return;
     // Closing forgets the back action the calendar has just set: it is given back.
     auto escape = _windows->OnEscape();
-    _windows->Close<Menus::MainScreenViewController>(false);
+    if (mainOpen) _windows->Close<Menus::MainScreenViewController>(false);
+    if (meOpen) _windows->Close<Quillfern::UI::MeWindowController>(false);
     if (escape) _windows->SetOnEscape(std::move(escape));
 }
 
