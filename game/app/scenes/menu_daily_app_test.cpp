@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/lib/dailychallenge_service.h"
@@ -28,6 +29,7 @@
 #include "game/save/records/record_codecs.h"
 #include "game/session/core/games_manager.h"
 #include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
@@ -249,6 +251,62 @@ TEST_P(MenuDailyCalendarApp, TheBannerOpensTheCalendarWhereAnEarlierDayIsPlayedA
     EXPECT_EQ(ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>()->StatusBarStyle(),
               Quillfern::Core::StatusBarStyle::Dark);
 }
+
+// The calendar in a long language: the window's and the month's titles, the
+// progress, weekday labels, days and play button stand inside the screen's
+// safe area, and the texts keep to one line within their boxes' width.
+class MenuDailyCalendarLooks : public MenuDailyApp,
+                               public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(MenuDailyCalendarLooks, TheCalendarsTextsFitTheirBoxesInsideTheSafeArea) {
+    const std::string device = GetParam().first;
+    UseNewLoopScreen(device, GetParam().second);
+    ReachTheMenu(1.0f);
+    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
+    pump.StepFor(1.0);
+    TapUi(*BannerCard());
+    ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 120)) << "the banner opened no calendar";
+    pump.StepFor(1.5);
+    Shoot("MenuDailyCalendar-" + std::string(GetParam().second) + "-" + device);
+    auto* month = Calendar()->GetCurrentMonth();
+    ASSERT_NE(month, nullptr);
+    const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+    const auto inside = [&](const Engine::UI::RectTransform& rect, const std::string& what) {
+        const auto c = rect.GetWorldCorners();
+        EXPECT_GE(c[0].x, safe.x - 0.5f) << what;
+        EXPECT_GE(c[0].y, safe.y - 0.5f) << what;
+        EXPECT_LE(c[2].x, safe.x + safe.width + 0.5f) << what;
+        EXPECT_LE(c[2].y, safe.y + safe.height + 0.5f) << what;
+    };
+    std::vector<std::pair<Engine::UI::Text*, std::string>> texts;
+    if (auto* header = Calendar()->GetTransform().Find("Title"))
+        texts.emplace_back(header->GetGameObject().GetComponent<Engine::UI::Text>().get(), "window title");
+    if (auto* info = month->MonthInfo()) texts = {{info->Title(), "title"}, {info->ProgressText(), "progress"}};
+    for (auto* day : month->ShortDays()) texts.emplace_back(day, "weekday");
+    for (const auto& [text, what] : texts) {
+        if (text == nullptr || !text->GetGameObject().ActiveInHierarchy()) continue;
+        SCOPED_TRACE(what + " \"" + text->GetText() + "\"");
+        const auto& rect = static_cast<Engine::UI::RectTransform&>(text->GetTransform());
+        inside(rect, what);
+        const auto* layout = text->Layout();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_LE(layout->Width() / text->PixelScale(), rect.Size().x + 1.0f) << "wider than its box";
+        EXPECT_EQ(layout->LineCount(), 1u) << "wrapped over its box";
+    }
+    for (const auto& day : month->Days())
+        if (day->GetGameObject().ActiveInHierarchy()) inside(*day->Rect(), "day");
+    if (auto* play = Calendar()->GetPlayButtonRect(); play != nullptr && play->GetGameObject().ActiveInHierarchy())
+        inside(*play, "play button");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuDailyCalendarLooks,
+                         ::testing::Values(std::pair{"phone-portrait", "de"}, std::pair{"tablet-landscape", "ru"},
+                                           std::pair{"tablet-portrait", "de"}),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.first) + info.param.second;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_P(MenuDailyCalendarApp, TheCalendarsTabBarShowsTheMenusTabsWithTheDailyTabActiveAndItsMainTabLeadsHome) {
     using Quillfern::UI::TabBarButtonType;

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/banner/tournaments_banner.h"
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
+#include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
 
@@ -106,6 +111,87 @@ TEST_P(MenuTournamentsBannerApp, TheBannerStandsInTheCarouselAndATapOpensTheTour
     pump.StepFor(1.0);
     EXPECT_EQ(MenuTop() != nullptr && MenuTop() == top, true) << "the second tap opened no tournament screen";
 }
+
+// The leaderboard's rows in the running app: the app's text styles give the
+// rows their faces, the rows keep their own sizes, so a first place's name is
+// as tall as the row template draws it, not the app's larger subheadline.
+class MenuTournamentsRowsApp : public MenuTournamentsApp, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The height, in the row's units, of the name's ink: the pixel rows of the
+    // name's box and the row's height around it that hold the name's colour.
+    float NameInkHeight(QT::LeaderboardPlayerEntryView& row) {
+        auto* name = row.Username();
+        const auto colour = name->GetColor();
+        const auto box = static_cast<Engine::UI::RectTransform&>(name->GetTransform()).GetWorldCorners();
+        const auto line = row.Rt()->GetWorldCorners();
+        const float pixelsPerUnit = (line[2].y - line[0].y) / row.Rt()->Size().y;
+        pump.Step(Frame);
+        const auto frame = driver->Frames().Capture();
+        const auto near = [&](Engine::Color32 p) {
+            return std::abs(p.r - colour.r * 255) < 40 && std::abs(p.g - colour.g * 255) < 40 &&
+                   std::abs(p.b - colour.b * 255) < 40;
+        };
+        int top = -1, bottom = -1;
+        for (int y = static_cast<int>(line[0].y) + 1; y < static_cast<int>(line[2].y) - 1; ++y) {
+            bool inked = false;
+            for (int x = static_cast<int>(box[0].x); x < static_cast<int>(box[2].x) && !inked; ++x)
+                inked = near(frame->GetPixel(x, frame->Height() - 1 - y));
+            if (!inked) continue;
+            if (bottom < 0) bottom = y;
+            top = y;
+        }
+        return bottom < 0 ? 0.0f : static_cast<float>(top - bottom + 1) / pixelsPerUnit;
+    }
+};
+
+TEST_P(MenuTournamentsRowsApp, TheRowsTakeTheAppsFacesAtTheirOwnSizes) {
+    const std::string device = GetParam();
+    // The tablet in a long language.
+    const bool russian = device == "tablet-landscape";
+    UseNewLoopScreen(device, russian ? std::optional<std::string>("ru") : std::nullopt);
+    Serve(0);
+    ReachTheMenuWithTheTournament();
+    TapUi(static_cast<Engine::UI::RectTransform&>(Banner()->View()->GetTransform()));
+    ASSERT_TRUE(pump.StepUntil(
+        [] { return dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(MenuTop()) != nullptr; }, 300));
+    pump.StepFor(2.0);
+    auto* screen = MenuTop()->GetView();
+    ASSERT_NE(screen, nullptr);
+    std::vector<QT::LeaderboardPlayerEntryView*> rows;
+    for (const auto& row : screen->GetComponentsInChildren<QT::LeaderboardPlayerEntryView>())
+        if (row->GetGameObject().ActiveInHierarchy() && row->UserInfo() && row->Username() && row->Score())
+            rows.push_back(row.get());
+    Shoot("MenuTournamentsRows-" + device + (russian ? "-ru" : ""));
+    ASSERT_FALSE(rows.empty()) << "the leaderboard shows no rows";
+
+    bool sawFirst = false;
+    for (auto* row : rows) {
+        SCOPED_TRACE("place " + std::to_string(row->Position));
+        const auto& name = row->Username()->Settings();
+        const auto& score = row->Score()->Settings();
+        // The template's sizes, whatever size the app's subheadline has.
+        EXPECT_LE(score.fontSize, 17.0f);
+        EXPECT_EQ(name.fontSize, score.fontSize) << "the name takes the score's size";
+        EXPECT_EQ(score.bold, row->IsHighlighted());
+        EXPECT_EQ(name.bold, row->IsHighlighted());
+        if (row->Position == 0) {
+            sawFirst = true;
+            ASSERT_TRUE(row->IsHighlighted());
+            // The first place's name, drawn bold in its colour, stands within its box's height.
+            const float ink = NameInkHeight(*row);
+            EXPECT_GT(ink, 6.0f) << "no name drawn";
+            EXPECT_LE(ink, static_cast<Engine::UI::RectTransform&>(row->Username()->GetTransform()).Size().y);
+        }
+    }
+    EXPECT_TRUE(sawFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MenuTournamentsRowsApp, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuTournamentsBannerApp,
                          ::testing::Combine(::testing::Values("phone-portrait", "tablet-landscape"), ::testing::Bool()),

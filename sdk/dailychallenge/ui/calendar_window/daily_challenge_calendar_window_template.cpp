@@ -129,6 +129,17 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
     T::Rect(*bottom).SetPivot({0.5F, 0});
     auto title = T::Child(*root, "Title", {0, 1}, {1, 1}, {-120, 44}, {0, -30});
     LocalizedLabel(*title, 22, "text_calendar_title", true);
+    {
+        // One line between the arrows: a long language's title shrinks rather
+        // than wrapping over the screen's top.
+        auto* text = title->GetComponent<Engine::UI::Text>().get();
+        auto settings = text->Settings();
+        settings.autoSize = true;
+        settings.minSize = 12;
+        settings.maxSize = 22;
+        settings.wrap = false;
+        text->SetSettings(settings);
+    }
     Arrow(*root, "PrevArrow", 0, 36, "<");
     Arrow(*root, "NextArrow", 1, -36, ">");
 

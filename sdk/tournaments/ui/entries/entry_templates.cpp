@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view_rank.h"
 #include "sdk/tournaments/ui/entries/player_avatar_view.h"
@@ -19,6 +20,17 @@ namespace {
 constexpr float RankSize = 34;
 const Engine::Color Ink{0.12f, 0.12f, 0.14f, 1};
 
+// A row label of `size`, which the app's text styles never draw larger.
+Engine::UI::Text* RowLabel(Engine::GameObject& object, float size,
+                           Engine::HorizontalAlignment h = Engine::HorizontalAlignment::Center) {
+    auto* label = T::Label(object, "", size, Ink, h);
+    auto settings = label->Settings();
+    settings.maxSize = size;
+    label->SetSettings(settings);
+    label->raycastTarget = false;
+    return label;
+}
+
 void RankSet(Engine::GameObject& rank, const std::string& set, const std::string& suffix, float alpha) {
     auto group = T::Stretched(rank, set);
     group->AddComponent<Engine::UI::CanvasGroup>()->alpha = alpha;
@@ -26,8 +38,7 @@ void RankSet(Engine::GameObject& rank, const std::string& set, const std::string
     auto* picture = T::Paint(*image, {1, 1, 1, 1});
     picture->SetSprite(GiftTemplate::Disc());
     picture->raycastTarget = false;
-    auto* label = T::Label(*T::Stretched(*group, "RankText" + suffix), "", 16, Ink);
-    label->raycastTarget = false;
+    RowLabel(*T::Stretched(*group, "RankText" + suffix), 16);
 }
 
 }  // namespace
@@ -46,10 +57,10 @@ std::shared_ptr<LeaderboardPlayerEntryView> BuildRow(Engine::GameObject& parent,
     RankSet(*rank, "Animated", "Animated", 0);
     rank->AddComponent<LeaderboardPlayerEntryViewRank>();
     auto label = T::Child(*row, "Name", {0, 0.5f}, {1, 0.5f}, {0, 20});
-    T::Label(*label, "", 17, Ink, Engine::HorizontalAlignment::Left)->raycastTarget = false;
+    RowLabel(*label, 17, Engine::HorizontalAlignment::Left);
     auto score = T::Child(*row, "Score", {1, 0.5f}, {1, 0.5f}, {140, 24}, {-16, 0});
     T::Rect(*score).SetPivot({1, 0.5f});
-    T::Label(*score, "", 17, Ink, Engine::HorizontalAlignment::Right)->raycastTarget = false;
+    RowLabel(*score, 17, Engine::HorizontalAlignment::Right);
     auto view = row->AddComponent<LeaderboardPlayerEntryView>();
     view->specialIconTemplate = std::move(starTemplate);
     view->giftTemplate = std::move(giftTemplate);

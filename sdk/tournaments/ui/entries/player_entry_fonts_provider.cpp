@@ -1,5 +1,7 @@
 #include "sdk/tournaments/ui/entries/player_entry_fonts_provider.h"
 
+#include <algorithm>
+
 #include "engine/ui/text.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/services/localization/fonts/rich_text_font.h"
@@ -33,7 +35,9 @@ void PlayerEntryFontsProvider::ApplyRichTextFont(Engine::UI::Text& label, bool b
     if (font) {
         settings.characterSpacing = font->CharSpace();
         settings.lineSpacing = font->LineSpace();
-        if (font->FontSize() > 0) settings.fontSize = static_cast<float>(font->FontSize());
+        // The row's template caps the size: the font set's sizes are the app's text
+        // styles, which may be larger than a row label's box.
+        if (font->FontSize() > 0) settings.fontSize = std::min(static_cast<float>(font->FontSize()), settings.maxSize);
     }
     settings.bold = bold;
     label.SetSettings(settings);

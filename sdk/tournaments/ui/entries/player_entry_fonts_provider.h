@@ -42,7 +42,8 @@ public:
     }
 
     // Puts the rich-text font of `bold` on `label`: font, character and line
-    // spacing and size; the label's bold style follows `bold` either way.
+    // spacing and size, the size no larger than the label's maximum size; the
+    // label's bold style follows `bold` either way.
     void ApplyRichTextFont(Engine::UI::Text& label, bool bold) const;
     // The name label's engine font (unchanged when missing) and bold style.
     void ApplyEngineFont(Engine::UI::Text& label, bool bold) const;
