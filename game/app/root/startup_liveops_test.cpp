@@ -12,6 +12,8 @@
 
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/liveops_service.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/adapters/deeplinks/menu_scene_deep_link_handler.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_progress_collection.h"
@@ -19,9 +21,17 @@
 #include "game/app/root/testing/online_startup_fixture.h"
 #include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/testing/live_ops_app.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/ui/map/live_ops_map_screen_vc.h"
+#include "sdk/liveops/ui/popups/event_finished_pop_up_vc.h"
+#include "sdk/liveops/ui/postcard/postcard_screen_vc.h"
+#include "sdk/liveops/ui/screens/event_reward_pop_up_vc.h"
+#include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
 #include "sdk/net/bundles/event_asset_bundle.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
+#include "sdk/ui/standard/find_part.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -221,6 +231,187 @@ TEST_F(StartupLiveOpsTest, TheServicesEventBecomesCurrentAndALevelStartedThrough
     EXPECT_NE(std::find(ids.begin(), ids.end(), std::to_string(EventId)), ids.end());
     EXPECT_TRUE(stored.GetProgress<::LiveOps::LiveOpsEventProgress>(EventId));
 }
+
+// The live-ops screens a player meets in the running app, on a phone, a
+// sideways tablet and a phone in German (the longest of the app's latin
+// languages), shot as they are drawn: the menu's event banner, the map with
+// its first-visit tutorial, the reward popup and the finished popup (won, or run out of time) over it, and the
+// postcard screen. Every shown label fits its box and every popup panel lies
+// inside the safe area; every popup closes by its own button.
+struct LookCase {
+    const char* device;
+    const char* language;
+    ::LiveOps::EventFinishedPopUpSettings::EventFinishStatus finish;
+};
+
+// The map fixture's event texts with a German file of the same keys.
+constexpr const char* EventTextsWithGerman = R"({"Files":[
+ {"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[
+  {"Key":"play_button","Value":"Play"},{"Key":"common_done","Value":"Done"},
+  {"Key":"liveops_completed_title","Value":"Event complete!"},
+  {"Key":"liveops_completed_text","Value":"You finished every level of the event. Well played!"},
+  {"Key":"liveops_completed_button_ok","Value":"Great"},
+  {"Key":"liveops_end_nexttime_title","Value":"The event is over"},
+  {"Key":"liveops_end_nexttime_text2","Value":"Time ran out this time. A new event starts soon, see you there!"},
+  {"Key":"liveops_end_nexttime_button","Value":"OK"},
+  {"Key":"liveops_active_timer_d","Value":"d"},{"Key":"liveops_active_timer_h","Value":"h"},
+  {"Key":"liveops_active_timer_m","Value":"m"},{"Key":"liveops_active_timer_s","Value":"s"}]}},
+ {"LanguageCode":"de","IsDefault":false,"Texts":{"LocalizationList":[
+  {"Key":"play_button","Value":"Spielen"},{"Key":"common_done","Value":"Erledigt"},
+  {"Key":"liveops_completed_title","Value":"Veranstaltung abgeschlossen!"},
+  {"Key":"liveops_completed_text","Value":"Du hast alle Level der Veranstaltung geschafft. Hervorragend gespielt!"},
+  {"Key":"liveops_completed_button_ok","Value":"Großartig"},
+  {"Key":"liveops_end_nexttime_title","Value":"Die Veranstaltung ist vorbei"},
+  {"Key":"liveops_end_nexttime_text2","Value":"Diesmal ist die Zeit abgelaufen. Bald beginnt eine neue Veranstaltung, bis dann!"},
+  {"Key":"liveops_end_nexttime_button","Value":"Verstanden"},
+  {"Key":"liveops_active_timer_d","Value":"T"},{"Key":"liveops_active_timer_h","Value":"Std"},
+  {"Key":"liveops_active_timer_m","Value":"Min"},{"Key":"liveops_active_timer_s","Value":"Sek"}]}}]})";
+
+class LiveOpsScreensLookApp : public Testing::LiveOpsApp, public ::testing::WithParamInterface<LookCase> {
+protected:
+    // The event of fixture `name` running with the German texts added, the main menu on the case's screen.
+    void Begin(const std::string& name) {
+        std::string error;
+        ASSERT_GT(liveops.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/liveops/" + name, error), 0)
+            << error;
+        using Quillfern::Bundles::EventAssetBundle;
+        liveops.SetPackageFile(
+            name + "/texts",
+            Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(EventTextsWithGerman)}})));
+        StartServing();
+        UseNewLoopScreen(GetParam().device, std::string(GetParam().language));
+        pump.Step(Frame);
+        ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheEvent());
+    }
+    std::string Named(const std::string& screen) const {
+        return screen + "-" + GetParam().device + "-" + GetParam().language;
+    }
+    // The first picture after the canvases are attached can show an earlier layout: taken again a little later.
+    void Look(const std::string& screen) {
+        Shoot(Named(screen));
+        pump.StepFor(0.1);
+        Shoot(Named(screen));
+    }
+    static bool Inside(const Engine::UI::RectTransform& rect, const Engine::Rect& area) {
+        const auto c = rect.GetWorldCorners();
+        return c[0].x >= area.x - 1 && c[0].y >= area.y - 1 && c[2].x <= area.x + area.width + 1 &&
+               c[2].y <= area.y + area.height + 1;
+    }
+    // Every shown label under `root` whose rect is on the screen keeps its lines inside its box's width.
+    void ExpectLabelsFit(const Engine::GameObject& root, const std::string& screen) {
+        const auto frame = driver->Frames().Capture();
+        const Engine::Rect screenArea{0, 0, static_cast<float>(frame->Width()), static_cast<float>(frame->Height())};
+        for (const auto& label : root.GetComponentsInChildren<Engine::UI::Text>()) {
+            if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
+            const auto& rect = static_cast<const Engine::UI::RectTransform&>(label->GetTransform());
+            if (!Inside(rect, screenArea)) continue;
+            const auto* layout = label->Layout();
+            if (!layout) continue;
+            const auto c = rect.GetWorldCorners();
+            EXPECT_LE(layout->Width(), c[2].x - c[0].x + 1)
+                << screen << ": \"" << label->GetText() << "\" is wider than its box";
+        }
+    }
+    // The popup's panel inside the safe area, its labels fitting; its button taps until it closes.
+    template <typename Popup>
+    void LookAtAndClose(Popup& popup, const std::string& screen, int pages = 1) {
+        pump.StepFor(1.0);
+        Look(screen);
+        auto* panel = Quillfern::UI::FindRect(popup, "Popup");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(Inside(*panel, Quillfern::Core::ScreenUtils::SafeArea()))
+            << screen << " panel outside the safe area";
+        ExpectLabelsFit(popup.GetGameObject(), screen);
+        auto* button = Quillfern::UI::FindRect(popup, "Button");
+        ASSERT_NE(button, nullptr);
+        // A closed popup can be destroyed with its package's template: followed by a handle.
+        Engine::Handle<Popup> shown(popup);
+        const auto isShown = [&] { return shown.Get() && shown.Get()->IsShown(); };
+        for (int i = 0; i < pages + 2 && isShown(); ++i) {
+            TapUi(*button);
+            pump.StepFor(1.0);
+        }
+        EXPECT_FALSE(isShown()) << screen << " did not close by its button";
+    }
+};
+
+TEST_P(LiveOpsScreensLookApp, TheMapEventsScreensAndPopupsAreDrawnInsideTheScreenAndClose) {
+    ASSERT_NO_FATAL_FAILURE(Begin("map"));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheBanner());
+    Look("LiveOpsLookBanner");
+    auto& bannerView = Banner()->BannerView()->GetGameObject();
+    EXPECT_TRUE(Inside(static_cast<const Engine::UI::RectTransform&>(bannerView.GetTransform()),
+                       Quillfern::Core::ScreenUtils::SafeArea()));
+    ExpectLabelsFit(bannerView, "banner");
+
+    // The first visit shows the tutorial over the map.
+    ASSERT_NO_FATAL_FAILURE(TapTheBanner());
+    auto* tutorial = WaitForScreen<::LiveOps::LiveOpsEventTutorialPopUpVc>();
+    ASSERT_NE(tutorial, nullptr) << "the first visit showed no tutorial";
+    LookAtAndClose(*tutorial, "LiveOpsLookTutorial", 2);
+    auto* map = WaitForScreen<::LiveOps::LiveOpsMapScreenVc>();
+    ASSERT_NE(map, nullptr);
+    pump.StepFor(1.0);
+    Look("LiveOpsLookMap");
+    ExpectLabelsFit(map->GetGameObject(), "map");
+    auto* back = Quillfern::UI::FindRect(*map, "BackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(Inside(*back, Quillfern::Core::ScreenUtils::SafeArea()));
+
+    bool rewardClosed = false;
+    ::LiveOps::EventRewardPopupSettings reward;
+    reward.Rewards = {{0, ::LiveOps::LiveOpsRewardType::Hint, 2}};
+    reward.EventId = Controller()->CurrentEventId();
+    reward.OnCloseCallback = [&] { rewardClosed = true; };
+    LiveOpsWindows()->Open<::LiveOps::EventRewardPopUpVc>(reward, true);
+    auto* rewardPopup = WaitForScreen<::LiveOps::EventRewardPopUpVc>();
+    ASSERT_NE(rewardPopup, nullptr);
+    LookAtAndClose(*rewardPopup, "LiveOpsLookReward");
+    EXPECT_TRUE(rewardClosed);
+
+    // Closing the finished popup ends the event and drops its texts: one outcome a case.
+    bool finishClosed = false;
+    ::LiveOps::EventFinishedPopUpSettings finish;
+    finish.FinishStatus = GetParam().finish;
+    finish.Callback = [&] { finishClosed = true; };
+    LiveOpsWindows()->Open<::LiveOps::EventFinishedPopUpVc>(finish, true);
+    auto* finished = WaitForScreen<::LiveOps::EventFinishedPopUpVc>();
+    ASSERT_NE(finished, nullptr);
+    for (const char* part : {"Title", "Message", "Label"}) {
+        auto* text = Quillfern::UI::FindPart<Engine::UI::Text>(*finished, part);
+        ASSERT_NE(text, nullptr) << part;
+        EXPECT_FALSE(text->GetText().empty()) << "the finished popup's " << part << " is empty";
+    }
+    LookAtAndClose(*finished, "LiveOpsLookFinished");
+    EXPECT_TRUE(finishClosed);
+}
+
+TEST_P(LiveOpsScreensLookApp, ThePostcardScreenIsDrawnInsideTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Begin("postcard"));
+    Controller()->CommonProgress->CompleteTutorial(::LiveOps::LiveOpsEventType::postcard);
+    ASSERT_NO_FATAL_FAILURE(TapTheBanner());
+    auto* screen = WaitForScreen<::LiveOps::Postcard::PostcardScreenVc>();
+    ASSERT_NE(screen, nullptr);
+    pump.StepFor(1.0);
+    Look("LiveOpsLookPostcard");
+    ExpectLabelsFit(screen->GetGameObject(), "postcard");
+    for (const char* part : {"BackButton", "PlayButton"}) {
+        auto* rect = Quillfern::UI::FindRect(*screen, part);
+        ASSERT_NE(rect, nullptr) << part;
+        EXPECT_TRUE(Inside(*rect, Quillfern::Core::ScreenUtils::SafeArea())) << part;
+    }
+}
+
+using Finish = ::LiveOps::EventFinishedPopUpSettings::EventFinishStatus;
+INSTANTIATE_TEST_SUITE_P(Screens, LiveOpsScreensLookApp,
+                         ::testing::Values(LookCase{"phone-portrait", "en", Finish::All},
+                                           LookCase{"tablet-landscape", "en", Finish::Partially},
+                                           LookCase{"phone-portrait", "de", Finish::Partially}),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.device) + info.param.language;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace Harrowdeck::App
