@@ -297,7 +297,9 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     EXPECT_GT(levels.GetWorldCorners()[0].x, cardCorners[0].x);
     EXPECT_LT(levels.GetWorldCorners()[2].x, cardCorners[2].x);
     EXPECT_GT(levels.GetWorldCorners()[2].x - levels.GetWorldCorners()[0].x, 100) << "the levels line is squeezed";
-    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*questCard, "ProgressText")->GetText(), "Level 1 of 5");
+    const bool german = device.ends_with(".de");
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*questCard, "ProgressText")->GetText(),
+              german ? "Level 1 von 5" : "Level 1 of 5");
     for (const float x : {0.02f, 0.98f}) {
         const auto onCard = Pixel(At(cardRect, x, 0.45f));
         EXPECT_TRUE(Paper(onCard)) << "no card paper at " << x << ": " << int(onCard.r) << "," << int(onCard.g) << ","
