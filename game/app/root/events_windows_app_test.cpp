@@ -3,7 +3,7 @@
 // their own above the menu's, with the framework's, the common popups' and
 // the quest's templates all read; the framework's banner host is the one the
 // main menu's carousel fills its live-event slots through; a configured quest
-// event's screen opens there on a phone and a sideways tablet.
+// event's screen opens there on a phone, a sideways tablet and a phone in German.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/root/testing/events_server_app.h"
+#include "game/app/root/testing/game_of_mode.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
@@ -42,7 +43,8 @@ protected:
         // The stand-in's own quest fixture: its screen opens only with the resources package it serves.
         std::string error;
         ASSERT_EQ(events.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events", error), 1) << error;
-        UseNewLoopScreen(device);
+        const auto [profile, language] = Testing::DeviceAndLanguage(device);
+        UseNewLoopScreen(profile, language);
         StartAtMenuPastTheTutorial();
         auto core = ProjectContext::GetInstance<HarrowdeckEventsCoreWrapper>();
         ASSERT_NE(core, nullptr);
@@ -128,7 +130,8 @@ TEST_P(EventsWindowsApp, TheCarouselFillsItsLiveEventSlotsThroughTheFrameworksBa
     EXPECT_TRUE(client->IsShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, EventsWindowsApp, ::testing::Values("phone-portrait", "tablet-landscape"));
+INSTANTIATE_TEST_SUITE_P(Devices, EventsWindowsApp,
+                         ::testing::Values("phone-portrait", "tablet-landscape", "phone-portrait.de"));
 
 }  // namespace
 }  // namespace Harrowdeck::App

@@ -6,7 +6,7 @@
 // the framework's windows with the field and its tree drawn inside the safe
 // area, the screen's play button starts the event's level and its back button
 // returns to the main menu, and a won level's win screen wears the event's
-// colours; on a phone and a sideways tablet.
+// colours; on a phone, a sideways tablet and a phone in German.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,8 @@ protected:
         std::string error;
         ASSERT_EQ(events.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events/preparation", error), 1)
             << error;
-        UseNewLoopScreen(GetParam());
+        const auto [profile, language] = Testing::DeviceAndLanguage(GetParam());
+        UseNewLoopScreen(profile, language);
         pump.Step(Frame);
         StartAtMenuPastTheTutorial();
         auto core = ProjectContext::GetInstance<Adapters::Events::HarrowdeckEventsCoreWrapper>();
@@ -325,7 +326,8 @@ TEST_P(PreparationEventApp, ThePromoPopupsPlayButtonOpensTheEventScreen) {
     EXPECT_NE(Screen()->LiveView(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PreparationEventApp, ::testing::Values("phone-portrait", "tablet-landscape"));
+INSTANTIATE_TEST_SUITE_P(Devices, PreparationEventApp,
+                         ::testing::Values("phone-portrait", "tablet-landscape", "phone-portrait.de"));
 
 }  // namespace
 }  // namespace Harrowdeck::App

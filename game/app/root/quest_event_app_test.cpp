@@ -5,7 +5,7 @@
 // its play button deals a quest game, and leaving the table comes back to
 // the quest's screen, whose back button leads to the main menu; a won quest
 // game's win screen shows the quest's card and its continue button leads
-// back to the quest's screen. On a phone and on a sideways tablet.
+// back to the quest's screen. On a phone, a sideways tablet and a phone in German.
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ protected:
     void StartWithTheFixture(const std::string& device) {
         std::string error;
         ASSERT_EQ(events.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/events", error), 1) << error;
-        UseNewLoopScreen(device);
+        const auto [profile, language] = Testing::DeviceAndLanguage(device);
+        UseNewLoopScreen(profile, language);
         pump.Step(Frame);
         StartAtMenuPastTheTutorial();
         auto bramble = ProjectContext::GetInstance<Adapters::Events::HarrowdeckBramblerunWrapper>();
@@ -296,7 +297,9 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     EXPECT_GT(levels.GetWorldCorners()[0].x, cardCorners[0].x);
     EXPECT_LT(levels.GetWorldCorners()[2].x, cardCorners[2].x);
     EXPECT_GT(levels.GetWorldCorners()[2].x - levels.GetWorldCorners()[0].x, 100) << "the levels line is squeezed";
-    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*questCard, "ProgressText")->GetText(), "Level 1 of 5");
+    const bool german = device.ends_with(".de");
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*questCard, "ProgressText")->GetText(),
+              german ? "Level 1 von 5" : "Level 1 of 5");
     for (const float x : {0.02f, 0.98f}) {
         const auto onCard = Pixel(At(cardRect, x, 0.45f));
         EXPECT_TRUE(Paper(onCard)) << "no card paper at " << x << ": " << int(onCard.r) << "," << int(onCard.g) << ","
@@ -315,7 +318,8 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     EXPECT_EQ(screen->ProgressPanel()->LevelText()->GetText(), "1/5");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, QuestEventApp, ::testing::Values("phone-portrait", "tablet-landscape"));
+INSTANTIATE_TEST_SUITE_P(Devices, QuestEventApp,
+                         ::testing::Values("phone-portrait", "tablet-landscape", "phone-portrait.de"));
 
 }  // namespace
 }  // namespace Harrowdeck::App
