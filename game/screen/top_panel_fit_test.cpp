@@ -72,6 +72,11 @@ protected:
         ASSERT_NE(panel, nullptr);
         const auto inks = InksOf(panel->Object());
         ASSERT_GE(inks.size(), 3u) << "the panel drew too few texts";
+        // The game's values are all drawn.
+        for (const char* value : {StatsParts::Score, StatsParts::Moves, StatsParts::Time}) {
+            const bool drawn = std::any_of(inks.begin(), inks.end(), [&](const Ink& ink) { return ink.name == value; });
+            EXPECT_TRUE(drawn) << value << " is not drawn";
+        }
         const auto p = static_cast<Engine::UI::RectTransform&>(panel->Object().GetTransform()).GetWorldCorners();
         const auto safe = Engine::Screen::SafeArea();
         const float gap = 3;
@@ -136,9 +141,10 @@ INSTANTIATE_TEST_SUITE_P(LongLanguages, TopPanelFit,
                          ::testing::Values(Where{"phone-portrait", "de"}, Where{"phone-portrait", "ru"},
                                            Where{"phone-portrait", "es"}, Where{"phone-portrait", "fr"},
                                            Where{"phone-portrait", "ja"}, Where{"phone-portrait", "zhhant"},
-                                           Where{"tablet-landscape", "de"}, Where{"tablet-landscape", "ru"},
-                                           Where{"tablet-landscape", "es"}, Where{"tablet-landscape", "fr"},
-                                           Where{"tablet-landscape", "ja"}, Where{"tablet-landscape", "zhhant"}),
+                                           Where{"phone-portrait", "ar"}, Where{"tablet-landscape", "de"},
+                                           Where{"tablet-landscape", "ru"}, Where{"tablet-landscape", "es"},
+                                           Where{"tablet-landscape", "fr"}, Where{"tablet-landscape", "ja"},
+                                           Where{"tablet-landscape", "zhhant"}),
                          [](const ::testing::TestParamInfo<Where>& info) {
                              std::string name = std::string(info.param.profile) + "_" + info.param.language;
                              for (char& ch : name)
