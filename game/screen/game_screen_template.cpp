@@ -100,15 +100,21 @@ Engine::UI::Text& Label(Engine::GameObject& o, const std::string& key, float siz
     return Write(o, key, size, color, h);
 }
 
-// The text shrinks to fit its box, from its own size down to 7.
-Engine::UI::Text& Shrinking(Engine::UI::Text& text) {
+// The text shrinks to fit its box, from its own size down to 7; a wrapping one first takes a
+// second line when its words fit the box's width no other way.
+Engine::UI::Text& Shrinking(Engine::UI::Text& text, bool wrap = false) {
     auto settings = text.Settings();
     settings.autoSize = true;
     settings.maxSize = settings.fontSize;
     settings.minSize = 7;
+    settings.wrap = wrap;
     text.SetSettings(settings);
     return text;
 }
+
+// The room a panel text keeps from its neighbours on either side (layout units), so that texts of
+// neighbouring cells never meet, however long the language's words or the values.
+constexpr float StatGap = 3;
 
 std::shared_ptr<Engine::GameObject> Root(const std::string& name, Engine::Transform* parent = nullptr) {
     auto o = RectTransform::Create(name, parent);
@@ -187,10 +193,10 @@ void MultiplierBadge(Engine::GameObject& parent, const char* name, Engine::Vecto
 void Stat(Engine::GameObject& panel, const char* valueName, const std::string& captionKey, float x0, float x1,
           const GameScreenLayout& l, float valueSize) {
     auto& cell = Stretch(panel, std::string(valueName) + "Cell", {x0, 0}, {x1, 1});
-    Label(Stretch(cell, std::string(valueName) + "Caption", {0, 0.55f}, {1, 1}), captionKey, l.FontSize * 0.8f,
-          ScreenColors::LabelDim);
-    Write(Stretch(cell, valueName, {0, 0.05f}, {1, 0.6f}), "", valueSize, ScreenColors::Label,
-          Engine::HorizontalAlignment::Center, true);
+    Shrinking(Label(Stretch(cell, std::string(valueName) + "Caption", {0, 0.55f}, {1, 1}, {StatGap, 0}, {-StatGap, 0}),
+                    captionKey, l.FontSize * 0.8f, ScreenColors::LabelDim));
+    Shrinking(Write(Stretch(cell, valueName, {0, 0.05f}, {1, 0.6f}, {StatGap, 0}, {-StatGap, 0}), "", valueSize,
+                    ScreenColors::Label, Engine::HorizontalAlignment::Center, true));
 }
 
 // A value with its caption above it and its multiplier badge (when named) under it, in the
@@ -198,10 +204,11 @@ void Stat(Engine::GameObject& panel, const char* valueName, const std::string& c
 void MultipliedStat(Engine::GameObject& panel, const char* valueName, const std::string& captionKey,
                     const char* multiplierName, float x0, float x1, const GameScreenLayout& l, float valueSize) {
     auto& cell = Stretch(panel, std::string(valueName) + "Cell", {x0, 0}, {x1, 1});
-    Label(Stretch(cell, std::string(valueName) + "Caption", {0, 0.64f}, {1, 1}), captionKey, l.FontSize * 0.8f,
-          ScreenColors::LabelDim);
-    Write(Stretch(cell, valueName, {0, 0.26f}, {1, 0.68f}), "", valueSize, ScreenColors::Label,
-          Engine::HorizontalAlignment::Center, true);
+    Shrinking(Label(Stretch(cell, std::string(valueName) + "Caption", {0, 0.64f}, {1, 1}, {StatGap, 0}, {-StatGap, 0}),
+                    captionKey, l.FontSize * 0.8f, ScreenColors::LabelDim));
+    // The value takes the whole cell: the panel tour rings it or its badge, whichever is wider.
+    Shrinking(Write(Stretch(cell, valueName, {0, 0.26f}, {1, 0.68f}), "", valueSize, ScreenColors::Label,
+                    Engine::HorizontalAlignment::Center, true));
     if (multiplierName) MultiplierBadge(cell, multiplierName, {0.5f, 0}, l);
 }
 
@@ -455,25 +462,32 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
     auto& row = Stretch(*panel, "Row", {0, 0}, {1, 1}, {44, 0}, {-84, 0});
     switch (kind) {
         case StatsPanelKind::Default:
-            Write(Stretch(row, StatsParts::Score, {0, 0}, {0.4f, 1}), "", l.FontSize * 1.15f, ScreenColors::Label);
-            Write(Stretch(row, StatsParts::Time, {0.4f, 0}, {0.7f, 1}), "", l.FontSize * 1.15f, ScreenColors::Label);
-            Write(Stretch(row, StatsParts::Moves, {0.7f, 0}, {1, 1}), "", l.FontSize * 1.15f, ScreenColors::Label);
+            Shrinking(Write(Stretch(row, StatsParts::Score, {0, 0}, {0.4f, 1}, {StatGap, 0}, {-StatGap, 0}), "",
+                            l.FontSize * 1.15f, ScreenColors::Label));
+            Shrinking(Write(Stretch(row, StatsParts::Time, {0.4f, 0}, {0.7f, 1}, {StatGap, 0}, {-StatGap, 0}), "",
+                            l.FontSize * 1.15f, ScreenColors::Label));
+            Shrinking(Write(Stretch(row, StatsParts::Moves, {0.7f, 0}, {1, 1}, {StatGap, 0}, {-StatGap, 0}), "",
+                            l.FontSize * 1.15f, ScreenColors::Label));
             break;
         case StatsPanelKind::DCLOVariables2:
-            Write(Stretch(row, StatsParts::Deal, {0, 0}, {0.28f, 1}), "", l.FontSize, ScreenColors::LabelDim,
-                  Engine::HorizontalAlignment::Left, true);
+            // The deal caption takes two lines, then a smaller size, before it would reach the score.
+            Shrinking(Write(Stretch(row, StatsParts::Deal, {0, 0.08f}, {0.28f, 0.92f}, {0, 0}, {-StatGap, 0}), "",
+                            l.FontSize, ScreenColors::LabelDim, Engine::HorizontalAlignment::Left, true),
+                      true);
             Stat(row, StatsParts::Score, "game_score", 0.28f, 0.58f, l, l.ValueFontSize);
             Stat(row, StatsParts::Time, "game_time", 0.58f, 0.79f, l, l.ValueFontSize * 0.85f);
             Stat(row, StatsParts::Moves, "game_moves", 0.79f, 1, l, l.ValueFontSize * 0.85f);
             break;
         case StatsPanelKind::DCLOVariables2InApps: {
             // The shop layout: the coin balance after the deal caption, the score a little smaller.
-            Shrinking(Write(Stretch(row, StatsParts::Deal, {0, 0}, {0.18f, 1}), "", l.FontSize, ScreenColors::LabelDim,
-                            Engine::HorizontalAlignment::Left, true));
-            CoinsBank(row, 0.18f, 0.48f, l);
-            Stat(row, StatsParts::Score, "game_score", 0.48f, 0.68f, l, l.ValueFontSize * 0.9f);
-            Stat(row, StatsParts::Time, "game_time", 0.68f, 0.84f, l, l.ValueFontSize * 0.8f);
-            Stat(row, StatsParts::Moves, "game_moves", 0.84f, 1, l, l.ValueFontSize * 0.8f);
+            Shrinking(Write(Stretch(row, StatsParts::Deal, {0, 0.08f}, {0.18f, 0.92f}, {0, 0}, {-StatGap, 0}), "",
+                            l.FontSize, ScreenColors::LabelDim, Engine::HorizontalAlignment::Left, true),
+                      true);
+            // The moves' share is the widest of the three for the longer captions ("Movimientos").
+            CoinsBank(row, 0.18f, 0.45f, l);
+            Stat(row, StatsParts::Score, "game_score", 0.45f, 0.64f, l, l.ValueFontSize * 0.9f);
+            Stat(row, StatsParts::Time, "game_time", 0.64f, 0.8f, l, l.ValueFontSize * 0.8f);
+            Stat(row, StatsParts::Moves, "game_moves", 0.8f, 1, l, l.ValueFontSize * 0.8f);
             break;
         }
         case StatsPanelKind::NHSVariables2: {
@@ -481,16 +495,15 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
             // stage a little narrower).
             const float stageEnd = isShopEnabled ? 0.16f : 0.2f;
             auto& stageCell = Stretch(row, "StageCell", {0, 0}, {stageEnd, 1});
-            auto& stage = Write(Stretch(stageCell, StatsParts::Stage, {0, 0.22f}, {1, 0.7f}), "", l.FontSize * 1.1f,
-                                ScreenColors::AdBadge, Engine::HorizontalAlignment::Left, true);
-            if (isShopEnabled) Shrinking(stage);
+            Shrinking(Write(Stretch(stageCell, StatsParts::Stage, {0, 0.22f}, {1, 0.7f}, {0, 0}, {-StatGap, 0}), "",
+                            l.FontSize * 1.1f, ScreenColors::AdBadge, Engine::HorizontalAlignment::Left, true));
             MultiplierBadge(stageCell, StatsParts::StageMultiplier, {0, 0}, l);
             if (isShopEnabled) {
-                CoinsBank(row, stageEnd, 0.47f, l);
-                MultipliedStat(row, StatsParts::Score, "game_score", nullptr, 0.47f, 0.68f, l, l.ValueFontSize);
-                MultipliedStat(row, StatsParts::Time, "game_time", StatsParts::TimeMultiplier, 0.68f, 0.84f, l,
+                CoinsBank(row, stageEnd, 0.45f, l);
+                MultipliedStat(row, StatsParts::Score, "game_score", nullptr, 0.45f, 0.64f, l, l.ValueFontSize);
+                MultipliedStat(row, StatsParts::Time, "game_time", StatsParts::TimeMultiplier, 0.64f, 0.8f, l,
                                l.ValueFontSize * 0.85f);
-                MultipliedStat(row, StatsParts::Moves, "game_moves", StatsParts::MovesMultiplier, 0.84f, 1, l,
+                MultipliedStat(row, StatsParts::Moves, "game_moves", StatsParts::MovesMultiplier, 0.8f, 1, l,
                                l.ValueFontSize * 0.85f);
                 break;
             }
@@ -506,12 +519,13 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
             settings.maxSize = l.FontSize * 0.8f;
             settings.minSize = 7;
             period.SetSettings(settings);
-            Write(Stretch(record, StatsParts::LastHighScore, {0, 0.26f}, {1, 0.68f}), "", l.ValueFontSize * 0.85f,
-                  ScreenColors::Label, Engine::HorizontalAlignment::Center, true);
-            MultipliedStat(row, StatsParts::Score, "game_score", nullptr, 0.42f, 0.68f, l, l.ValueFontSize * 1.15f);
-            MultipliedStat(row, StatsParts::Time, "game_time", StatsParts::TimeMultiplier, 0.68f, 0.84f, l,
+            Shrinking(
+                Write(Stretch(record, StatsParts::LastHighScore, {0, 0.26f}, {1, 0.68f}, {StatGap, 0}, {-StatGap, 0}),
+                      "", l.ValueFontSize * 0.85f, ScreenColors::Label, Engine::HorizontalAlignment::Center, true));
+            MultipliedStat(row, StatsParts::Score, "game_score", nullptr, 0.42f, 0.64f, l, l.ValueFontSize * 1.15f);
+            MultipliedStat(row, StatsParts::Time, "game_time", StatsParts::TimeMultiplier, 0.64f, 0.8f, l,
                            l.ValueFontSize * 0.85f);
-            MultipliedStat(row, StatsParts::Moves, "game_moves", StatsParts::MovesMultiplier, 0.84f, 1, l,
+            MultipliedStat(row, StatsParts::Moves, "game_moves", StatsParts::MovesMultiplier, 0.8f, 1, l,
                            l.ValueFontSize * 0.85f);
             // The record's view fades out and back; once no record is left the score takes its room.
             record.AddComponent<Engine::UI::CanvasGroup>();

@@ -23,19 +23,6 @@ namespace {
 
 class ScreenLanguage : public Testing::ScreenApp {
 protected:
-    void TearDown() override {
-        if (auto texts =
-                Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::LocalizationController>())
-            texts->SetLanguage("en");
-        ScreenApp::TearDown();
-    }
-    void SetLanguage(const std::string& code) {
-        if (!Scene()) StartApp();
-        auto texts = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::LocalizationController>();
-        ASSERT_NE(texts, nullptr);
-        texts->SetLanguage(code);
-        pump.Step(Frame);
-    }
     [[nodiscard]] std::string PanelText(const char* part) const {
         auto* panel = dynamic_cast<StatsPanelBase*>(Window().Stats());
         auto* text = panel ? FindIn<Engine::UI::Text>(panel->Object(), part) : nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <string_view>
 
 #include "engine/anim/tween.h"
 #include "engine/core/game_object.h"
@@ -29,6 +31,28 @@ namespace {
 std::string Replace(std::string text, const std::string& token, const std::string& value) {
     if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), value);
     return text;
+}
+
+// Sizes a caption that may take a second line between its words, never inside one: it is at most
+// as large as lets its widest word fit the box. A caption without spaces (Chinese, Japanese) keeps
+// to one line and only shrinks.
+void FitCaption(Engine::UI::Text& text) {
+    auto settings = text.Settings();
+    const std::string& value = text.GetText();
+    settings.wrap = value.find(' ') != std::string::npos;
+    settings.maxSize = settings.fontSize;
+    const float box =
+        static_cast<const Engine::UI::RectTransform&>(text.GetGameObject().GetTransform()).GetRect().width;
+    if (settings.wrap && box > 0) {
+        float widest = 0;
+        for (std::size_t from = 0; from < value.size();) {
+            const std::size_t to = std::min(value.find(' ', from), value.size());
+            widest = std::max(widest, text.PreferredWidthOf(std::string_view(value).substr(from, to - from)));
+            from = to + 1;
+        }
+        if (widest > box) settings.maxSize = std::max(settings.minSize, std::floor(settings.fontSize * box / widest));
+    }
+    text.SetSettings(settings);
 }
 
 }  // namespace
@@ -135,8 +159,10 @@ std::string StatsDefault::FormatTime(int seconds) const {
 }
 
 void StatsDCLOVariables2::InitStatic() {
-    if (auto* deal = FindIn<Engine::UI::Text>(*_panel, StatsParts::Deal))
+    if (auto* deal = FindIn<Engine::UI::Text>(*_panel, StatsParts::Deal)) {
         deal->SetText(_window.Text(DealCaptionKey(_window.Services().CurrentGameMode)));
+        FitCaption(*deal);
+    }
 }
 std::string StatsDCLOVariables2::FormatScore(int score) const {
     return Widgets::NumbersFormatter::GetFormattedNumber(score);

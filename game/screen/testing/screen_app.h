@@ -49,6 +49,7 @@ protected:
         Engine::UI::AttachCanvases(driver->Frames());
     }
     void TearDown() override {
+        if (_languageChanged) SetLanguage("en");
         CloseScreen();
         pump.Step();
         jokers.reset();
@@ -63,6 +64,16 @@ protected:
         UseProfile(profile);
         Resize(Engine::Screen::Width(), Engine::Screen::Height());
         Quillfern::Core::ScreenUtils::Reset();
+    }
+
+    // The app's language (the app started first when it is not running); English again after the test.
+    void SetLanguage(const std::string& code) {
+        if (!Scene()) StartApp();
+        auto texts = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::LocalizationController>();
+        ASSERT_NE(texts, nullptr);
+        texts->SetLanguage(code);
+        _languageChanged = true;
+        pump.Step(Frame);
     }
 
     // Deals a Klondike table in `mode` and opens a game screen over it with the scene's
@@ -160,6 +171,7 @@ private:
     std::shared_ptr<Quillfern::UI::WindowsManager> _windows;
     std::shared_ptr<Quillfern::UI::UiSceneSettings> _settings;
     GameScreenVc* _screen = nullptr;
+    bool _languageChanged = false;
 };
 
 }  // namespace Harrowdeck::GameScreen::Testing
