@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace Engine {
 
@@ -20,6 +21,10 @@ void Put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
 void Put16(std::vector<std::uint8_t>& v, std::uint16_t x) {
     v.push_back(static_cast<std::uint8_t>(x));
     v.push_back(static_cast<std::uint8_t>(x >> 8));
+}
+// A chunk tag, byte by byte (a list insert here trips GCC's overflow warning at -O3).
+void PutTag(std::vector<std::uint8_t>& v, std::string_view tag) {
+    for (char c : tag) v.push_back(static_cast<std::uint8_t>(c));
 }
 }  // namespace
 
@@ -88,9 +93,10 @@ std::vector<std::uint8_t> AudioClip::BytesAtPitch(float pitch) const {
 std::vector<std::uint8_t> EncodeWav(std::span<const std::int16_t> samples, int sampleRate, int channels) {
     std::vector<std::uint8_t> v;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    v.insert(v.end(), {'R', 'I', 'F', 'F'});
+    v.reserve(44 + std::size_t{dataBytes});
+    PutTag(v, "RIFF");
     Put32(v, 36 + dataBytes);
-    v.insert(v.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(v, "WAVEfmt ");
     Put32(v, 16);
     Put16(v, 1);
     Put16(v, static_cast<std::uint16_t>(channels));
@@ -98,7 +104,7 @@ std::vector<std::uint8_t> EncodeWav(std::span<const std::int16_t> samples, int s
     Put32(v, static_cast<std::uint32_t>(sampleRate * channels * 2));
     Put16(v, static_cast<std::uint16_t>(channels * 2));
     Put16(v, 16);
-    v.insert(v.end(), {'d', 'a', 't', 'a'});
+    PutTag(v, "data");
     Put32(v, dataBytes);
     for (std::int16_t s : samples) Put16(v, static_cast<std::uint16_t>(s));
     return v;

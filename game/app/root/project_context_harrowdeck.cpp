@@ -104,7 +104,7 @@ void ProjectContextHarrowdeck::OnApplicationFocus(bool hasFocus) {
 }
 
 void ProjectContextHarrowdeck::OnApplicationPause(bool paused) {
-    if (_sessionServices && _sessionServices->Metrics) _sessionServices->Metrics->OnApplicationPause(paused);
+    ApplicationPauseChanged.Raise(paused);
 }
 
 void ProjectContextHarrowdeck::Unload() {
@@ -229,11 +229,11 @@ void ProjectContextHarrowdeck::InitContainer() {
         _lifetime.Guard([this](std::shared_ptr<HarrowdeckAbTestsController> ab) { OnAbControllerInitialized(ab); })));
     // Start-up has no time-out of its own: the second phase waits for the
     // groups however long they take. The native stand-in answers within the
-    // first frames; a start still waiting after a while says so.
+    // first frames; a start still waiting after a while says so, in every
+    // build (the debug log is off in most).
     auto warnIfWaiting = _lifetime.Guard([this] {
         if (!_secondPhaseDone)
-            Quillfern::Core::QDebug::LogWarning(std::string(Tag) +
-                                                " the A/B groups have not arrived yet: start-up waits for them");
+            std::fprintf(stderr, "harrowdeck: %s the A/B groups have not arrived yet: start-up waits for them\n", Tag);
     });
     Utils::Deferred::DoInSeconds(AbWaitWarningSeconds, std::move(warnIfWaiting),
                                  Engine::Handle<Engine::Behaviour>(*this));

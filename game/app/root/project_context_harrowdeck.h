@@ -15,6 +15,7 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/session_start_gate.h"
 #include "game/session/core/session_services.h"
+#include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/project_context.h"
 
@@ -151,6 +152,9 @@ class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
 
     // The root of this process; null before the first phase and after it is gone.
     static ProjectContextHarrowdeck* Instance();
+    // Raised with the paused flag whenever the app is paused or resumed. Handlers may
+    // subscribe and end their subscriptions from any thread.
+    static inline Quillfern::Core::Event<bool> ApplicationPauseChanged;
 
     // The analytics placement screens report as where the player came from.
     std::string CurrentUIPlacement = "open_app";
@@ -401,6 +405,8 @@ private:
     SessionStartGate _sessionStarts;
     Quillfern::Core::Subscription _sessionStateToken;
     Quillfern::Core::Subscription _contactSupportToken;
+    // The minute counts' pause handler; ends before the session services it reaches.
+    Quillfern::Core::Subscription _metricsPauseToken;
 };
 
 }  // namespace Harrowdeck::App

@@ -379,6 +379,10 @@ void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
     LoadStoreProducts();
     services.Metrics->RegisterMetrics();
     services.Focus.AddListener(*services.Metrics);
+    _metricsPauseToken =
+        ApplicationPauseChanged.Subscribe([metrics = std::weak_ptr<MetricController>(services.Metrics)](bool paused) {
+            if (const auto alive = metrics.lock()) alive->OnApplicationPause(paused);
+        });
     Note("RegisterMetrics");
 }
 

@@ -199,6 +199,29 @@ TEST_F(StartupDevicesTest, FocusLossAndPauseBothFreezeTheMinuteAndLevelsCountByT
         EXPECT_EQ(Increments(*Sdk, key), 3) << key;
 }
 
+// The engine's pause reaches the minute counts through the root's pause notification.
+TEST_F(StartupDevicesTest, TheAppsPauseFreezesTheMinuteUntilItResumes) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    bool heard = false;
+    auto listener = ProjectContextHarrowdeck::ApplicationPauseChanged.Subscribe([&](bool paused) { heard = paused; });
+    const auto start = Increments(*Sdk, MetricController::SessionTimeNsKey);
+    pump->GetWorld().NotifyPause(true);
+    EXPECT_TRUE(heard);
+    pump->StepFor(61, 0.25);
+    Sdk->WaitIdle();
+    EXPECT_EQ(Increments(*Sdk, MetricController::SessionTimeNsKey), start) << "a paused app counted a minute";
+    pump->GetWorld().NotifyPause(false);
+    EXPECT_FALSE(heard);
+    pump->StepFor(61, 0.25);
+    Sdk->WaitIdle();
+    EXPECT_EQ(Increments(*Sdk, MetricController::SessionTimeNsKey), start + 1);
+    listener.Reset();
+    StopApp();
+    // A pause after the root is gone reaches nothing.
+    ProjectContextHarrowdeck::ApplicationPauseChanged.Raise(true);
+}
+
 TEST_F(StartupDevicesTest, LeavingTheAppSavesThePlayersRecordsAndAReturnReportsTheScreenShown) {
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());

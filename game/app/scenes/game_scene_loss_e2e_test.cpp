@@ -168,5 +168,29 @@ TEST_F(LossApp, AGivenUpLiveOpsLevelKeepsItsBoostersForItsWinAndGoesBackToTheMen
         << "the given-up level did not go back to the menu";
 }
 
+// A live-ops game whose play request is gone (a damaged or stale start) keeps no booster
+// record, and giving it up still goes back to the menu.
+TEST_F(LossApp, AGivenUpLiveOpsLevelWithoutItsRequestKeepsNothingAndStillGoesBackToTheMenu) {
+    OpenAs(Core::GameMode::LiveOps, 737373);
+    auto* root = ProjectContextHarrowdeck::Instance();
+    ASSERT_NE(root, nullptr);
+    root->LiveOpsData.reset();
+    const int eventId = Service<LiveOps::LiveOpsController>()->CurrentEventId();
+    auto data = Service<Quillfern::DataManagement::IDataProvider>();
+    ASSERT_NE(data, nullptr);
+    PlayOneMove();
+    Scene()->Game()->Stats.UsedHintsCount = 3;
+
+    Window().hooks.OpenNoMovesPopup(GameScreenVc::ScreenIdDefault);
+    pump.StepFor(0.6);
+    auto* popup = Top<GameScreen::NoMovesVc>();
+    ASSERT_NE(popup, nullptr);
+    TapIn(*popup, "NewGameButton");
+    EXPECT_FALSE(data->HasKey(LiveOpsBoostersKey(eventId, "")));
+    EXPECT_FALSE(data->HasKey(LiveOpsBoostersKey(eventId, "A7")));
+    ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() != nullptr; }, 600))
+        << "the given-up level did not go back to the menu";
+}
+
 }  // namespace
 }  // namespace Harrowdeck::App
