@@ -27,6 +27,9 @@ target_compile_options(hd_options INTERFACE -Wall -Wextra -Wpedantic)
 # above (GCC bug 105329); they would fail a -Werror release build.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(hd_options INTERFACE -Wno-restrict)
+  # Its -Wmaybe-uninitialized also misfires on inlined std::optional/std::vector
+  # destructors at -O3 (GCC bug 105562); only the optimised build sees them.
+  target_compile_options(hd_options INTERFACE $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 endif()
 if(DEFINED ENV{CI} AND "$ENV{CI}" STREQUAL "true")
   target_compile_options(hd_options INTERFACE -Werror)
