@@ -1,7 +1,7 @@
-// The trophy room in the running app on a phone, by injected taps: the Me
-// hub's awards entry opens the awards screen over the hub with the player's
-// cup and medal, the Events segment switches the tab, and the back key
-// closes the room back to the hub.
+// The trophy room in the running app on a phone and on a tablet (where it is a
+// popup), by injected taps: the Me hub's awards entry opens the awards screen
+// over the hub with the player's cup and medal, the Events segment switches
+// the tab, and the back key closes the room back to the hub.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "engine/net/network_reachability.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
@@ -104,15 +105,18 @@ protected:
     DevServer::AwardsService awards{server};
 };
 
-TEST_F(AwardsRoomApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
-    UseNewLoopScreen("phone-portrait");
+class AwardsRoomDeviceApp : public AwardsRoomApp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AwardsRoomDeviceApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
+    const std::string device = GetParam();
+    UseNewLoopScreen(device);
     ASSERT_NO_FATAL_FAILURE(StartWithTheCupAndTheMedal());
     const auto manager = Quillfern::Core::ProjectContext::GetInstance<HarrowdeckAwardsManager>();
 
     OpenMeTab();
     auto* hub = Shown<Quillfern::UI::MeWindowController>();
     ASSERT_NE(hub, nullptr) << "the Me tab opened no hub";
-    Shoot("AwardsRoomMeHub-phone-portrait-en");
+    Shoot("AwardsRoomMeHub-" + device + "-en");
     auto* entry = ShownText(*hub->GetView(), "Awards");
     ASSERT_NE(entry, nullptr) << "the hub has no awards entry";
     TapUi(*entry);
@@ -121,18 +125,22 @@ TEST_F(AwardsRoomApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
     auto* room = Shown<AwardsScreenVc>();
     ASSERT_NE(room, nullptr) << "the awards entry opened no trophy room";
     EXPECT_TRUE(manager->IsAwardsOpened());
+    // A tablet's popup draws over the hub only when its layer is one the app draws in.
+    if (device.starts_with("tablet")) {
+        EXPECT_TRUE(Engine::SortingLayers::Exists(HarrowdeckAwardsManager::TabletSortingLayer));
+    }
     auto& content = *room->Content();
     ASSERT_TRUE(content.WithSegmented());
     RunUntilAnswered([&] { return manager->Manager().QfcsContentProvider().RequestsInProcess() == 0; });
     pump.StepFor(0.5);
-    Shoot("AwardsRoom-phone-portrait-en");
+    Shoot("AwardsRoom-" + device + "-en");
 
     auto* events = ShownText(content.GetGameObject(), "Events");
     ASSERT_NE(events, nullptr);
     TapUi(*events);
     pump.StepFor(0.8);
     EXPECT_EQ(content.CurrentIndex(), 1);
-    Shoot("AwardsRoomEvents-phone-portrait-en");
+    Shoot("AwardsRoomEvents-" + device + "-en");
 
     PressBackKey();
     pump.StepFor(1.0);
@@ -140,6 +148,13 @@ TEST_F(AwardsRoomApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
     EXPECT_FALSE(manager->IsAwardsOpened());
     EXPECT_NE(Shown<Quillfern::UI::MeWindowController>(), nullptr) << "the hub did not come back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, AwardsRoomDeviceApp, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 // The trophy room as drawn on a phone in English and in German: the room and its tabs lie inside
 // the safe area with their labels in their boxes.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raycaster.h"
 #include "game/adapters/awards/harrowdeck_awards_adapter_challenges.h"
 #include "game/adapters/awards/harrowdeck_awards_adapter_sounds.h"
 #include "game/menus/main/main_screen_vc.h"
@@ -67,6 +68,9 @@ void HarrowdeckAwardsManager::OpenAwards() {
         if (!canvas) canvas = view->AddComponent<Engine::UI::Canvas>();
         canvas->overrideSorting = true;
         canvas->sortingLayerName = TabletSortingLayer;
+        // A canvas of its own takes the room's graphics from the windows' raycaster: without one of
+        // its own, taps would pass through the popup.
+        if (!view->GetComponent<Engine::UI::GraphicRaycaster>()) view->AddComponent<Engine::UI::GraphicRaycaster>();
     }
 }
 

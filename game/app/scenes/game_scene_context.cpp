@@ -213,11 +213,12 @@ void GameSceneContext::InitContainer() {
 }
 
 void GameSceneContext::TakeCamera() {
-    // The table's drawing layers: cards at rest, then dragged and flying cards above them.
+    // The table's drawing layers: cards at rest, then dragged and flying cards above them; the
+    // windows over them, a tablet's popups (the trophy room) over the windows, the daily calendar on top.
     Engine::SortingLayers::Define({"Default", Klondike::GameView::GameBackground::SortingLayer,
                                    GameView::CardView::SortingLayer, GameView::CardView::SelectionSortingLayer,
                                    GameView::VisualHintController::DefaultSortingLayer,
-                                   GameView::CardWinAnimationController::EffectSortingLayer, "UI", "DC"});
+                                   GameView::CardWinAnimationController::EffectSortingLayer, "UI", "OverUI", "DC"});
     _cameraObject = Engine::GameObject::Create("Main Camera");
     _cameraObject->GetTransform().SetPosition({0, 0, -10});
     _camera = _cameraObject->AddComponent<Engine::Camera>();
