@@ -420,7 +420,7 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
     auto* menu = MenuSceneContext::Current();
     ASSERT_NE(menu, nullptr);
     menu->OpenMe();
-    ASSERT_TRUE(pump.StepUntil([&] { return menu->Windows()->IsOpened<Quillfern::UI::MeWindowController>(); }, 120))
+    ASSERT_TRUE(pump.StepUntil([&] { return menu->MenuWindows()->IsOpened<Quillfern::UI::MeWindowController>(); }, 120))
         << "no Me hub";
     // What a tapped cup of this month does: the trophy room closes and the calendar opens.
     int closed = 0;
@@ -435,7 +435,7 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
     EXPECT_EQ(shown.MonthDate.Year(), Today.Year());
     EXPECT_EQ(shown.MonthDate.Month(), Today.Month());
     EXPECT_NE(Calendar()->TabBar(), nullptr) << "opened from the awards, still with its tabs";
-    EXPECT_FALSE(menu->Windows()->IsOpened<Quillfern::UI::MeWindowController>())
+    EXPECT_FALSE(menu->MenuWindows()->IsOpened<Quillfern::UI::MeWindowController>())
         << "the Me hub stayed under the calendar";
     EXPECT_FALSE(menu->Windows()->IsOpened<Menus::MainScreenViewController>());
 }

@@ -120,13 +120,17 @@ void MenuSceneContext::OnCalendarOpened() {
     // The main menu and the "Me" hub (the calendar can open from its trophy room) leave the stack;
     // back from the calendar opens the main menu anew.
     if (!_windows) return;
+    // The hub lives on the menu windows' own stack.
+    auto* menuWindows = _menuWindows && !_menuWindows->IsDestroyPending()
+                            ? _menuWindows->GetComponent<Quillfern::UI::WindowsManager>().get()
+                            : nullptr;
     const bool mainOpen = _windows->IsOpened<Menus::MainScreenViewController>();
-    const bool meOpen = _windows->IsOpened<Quillfern::UI::MeWindowController>();
+    const bool meOpen = menuWindows && menuWindows->IsOpened<Quillfern::UI::MeWindowController>();
     if (!mainOpen && !meOpen) return;
     // Closing forgets the back action the calendar has just set: it is given back.
     auto escape = _windows->OnEscape();
+    if (meOpen) menuWindows->Close<Quillfern::UI::MeWindowController>(false);
     if (mainOpen) _windows->Close<Menus::MainScreenViewController>(false);
-    if (meOpen) _windows->Close<Quillfern::UI::MeWindowController>(false);
     if (escape) _windows->SetOnEscape(std::move(escape));
 }
 
