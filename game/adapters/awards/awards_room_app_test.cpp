@@ -5,22 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
-#include "devserver/lib/awards_service.h"
-#include "devserver/lib/dev_server.h"
-#include "engine/core/game_object.h"
-#include "engine/core/template_parts.h"
-#include "engine/net/network_reachability.h"
 #include "engine/render/sorting_layers.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
-#include "game/adapters/awards/harrowdeck_awards_manager.h"
-#include "game/app/scenes/testing/table_app.h"
-#include "game/menus/tabbar/menu_tab_bar.h"
-#include "sdk/awards/core/art/testing/art_bundles.h"
-#include "sdk/awards/ui/screen/awards_screen_vc.h"
+#include "game/adapters/awards/testing/awards_room_app.h"
 #include "sdk/awards/ui/screen/awards_window_content.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -29,81 +17,9 @@
 namespace Harrowdeck::App {
 namespace {
 
-using Adapters::Awards::HarrowdeckAwardsManager;
 using Quillfern::Awards::AwardsScreenVc;
-
-class AwardsRoomApp : public Testing::TableApp {
-protected:
-    void SetUp() override {
-        TableApp::SetUp();
-        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-        // A cup of March 2026 and a medal in the catalogue.
-        DevServer::AwardsServiceAward cup;
-        cup.AwardId = 101;
-        cup.Type = "dc";
-        cup.UiParams = {{"dc_month", "3"}, {"dc_year", "2026"}};
-        cup.Res = "res/101";
-        DevServer::AwardsServiceAward medal;
-        medal.AwardId = 1000;
-        medal.Type = "liveops";
-        medal.Localization = {{"title", "Harvest Moon"}};
-        medal.Res = "res/1000";
-        ASSERT_TRUE(server.Start());
-        for (auto* award : {&cup, &medal}) {
-            namespace Art = Quillfern::Awards::Testing;
-            const auto thumb = Art::Bundle({{"t" + std::to_string(award->AwardId), Art::Png(8, 8)}});
-            server.SetFile("/cdn/" + award->Res + "/thumbnail", thumb);
-            award->Crc = {Art::Crc(thumb), 0};
-        }
-        awards.SetCatalog({server.BaseUrl() + "/cdn/"}, {cup, medal}, "etag-1");
-        ServicesUrl = server.BaseUrl();
-    }
-    void TearDown() override {
-        TableApp::TearDown();
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-    }
-    // The main menu, the catalogue in and the player holding the cup and the medal.
-    void StartWithTheCupAndTheMedal() {
-        StartAtMenuPastTheTutorial();
-        const auto manager = Quillfern::Core::ProjectContext::GetInstance<HarrowdeckAwardsManager>();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(RunUntilAnswered([&] { return manager->Manager().IsCatalogDownloaded(); }));
-        using Quillfern::Awards::ClaimAwardModel;
-        manager->Manager().ClaimAward(
-            ClaimAwardModel(101, Quillfern::Awards::DataTypes::AwardType::Challenge, false, std::nullopt));
-        manager->Manager().ClaimAward(ClaimAwardModel(1000, Quillfern::Awards::DataTypes::AwardType::Event, false,
-                                                      1767225600, false, std::nullopt));
-    }
-    void OpenMeTab() {
-        ASSERT_NE(MainMenu(), nullptr);
-        for (const auto& tab : MainMenu()->GetGameObject().GetComponentsInChildren<Menus::MenuTabBarButton>()) {
-            if (tab->Type != Quillfern::UI::TabBarButtonType::Me || !tab->GetGameObject().ActiveInHierarchy()) continue;
-            TapUi(tab->RectTransform());
-            pump.StepFor(1.0);
-            return;
-        }
-        FAIL() << "no Me tab";
-    }
-    // The shown text `text` below `owner`, or null.
-    static Engine::UI::RectTransform* ShownText(const Engine::GameObject& owner, const std::string& text) {
-        for (const auto& label : owner.GetComponentsInChildren<Engine::UI::Text>()) {
-            if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy())
-                return static_cast<Engine::UI::RectTransform*>(&label->GetTransform());
-        }
-        return nullptr;
-    }
-    // The menu windows' top window when it is a T and shown, else null.
-    template <typename T>
-    static T* Shown() {
-        auto* menu = MenuSceneContext::Current();
-        auto* windows = menu ? menu->MenuWindows() : nullptr;
-        auto* top = windows ? dynamic_cast<T*>(windows->GetTop()) : nullptr;
-        return top && top->IsShown() ? top : nullptr;
-    }
-
-    DevServer::Server server;
-    DevServer::AwardsService awards{server};
-};
+using Testing::AwardsRoomApp;
+using Testing::HarrowdeckAwardsManager;
 
 class AwardsRoomDeviceApp : public AwardsRoomApp, public ::testing::WithParamInterface<const char*> {};
 
@@ -137,9 +53,12 @@ TEST_P(AwardsRoomDeviceApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
 
     auto* events = ShownText(content.GetGameObject(), "Events");
     ASSERT_NE(events, nullptr);
+    // As drawn: the room lies over the hub, its Events segment not yet selected.
+    EXPECT_FALSE(Accent(PixelIn(*events, 0.1f, 0.5f)));
     TapUi(*events);
     pump.StepFor(0.8);
     EXPECT_EQ(content.CurrentIndex(), 1);
+    EXPECT_TRUE(Accent(PixelIn(*events, 0.1f, 0.5f))) << "the Events segment is not drawn selected";
     Shoot("AwardsRoomEvents-" + device + "-en");
 
     PressBackKey();
@@ -149,7 +68,8 @@ TEST_P(AwardsRoomDeviceApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
     EXPECT_NE(Shown<Quillfern::UI::MeWindowController>(), nullptr) << "the hub did not come back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, AwardsRoomDeviceApp, ::testing::Values("phone-portrait", "tablet-landscape"),
+INSTANTIATE_TEST_SUITE_P(Devices, AwardsRoomDeviceApp,
+                         ::testing::Values("phone-portrait", "tablet-portrait", "tablet-landscape"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
