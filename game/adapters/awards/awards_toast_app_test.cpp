@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/text.h"
 #include "game/adapters/awards/testing/awards_room_app.h"
 #include "sdk/awards/ui/cells/event_cell_view.h"
@@ -90,6 +91,13 @@ TEST_P(AwardsToastApp, AMedalThumbnailThatIsNotFoundShowsTheNetworkToastOnTheEve
     cell = MedalCell(content.GetGameObject());
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->Skeletons()->State(), StubCellState::NoWifi);
+
+    // Its close button takes a tap before the five seconds are out.
+    auto* close = Engine::FindDescendant(content.Toast()->GetTransform(), "CloseBackground");
+    ASSERT_NE(close, nullptr);
+    TapUi(static_cast<Engine::UI::RectTransform&>(*close));
+    pump.StepFor(0.6);
+    EXPECT_FALSE(ToastShown(content.Toast())) << "the close button did not take the tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, AwardsToastApp,
