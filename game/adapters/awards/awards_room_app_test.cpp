@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, AwardsRoomDeviceApp,
                              return name;
                          });
 
-// The trophy room as drawn on a phone in English and in German: the room and its tabs lie inside
-// the safe area with their labels in their boxes.
+// The trophy room as drawn on phones and tablets, in English, German and Japanese: the room and its
+// tabs lie inside the safe area with their labels in their boxes.
 struct LookCase {
     const char* device;
     const char* language;
@@ -87,69 +87,42 @@ protected:
     std::string Named(const std::string& screen) const {
         return screen + "-" + GetParam().device + "-" + GetParam().language;
     }
-    static bool Inside(const Engine::UI::RectTransform& rect, const Engine::Rect& area) {
-        const auto c = rect.GetWorldCorners();
-        return c[0].x >= area.x - 1 && c[0].y >= area.y - 1 && c[2].x <= area.x + area.width + 1 &&
-               c[2].y <= area.y + area.height + 1;
-    }
-    // Every shown label under `root` whose rect is on the screen keeps its lines inside its box's width.
-    void ExpectLabelsFit(const Engine::GameObject& root, const std::string& screen) {
-        pump.Step(Frame);
-        const auto frame = driver->Frames().Capture();
-        const Engine::Rect all{0, 0, static_cast<float>(frame->Width()), static_cast<float>(frame->Height())};
-        for (const auto& label : root.GetComponentsInChildren<Engine::UI::Text>()) {
-            if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
-            const auto& rect = static_cast<const Engine::UI::RectTransform&>(label->GetTransform());
-            if (!Inside(rect, all)) continue;
-            const auto* layout = label->Layout();
-            if (!layout) continue;
-            const auto c = rect.GetWorldCorners();
-            EXPECT_LE(layout->Width(), c[2].x - c[0].x + 1)
-                << screen << ": \"" << label->GetText() << "\" is wider than its box";
-        }
-    }
 };
 
 TEST_P(AwardsRoomLookApp, TheTrophyRoomAndItsTabsAreDrawnInsideTheScreen) {
-    const bool german = std::string(GetParam().language) == "de";
+    const auto& texts = Testing::RoomTexts(GetParam().language);
     UseNewLoopScreen(GetParam().device, std::string(GetParam().language));
     pump.Step(Frame);
     ASSERT_NO_FATAL_FAILURE(StartWithTheCupAndTheMedal());
-    const auto manager = Quillfern::Core::ProjectContext::GetInstance<HarrowdeckAwardsManager>();
-    OpenMeTab();
-    auto* hub = Shown<Quillfern::UI::MeWindowController>();
-    ASSERT_NE(hub, nullptr) << "the Me tab opened no hub";
-    auto* entry = ShownText(*hub->GetView(), german ? "Auszeichnungen" : "Awards");
-    ASSERT_NE(entry, nullptr) << "the hub has no awards entry";
-    TapUi(*entry);
-    pump.StepFor(1.0);
-    auto* room = Shown<AwardsScreenVc>();
+    auto* room = OpenTheRoomFromTheHub(texts.entry);
     ASSERT_NE(room, nullptr) << "the awards entry opened no trophy room";
     ASSERT_NE(room->Content(), nullptr);
     auto& content = *room->Content();
-    RunUntilAnswered([&] { return manager->Manager().QfcsContentProvider().RequestsInProcess() == 0; });
+    ASSERT_TRUE(RunUntilTheArtIsIn());
     pump.StepFor(0.5);
     Shoot(Named("AwardsLookChallenges"));
     const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
     ExpectLabelsFit(*room->GetView(), "challenges");
-    auto* tab = ShownText(content.GetGameObject(), german ? "Herausforderungen" : "Challenges");
+    auto* tab = ShownText(content.GetGameObject(), texts.challenges);
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(Inside(*tab, safe));
 
-    auto* events = ShownText(content.GetGameObject(), "Events");
+    auto* events = ShownText(content.GetGameObject(), texts.events);
     ASSERT_NE(events, nullptr);
     EXPECT_TRUE(Inside(*events, safe));
     TapUi(*events);
     pump.StepFor(0.8);
     ASSERT_EQ(content.CurrentIndex(), 1);
-    RunUntilAnswered([&] { return manager->Manager().QfcsContentProvider().RequestsInProcess() == 0; });
+    ASSERT_TRUE(RunUntilTheArtIsIn());
     pump.StepFor(0.5);
     Shoot(Named("AwardsLookEvents"));
     ExpectLabelsFit(*room->GetView(), "events");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AwardsRoomLookApp,
-                         ::testing::Values(LookCase{"phone-portrait", "en"}, LookCase{"phone-portrait", "de"}),
+                         ::testing::Values(LookCase{"phone-portrait", "en"}, LookCase{"phone-portrait", "de"},
+                                           LookCase{"phone-portrait", "ja"}, LookCase{"tablet-landscape", "de"},
+                                           LookCase{"tablet-portrait", "ja"}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.device) + info.param.language;
                              std::erase(name, '-');

@@ -8,10 +8,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/adapters/awards/testing/awards_room_app.h"
 #include "sdk/awards/ui/cells/event_cell_view.h"
 #include "sdk/awards/ui/screen/awards_window_content.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/standard/toast_controller.h"
 
 namespace Harrowdeck::App {
@@ -73,6 +75,16 @@ TEST_P(AwardsToastApp, AMedalThumbnailThatIsNotFoundShowsTheNetworkToastOnTheEve
     EXPECT_NE(ShownText(content.Toast()->GetGameObject(), param.title), nullptr)
         << "the toast does not say \"" << param.title << "\"";
     Shoot(std::string("AwardsToast-") + param.device + (param.online ? "-online" : "-offline") + "-en");
+    // The no-network icon is the theme's glyph, not a plain square: its top right corner shows the
+    // placeholder under it.
+    auto* noWifi = Engine::FindDescendant(cell->GetTransform(), "NoWifi");
+    ASSERT_NE(noWifi, nullptr);
+    auto& noWifiRect = static_cast<Engine::UI::RectTransform&>(*noWifi);
+    ASSERT_TRUE(noWifi->GetGameObject().ActiveInHierarchy());
+    ASSERT_NE(noWifi->GetGameObject().GetComponent<Engine::UI::Image>()->Sprite(), nullptr);
+    const auto corner = PixelIn(noWifiRect, 0.92f, 0.92f);
+    const auto middle = PixelIn(noWifiRect, 0.5f, 0.2f);
+    EXPECT_GT(corner.r, middle.r + 40) << "the no-network icon is drawn as a filled square";
 
     // It goes by itself after five seconds.
     pump.StepFor(5.5);
@@ -107,6 +119,62 @@ INSTANTIATE_TEST_SUITE_P(Networks, AwardsToastApp,
                          [](const auto& info) {
                              std::string name =
                                  std::string(info.param.device) + (info.param.online ? "online" : "offline");
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// The toast as drawn on phones and tablets in German and Japanese: the card inside the safe area, each
+// text inside the card and no taller than its box.
+struct ToastLookCase {
+    const char* device;
+    const char* language;
+    const char* title;
+};
+class AwardsToastLookApp : public AwardsRoomApp, public ::testing::WithParamInterface<ToastLookCase> {};
+
+TEST_P(AwardsToastLookApp, TheToastAndItsTextsLieInsideTheScreen) {
+    const auto& param = GetParam();
+    const auto& texts = Testing::RoomTexts(param.language);
+    UseNewLoopScreen(param.device, std::string(param.language));
+    server.RemoveFile("/cdn/res/1000/thumbnail");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheCupAndTheMedal());
+    auto* room = OpenTheRoomFromTheHub(texts.entry);
+    ASSERT_NE(room, nullptr) << "the awards entry opened no trophy room";
+    auto& content = *room->Content();
+    ASSERT_TRUE(RunUntilTheArtIsIn());
+    auto* events = ShownText(content.GetGameObject(), texts.events);
+    ASSERT_NE(events, nullptr);
+    TapUi(*events);
+    pump.StepFor(0.8);
+    ASSERT_TRUE(RunUntilTheArtIsIn());
+    pump.StepFor(0.6);
+    auto* toast = content.Toast();
+    ASSERT_TRUE(ToastShown(toast)) << "the failed thumbnail raised no toast";
+    ASSERT_NE(ShownText(toast->GetGameObject(), param.title), nullptr);
+    Shoot(std::string("AwardsToastLook-") + param.device + "-" + param.language);
+
+    EXPECT_TRUE(Inside(toast->Rect(), Quillfern::Core::ScreenUtils::SafeArea())) << "the toast leaves the safe area";
+    ExpectLabelsFit(toast->GetGameObject(), "toast");
+    const auto card = toast->Rect().GetWorldCorners();
+    const Engine::Rect cardArea{card[0].x, card[0].y, card[2].x - card[0].x, card[2].y - card[0].y};
+    for (const auto& label : toast->GetGameObject().GetComponentsInChildren<Engine::UI::Text>()) {
+        if (label->GetText().empty() || !label->GetGameObject().ActiveInHierarchy()) continue;
+        auto& rect = static_cast<Engine::UI::RectTransform&>(label->GetTransform());
+        EXPECT_TRUE(Inside(rect, cardArea)) << "\"" << label->GetText() << "\" leaves the card";
+        if (const auto* layout = label->Layout()) {
+            const auto c = rect.GetWorldCorners();
+            EXPECT_LE(layout->Height(), c[2].y - c[0].y + 1) << "\"" << label->GetText() << "\" is taller than its box";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AwardsToastLookApp,
+                         ::testing::Values(ToastLookCase{"phone-portrait", "de", "Schwache Verbindung"},
+                                           ToastLookCase{"phone-portrait", "ja", "接続が不安定です"},
+                                           ToastLookCase{"tablet-landscape", "ja", "接続が不安定です"},
+                                           ToastLookCase{"tablet-portrait", "de", "Schwache Verbindung"}),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.device) + info.param.language;
                              std::erase(name, '-');
                              return name;
                          });

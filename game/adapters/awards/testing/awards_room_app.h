@@ -26,6 +26,23 @@ namespace Harrowdeck::App::Testing {
 
 using Adapters::Awards::HarrowdeckAwardsManager;
 
+// What a player reads on the way to the room and in it, in a language the tests use.
+struct AwardsRoomTexts {
+    const char* language;
+    const char* entry;
+    const char* challenges;
+    const char* events;
+};
+inline const AwardsRoomTexts& RoomTexts(const std::string& language) {
+    static const AwardsRoomTexts texts[] = {{"en", "Awards", "Challenges", "Events"},
+                                            {"de", "Auszeichnungen", "Herausforderungen", "Events"},
+                                            {"ja", "アワード", "チャレンジ", "イベント"}};
+    for (const auto& t : texts) {
+        if (language == t.language) return t;
+    }
+    return texts[0];
+}
+
 class AwardsRoomApp : public TableApp {
 protected:
     void SetUp() override {
@@ -113,7 +130,8 @@ protected:
         return RunUntilAnswered([&] { return manager->Manager().QfcsContentProvider().RequestsInProcess() == 0; });
     }
 
-    // The pixel drawn at `fx`, `fy` of the rect (0, 0 its lower left corner) on the next frame.
+    // The pixel drawn at `fx`, `fy` of the rect (0, 0 its lower left corner) on the next frame; the UI is
+    // in the frames once a Shoot drew them.
     Engine::Color32 PixelIn(const Engine::UI::RectTransform& rect, float fx, float fy) {
         pump.Step(Frame);
         const auto c = rect.GetWorldCorners();
@@ -124,6 +142,28 @@ protected:
     }
     // The theme's accent green (a selected segment's plate), not the greys and whites around it.
     static bool Accent(Engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+
+    static bool Inside(const Engine::UI::RectTransform& rect, const Engine::Rect& area) {
+        const auto c = rect.GetWorldCorners();
+        return c[0].x >= area.x - 1 && c[0].y >= area.y - 1 && c[2].x <= area.x + area.width + 1 &&
+               c[2].y <= area.y + area.height + 1;
+    }
+    // Every shown label under `root` whose rect is on the screen keeps its lines inside its box's width.
+    void ExpectLabelsFit(const Engine::GameObject& root, const std::string& screen) {
+        pump.Step(Frame);
+        const auto frame = driver->Frames().Capture();
+        const Engine::Rect all{0, 0, static_cast<float>(frame->Width()), static_cast<float>(frame->Height())};
+        for (const auto& label : root.GetComponentsInChildren<Engine::UI::Text>()) {
+            if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
+            const auto& rect = static_cast<const Engine::UI::RectTransform&>(label->GetTransform());
+            if (!Inside(rect, all)) continue;
+            const auto* layout = label->Layout();
+            if (!layout) continue;
+            const auto c = rect.GetWorldCorners();
+            EXPECT_LE(layout->Width(), c[2].x - c[0].x + 1)
+                << screen << ": \"" << label->GetText() << "\" is wider than its box";
+        }
+    }
 
     DevServer::Server server;
     DevServer::AwardsService awards{server};
