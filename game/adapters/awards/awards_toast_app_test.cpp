@@ -85,6 +85,10 @@ TEST_P(AwardsToastApp, AMedalThumbnailThatIsNotFoundShowsTheNetworkToastOnTheEve
     const auto corner = PixelIn(noWifiRect, 0.92f, 0.92f);
     const auto middle = PixelIn(noWifiRect, 0.5f, 0.2f);
     EXPECT_GT(corner.r, middle.r + 40) << "the no-network icon is drawn as a filled square";
+    // The toast's icon box holds the theme's icon too.
+    auto* toastIcon = Engine::FindDescendant(content.Toast()->GetTransform(), "Icon");
+    ASSERT_NE(toastIcon, nullptr);
+    EXPECT_NE(toastIcon->GetGameObject().GetComponent<Engine::UI::Image>()->Sprite(), nullptr);
 
     // It goes by itself after five seconds.
     pump.StepFor(5.5);

@@ -4,10 +4,9 @@
 
 #include "engine/ui/gradient.h"
 #include "sdk/awards/ui/cells/awards_row_views.h"
+#include "sdk/awards/ui/toast/awards_theme_sprite.h"
 #include "sdk/services/localization/components/localized_components.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
-#include "sdk/services/themes/theme_manager.h"
-#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::Awards::CellTemplates {
@@ -75,12 +74,9 @@ std::shared_ptr<Engine::GameObject> CellRoot(const std::string& name, Engine::Ve
 void NoWifiIcon(Engine::GameObject& holder, Engine::Vector2 iconSize, float iconTop) {
     auto noWifi = TopCentred(holder, "NoWifi", {28, 28}, iconTop + (iconSize.y - 28) / 2);
     auto* image = T::Paint(*noWifi, {0.6f, 0.62f, 0.66f, 1});
-    Themes::SpritePtr themed;
-    if (Themes::ThemeManager::GetSpriteStatic(NoWifiSpriteKey, themed) && themed) {
-        if (auto sprite = Quillfern::UI::Elements::ThemedUiImage::Resolve(*themed)) {
-            image->SetSprite(std::move(sprite));
-            image->preserveAspect = true;
-        }
+    if (auto sprite = ThemeSprite(NoWifiSpriteKey)) {
+        image->SetSprite(std::move(sprite));
+        image->preserveAspect = true;
     }
     image->SetEnabled(false);
 }
