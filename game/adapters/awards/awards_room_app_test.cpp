@@ -5,22 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
-#include "devserver/lib/awards_service.h"
-#include "devserver/lib/dev_server.h"
-#include "engine/core/game_object.h"
-#include "engine/core/template_parts.h"
-#include "engine/net/network_reachability.h"
 #include "engine/render/sorting_layers.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
-#include "game/adapters/awards/harrowdeck_awards_manager.h"
-#include "game/app/scenes/testing/table_app.h"
-#include "game/menus/tabbar/menu_tab_bar.h"
-#include "sdk/awards/core/art/testing/art_bundles.h"
-#include "sdk/awards/ui/screen/awards_screen_vc.h"
+#include "game/adapters/awards/testing/awards_room_app.h"
 #include "sdk/awards/ui/screen/awards_window_content.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -29,81 +17,9 @@
 namespace Harrowdeck::App {
 namespace {
 
-using Adapters::Awards::HarrowdeckAwardsManager;
 using Quillfern::Awards::AwardsScreenVc;
-
-class AwardsRoomApp : public Testing::TableApp {
-protected:
-    void SetUp() override {
-        TableApp::SetUp();
-        Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
-        // A cup of March 2026 and a medal in the catalogue.
-        DevServer::AwardsServiceAward cup;
-        cup.AwardId = 101;
-        cup.Type = "dc";
-        cup.UiParams = {{"dc_month", "3"}, {"dc_year", "2026"}};
-        cup.Res = "res/101";
-        DevServer::AwardsServiceAward medal;
-        medal.AwardId = 1000;
-        medal.Type = "liveops";
-        medal.Localization = {{"title", "Harvest Moon"}};
-        medal.Res = "res/1000";
-        ASSERT_TRUE(server.Start());
-        for (auto* award : {&cup, &medal}) {
-            namespace Art = Quillfern::Awards::Testing;
-            const auto thumb = Art::Bundle({{"t" + std::to_string(award->AwardId), Art::Png(8, 8)}});
-            server.SetFile("/cdn/" + award->Res + "/thumbnail", thumb);
-            award->Crc = {Art::Crc(thumb), 0};
-        }
-        awards.SetCatalog({server.BaseUrl() + "/cdn/"}, {cup, medal}, "etag-1");
-        ServicesUrl = server.BaseUrl();
-    }
-    void TearDown() override {
-        TableApp::TearDown();
-        Engine::NetworkReachability::SetOverride(std::nullopt);
-    }
-    // The main menu, the catalogue in and the player holding the cup and the medal.
-    void StartWithTheCupAndTheMedal() {
-        StartAtMenuPastTheTutorial();
-        const auto manager = Quillfern::Core::ProjectContext::GetInstance<HarrowdeckAwardsManager>();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(RunUntilAnswered([&] { return manager->Manager().IsCatalogDownloaded(); }));
-        using Quillfern::Awards::ClaimAwardModel;
-        manager->Manager().ClaimAward(
-            ClaimAwardModel(101, Quillfern::Awards::DataTypes::AwardType::Challenge, false, std::nullopt));
-        manager->Manager().ClaimAward(ClaimAwardModel(1000, Quillfern::Awards::DataTypes::AwardType::Event, false,
-                                                      1767225600, false, std::nullopt));
-    }
-    void OpenMeTab() {
-        ASSERT_NE(MainMenu(), nullptr);
-        for (const auto& tab : MainMenu()->GetGameObject().GetComponentsInChildren<Menus::MenuTabBarButton>()) {
-            if (tab->Type != Quillfern::UI::TabBarButtonType::Me || !tab->GetGameObject().ActiveInHierarchy()) continue;
-            TapUi(tab->RectTransform());
-            pump.StepFor(1.0);
-            return;
-        }
-        FAIL() << "no Me tab";
-    }
-    // The shown text `text` below `owner`, or null.
-    static Engine::UI::RectTransform* ShownText(const Engine::GameObject& owner, const std::string& text) {
-        for (const auto& label : owner.GetComponentsInChildren<Engine::UI::Text>()) {
-            if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy())
-                return static_cast<Engine::UI::RectTransform*>(&label->GetTransform());
-        }
-        return nullptr;
-    }
-    // The menu windows' top window when it is a T and shown, else null.
-    template <typename T>
-    static T* Shown() {
-        auto* menu = MenuSceneContext::Current();
-        auto* windows = menu ? menu->MenuWindows() : nullptr;
-        auto* top = windows ? dynamic_cast<T*>(windows->GetTop()) : nullptr;
-        return top && top->IsShown() ? top : nullptr;
-    }
-
-    DevServer::Server server;
-    DevServer::AwardsService awards{server};
-};
+using Testing::AwardsRoomApp;
+using Testing::HarrowdeckAwardsManager;
 
 class AwardsRoomDeviceApp : public AwardsRoomApp, public ::testing::WithParamInterface<const char*> {};
 
@@ -137,9 +53,12 @@ TEST_P(AwardsRoomDeviceApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
 
     auto* events = ShownText(content.GetGameObject(), "Events");
     ASSERT_NE(events, nullptr);
+    // As drawn: the room lies over the hub, its Events segment not yet selected.
+    EXPECT_FALSE(Accent(PixelIn(*events, 0.1f, 0.5f)));
     TapUi(*events);
     pump.StepFor(0.8);
     EXPECT_EQ(content.CurrentIndex(), 1);
+    EXPECT_TRUE(Accent(PixelIn(*events, 0.1f, 0.5f))) << "the Events segment is not drawn selected";
     Shoot("AwardsRoomEvents-" + device + "-en");
 
     PressBackKey();
@@ -149,15 +68,16 @@ TEST_P(AwardsRoomDeviceApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
     EXPECT_NE(Shown<Quillfern::UI::MeWindowController>(), nullptr) << "the hub did not come back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, AwardsRoomDeviceApp, ::testing::Values("phone-portrait", "tablet-landscape"),
+INSTANTIATE_TEST_SUITE_P(Devices, AwardsRoomDeviceApp,
+                         ::testing::Values("phone-portrait", "tablet-portrait", "tablet-landscape"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
                              return name;
                          });
 
-// The trophy room as drawn on a phone in English and in German: the room and its tabs lie inside
-// the safe area with their labels in their boxes.
+// The trophy room as drawn on phones and tablets, in English, German and Japanese: the room and its
+// tabs lie inside the safe area with their labels in their boxes.
 struct LookCase {
     const char* device;
     const char* language;
@@ -167,69 +87,42 @@ protected:
     std::string Named(const std::string& screen) const {
         return screen + "-" + GetParam().device + "-" + GetParam().language;
     }
-    static bool Inside(const Engine::UI::RectTransform& rect, const Engine::Rect& area) {
-        const auto c = rect.GetWorldCorners();
-        return c[0].x >= area.x - 1 && c[0].y >= area.y - 1 && c[2].x <= area.x + area.width + 1 &&
-               c[2].y <= area.y + area.height + 1;
-    }
-    // Every shown label under `root` whose rect is on the screen keeps its lines inside its box's width.
-    void ExpectLabelsFit(const Engine::GameObject& root, const std::string& screen) {
-        pump.Step(Frame);
-        const auto frame = driver->Frames().Capture();
-        const Engine::Rect all{0, 0, static_cast<float>(frame->Width()), static_cast<float>(frame->Height())};
-        for (const auto& label : root.GetComponentsInChildren<Engine::UI::Text>()) {
-            if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
-            const auto& rect = static_cast<const Engine::UI::RectTransform&>(label->GetTransform());
-            if (!Inside(rect, all)) continue;
-            const auto* layout = label->Layout();
-            if (!layout) continue;
-            const auto c = rect.GetWorldCorners();
-            EXPECT_LE(layout->Width(), c[2].x - c[0].x + 1)
-                << screen << ": \"" << label->GetText() << "\" is wider than its box";
-        }
-    }
 };
 
 TEST_P(AwardsRoomLookApp, TheTrophyRoomAndItsTabsAreDrawnInsideTheScreen) {
-    const bool german = std::string(GetParam().language) == "de";
+    const auto& texts = Testing::RoomTexts(GetParam().language);
     UseNewLoopScreen(GetParam().device, std::string(GetParam().language));
     pump.Step(Frame);
     ASSERT_NO_FATAL_FAILURE(StartWithTheCupAndTheMedal());
-    const auto manager = Quillfern::Core::ProjectContext::GetInstance<HarrowdeckAwardsManager>();
-    OpenMeTab();
-    auto* hub = Shown<Quillfern::UI::MeWindowController>();
-    ASSERT_NE(hub, nullptr) << "the Me tab opened no hub";
-    auto* entry = ShownText(*hub->GetView(), german ? "Auszeichnungen" : "Awards");
-    ASSERT_NE(entry, nullptr) << "the hub has no awards entry";
-    TapUi(*entry);
-    pump.StepFor(1.0);
-    auto* room = Shown<AwardsScreenVc>();
+    auto* room = OpenTheRoomFromTheHub(texts.entry);
     ASSERT_NE(room, nullptr) << "the awards entry opened no trophy room";
     ASSERT_NE(room->Content(), nullptr);
     auto& content = *room->Content();
-    RunUntilAnswered([&] { return manager->Manager().QfcsContentProvider().RequestsInProcess() == 0; });
+    ASSERT_TRUE(RunUntilTheArtIsIn());
     pump.StepFor(0.5);
     Shoot(Named("AwardsLookChallenges"));
     const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
     ExpectLabelsFit(*room->GetView(), "challenges");
-    auto* tab = ShownText(content.GetGameObject(), german ? "Herausforderungen" : "Challenges");
+    auto* tab = ShownText(content.GetGameObject(), texts.challenges);
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(Inside(*tab, safe));
 
-    auto* events = ShownText(content.GetGameObject(), "Events");
+    auto* events = ShownText(content.GetGameObject(), texts.events);
     ASSERT_NE(events, nullptr);
     EXPECT_TRUE(Inside(*events, safe));
     TapUi(*events);
     pump.StepFor(0.8);
     ASSERT_EQ(content.CurrentIndex(), 1);
-    RunUntilAnswered([&] { return manager->Manager().QfcsContentProvider().RequestsInProcess() == 0; });
+    ASSERT_TRUE(RunUntilTheArtIsIn());
     pump.StepFor(0.5);
     Shoot(Named("AwardsLookEvents"));
     ExpectLabelsFit(*room->GetView(), "events");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AwardsRoomLookApp,
-                         ::testing::Values(LookCase{"phone-portrait", "en"}, LookCase{"phone-portrait", "de"}),
+                         ::testing::Values(LookCase{"phone-portrait", "en"}, LookCase{"phone-portrait", "de"},
+                                           LookCase{"phone-portrait", "ja"}, LookCase{"tablet-landscape", "de"},
+                                           LookCase{"tablet-portrait", "ja"}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.device) + info.param.language;
                              std::erase(name, '-');

@@ -4,6 +4,7 @@
 
 #include "engine/ui/gradient.h"
 #include "sdk/awards/ui/cells/awards_row_views.h"
+#include "sdk/awards/ui/toast/awards_theme_sprite.h"
 #include "sdk/services/localization/components/localized_components.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/ui/standard/template_builder.h"
@@ -68,10 +69,16 @@ std::shared_ptr<Engine::GameObject> CellRoot(const std::string& name, Engine::Ve
     return root;
 }
 
-// The no-network icon over the picture's placeholder (made after the shapes, so drawn over them).
+// The no-network icon over the picture's placeholder (made after the shapes, so drawn over them): the
+// theme's glyph when it has one, tinted by the palette; a plain square without.
 void NoWifiIcon(Engine::GameObject& holder, Engine::Vector2 iconSize, float iconTop) {
     auto noWifi = TopCentred(holder, "NoWifi", {28, 28}, iconTop + (iconSize.y - 28) / 2);
-    T::Paint(*noWifi, {0.6f, 0.62f, 0.66f, 1})->SetEnabled(false);
+    auto* image = T::Paint(*noWifi, {0.6f, 0.62f, 0.66f, 1});
+    if (auto sprite = ThemeSprite(NoWifiSpriteKey)) {
+        image->SetSprite(std::move(sprite));
+        image->preserveAspect = true;
+    }
+    image->SetEnabled(false);
 }
 
 std::shared_ptr<Engine::GameObject> RowRoot(const std::string& name, float height) {

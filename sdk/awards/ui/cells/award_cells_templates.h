@@ -12,6 +12,8 @@ namespace Quillfern::Awards::CellTemplates {
 // Pool keys of the two award rows.
 inline constexpr const char* ChallengeRow = "awards_tab_challenge_row";
 inline constexpr const char* EventRow = "awards_tab_event_row";
+// The theme sprite of a cell's no-network icon.
+inline constexpr const char* NoWifiSpriteKey = "awards_cell_no_wifi";
 
 std::shared_ptr<Engine::GameObject> ChallengeCell();
 std::shared_ptr<Engine::GameObject> EventCell();

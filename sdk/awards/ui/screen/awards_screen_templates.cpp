@@ -1,8 +1,11 @@
 #include "sdk/awards/ui/screen/awards_screen_templates.h"
 
+#include "engine/core/template_parts.h"
+#include "engine/ui/image.h"
 #include "sdk/awards/ui/screen/awards_header_panel.h"
 #include "sdk/awards/ui/screen/awards_screen_vc.h"
 #include "sdk/awards/ui/screen/awards_window_content.h"
+#include "sdk/awards/ui/toast/awards_theme_sprite.h"
 #include "sdk/awards/ui/viewer/awards_viewer_templates.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/themes/theme_manager.h"
@@ -63,6 +66,20 @@ void BuildSegmented(Engine::GameObject& body) {
     // The content adds the control itself: it does not copy with a template.
 }
 
+// The toast card with the theme's icon in its icon box (the toolkit's plain square without one).
+std::shared_ptr<Engine::GameObject> ThemedToast() {
+    auto toast = T::MakeToastTemplate();
+    if (auto sprite = ThemeSprite(ToastIconSpriteKey)) {
+        if (auto* icon = Engine::FindDescendant(toast->GetTransform(), "Icon")) {
+            if (auto image = icon->GetGameObject().GetComponent<Engine::UI::Image>()) {
+                image->SetSprite(std::move(sprite));
+                image->preserveAspect = true;
+            }
+        }
+    }
+    return toast;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> AwardsWindowContent(const Localization::LocalizationControllerBase& texts) {
@@ -80,7 +97,7 @@ std::shared_ptr<Engine::GameObject> AwardsWindowContent(const Localization::Loca
     T::Rect(*separator).SetPivot({0.5f, 1});
     T::Paint(*separator, Themed("Separator", {0.24f, 0.24f, 0.26f, 0.29f}));
     BuildHeader(*content, texts);
-    auto toast = T::MakeToastTemplate();
+    auto toast = ThemedToast();
     toast->GetTransform().SetParent(&content->GetTransform(), Engine::WorldPositionStays::No);
     // Under the segmented control, over the first rows.
     T::Rect(*toast).SetAnchoredPosition({0, -HeaderHeight - 52});
@@ -108,7 +125,7 @@ std::shared_ptr<Engine::GameObject> AwardsWindowContentInnerTablet(
     auto separator = T::Child(*panel, AwardsWindowContentBase::SeparatorName, {0, 1}, {1, 1}, {0, 1}, {0, -44});
     T::Rect(*separator).SetPivot({0.5f, 1});
     T::Paint(*separator, Themed("Separator", {0.24f, 0.24f, 0.26f, 0.29f}));
-    auto toast = T::MakeToastTemplate();
+    auto toast = ThemedToast();
     toast->GetTransform().SetParent(&panel->GetTransform(), Engine::WorldPositionStays::No);
     T::Rect(*toast).SetAnchoredPosition({0, -52});
     toast->SetActive(false);

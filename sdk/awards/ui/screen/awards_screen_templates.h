@@ -17,6 +17,8 @@ class LocalizationControllerBase;
 namespace Quillfern::Awards::ScreenTemplates {
 
 constexpr float HeaderHeight = 56;
+// The theme sprite of the toast's icon.
+inline constexpr const char* ToastIconSpriteKey = "awards_toast_icon";
 
 std::shared_ptr<Engine::GameObject> AwardsWindowContent(const Localization::LocalizationControllerBase& texts);
 // The inset content of tablets (no header: its host gives the title).
