@@ -187,7 +187,7 @@ TEST_F(AwardsServiceTest, FaultsOfOneKindLeaveTheOthersAlone) {
 
 TEST_F(AwardsServiceTest, FixturesLoadOrNameTheFileThatCannotBeUsed) {
     std::string error;
-    EXPECT_EQ(awards.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/awards", error), 5);
+    EXPECT_EQ(awards.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/awards", error), 7);
     EXPECT_EQ(error, "");
     const auto answer = Send("POST", awards.CatalogUrl(), {}, CatalogRequest({}));
     EXPECT_NE(answer.headers.find("x-quill-etag: catalog-1"), std::string::npos);

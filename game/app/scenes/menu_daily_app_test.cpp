@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "devserver/lib/awards_service.h"
 #include "devserver/lib/dailychallenge_service.h"
 #include "devserver/lib/dev_server.h"
 #include "engine/net/network_reachability.h"
@@ -22,21 +24,30 @@
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
 #include "game/app/root/testing/test_folder_app_paths.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/sheets/action_sheet_dc.h"
 #include "game/rules/deals/level_stores.h"
 #include "game/save/records/record_codecs.h"
+#include "game/screen/game_screen_vc.h"
+#include "game/screen/popups/game_screen_popups.h"
 #include "game/session/core/games_manager.h"
 #include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/awards/core/art/testing/art_bundles.h"
+#include "sdk/awards/formats/records/abstract_award_model.h"
+#include "sdk/awards/ui/cells/awards_cell_abstract.h"
+#include "sdk/awards/ui/screen/awards_screen_vc.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/cups/testing/cup_pictures.h"
 #include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_controller.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
+#include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/ui/me/me_window_controller.h"
 #include "sdk/ui/standard/quill_popup.h"
@@ -57,8 +68,8 @@ protected:
         Engine::NetworkReachability::SetOverride(Engine::Reachability::ReachableViaLocalAreaNetwork);
         // The module keeps its files under the platform's folders: here, the test's folder.
         Testing::UseTestFolderAppPaths(Folder);
-        ServeThisMonth();
         ASSERT_TRUE(server.Start());
+        ServeThisMonth();
         ServicesUrl = server.BaseUrl();
     }
     void TearDown() override {
@@ -86,9 +97,26 @@ protected:
         DevServer::DailyChallengeServiceContent content;
         const auto month = Quillfern::DailyChallenge::DateTimeExtensions::ToUnixTimestamp(
             Engine::DateTime(Today.Year(), Today.Month(), 1));
-        content.Months.push_back({month, 1, 0, 10});
+        content.Months.push_back({month, 1, CupId, 10});
         content.Packs.push_back({1, "packs/month.qfr", std::string(pack.begin(), pack.end()), std::nullopt, 10});
         dc.SetContent(std::move(content));
+        ServeTheMonthsCup();
+    }
+    // The month's cup in the awards catalogue, its pictures on the stand-in CDN.
+    void ServeTheMonthsCup() {
+        namespace Art = Quillfern::Awards::Testing;
+        DevServer::AwardsServiceAward cup;
+        cup.AwardId = CupId;
+        cup.Type = "dc";
+        cup.UiParams = {{"dc_month", std::to_string(Today.Month())}, {"dc_year", std::to_string(Today.Year())}};
+        cup.Res = "dc/" + std::to_string(CupId);
+        for (auto [suffix, size] : {std::pair{"thumbnail", 128}, std::pair{"full_screen", 512}}) {
+            const auto bundle =
+                Art::Bundle({{std::string("cup_") + suffix, Quillfern::DailyChallenge::Testing::CupPng(size, size)}});
+            server.SetFile("/cdn/" + cup.Res + "/" + suffix, bundle);
+            cup.Crc.push_back(Art::Crc(bundle));
+        }
+        awards.SetCatalog({server.BaseUrl() + "/cdn/"}, {cup}, "etag-1");
     }
 
     // A first launch: its tutorial's table is left for the main menu once the
@@ -140,12 +168,48 @@ protected:
         if (!banner || !banner->GetGameObject().ActiveInHierarchy()) return nullptr;
         return static_cast<Engine::UI::RectTransform*>(&banner->GetTransform());
     }
-    static std::string BannerButtonText() {
+    static Engine::UI::RectTransform* BannerButton() {
         auto* card = BannerCard();
-        auto* button = card ? Engine::FindDescendant(*card, "PlayButton") : nullptr;
+        return card ? dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(*card, "PlayButton")) : nullptr;
+    }
+    static Engine::UI::Text* BannerButtonLabel() {
+        auto* button = BannerButton();
         auto* part = button ? Engine::FindDescendant(*button, "Label") : nullptr;
-        auto* text = part ? part->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
+        return part ? part->GetGameObject().GetComponent<Engine::UI::Text>().get() : nullptr;
+    }
+    static std::string BannerButtonText() {
+        auto* text = BannerButtonLabel();
         return text ? text->GetText() : "";
+    }
+    // The banner's button as drawn: its text keeps clear of the button's
+    // sides (the same background colour just inside each side, at the text's
+    // height) and is laid out no wider than the button less its margins, nor
+    // taller than the button.
+    void ExpectTheBannerButtonHoldsItsText(const std::string& shot) {
+        auto* button = BannerButton();
+        auto* label = BannerButtonLabel();
+        ASSERT_TRUE(button && label);
+        Shoot(shot);
+        const auto* layout = label->Layout();
+        ASSERT_NE(layout, nullptr);
+        const float drawn = layout->Width() / label->PixelScale();
+        const float width = button->GetRect().width;
+        EXPECT_LE(drawn + 2 * 8.0f, width) << "\"" << label->GetText() << "\" fills its button";
+        EXPECT_LE(layout->Height() / label->PixelScale(), button->GetRect().height)
+            << "\"" << label->GetText() << "\" is taller than its button";
+        pump.Step(Frame);
+        auto frame = driver->Frames().Capture();
+        ASSERT_NE(frame, nullptr);
+        const auto c = button->GetWorldCorners();
+        const float y = (c[0].y + c[2].y) / 2;
+        const float inset = (c[2].x - c[0].x) * 0.04f + 1;
+        const auto left = PixelAt(frame, {c[0].x + inset, y, 0});
+        const auto right = PixelAt(frame, {c[2].x - inset, y, 0});
+        const auto middle = PixelAt(frame, {(c[0].x + c[2].x) / 2, c[0].y + 2, 0});
+        EXPECT_EQ(std::vector<int>({left.r, left.g, left.b}), std::vector<int>({right.r, right.g, right.b}))
+            << "text ink at one side of the button";
+        EXPECT_EQ(std::vector<int>({left.r, left.g, left.b}), std::vector<int>({middle.r, middle.g, middle.b}))
+            << "the button's side is not its background";
     }
     // The frame as drawn, probed at screen points (y up).
     Engine::Color32 PixelAt(const std::shared_ptr<Engine::Texture>& frame, Engine::Vector3 at) const {
@@ -174,9 +238,11 @@ protected:
     }
 
     static constexpr int FirstLevelId = 5000;
+    static constexpr std::uint32_t CupId = 301;
     Engine::DateTime Today = Engine::DateTime::Now().Date();
     DevServer::Server server;
     DevServer::DailyChallengeService dc{server};
+    DevServer::AwardsService awards{server};
     std::vector<std::string> starts;
 
 private:
@@ -295,8 +361,40 @@ TEST_P(MenuDailyCalendarLooks, TheCalendarsTextsFitTheirBoxesInsideTheSafeArea) 
     }
     for (const auto& day : month->Days())
         if (day->GetGameObject().ActiveInHierarchy()) inside(*day->Rect(), "day");
-    if (auto* play = Calendar()->GetPlayButtonRect(); play != nullptr && play->GetGameObject().ActiveInHierarchy())
-        inside(*play, "play button");
+    auto* play = Calendar()->GetPlayButtonRect();
+    if (play != nullptr && play->GetGameObject().ActiveInHierarchy()) inside(*play, "play button");
+
+    // The arrows stand beside the month: on a tablet at the sides of its
+    // centred column (the play button's width), not at the screen's edges.
+    const auto arrow = [&](const char* name) {
+        return dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(Calendar()->GetTransform(), name));
+    };
+    auto* previous = arrow("PrevArrow");
+    auto* next = arrow("NextArrow");
+    ASSERT_TRUE(previous && next && play);
+    inside(*previous, "previous arrow");
+    inside(*next, "next arrow");
+    if (Quillfern::Core::ScreenUtils::IsTablet()) {
+        const auto column = play->GetWorldCorners();
+        EXPECT_GE(previous->GetWorldCorners()[0].x, column[0].x - 0.5f) << "the previous arrow left of the month";
+        EXPECT_LE(next->GetWorldCorners()[2].x, column[2].x + 0.5f) << "the next arrow right of the month";
+        EXPECT_LT(previous->GetWorldCorners()[2].x, next->GetWorldCorners()[0].x);
+    }
+
+    // The previous arrow pages to the month before, whose page is laid out alike.
+    const int shown = Calendar()->CurrentMonthIndex();
+    if (shown == 0) return;
+    ASSERT_NE(month->MonthInfo(), nullptr);
+    const std::string title = month->MonthInfo()->Title()->GetText();
+    TapUi(*previous);
+    pump.StepFor(1.2);
+    EXPECT_EQ(Calendar()->CurrentMonthIndex(), shown - 1);
+    Shoot("MenuDailyCalendarPreviousMonth-" + std::string(GetParam().second) + "-" + device);
+    auto* before = Calendar()->GetCurrentMonth();
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(before->MonthInfo(), nullptr);
+    EXPECT_NE(before->MonthInfo()->Title()->GetText(), title);
+    inside(static_cast<Engine::UI::RectTransform&>(before->MonthInfo()->Title()->GetTransform()), "previous title");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuDailyCalendarLooks,
@@ -364,6 +462,76 @@ TEST_P(MenuDailyCalendarApp, TheCalendarsTabBarShowsTheMenusTabsWithTheDailyTabA
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuDailyCalendarApp, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// A daily deal given up in German: today's game from the banner, stuck (what
+// the hint button does on a table without moves), the no-moves popup over
+// it names the day and leads to the calendar; the day's progress is back to
+// nothing, so the banner offers to play it again.
+class MenuDailyLossApp : public MenuDailyApp, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MenuDailyLossApp, AGivenUpDayShowsTheNoMovesPopupWhoseTextsFitAndItsButtonLeadsToTheCalendar) {
+    const std::string device = GetParam();
+    UseNewLoopScreen(device, "de");
+    ReachTheMenu(0.0f);
+    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
+    pump.StepFor(1.0);
+    EXPECT_EQ(BannerButtonText(), "Spielen");
+    ExpectTheBannerButtonHoldsItsText("MenuDailyBanner-de-" + device);
+    TapUi(*BannerCard());
+    ASSERT_TRUE(pump.StepUntil([] { return DailyGameRuns(); }, 900)) << "the banner started no daily game";
+    Settle();
+    PlayOneMove();
+    ASSERT_GT(Controller()->DataController()->GetProgressForDay(Today), 0.0f) << "the move stored no progress";
+
+    auto* screen = GameSceneUi::Current() ? GameSceneUi::Current()->GameScreen() : nullptr;
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->hooks.OpenNoMovesPopup);
+    screen->hooks.OpenNoMovesPopup(GameScreen::GameScreenVc::ScreenIdDefault);
+    pump.StepFor(0.8);
+    auto* windows = GameSceneUi::Current()->Windows();
+    auto* popup = windows ? dynamic_cast<GameScreen::NoMovesVc*>(windows->GetTop()) : nullptr;
+    ASSERT_NE(popup, nullptr) << "no no-moves popup over the stuck daily game";
+    Shoot("DailyLost-de-" + device);
+    EXPECT_EQ(Game().Result, Core::GameResult::Lost);
+    EXPECT_EQ(Controller()->DataController()->GetProgressForDay(Today), 0.0f) << "the lost day kept its progress";
+
+    // Every shown text of the popup stays on its lines, inside its box and the safe area.
+    const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+    for (const auto& text : popup->GetGameObject().GetComponentsInChildren<Engine::UI::Text>()) {
+        if (!text->GetGameObject().ActiveInHierarchy() || text->GetText().empty()) continue;
+        SCOPED_TRACE("\"" + text->GetText() + "\"");
+        const auto& rect = static_cast<Engine::UI::RectTransform&>(text->GetTransform());
+        const auto c = rect.GetWorldCorners();
+        EXPECT_GE(c[0].x, safe.x - 0.5f);
+        EXPECT_LE(c[2].x, safe.x + safe.width + 0.5f);
+        EXPECT_GE(c[0].y, safe.y - 0.5f);
+        EXPECT_LE(c[2].y, safe.y + safe.height + 0.5f);
+        const auto* layout = text->Layout();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_LE(layout->Width() / text->PixelScale(), rect.Size().x + 1.0f) << "wider than its box";
+        EXPECT_LE(layout->Height() / text->PixelScale(), rect.Size().y + 1.0f) << "taller than its box";
+    }
+
+    // The popup's way out of a daily deal is the calendar.
+    auto* leave =
+        dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(popup->GetTransform(), "NewGameButton"));
+    ASSERT_NE(leave, nullptr);
+    TapUi(*leave);
+    ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr || BannerCard() != nullptr; }, 900))
+        << "the popup's button left neither for the calendar nor the menu; on top: " << TopScreen();
+    pump.StepFor(1.5);
+    Shoot("DailyLostThen-de-" + device);
+    if (Calendar() == nullptr) {
+        EXPECT_EQ(BannerButtonText(), "Spielen") << "the lost day is not offered again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MenuDailyLossApp, ::testing::Values("phone-portrait", "tablet-landscape"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase(name, '-');
@@ -438,6 +606,56 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
     EXPECT_FALSE(menu->MenuWindows()->IsOpened<Quillfern::UI::MeWindowController>())
         << "the Me hub stayed under the calendar";
     EXPECT_FALSE(menu->Windows()->IsOpened<Menus::MainScreenViewController>());
+}
+
+// The month's cup in the trophy room, reached from the "Me" hub: its cell
+// shows the month's picture, and a tap on it closes the room and the hub and
+// opens the calendar on that month.
+TEST_F(MenuDailyApp, TheMonthsCupInTheTrophyRoomShowsItsPictureAndOpensTheCalendar) {
+    UseNewLoopScreen("phone-portrait");
+    ReachTheMenu(0.0f);
+    auto* menu = MenuSceneContext::Current();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenMe();
+    ASSERT_TRUE(pump.StepUntil([&] { return menu->MenuWindows()->IsOpened<Quillfern::UI::MeWindowController>(); }, 120))
+        << "no Me hub";
+    pump.StepFor(1.0);
+    auto* hub = dynamic_cast<Quillfern::UI::MeWindowController*>(menu->MenuWindows()->GetTop());
+    ASSERT_TRUE(hub && hub->GetView());
+    Engine::UI::RectTransform* entry = nullptr;
+    for (const auto& label : hub->GetView()->GetComponentsInChildren<Engine::UI::Text>())
+        if (label->GetText() == "Awards" && label->GetGameObject().ActiveInHierarchy())
+            entry = static_cast<Engine::UI::RectTransform*>(&label->GetTransform());
+    ASSERT_NE(entry, nullptr) << "the hub has no awards entry";
+    TapUi(*entry);
+    Quillfern::Awards::AwardsCellAbstract* cell = nullptr;
+    ASSERT_TRUE(pump.StepUntil(
+        [&] {
+            auto* room = dynamic_cast<Quillfern::Awards::AwardsScreenVc*>(menu->MenuWindows()->GetTop());
+            if (!room) return false;
+            for (const auto& c : room->GetGameObject().GetComponentsInChildren<Quillfern::Awards::AwardsCellAbstract>())
+                if (c->Award() && c->Award()->AwardId() == CupId && c->GetGameObject().ActiveInHierarchy())
+                    cell = c.get();
+            return cell != nullptr;
+        },
+        300))
+        << "the trophy room shows no cell of the month's cup";
+    pump.StepFor(1.5);
+    Shoot("MenuDailyTrophyRoom-phone-portrait");
+
+    TapUi(static_cast<Engine::UI::RectTransform&>(cell->GetTransform()));
+    ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 300)) << "the cup opened no calendar";
+    pump.StepFor(1.5);
+    Shoot("MenuDailyCalendarFromTheCup-phone-portrait");
+    const auto& shown = Controller()->CalendarDataController()->GetMonthByIndex(Calendar()->CurrentMonthIndex());
+    EXPECT_EQ(shown.MonthDate.Year(), Today.Year());
+    EXPECT_EQ(shown.MonthDate.Month(), Today.Month());
+    EXPECT_FALSE(menu->MenuWindows()->IsOpened<Quillfern::UI::MeWindowController>());
+    EXPECT_FALSE(menu->MenuWindows()->IsOpened<Quillfern::Awards::AwardsScreenVc>());
+    // The month page's cup is the picture, not its placeholder.
+    auto* cup = Calendar()->GetCurrentMonth() ? Calendar()->GetCurrentMonth()->CupImage() : nullptr;
+    ASSERT_NE(cup, nullptr);
+    EXPECT_TRUE(pump.StepUntil([&] { return cup->IsShowingPicture(); }, 300)) << "the month's cup picture never came";
 }
 
 TEST_F(MenuDailyApp, TheModulesErrorPopupOpensOverTheMenuAndItsButtonTellsItIsDownAndClosesIt) {

@@ -193,6 +193,10 @@ private:
     // The calendar opened first, after a daily game: main menu when it cannot open.
     void OpenDailyFirstWindow(bool resetSelectedMonth);
     void OnCalendarOpened();
+    // Closes the "Me" hub under the calendar once its stack has settled (tried each frame, at most
+    // `framesLeft` times).
+    void CloseMeOnceSettled(int framesLeft);
+    static constexpr int MeSettleFrames = 120;
     // The module asked the calendar to close (a day started, back, another tab).
     void CloseDailyUI();
     void LaunchStep();

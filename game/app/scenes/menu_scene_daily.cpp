@@ -21,6 +21,7 @@
 #include "game/session/core/screen_opened_count_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/extensions/component_ext.h"
 #include "sdk/core/project_context.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/event/live_ops_event.h"
@@ -129,9 +130,29 @@ void MenuSceneContext::OnCalendarOpened() {
     if (!mainOpen && !meOpen) return;
     // Closing forgets the back action the calendar has just set: it is given back.
     auto escape = _windows->OnEscape();
-    if (meOpen) menuWindows->Close<Quillfern::UI::MeWindowController>(false);
+    // From the trophy room the hub is still coming back (the room's close reopens it): it goes
+    // once its stack has settled.
+    if (meOpen && !menuWindows->Close<Quillfern::UI::MeWindowController>(false)) CloseMeOnceSettled(MeSettleFrames);
     if (mainOpen) _windows->Close<Menus::MainScreenViewController>(false);
     if (escape) _windows->SetOnEscape(std::move(escape));
+}
+
+void MenuSceneContext::CloseMeOnceSettled(int framesLeft) {
+    Quillfern::Extensions::ComponentExt::DelayFrames(
+        *this,
+        [this, framesLeft] {
+            auto* menuWindows = _menuWindows && !_menuWindows->IsDestroyPending()
+                                    ? _menuWindows->GetComponent<Quillfern::UI::WindowsManager>().get()
+                                    : nullptr;
+            // Only while the calendar is still the window the player is on.
+            if (_disposed || !menuWindows || !_windows ||
+                !Adapters::DailyChallenge::IsDailyCalendar(_windows->GetTop()))
+                return;
+            if (!menuWindows->IsOpened<Quillfern::UI::MeWindowController>()) return;
+            if (menuWindows->Close<Quillfern::UI::MeWindowController>(false) || framesLeft <= 1) return;
+            CloseMeOnceSettled(framesLeft - 1);
+        },
+        1);
 }
 
 bool MenuSceneContext::OpenLiveOpsFirstWindow(bool afterWin) {

@@ -91,7 +91,18 @@ PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, 
     // A button whose label is the localized `key`, in this and every later language.
     const auto button = [&](const char* name, Engine::GameObject& panel, Vector2 center, Vector2 size, const char* key,
                             Engine::Color color) {
-        KeyedButton(Parts::TextButton(name, panel, center, size, t(key), color), key);
+        auto* made = Parts::TextButton(name, panel, center, size, t(key), color);
+        KeyedButton(made, key);
+        // A long language's label stays on one line inside the button, shrinking rather than wrapping.
+        if (auto* label = made ? Parts::FindLabel(made->GetGameObject()) : nullptr) {
+            static_cast<Engine::UI::RectTransform&>(label->GetTransform()).SetSizeDelta({size.x - 20, size.y});
+            auto settings = label->Settings();
+            settings.wrap = false;
+            settings.autoSize = true;
+            settings.minSize = 12;
+            settings.maxSize = settings.fontSize;
+            label->SetSettings(settings);
+        }
     };
     PopupTemplates out;
 
@@ -103,12 +114,13 @@ PopupTemplates PopupTemplates::AddTo(Quillfern::UI::DeviceTemplates& templates, 
         out.Objects.push_back(made.Root);
     }
     {
-        auto made = Popup<NoMovesVc>("NoMovesPopup", 290, "hint_no_moves", text, templates);
-        auto* line = Parts::Label("DealLine", *made.Panel, {0, 70}, {PanelWidth - 40, 44}, "", 18, Palette::Ink, true);
+        // Room under the title for a daily deal's line of two rows.
+        auto made = Popup<NoMovesVc>("NoMovesPopup", 320, "hint_no_moves", text, templates);
+        auto* line = Parts::Label("DealLine", *made.Panel, {0, 78}, {PanelWidth - 40, 50}, "", 18, Palette::Ink, true);
         line->GetGameObject().AddComponent<Engine::UI::LayoutElement>();
-        Body(*made.Panel, 20, "no_moves_popup_description", text);
-        button("NewGameButton", *made.Panel, {0, -50}, {240, 46}, "game_newgame", Palette::Green);
-        button("RestartButton", *made.Panel, {0, -106}, {240, 46}, "restart_popup_restart", Palette::Grey);
+        Body(*made.Panel, 18, "no_moves_popup_description", text);
+        button("NewGameButton", *made.Panel, {0, -56}, {240, 46}, "game_newgame", Palette::Green);
+        button("RestartButton", *made.Panel, {0, -112}, {240, 46}, "restart_popup_restart", Palette::Grey);
         out.Objects.push_back(made.Root);
     }
     {

@@ -1,18 +1,24 @@
 // The cups provider over the real awards manager, which runs against the
 // stand-in server's awards services and CDN: the current month's cup art
 // cached once the service and the content are there, and the cup picture's
-// failures.
+// failures; the stand-in server's fixture cups as the awards module reads
+// them.
 
 #include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "hd_source_dir.h"
 #include "sdk/awards/core/manager/awards_manager.h"
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/core/main_thread_dispatcher.h"
@@ -135,6 +141,60 @@ TEST_F(DailyChallengeCupsProviderTest, APictureOfAMonthWithoutContentFailsAsUnkn
                    e.second.find(R"("message":"9:3")") != std::string::npos;
         });
         EXPECT_EQ(static_cast<std::size_t>(errors), c.errors);
+    }
+}
+
+// The fixture months' cups (the pictures the stand-in server's awards CDN
+// serves for March and April 2024), each served as May's: the awards module
+// takes each bundle's one picture, at its size, a trophy on a clear ground.
+TEST_F(DailyChallengeCupsProviderTest, TheFixtureCupsAreTrophyPicturesTheAwardsModuleReads) {
+    struct Case {
+        const char* res;
+        Awards::AwardResourceType type;
+        const char* suffix;
+        int size;
+    };
+    const std::string cdn = std::string(HD_SOURCE_DIR) + "/devserver/fixtures/cdn/awards/cdn1/";
+    for (const Case& c : {Case{"dc/2024_03", Awards::AwardResourceType::Thumbnail, "thumbnail", 128},
+                          Case{"dc/2024_04", Awards::AwardResourceType::Fullscreen, "full_screen", 512}}) {
+        SCOPED_TRACE(std::string(c.res) + "/" + c.suffix);
+        std::ifstream in(cdn + c.res + "/" + c.suffix, std::ios::binary);
+        ASSERT_TRUE(in) << "no fixture picture";
+        Server.SetFile(MayArt[c.type == Awards::AwardResourceType::Thumbnail ? 1 : 0],
+                       std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    Ready();
+    ASSERT_TRUE(Run([&] { return Manager->IsCatalogDownloaded(); }));
+    Content(May, MayCup);
+    Cups = std::make_unique<DailyChallengeCupsProvider>(Shared(), Store, &ContentUpdated);
+    for (const Case& c : {Case{"dc/2024_03", Awards::AwardResourceType::Thumbnail, "thumbnail", 128},
+                          Case{"dc/2024_04", Awards::AwardResourceType::Fullscreen, "full_screen", 512}}) {
+        SCOPED_TRACE(c.suffix);
+        DailyChallengeCupsProvider::SpritePtr sprite;
+        std::optional<bool> failed;
+        Cups->LoadCupSprite(
+            May, [&](const DailyChallengeCupsProvider::SpritePtr& got, const DateTime&) { sprite = got; },
+            [&](bool known) { failed = known; }, c.type);
+        ASSERT_TRUE(Run([&] {
+            Core::MainThreadDispatcher::DrainQueue();
+            return sprite != nullptr || failed.has_value();
+        }));
+        ASSERT_NE(sprite, nullptr) << "the picture was not read";
+        const auto& texture = *sprite->GetTexture();
+        EXPECT_EQ(texture.Width(), c.size);
+        EXPECT_EQ(texture.Height(), c.size);
+        const auto at = [&](float u, float v) {
+            return texture.GetPixel(static_cast<int>(u * c.size), static_cast<int>(v * c.size));
+        };
+        // Clear corners and sides beside the stem; the bowl, the stem and the plinth in metal.
+        for (auto [u, v] : {std::pair{0.03F, 0.03F}, {0.97F, 0.97F}, {0.3F, 0.65F}, {0.7F, 0.65F}})
+            EXPECT_EQ(at(u, v).a, 0) << u << "," << v;
+        for (auto [u, v] : {std::pair{0.5F, 0.3F}, {0.5F, 0.65F}, {0.5F, 0.87F}}) {
+            const auto p = at(u, v);
+            EXPECT_EQ(p.a, 255) << u << "," << v;
+            EXPECT_GT(p.r + p.g + p.b, 300) << "a dark cup at " << u << "," << v;
+        }
+        Cups->UnloadSprite(sprite);
     }
 }
 

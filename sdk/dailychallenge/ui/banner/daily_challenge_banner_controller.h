@@ -43,7 +43,8 @@ public:
     float _minimalButtonSize = 72;
     float _buttonTextHeight = 28;
     float _buttonTextAndContentOffset = 10;
-    Localization::ProjectFontStyle PlayButtonFontStyle = Localization::ProjectFontStyle::BodyBold;
+    // A caption's size: the button is 36 high and its text 28.
+    Localization::ProjectFontStyle PlayButtonFontStyle = Localization::ProjectFontStyle::Caption2Bold;
     Engine::Color ButtonTextDefault = Engine::Color::Clear();
     Engine::Color ButtonTextCompleted = Engine::Color::Clear();
 

@@ -10,6 +10,8 @@
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_controller.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_disc_sprite.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
+#include "sdk/services/themes/theme_manager.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge {
@@ -20,6 +22,9 @@ namespace T = UI::Templates;
 using ThemedParts::Disc;
 using ThemedParts::Themed;
 using ThemedParts::Tint;
+
+// The theme's sprite of a widget button's background.
+constexpr const char* ButtonSpriteKey = "WidgetsBaseButton";
 
 std::shared_ptr<Engine::UI::Text> TextIn(Engine::GameObject& o, float size, Engine::HorizontalAlignment h) {
     return T::Label(o, "", size, {1, 1, 1, 1}, h)->GetComponent<Engine::UI::Text>();
@@ -87,6 +92,14 @@ std::shared_ptr<DailyChallengeBannerController> BuildDailyChallengeBanner(Engine
     // The button at the bottom, its text and its width set by the controller.
     auto buttonObject = T::Child(*content, "PlayButton", {0.5f, 0}, {0.5f, 0}, {72, 36}, {0, 30});
     auto buttonImage = Themed(*buttonObject, "banner_play_button", "banner_play_button");
+    // A rounded button (the theme's button base, nine-sliced), not a bare box.
+    Themes::SpritePtr base;
+    if (Themes::ThemeManager::GetSpriteStatic(ButtonSpriteKey, base) && base) {
+        if (auto sprite = UI::Elements::ThemedUiImage::Resolve(*base)) {
+            buttonImage->SetSprite(std::move(sprite));
+            buttonImage->SetType(Engine::UI::Image::Type::Sliced);
+        }
+    }
     auto buttonTextObject = T::Centered(*buttonObject, "Label", {52, 28});
     auto buttonText = TextIn(*buttonTextObject, 18, Engine::HorizontalAlignment::Center);
 

@@ -1,5 +1,6 @@
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window_template.h"
 
+#include <memory>
 #include <tuple>
 
 #include "engine/ui/canvas.h"
@@ -16,6 +17,7 @@
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_ui_controller.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window_template.h"
+#include "sdk/dailychallenge/ui/layout/serialized_values.h"
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_visual_holders.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
@@ -29,6 +31,12 @@ namespace {
 namespace T = UI::Templates;
 using ThemedParts::Disc;
 using ThemedParts::Themed;
+
+// The month page's column on tablets (its layout's widths, upright and sideways).
+constexpr float MonthColumnTabletPortrait = 490;
+constexpr float MonthColumnTabletLandscape = 526;
+// The band at the top that holds the arrows.
+constexpr float ArrowsBandHeight = 120;
 
 // The window writes the text of its key (DailyChallengeCalendarWindow::Texts).
 void LocalizedLabel(Engine::GameObject& o, float size, const char* colorKey, bool bold) {
@@ -140,8 +148,24 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
         settings.wrap = false;
         text->SetSettings(settings);
     }
-    Arrow(*root, "PrevArrow", 0, 36, "<");
-    Arrow(*root, "NextArrow", 1, -36, ">");
+    // The arrows flank the month: at the screen's sides on phones, at the
+    // sides of the month's centred column on tablets.
+    auto arrows = T::Child(*root, "Arrows", {0, 1}, {1, 1}, {0, ArrowsBandHeight});
+    T::Rect(*arrows).SetPivot({0.5F, 1});
+    const auto band = [](Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, float width) {
+        UI::RectTransformSettings s;
+        s.anchorMin = anchorMin;
+        s.anchorMax = anchorMax;
+        s.pivot = {0.5F, 1};
+        s.sizeDelta = {width, ArrowsBandHeight};
+        return s;
+    };
+    auto column = arrows->AddComponent<SerializedRectTransformComponent>();
+    column->Value = std::make_shared<SerializedRectTransform>(band({0, 1}, {1, 1}, 0),
+                                                              band({0.5F, 1}, {0.5F, 1}, MonthColumnTabletPortrait),
+                                                              band({0.5F, 1}, {0.5F, 1}, MonthColumnTabletLandscape));
+    Arrow(*arrows, "PrevArrow", 0, 36, "<");
+    Arrow(*arrows, "NextArrow", 1, -36, ">");
 
     // The play button under the month, placed by the month's layout.
     auto parent = T::Child(*bottom, "PlayButtonParent", {0, 1}, {1, 1}, {-40, 48});
