@@ -321,30 +321,73 @@ protected:
         }
         EXPECT_FALSE(isShown()) << screen << " did not close by its button";
     }
+    // The event's banner in the carousel: inside the safe area, its labels fitting, and its title, the
+    // countdown under it and the play button standing apart on the card.
+    void LookAtTheBanner(const std::string& shot) {
+        ASSERT_NO_FATAL_FAILURE(WaitForTheBanner());
+        const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+        Look(shot);
+        auto& bannerView = Banner()->BannerView()->GetGameObject();
+        EXPECT_TRUE(Inside(static_cast<const Engine::UI::RectTransform&>(bannerView.GetTransform()), safe));
+        ExpectLabelsFit(bannerView, "banner");
+        {
+            const auto title = Corners(*Quillfern::UI::FindRect(*Banner()->BannerView(), "Title"));
+            auto* timer = Quillfern::UI::FindRect(*Banner()->BannerView(), "Timer");
+            ASSERT_NE(timer, nullptr);
+            EXPECT_TRUE(timer->GetGameObject().ActiveInHierarchy()) << "the running event's banner shows no countdown";
+            auto* countdown = Quillfern::UI::FindPart<Engine::UI::Text>(*timer, "Text");
+            ASSERT_NE(countdown, nullptr);
+            EXPECT_FALSE(countdown->GetText().empty());
+            const auto time = Corners(*timer);
+            const auto button = Corners(*Quillfern::UI::FindRect(*Banner()->BannerView(), "Button"));
+            EXPECT_LE(time[1].y, title[0].y + 1) << "the countdown lies over the title";
+            EXPECT_GE(time[0].y, button[1].y - 1) << "the countdown lies over the play button";
+        }
+    }
+    // The finished popup of the case's outcome, the package's event icon between its title and what follows;
+    // closing it ends the event and drops its texts.
+    void LookAtTheFinishedPopup(const std::string& shot, ::LiveOps::LiveOpsEventType type) {
+        bool finishClosed = false;
+        ::LiveOps::EventFinishedPopUpSettings finish;
+        finish.FinishStatus = GetParam().finish;
+        finish.EventType = type;
+        finish.Callback = [&] { finishClosed = true; };
+        LiveOpsWindows()->Open<::LiveOps::EventFinishedPopUpVc>(finish, true);
+        auto* finished = WaitForScreen<::LiveOps::EventFinishedPopUpVc>();
+        ASSERT_NE(finished, nullptr);
+        for (const char* part : {"Title", "Message", "Label"}) {
+            auto* text = Quillfern::UI::FindPart<Engine::UI::Text>(*finished, part);
+            ASSERT_NE(text, nullptr) << part;
+            EXPECT_FALSE(text->GetText().empty()) << "the finished popup's " << part << " is empty";
+        }
+        // The event's icon stands between the title and what follows it, with no hole above the message.
+        pump.StepFor(1.0);
+        ASSERT_TRUE(finished->FinishLayout()) << "the package's event icon is missing";
+        {
+            const auto title = Corners(*Quillfern::UI::FindRect(*finished, "Title"));
+            const auto icon =
+                Corners(static_cast<const Engine::UI::RectTransform&>(finished->FinishLayout()->GetTransform()));
+            const auto* next =
+                finished->TimerInstance()
+                    ? &static_cast<const Engine::UI::RectTransform&>(finished->TimerInstance()->GetTransform())
+                    : Quillfern::UI::FindRect(*finished, "Message");
+            const auto below = Corners(*next);
+            EXPECT_LE(icon[1].y, title[0].y + 1) << "the icon runs into the title";
+            EXPECT_GE(icon[0].y, below[1].y - 1) << "the icon runs into the line below it";
+            EXPECT_LE(icon[0].y - below[1].y, 60) << "a hole under the icon";
+            // The icon's lower half in the event's bottom colour.
+            const auto at = Pixel(Engine::Vector2{icon[0].x + 6, icon[0].y + 6});
+            EXPECT_TRUE(Near(at, {0xD9, 0x40, 0x59, 255})) << int(at.r) << " " << int(at.g) << " " << int(at.b);
+        }
+        LookAtAndClose(*finished, shot);
+        EXPECT_TRUE(finishClosed);
+    }
 };
 
 TEST_P(LiveOpsScreensLookApp, TheMapEventsScreensAndPopupsAreDrawnInsideTheScreenAndClose) {
     ASSERT_NO_FATAL_FAILURE(Begin("map"));
-    ASSERT_NO_FATAL_FAILURE(WaitForTheBanner());
+    ASSERT_NO_FATAL_FAILURE(LookAtTheBanner("LiveOpsLookBanner"));
     const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
-    Look("LiveOpsLookBanner");
-    auto& bannerView = Banner()->BannerView()->GetGameObject();
-    EXPECT_TRUE(Inside(static_cast<const Engine::UI::RectTransform&>(bannerView.GetTransform()), safe));
-    ExpectLabelsFit(bannerView, "banner");
-    // The title, the countdown under it and the play button stand apart on the card.
-    {
-        const auto title = Corners(*Quillfern::UI::FindRect(*Banner()->BannerView(), "Title"));
-        auto* timer = Quillfern::UI::FindRect(*Banner()->BannerView(), "Timer");
-        ASSERT_NE(timer, nullptr);
-        EXPECT_TRUE(timer->GetGameObject().ActiveInHierarchy()) << "the running event's banner shows no countdown";
-        auto* countdown = Quillfern::UI::FindPart<Engine::UI::Text>(*timer, "Text");
-        ASSERT_NE(countdown, nullptr);
-        EXPECT_FALSE(countdown->GetText().empty());
-        const auto time = Corners(*timer);
-        const auto button = Corners(*Quillfern::UI::FindRect(*Banner()->BannerView(), "Button"));
-        EXPECT_LE(time[1].y, title[0].y + 1) << "the countdown lies over the title";
-        EXPECT_GE(time[0].y, button[1].y - 1) << "the countdown lies over the play button";
-    }
 
     // The first visit shows the tutorial over the map.
     ASSERT_NO_FATAL_FAILURE(TapTheBanner());
@@ -393,44 +436,12 @@ TEST_P(LiveOpsScreensLookApp, TheMapEventsScreensAndPopupsAreDrawnInsideTheScree
     EXPECT_FALSE(Controller()->CurrentEvent()->Progress().NotVisitedRewards) << "the reward was not marked seen";
     EXPECT_NE(WaitForScreen<::LiveOps::LiveOpsMapScreenVc>(), nullptr) << "Claim did not lead back to the map";
 
-    // Closing the finished popup ends the event and drops its texts: one outcome a case.
-    bool finishClosed = false;
-    ::LiveOps::EventFinishedPopUpSettings finish;
-    finish.FinishStatus = GetParam().finish;
-    finish.Callback = [&] { finishClosed = true; };
-    LiveOpsWindows()->Open<::LiveOps::EventFinishedPopUpVc>(finish, true);
-    auto* finished = WaitForScreen<::LiveOps::EventFinishedPopUpVc>();
-    ASSERT_NE(finished, nullptr);
-    for (const char* part : {"Title", "Message", "Label"}) {
-        auto* text = Quillfern::UI::FindPart<Engine::UI::Text>(*finished, part);
-        ASSERT_NE(text, nullptr) << part;
-        EXPECT_FALSE(text->GetText().empty()) << "the finished popup's " << part << " is empty";
-    }
-    // The event's icon stands between the title and what follows it, with no hole above the message.
-    pump.StepFor(1.0);
-    ASSERT_TRUE(finished->FinishLayout()) << "the package's event icon is missing";
-    {
-        const auto title = Corners(*Quillfern::UI::FindRect(*finished, "Title"));
-        const auto icon =
-            Corners(static_cast<const Engine::UI::RectTransform&>(finished->FinishLayout()->GetTransform()));
-        const auto* next =
-            finished->TimerInstance()
-                ? &static_cast<const Engine::UI::RectTransform&>(finished->TimerInstance()->GetTransform())
-                : Quillfern::UI::FindRect(*finished, "Message");
-        const auto below = Corners(*next);
-        EXPECT_LE(icon[1].y, title[0].y + 1) << "the icon runs into the title";
-        EXPECT_GE(icon[0].y, below[1].y - 1) << "the icon runs into the line below it";
-        EXPECT_LE(icon[0].y - below[1].y, 60) << "a hole under the icon";
-        // The icon's lower half in the event's bottom colour.
-        const auto at = Pixel(Engine::Vector2{icon[0].x + 6, icon[0].y + 6});
-        EXPECT_TRUE(Near(at, {0xD9, 0x40, 0x59, 255})) << int(at.r) << " " << int(at.g) << " " << int(at.b);
-    }
-    LookAtAndClose(*finished, "LiveOpsLookFinished");
-    EXPECT_TRUE(finishClosed);
+    ASSERT_NO_FATAL_FAILURE(LookAtTheFinishedPopup("LiveOpsLookFinished", ::LiveOps::LiveOpsEventType::map));
 }
 
-TEST_P(LiveOpsScreensLookApp, ThePostcardScreenIsDrawnInsideTheScreen) {
+TEST_P(LiveOpsScreensLookApp, ThePostcardEventsBannerScreenAndFinishedPopupAreDrawnInsideTheScreen) {
     ASSERT_NO_FATAL_FAILURE(Begin("postcard"));
+    ASSERT_NO_FATAL_FAILURE(LookAtTheBanner("LiveOpsLookPostcardBanner"));
     Controller()->CommonProgress->CompleteTutorial(::LiveOps::LiveOpsEventType::postcard);
     ASSERT_NO_FATAL_FAILURE(TapTheBanner());
     auto* screen = WaitForScreen<::LiveOps::Postcard::PostcardScreenVc>();
@@ -443,6 +454,8 @@ TEST_P(LiveOpsScreensLookApp, ThePostcardScreenIsDrawnInsideTheScreen) {
         ASSERT_NE(rect, nullptr) << part;
         EXPECT_TRUE(Inside(*rect, Quillfern::Core::ScreenUtils::SafeArea())) << part;
     }
+    ASSERT_NO_FATAL_FAILURE(
+        LookAtTheFinishedPopup("LiveOpsLookPostcardFinished", ::LiveOps::LiveOpsEventType::postcard));
 }
 
 using Finish = ::LiveOps::EventFinishedPopUpSettings::EventFinishStatus;
