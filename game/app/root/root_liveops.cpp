@@ -35,6 +35,7 @@
 #include "game/session/app/session_root.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
@@ -209,6 +210,11 @@ LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
                                                                          std::function<void(bool)> choose) {
         const auto root = live.lock();
         return root && OpenLiveOpsActionSheet(root->UiAdapter->WindowsManager(), *root->Windows, std::move(choose));
+    };
+    // Hint rewards are shown only while rewarded adverts may be offered.
+    host.RewardedAdsEnabled = [] {
+        const auto ads = GetInstance<Shop::AdsManagerHarrowdeck>();
+        return ads && ads->IsRewardedEnable();
     };
     host.SetStatusBar = [](Quillfern::Core::StatusBarStyle style) {
         if (auto bar = GetInstance<Utils::UI::IUiUtilsAdapter>()) bar->SetStatusBarStyle(style);

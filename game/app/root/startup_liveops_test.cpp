@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/ui/map/live_ops_map_screen_vc.h"
 #include "sdk/liveops/ui/popups/event_finished_pop_up_vc.h"
+#include "sdk/liveops/ui/popups/live_ops_finish_layouts.h"
+#include "sdk/liveops/ui/popups/live_ops_reward_pages.h"
 #include "sdk/liveops/ui/postcard/postcard_screen_vc.h"
 #include "sdk/liveops/ui/screens/event_reward_pop_up_vc.h"
 #include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
@@ -244,41 +248,11 @@ struct LookCase {
     ::LiveOps::EventFinishedPopUpSettings::EventFinishStatus finish;
 };
 
-// The map fixture's event texts with a German file of the same keys.
-constexpr const char* EventTextsWithGerman = R"({"Files":[
- {"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[
-  {"Key":"play_button","Value":"Play"},{"Key":"common_done","Value":"Done"},
-  {"Key":"liveops_completed_title","Value":"Event complete!"},
-  {"Key":"liveops_completed_text","Value":"You finished every level of the event. Well played!"},
-  {"Key":"liveops_completed_button_ok","Value":"Great"},
-  {"Key":"liveops_end_nexttime_title","Value":"The event is over"},
-  {"Key":"liveops_end_nexttime_text2","Value":"Time ran out this time. A new event starts soon, see you there!"},
-  {"Key":"liveops_end_nexttime_button","Value":"OK"},
-  {"Key":"liveops_active_timer_d","Value":"d"},{"Key":"liveops_active_timer_h","Value":"h"},
-  {"Key":"liveops_active_timer_m","Value":"m"},{"Key":"liveops_active_timer_s","Value":"s"}]}},
- {"LanguageCode":"de","IsDefault":false,"Texts":{"LocalizationList":[
-  {"Key":"play_button","Value":"Spielen"},{"Key":"common_done","Value":"Erledigt"},
-  {"Key":"liveops_completed_title","Value":"Veranstaltung abgeschlossen!"},
-  {"Key":"liveops_completed_text","Value":"Du hast alle Level der Veranstaltung geschafft. Hervorragend gespielt!"},
-  {"Key":"liveops_completed_button_ok","Value":"Großartig"},
-  {"Key":"liveops_end_nexttime_title","Value":"Die Veranstaltung ist vorbei"},
-  {"Key":"liveops_end_nexttime_text2","Value":"Diesmal ist die Zeit abgelaufen. Bald beginnt eine neue Veranstaltung, bis dann!"},
-  {"Key":"liveops_end_nexttime_button","Value":"Verstanden"},
-  {"Key":"liveops_active_timer_d","Value":"T"},{"Key":"liveops_active_timer_h","Value":"Std"},
-  {"Key":"liveops_active_timer_m","Value":"Min"},{"Key":"liveops_active_timer_s","Value":"Sek"}]}}]})";
-
 class LiveOpsScreensLookApp : public Testing::LiveOpsApp, public ::testing::WithParamInterface<LookCase> {
 protected:
-    // The event of fixture `name` running with the German texts added, the main menu on the case's screen.
+    // The event of fixture `name` running, the main menu on the case's screen.
     void Begin(const std::string& name) {
-        std::string error;
-        ASSERT_GT(liveops.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/liveops/" + name, error), 0)
-            << error;
-        using Quillfern::Bundles::EventAssetBundle;
-        liveops.SetPackageFile(
-            name + "/texts",
-            Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(EventTextsWithGerman)}})));
-        StartServing();
+        ASSERT_NO_FATAL_FAILURE(ServeFixture(name));
         UseNewLoopScreen(GetParam().device, std::string(GetParam().language));
         pump.Step(Frame);
         ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheEvent());
@@ -292,12 +266,24 @@ protected:
         pump.StepFor(0.1);
         Shoot(Named(screen));
     }
+    static std::array<Engine::Vector3, 4> Corners(const Engine::UI::RectTransform& rect) {
+        return rect.GetWorldCorners();
+    }
+    // The colour the app draws at a screen point.
+    Engine::Color32 Pixel(Engine::Vector2 at) {
+        pump.Step(Frame);
+        const auto frame = driver->Frames().Capture();
+        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
+    }
+    static bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 24) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
     static bool Inside(const Engine::UI::RectTransform& rect, const Engine::Rect& area) {
         const auto c = rect.GetWorldCorners();
         return c[0].x >= area.x - 1 && c[0].y >= area.y - 1 && c[2].x <= area.x + area.width + 1 &&
                c[2].y <= area.y + area.height + 1;
     }
-    // Every shown label under `root` whose rect is on the screen keeps its lines inside its box's width.
+    // Every shown label under `root` whose rect is on the screen keeps its lines inside its box.
     void ExpectLabelsFit(const Engine::GameObject& root, const std::string& screen) {
         const auto frame = driver->Frames().Capture();
         const Engine::Rect screenArea{0, 0, static_cast<float>(frame->Width()), static_cast<float>(frame->Height())};
@@ -310,6 +296,8 @@ protected:
             const auto c = rect.GetWorldCorners();
             EXPECT_LE(layout->Width(), c[2].x - c[0].x + 1)
                 << screen << ": \"" << label->GetText() << "\" is wider than its box";
+            EXPECT_LE(layout->Height(), c[1].y - c[0].y + 1)
+                << screen << ": \"" << label->GetText() << "\" runs out of its box";
         }
     }
     // The popup's panel inside the safe area, its labels fitting; its button taps until it closes.
@@ -333,16 +321,73 @@ protected:
         }
         EXPECT_FALSE(isShown()) << screen << " did not close by its button";
     }
+    // The event's banner in the carousel: inside the safe area, its labels fitting, and its title, the
+    // countdown under it and the play button standing apart on the card.
+    void LookAtTheBanner(const std::string& shot) {
+        ASSERT_NO_FATAL_FAILURE(WaitForTheBanner());
+        const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+        Look(shot);
+        auto& bannerView = Banner()->BannerView()->GetGameObject();
+        EXPECT_TRUE(Inside(static_cast<const Engine::UI::RectTransform&>(bannerView.GetTransform()), safe));
+        ExpectLabelsFit(bannerView, "banner");
+        {
+            const auto title = Corners(*Quillfern::UI::FindRect(*Banner()->BannerView(), "Title"));
+            auto* timer = Quillfern::UI::FindRect(*Banner()->BannerView(), "Timer");
+            ASSERT_NE(timer, nullptr);
+            EXPECT_TRUE(timer->GetGameObject().ActiveInHierarchy()) << "the running event's banner shows no countdown";
+            auto* countdown = Quillfern::UI::FindPart<Engine::UI::Text>(*timer, "Text");
+            ASSERT_NE(countdown, nullptr);
+            EXPECT_FALSE(countdown->GetText().empty());
+            const auto time = Corners(*timer);
+            const auto button = Corners(*Quillfern::UI::FindRect(*Banner()->BannerView(), "Button"));
+            EXPECT_LE(time[1].y, title[0].y + 1) << "the countdown lies over the title";
+            EXPECT_GE(time[0].y, button[1].y - 1) << "the countdown lies over the play button";
+        }
+    }
+    // The finished popup of the case's outcome, the package's event icon between its title and what follows;
+    // closing it ends the event and drops its texts.
+    void LookAtTheFinishedPopup(const std::string& shot, ::LiveOps::LiveOpsEventType type) {
+        bool finishClosed = false;
+        ::LiveOps::EventFinishedPopUpSettings finish;
+        finish.FinishStatus = GetParam().finish;
+        finish.EventType = type;
+        finish.Callback = [&] { finishClosed = true; };
+        LiveOpsWindows()->Open<::LiveOps::EventFinishedPopUpVc>(finish, true);
+        auto* finished = WaitForScreen<::LiveOps::EventFinishedPopUpVc>();
+        ASSERT_NE(finished, nullptr);
+        for (const char* part : {"Title", "Message", "Label"}) {
+            auto* text = Quillfern::UI::FindPart<Engine::UI::Text>(*finished, part);
+            ASSERT_NE(text, nullptr) << part;
+            EXPECT_FALSE(text->GetText().empty()) << "the finished popup's " << part << " is empty";
+        }
+        // The event's icon stands between the title and what follows it, with no hole above the message.
+        pump.StepFor(1.0);
+        ASSERT_TRUE(finished->FinishLayout()) << "the package's event icon is missing";
+        {
+            const auto title = Corners(*Quillfern::UI::FindRect(*finished, "Title"));
+            const auto icon =
+                Corners(static_cast<const Engine::UI::RectTransform&>(finished->FinishLayout()->GetTransform()));
+            const auto* next =
+                finished->TimerInstance()
+                    ? &static_cast<const Engine::UI::RectTransform&>(finished->TimerInstance()->GetTransform())
+                    : Quillfern::UI::FindRect(*finished, "Message");
+            const auto below = Corners(*next);
+            EXPECT_LE(icon[1].y, title[0].y + 1) << "the icon runs into the title";
+            EXPECT_GE(icon[0].y, below[1].y - 1) << "the icon runs into the line below it";
+            EXPECT_LE(icon[0].y - below[1].y, 60) << "a hole under the icon";
+            // The icon's lower half in the event's bottom colour.
+            const auto at = Pixel(Engine::Vector2{icon[0].x + 6, icon[0].y + 6});
+            EXPECT_TRUE(Near(at, {0xD9, 0x40, 0x59, 255})) << int(at.r) << " " << int(at.g) << " " << int(at.b);
+        }
+        LookAtAndClose(*finished, shot);
+        EXPECT_TRUE(finishClosed);
+    }
 };
 
 TEST_P(LiveOpsScreensLookApp, TheMapEventsScreensAndPopupsAreDrawnInsideTheScreenAndClose) {
     ASSERT_NO_FATAL_FAILURE(Begin("map"));
-    ASSERT_NO_FATAL_FAILURE(WaitForTheBanner());
-    Look("LiveOpsLookBanner");
-    auto& bannerView = Banner()->BannerView()->GetGameObject();
-    EXPECT_TRUE(Inside(static_cast<const Engine::UI::RectTransform&>(bannerView.GetTransform()),
-                       Quillfern::Core::ScreenUtils::SafeArea()));
-    ExpectLabelsFit(bannerView, "banner");
+    ASSERT_NO_FATAL_FAILURE(LookAtTheBanner("LiveOpsLookBanner"));
+    const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
 
     // The first visit shows the tutorial over the map.
     ASSERT_NO_FATAL_FAILURE(TapTheBanner());
@@ -356,38 +401,47 @@ TEST_P(LiveOpsScreensLookApp, TheMapEventsScreensAndPopupsAreDrawnInsideTheScree
     ExpectLabelsFit(map->GetGameObject(), "map");
     auto* back = Quillfern::UI::FindRect(*map, "BackButton");
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(Inside(*back, Quillfern::Core::ScreenUtils::SafeArea()));
+    EXPECT_TRUE(Inside(*back, safe));
 
-    bool rewardClosed = false;
-    ::LiveOps::EventRewardPopupSettings reward;
-    reward.Rewards = {{0, ::LiveOps::LiveOpsRewardType::Hint, 2}};
-    reward.EventId = Controller()->CurrentEventId();
-    reward.OnCloseCallback = [&] { rewardClosed = true; };
-    LiveOpsWindows()->Open<::LiveOps::EventRewardPopUpVc>(reward, true);
+    // The first stage's three levels won, as the game reports its wins: the map met again opens the reward
+    // popup with the stage's reward on its page, and Claim takes the player back to the map.
+    TapUi(*back);
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 300)) << "back did not lead to the main menu";
+    for (const char* level : {"101", "102", "103"}) Controller()->OnLevelFinish(level, 1.0f, 60, {}, 0);
+    ASSERT_TRUE(Controller()->CurrentEvent()->Progress().NotVisitedRewards) << "the stage granted no reward";
+    ASSERT_NO_FATAL_FAILURE(TapTheBanner());
     auto* rewardPopup = WaitForScreen<::LiveOps::EventRewardPopUpVc>();
-    ASSERT_NE(rewardPopup, nullptr);
-    LookAtAndClose(*rewardPopup, "LiveOpsLookReward");
-    EXPECT_TRUE(rewardClosed);
-
-    // Closing the finished popup ends the event and drops its texts: one outcome a case.
-    bool finishClosed = false;
-    ::LiveOps::EventFinishedPopUpSettings finish;
-    finish.FinishStatus = GetParam().finish;
-    finish.Callback = [&] { finishClosed = true; };
-    LiveOpsWindows()->Open<::LiveOps::EventFinishedPopUpVc>(finish, true);
-    auto* finished = WaitForScreen<::LiveOps::EventFinishedPopUpVc>();
-    ASSERT_NE(finished, nullptr);
-    for (const char* part : {"Title", "Message", "Label"}) {
-        auto* text = Quillfern::UI::FindPart<Engine::UI::Text>(*finished, part);
-        ASSERT_NE(text, nullptr) << part;
-        EXPECT_FALSE(text->GetText().empty()) << "the finished popup's " << part << " is empty";
+    ASSERT_NE(rewardPopup, nullptr) << "the map showed no reward popup";
+    pump.StepFor(1.0);
+    const auto pages =
+        rewardPopup->GetGameObject().GetComponentsInChildren<::LiveOps::LiveOpsSliderPageRewardCounted>();
+    ASSERT_EQ(pages.size(), 1u) << "no reward page";
+    const auto& page = *pages[0];
+    ASSERT_NE(page._counterText, nullptr);
+    EXPECT_EQ(page._counterText->GetText(), "+2");
+    ASSERT_NE(page._description, nullptr);
+    EXPECT_FALSE(page._description->GetText().empty());
+    {
+        const auto title = Corners(*Quillfern::UI::FindRect(*rewardPopup, "Title"));
+        const auto picture = Corners(*Quillfern::UI::FindRect(page, "Picture"));
+        const auto words = Corners(static_cast<const Engine::UI::RectTransform&>(page._description->GetTransform()));
+        const auto claim = Corners(*Quillfern::UI::FindRect(*rewardPopup, "Button"));
+        EXPECT_LE(picture[1].y, title[0].y + 1) << "the reward's picture runs into the title";
+        EXPECT_GE(words[0].y, claim[1].y - 1) << "the reward's words run into the button";
+        // The hint's amber tile, left of its question mark.
+        const auto at = Pixel(Engine::Vector2{picture[0].x + 6, (picture[0].y + picture[1].y) / 2});
+        EXPECT_TRUE(Near(at, {0xF2, 0xB1, 0x34, 255})) << int(at.r) << " " << int(at.g) << " " << int(at.b);
     }
-    LookAtAndClose(*finished, "LiveOpsLookFinished");
-    EXPECT_TRUE(finishClosed);
+    LookAtAndClose(*rewardPopup, "LiveOpsLookReward");
+    EXPECT_FALSE(Controller()->CurrentEvent()->Progress().NotVisitedRewards) << "the reward was not marked seen";
+    EXPECT_NE(WaitForScreen<::LiveOps::LiveOpsMapScreenVc>(), nullptr) << "Claim did not lead back to the map";
+
+    ASSERT_NO_FATAL_FAILURE(LookAtTheFinishedPopup("LiveOpsLookFinished", ::LiveOps::LiveOpsEventType::map));
 }
 
-TEST_P(LiveOpsScreensLookApp, ThePostcardScreenIsDrawnInsideTheScreen) {
+TEST_P(LiveOpsScreensLookApp, ThePostcardEventsBannerScreenAndFinishedPopupAreDrawnInsideTheScreen) {
     ASSERT_NO_FATAL_FAILURE(Begin("postcard"));
+    ASSERT_NO_FATAL_FAILURE(LookAtTheBanner("LiveOpsLookPostcardBanner"));
     Controller()->CommonProgress->CompleteTutorial(::LiveOps::LiveOpsEventType::postcard);
     ASSERT_NO_FATAL_FAILURE(TapTheBanner());
     auto* screen = WaitForScreen<::LiveOps::Postcard::PostcardScreenVc>();
@@ -400,6 +454,8 @@ TEST_P(LiveOpsScreensLookApp, ThePostcardScreenIsDrawnInsideTheScreen) {
         ASSERT_NE(rect, nullptr) << part;
         EXPECT_TRUE(Inside(*rect, Quillfern::Core::ScreenUtils::SafeArea())) << part;
     }
+    ASSERT_NO_FATAL_FAILURE(
+        LookAtTheFinishedPopup("LiveOpsLookPostcardFinished", ::LiveOps::LiveOpsEventType::postcard));
 }
 
 using Finish = ::LiveOps::EventFinishedPopUpSettings::EventFinishStatus;

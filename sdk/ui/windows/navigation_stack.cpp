@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "sdk/core/q_debug.h"
@@ -299,11 +300,13 @@ void NavigationStack::Unload(const ControllerPtr& controller) {
 }
 
 void NavigationStack::Unload() {
-    if (_top) UnloadController_Internal(_top->controller);
-    for (std::size_t i = 0; i + 1 < _list.size(); ++i) UnloadController_Internal(_list[i]->controller);
-    _list.clear();
-    _top = nullptr;
+    // A window hidden here may unload the stack again (a popup whose hiding ends what owns the windows): the
+    // stack is emptied first, so that the nested call finds nothing and these entries outlive it.
+    const auto top = std::exchange(_top, nullptr);
+    const auto list = std::exchange(_list, {});
     _isTransition = false;
+    if (top) UnloadController_Internal(top->controller);
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) UnloadController_Internal(list[i]->controller);
 }
 
 }  // namespace Quillfern::UI

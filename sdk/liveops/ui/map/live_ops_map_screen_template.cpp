@@ -1,5 +1,7 @@
 #include "sdk/liveops/ui/map/live_ops_map_screen_template.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/gradient.h"
 #include "engine/ui/mask.h"
@@ -72,6 +74,16 @@ std::shared_ptr<Engine::GameObject> MakeLiveOpsMapScreenTemplate(std::shared_ptr
     auto info = T::ButtonIn(*header, "InfoButton", {48, 48}, {0, 0}, {0.3f, 0.6f, 0.9f, 1}, "i");
     T::Rect(*info).SetAnchors({1, 0.5f}, {1, 0.5f});
     T::Rect(*info).SetAnchoredPosition({-36, 0});
+    // The buttons' marks as large as the other live-ops screens' header buttons.
+    for (const auto* button : {back.get(), info.get()}) {
+        auto* label = Engine::FindDescendant(button->GetTransform(), "Label");
+        auto text = label ? label->GetGameObject().GetComponent<Engine::UI::Text>() : nullptr;
+        if (!text) continue;
+        auto settings = text->Settings();
+        settings.fontSize = 26;
+        settings.bold = true;
+        text->SetSettings(settings);
+    }
     auto timer = T::Child(*header, "Timer", {0.5f, 0.5f}, {0.5f, 0.5f}, {180, 40});
     auto timerText = T::Stretched(*timer, "TimerText");
     T::Label(*timerText, "", 20, {1, 1, 1, 1});

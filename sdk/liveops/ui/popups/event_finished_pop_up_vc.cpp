@@ -112,16 +112,20 @@ void EventFinishedPopUpVc::BuildLayout() {
 
     const auto event = _controller ? _controller->CurrentEvent() : nullptr;
     auto items = event && event->Resources ? event->Resources->GetFinishPopupSettings() : nullptr;
+    // Without the package's finish items (or their template) there is no main element: its space is left out.
+    Engine::UI::RectTransform* main = nullptr;
+    float offset = 0;
     if (items) {
         const auto& setup = items->GetTemplateAndOffset(_settings->FinishStatus, _settings->EventType);
         _finishLayoutObject =
             MakePackageTemplate(*_controller, setup.Template, "EventFinishedPopUpVc.BuildLayout", _elementsParent);
         if (_finishLayoutObject) {
             _finishLayoutInstance = _finishLayoutObject->GetComponent<LiveOpsFinishLayoutBase>();
-            if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&_finishLayoutObject->GetTransform()))
-                _dynamicConfigurator->ConfigureMainElement(*rect, setup.OffsetBefore);
+            main = dynamic_cast<Engine::UI::RectTransform*>(&_finishLayoutObject->GetTransform());
+            offset = setup.OffsetBefore;
         }
     }
+    _dynamicConfigurator->ConfigureMainElement(main, offset);
     Engine::UI::RectTransform* timer = nullptr;
     if (_settings->FinishStatus != Status::All && _timerTemplate) {
         _timerInstance = Engine::Instantiate(*_timerTemplate, _elementsParent);

@@ -160,6 +160,44 @@ TEST_F(EventFinishedPopupTest, ALostOrMissedEventShowsTheNextTimeTextsAndTheTime
     EXPECT_THROW(window.Open(bad), Quillfern::Core::ArgumentOutOfRangeException);
 }
 
+TEST_F(EventFinishedPopupTest, APackageWithoutFinishItemsShowsNoHoleWhereTheElementWouldBe) {
+    UseProfile("phone-portrait");
+    Serve(LiveOpsEventType::map, {});
+    Event = StartEvent();
+    ASSERT_TRUE(Event);
+    auto* popup = Open(Status::Partially, LiveOpsEventType::map);
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->FinishLayout());
+    ASSERT_TRUE(popup->TimerInstance());
+    Shot("liveops_finish_without_items_phone");
+    // Screen rectangles, y up: the timer line follows the title, the message the timer line, and the panel
+    // ends at the button below them.
+    const auto corners = [](const Engine::UI::RectTransform& rect) { return rect.GetWorldCorners(); };
+    const auto title = corners(*Quillfern::UI::FindRect(*popup, "Title"));
+    const auto timer = corners(static_cast<Engine::UI::RectTransform&>(popup->TimerInstance()->GetTransform()));
+    const auto message = corners(*Quillfern::UI::FindRect(*popup, "Message"));
+    const auto button = corners(*Quillfern::UI::FindRect(*popup, "Button"));
+    const auto panel = corners(*Quillfern::UI::FindRect(*popup, "Popup"));
+    EXPECT_LE(title[0].y - timer[1].y, 60) << "a hole between the title and the timer line";
+    EXPECT_NEAR(timer[0].y, message[1].y, 1) << "the message follows the timer line";
+    EXPECT_GT(message[0].y, button[1].y) << "the message runs into the button";
+    EXPECT_LE(message[0].y - button[1].y, 60) << "a hole between the message and the button";
+    EXPECT_LT(title[1].y, panel[1].y);
+    EXPECT_GT(button[0].y, panel[0].y);
+}
+
+TEST_F(EventFinishedPopupTest, UnloadingTheWindowsUnderTheShownPopupFinishesTheEventOnce) {
+    // Hiding the popup finishes the event, which unloads the live-ops windows again from inside the unload.
+    Start("phone-portrait", LiveOpsEventType::map);
+    ASSERT_TRUE(Open(Status::Partially, LiveOpsEventType::map));
+    Windows->Unload();
+    Frames(3);
+    EXPECT_FALSE(Windows->GetTop());
+    EXPECT_FALSE(Controller->CurrentEvent());
+    EXPECT_TRUE(Controller->CommonProgress->IsEventFinished(7));
+    EXPECT_EQ(Callbacks, 0) << "the callback belongs to the button";
+}
+
 TEST_F(EventFinishedPopupTest, AWonPostcardEventShowsItsMedalsSwappedInArabic) {
     Start("phone-portrait", LiveOpsEventType::postcard, {501, 502});
     struct Case {

@@ -91,8 +91,9 @@ bool LiveOpsFinishPopupDynamicConfigurator::ConfigureTitle(Engine::UI::Text& tit
     return true;
 }
 
-void LiveOpsFinishPopupDynamicConfigurator::ConfigureMainElement(RectTransform& element, float offset) {
-    element.SetAnchoredPosition({0, -(_heightBeforeMainAsset + _titleOffset + offset)});
+void LiveOpsFinishPopupDynamicConfigurator::ConfigureMainElement(RectTransform* element, float offset) {
+    _hasMainElement = element != nullptr;
+    if (element) element->SetAnchoredPosition({0, -(_heightBeforeMainAsset + _titleOffset + offset)});
 }
 
 void LiveOpsFinishPopupDynamicConfigurator::ConfigureTimer(RectTransform* timer) {
@@ -101,19 +102,19 @@ void LiveOpsFinishPopupDynamicConfigurator::ConfigureTimer(RectTransform* timer)
         return;
     }
     _timerRealHeight = _timerHeight;
-    timer->SetAnchoredPosition({0, -(_heightBeforeMainAsset + _titleOffset + _afterMainOffset)});
+    timer->SetAnchoredPosition({0, -(_heightBeforeMainAsset + _titleOffset + MainSpace())});
 }
 
 void LiveOpsFinishPopupDynamicConfigurator::ConfigureMessage(Engine::UI::Text& message) {
     _messageHeight = message.PreferredHeight();
     auto* rect = RectOf(message);
     SetRectHeight(rect, _messageHeight);
-    if (rect)
-        rect->SetAnchoredPosition({0, -(_heightBeforeMainAsset + _titleOffset + _afterMainOffset + _timerRealHeight)});
+    if (rect) rect->SetAnchoredPosition({0, -(_heightBeforeMainAsset + _titleOffset + MainSpace() + _timerRealHeight)});
 }
 
 void LiveOpsFinishPopupDynamicConfigurator::ConfigureTotalHeight() {
-    Height = _constHeight + _titleOffset + _timerRealHeight + _messageHeight;
+    // `_constHeight` holds the main element's space.
+    Height = _constHeight - (_afterMainOffset - MainSpace()) + _titleOffset + _timerRealHeight + _messageHeight;
     SetHeight(Height);
 }
 

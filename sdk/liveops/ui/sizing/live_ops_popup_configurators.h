@@ -82,7 +82,10 @@ protected:
 
 // The finish popup lays out top down, in this order: ConfigureWidth,
 // ConfigureTitle, ConfigureMainElement, ConfigureTimer, ConfigureMessage,
-// ConfigureTotalHeight.
+// ConfigureTotalHeight. `_afterMainOffset` is the main element's space (its
+// offset, its height and the gap below it); a popup without a main element
+// (an event package without its finish items) leaves that space out, so the
+// timer and the message follow the title and the popup is that much shorter.
 class LiveOpsFinishPopupDynamicConfigurator : public LiveOpsPopupConfiguratorBase {
 public:
     float _titleSingleLineHeight = 0;
@@ -95,7 +98,8 @@ public:
     // True when the title spans more than one line; its extra height then
     // pushes everything below it down.
     bool ConfigureTitle(Engine::UI::Text& title);
-    void ConfigureMainElement(Engine::UI::RectTransform& element, float offset);
+    // Null: no main element.
+    void ConfigureMainElement(Engine::UI::RectTransform* element, float offset);
     // Null: no timer line (a won event).
     void ConfigureTimer(Engine::UI::RectTransform* timer);
     void ConfigureMessage(Engine::UI::Text& message);
@@ -106,6 +110,10 @@ public:
     [[nodiscard]] float MessageHeight() const { return _messageHeight; }
 
 private:
+    // The space the main element takes below the title's reference line.
+    [[nodiscard]] float MainSpace() const { return _hasMainElement ? _afterMainOffset : 0; }
+
+    bool _hasMainElement = false;
     float _titleOffset = 0;
     float _timerRealHeight = 0;
     float _messageHeight = 0;

@@ -115,10 +115,10 @@ struct FinishLayout {
         configurator->_timerHeight = 30;
         configurator->_constHeight = 300;
     }
-    void Build(bool withTimer, float offset = 10) {
+    void Build(bool withTimer, float offset = 10, bool withMain = true) {
         configurator->ConfigureWidth(screen.manager.get());
         configurator->ConfigureTitle(*title);
-        configurator->ConfigureMainElement(*main, offset);
+        configurator->ConfigureMainElement(withMain ? main : nullptr, offset);
         configurator->ConfigureTimer(withTimer ? timer : nullptr);
         configurator->ConfigureMessage(*message);
         configurator->ConfigureTotalHeight();
@@ -154,6 +154,17 @@ TEST(LiveOpsPopupSizingTest, TheFinishPopupPushesEverythingDownByTheTitlesExtraL
     EXPECT_EQ(layout.configurator->TimerRealHeight(), 0);
     EXPECT_EQ(Templates::Rect(layout.message->GetGameObject()).AnchoredPosition(), (Vector2{0, -(70 + extra + 200)}));
     EXPECT_EQ(layout.configurator->Height, 300 + extra + message);
+
+    // No main element (a package without its finish items): its space is left out, leaving no hole
+    // between the title and the timer and message; the next layout with one takes the space again.
+    layout.Build(true, 10, false);
+    EXPECT_EQ(layout.timer->AnchoredPosition(), (Vector2{0, -(70 + extra)}));
+    EXPECT_EQ(Templates::Rect(layout.message->GetGameObject()).AnchoredPosition(), (Vector2{0, -(70 + extra + 30)}));
+    EXPECT_EQ(layout.configurator->Height, 300 - 200 + extra + 30 + message);
+    EXPECT_EQ(layout.configurator->_popupRt->GetRect().height, 300 - 200 + extra + 30 + message);
+    layout.Build(true);
+    EXPECT_EQ(layout.timer->AnchoredPosition(), (Vector2{0, -(70 + extra + 200)}));
+    EXPECT_EQ(layout.configurator->Height, 300 + extra + 30 + message);
 }
 
 struct PostcardCase {

@@ -13,6 +13,7 @@
 #include "sdk/liveops/ui/themes/testing/live_ops_test_theme.h"
 #include "sdk/liveops/ui/widgets/live_ops_award_view.h"
 #include "sdk/liveops/ui/widgets/live_ops_detectable_component.h"
+#include "sdk/liveops/ui/widgets/live_ops_localized_text.h"
 #include "sdk/liveops/ui/widgets/live_ops_multi_text_button.h"
 #include "sdk/liveops/ui/widgets/live_ops_pages_viewer_base.h"
 #include "sdk/liveops/ui/widgets/live_ops_paginator.h"
@@ -162,6 +163,22 @@ TEST_F(LanguageTest, MultiTextButtonsShowTheirStatesTextOnceAndShapeArabic) {
     two->SetState(S2::Done);
     EXPECT_EQ(text->GetText(), Localization::LiveOpsLocalization::FixArabic("خطأ 404")) << "shaped for right to left";
     EXPECT_NE(text->GetText(), "خطأ 404");
+}
+
+TEST_F(LanguageTest, APageWhoseDescriptionIsALiveOpsLocalizedTextIsMeasuredWithTheFilledWords) {
+    Use("en");
+    Fixture ui;
+    auto object = Fixture::MakeRect("Page", *ui.canvasObject, {0, 0}, {200, 200});
+    auto page = object->AddComponent<LiveOpsSliderPage>();
+    auto description = Templates::Stretched(*object, "Description");
+    page->_description = Templates::Label(*description, "A package's\nplaceholder\nwords", 16, {});
+    const float placeholder = page->_description->PreferredHeight();
+    description->AddComponent<LiveOpsLocalizedText>()->_key = "popup_ok";
+    page->_additionalHeight = 50;
+    const float height = page->ShowAndGetHeight();
+    EXPECT_EQ(page->_description->GetText(), "OK");
+    EXPECT_FLOAT_EQ(height, page->_description->PreferredHeight() + 50);
+    EXPECT_LT(height, placeholder + 50) << "measured with the template's words";
 }
 
 // A page whose description is a label and whose extra height is set.
