@@ -76,14 +76,10 @@ protected:
     bool OnAFoundation(const Core::Card* card) const {
         return game->Pile(card->ParentId())->ColumnType() == Core::ColumnType::Foundation;
     }
-    // Frames until the run and every flight have ended (at most a few seconds of play).
-    void Settle() {
-        for (int i = 0; i < 300; ++i) {
-            pump.Step(0.02);
-            const auto& mover = controller->CardsMover();
-            if (!controller->AutoFoundationStarted() && !mover.IsAnimating && !mover.IsMoving) break;
-        }
-        pump.StepFor(0.1, 0.02);
+    // Frames until the run has ended (six seconds of play at most), then until its last flight has.
+    void SettleRun() {
+        for (int i = 0; i < 300 && controller->AutoFoundationStarted(); ++i) pump.Step(0.02);
+        Settle(0.1);
     }
 
     Core::Card* joker = nullptr;
@@ -115,7 +111,7 @@ TEST_P(AutoFoundationRunWithJoker, TakesTheFreeCardsHomeButNeverAJokerAndEndsUnl
     ASSERT_TRUE(OnAFoundation(tapped)) << "the tapped ace goes home";
     ASSERT_TRUE(controller->AutoFoundationStarted()) << "and starts the automatic run";
     EXPECT_TRUE(locker.IsLocked()) << "the windows take no touches during the run";
-    Settle();
+    SettleRun();
 
     EXPECT_FALSE(controller->AutoFoundationStarted());
     EXPECT_EQ(joker->ParentId(), jokerPile) << "the joker stays where it was";
