@@ -1,18 +1,14 @@
 #include "game/save/local_storage_save_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/player_profile.h"
-#include "game/save/recording_reporter.h"
 #include "game/save/records/record_codecs.h"
-#include "game/save/testing/preferences_sandbox.h"
-#include "sdk/core/main_thread_dispatcher.h"
+#include "game/save/testing/save_folder_fixture.h"
 #include "sdk/persistence/storage/local_storage.h"
 
 namespace Harrowdeck::Core::Data {
@@ -21,34 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's data provider on the real backed-up storage in a fresh folder.
-class SaveOnDiskTest : public ::testing::Test {
+class SaveOnDiskTest : public Testing::SaveFolderTest {
 protected:
-    SaveOnDiskTest()
-        : root(fs::temp_directory_path() / ("hd_save_disk_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          storage(MakeStorage(root)),
-          files(storage.IO()) {}
-    ~SaveOnDiskTest() override {
-        Quillfern::Core::MainThreadDispatcher::Clear();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    SaveOnDiskTest() : SaveFolderTest("hd_save_disk"), storage(MakeStorage()), files(storage->IO()) {}
 
-    static Quillfern::LocalData::LocalStorage MakeStorage(const fs::path& root) {
-        fs::create_directories(root);
-        Quillfern::LocalData::LocalStorageServices services;
-        services.PersistentDataPath = root.string();
-        return Quillfern::LocalData::LocalStorage(Quillfern::LocalData::LocalStorageConfig::Create(1), services);
-    }
     DataProviderWrapper Provider() { return DataProviderWrapper(files, SaveDir().string(), reporter.Lazy()); }
-    fs::path SaveDir() const { return root / "save"; }
-    std::vector<fs::path> Copies(const std::string& key) const {
-        std::vector<fs::path> out;
-        for (const auto& entry : fs::directory_iterator(SaveDir())) {
-            if (entry.path().filename().string().rfind(key + "_back", 0) == 0) out.push_back(entry.path());
-        }
-        return out;
-    }
     // The copy whose bytes decode to `value`.
     fs::path CopyHolding(const std::string& key, std::int32_t value) {
         SerializerWrapper serializer;
@@ -60,11 +33,8 @@ protected:
         return {};
     }
 
-    fs::path root;
-    Quillfern::LocalData::LocalStorage storage;
+    std::unique_ptr<Quillfern::LocalData::LocalStorage> storage;
     LocalStorageSaveFiles files;
-    Testing::PreferencesSandbox prefs;
-    RecordingReporter reporter;
 };
 
 TEST_F(SaveOnDiskTest, EachKeyIsARingOfTwoCopiesNamedAfterIt) {
@@ -123,17 +93,14 @@ TEST_F(SaveOnDiskTest, AFullDiskIsReportedAndLosesNothingOnDisk) {
     profile.Shop.SetCoinsCount(999);
     profile.Shop.Save();
 
-    // No file may grow past 16 bytes: every new copy fails to write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    provider.SetValue<std::string>("note", std::string(500, 'x'));
-    profile.Shop.SetCoinsCount(5);
-    profile.Shop.Save();
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    {
+        // No file may grow past 16 bytes: every new copy fails to write.
+        Testing::FileSizeLimit full(16);
+        ASSERT_TRUE(full.Set());
+        provider.SetValue<std::string>("note", std::string(500, 'x'));
+        profile.Shop.SetCoinsCount(5);
+        profile.Shop.Save();
+    }
 
     ASSERT_GE(reporter.Reports.size(), 2u);
     EXPECT_EQ(reporter.Reports[0].Reason, ExceptionReason::write_exception);

@@ -1,17 +1,12 @@
 #include "game/save/queued_save_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/player_profile.h"
-#include "game/save/recording_reporter.h"
-#include "game/save/testing/preferences_sandbox.h"
-#include "sdk/core/main_thread_dispatcher.h"
+#include "game/save/testing/save_folder_fixture.h"
 #include "sdk/persistence/storage/local_storage.h"
 
 namespace Harrowdeck::Core::Data {
@@ -20,46 +15,20 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's data provider over queued writes on the real backed-up storage in a fresh folder.
-class QueuedSavesTest : public ::testing::Test {
+class QueuedSavesTest : public Testing::SaveFolderTest {
 protected:
-    QueuedSavesTest()
-        : root(fs::temp_directory_path() / ("hd_save_queued_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::create_directories(root);
-    }
-    ~QueuedSavesTest() override {
-        Quillfern::Core::MainThreadDispatcher::Clear();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    std::unique_ptr<Quillfern::LocalData::LocalStorage> Storage() const {
-        Quillfern::LocalData::LocalStorageServices services;
-        services.PersistentDataPath = root.string();
-        return std::make_unique<Quillfern::LocalData::LocalStorage>(Quillfern::LocalData::LocalStorageConfig::Create(1),
-                                                                    services);
-    }
-    fs::path SaveDir() const { return root / "save"; }
-    std::size_t CopiesOf(const std::string& key) const {
-        std::size_t n = 0;
-        for (const auto& entry : fs::directory_iterator(SaveDir()))
-            n += entry.path().filename().string().rfind(key + "_back", 0) == 0 ? 1 : 0;
-        return n;
-    }
+    QueuedSavesTest() : SaveFolderTest("hd_save_queued") {}
     // The value under `key` as a new run reads it from the disk.
     std::int32_t ReadInNewRun(const std::string& key) {
-        auto storage = Storage();
+        auto storage = MakeStorage();
         LocalStorageSaveFiles files(storage->IO());
         DataProviderWrapper provider(files, SaveDir().string(), reporter.Lazy());
         return provider.GetValue<std::int32_t>(key, -1);
     }
-
-    fs::path root;
-    Testing::PreferencesSandbox prefs;
-    RecordingReporter reporter;
 };
 
 TEST_F(QueuedSavesTest, ReadsSeeTheNewestSaveAtOnceAndEverySaveLandsByForceSaveOrTheEndOfTheRun) {
-    auto storage = Storage();
+    auto storage = MakeStorage();
     {
         QueuedSaveFiles files(storage->IO(), reporter.Lazy());
         DataProviderWrapper provider(files, SaveDir().string(), reporter.Lazy());
@@ -71,7 +40,7 @@ TEST_F(QueuedSavesTest, ReadsSeeTheNewestSaveAtOnceAndEverySaveLandsByForceSaveO
         provider.ForceSave();
         EXPECT_EQ(files.PendingWrites(), 0u);
         EXPECT_EQ(ReadInNewRun("coins"), 20);
-        EXPECT_EQ(CopiesOf("coins"), 2u) << "the ring keeps two whole copies";
+        EXPECT_EQ(Copies("coins").size(), 2u) << "the ring keeps two whole copies";
         // A save right before the run ends, without ForceSave, still lands.
         provider.SetValue<std::int32_t>("coins", 21);
         provider.SetValue<std::int32_t>("gems", 5);
@@ -80,7 +49,7 @@ TEST_F(QueuedSavesTest, ReadsSeeTheNewestSaveAtOnceAndEverySaveLandsByForceSaveO
     EXPECT_EQ(ReadInNewRun("coins"), 21);
     EXPECT_EQ(ReadInNewRun("gems"), 5);
     // A deletion waits for the key's queued writes: nothing comes back after it.
-    storage = Storage();
+    storage = MakeStorage();
     QueuedSaveFiles files(storage->IO(), reporter.Lazy());
     DataProviderWrapper provider(files, SaveDir().string(), reporter.Lazy());
     provider.SetValue<std::int32_t>("coins", 22);
@@ -92,22 +61,19 @@ TEST_F(QueuedSavesTest, ReadsSeeTheNewestSaveAtOnceAndEverySaveLandsByForceSaveO
 }
 
 TEST_F(QueuedSavesTest, AWriteThatFailsOnTheWorkerIsReportedAndTheKeyReadsTheDiskAgain) {
-    auto storage = Storage();
+    auto storage = MakeStorage();
     QueuedSaveFiles files(storage->IO(), reporter.Lazy());
     DataProviderWrapper provider(files, SaveDir().string(), reporter.Lazy());
     provider.SetValue<std::string>("note", "kept");
     files.Flush();
 
-    // No file may grow past 16 bytes: the queued copy fails to write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    provider.SetValue<std::string>("note", std::string(500, 'x'));
-    files.Flush();
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    {
+        // No file may grow past 16 bytes: the queued copy fails to write.
+        Testing::FileSizeLimit full(16);
+        ASSERT_TRUE(full.Set());
+        provider.SetValue<std::string>("note", std::string(500, 'x'));
+        files.Flush();
+    }
 
     ASSERT_FALSE(reporter.Reports.empty());
     bool reported = false;
@@ -121,7 +87,7 @@ TEST_F(QueuedSavesTest, AWriteThatFailsOnTheWorkerIsReportedAndTheKeyReadsTheDis
 }
 
 TEST_F(QueuedSavesTest, AGroupOfChangesIsOnTheDiskWhenItsCommitReturns) {
-    auto storage = Storage();
+    auto storage = MakeStorage();
     QueuedSaveFiles files(storage->IO(), reporter.Lazy());
     DataProviderWrapper provider(files, SaveDir().string(), reporter.Lazy());
     provider.SetValue<std::int32_t>("coins", 1);

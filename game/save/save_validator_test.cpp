@@ -1,7 +1,6 @@
 #include "game/save/save_validator.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/testing/temp_dir.h"
 #include "game/save/records/record_json.h"
 
 namespace Harrowdeck::Utils {
@@ -84,9 +84,8 @@ TEST(SaveUnloader, CompletesAHandMadeSaveAndKeepsItsDeal) {
 }
 
 TEST(SaveUnloader, ExportsTheSaveAsJsonInsideTheDataFolder) {
-    const auto dir = std::filesystem::temp_directory_path() / ("hd_save_unloader_test_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const Engine::Testing::TempDir folder("hd_save_unloader");
+    const auto& dir = folder.Path();
     GameSave save;
     save.SaveKey = "Random";
     save.LevelNumber = 17;
@@ -101,7 +100,6 @@ TEST(SaveUnloader, ExportsTheSaveAsJsonInsideTheDataFolder) {
     save.SaveKey = "../escape";
     ASSERT_TRUE(SaveUnloader::Unload(save, dir.string()));
     EXPECT_TRUE(std::filesystem::exists(dir / "..%2Fescape_unloaded.json"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -219,14 +219,19 @@ TEST_F(StartupTournamentsTest, AScoreFinishedOfflineIsKeptAndSentOnTheNextStart)
     StopApp();
 
     // The game is kept until a request after the service's clock is known: the
-    // service asks to be asked again in two seconds.
+    // service asks to be asked again in two seconds. Its clock stands still, so
+    // the delay is two seconds however long the start takes (on the machine's
+    // clock a slow start would pass the update time, and no request would follow).
     tournaments.SetTournament(Running());
-    tournaments.SetUpdateTime(std::to_string(std::time(nullptr) + 2));
+    const auto serviceNow = std::time(nullptr);
+    tournaments.SetServerTime(std::to_string(serviceNow));
+    tournaments.SetUpdateTime(std::to_string(serviceNow + 2));
     ASSERT_TRUE(server.Start());
     services = server.BaseUrl();
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
-    ASSERT_TRUE(RunUntilAnswered([&] { return ServiceReceivedScore(4321); }));
+    // The request goes two seconds of the app's time after the answer.
+    ASSERT_TRUE(RunUntilAnswered([&] { return ServiceReceivedScore(4321); }, std::chrono::seconds(10), 0.1));
     const auto scores = ReceivedScores();
     EXPECT_EQ(std::count(scores.begin(), scores.end(), 4321), 1) << "sent once";
 }

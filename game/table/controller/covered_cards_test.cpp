@@ -18,15 +18,6 @@ using Kind = Engine::Input::InputEvent::Kind;
 
 class CoveredCards : public Testing::PlayedTable {
 protected:
-    Engine::Vector2 Screen(Core::Vector3 world) const {
-        const Engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, world.z});
-        return {p.x, p.y};
-    }
-    void Settle() {
-        for (int i = 0; i < 200 && (controller->CardsMover().IsAnimating || controller->CardsMover().IsMoving); ++i)
-            pump.Step(0.02);
-        pump.StepFor(0.2, 0.02);
-    }
     // The places of the pile whose card views are drawn.
     std::vector<int> ActivePlaces(const Core::ICardsColumn& pile) const {
         std::vector<int> places;

@@ -14,15 +14,6 @@ using Core::CardSuit;
 
 class UndoToFoundation : public Testing::PlayedTable {
 protected:
-    void Settle() {
-        for (int i = 0; i < 200 && (controller->CardsMover().IsAnimating || controller->CardsMover().IsMoving); ++i)
-            pump.Step(0.02);
-        pump.StepFor(0.2, 0.02);
-    }
-    Engine::Vector2 Screen(Core::Vector3 world) const {
-        const Engine::Vector3 p = camera->WorldToScreenPoint({world.x, world.y, world.z});
-        return {p.x, p.y};
-    }
     void Drag(Core::Vector3 from, Core::Vector3 to) {
         using Kind = Engine::Input::InputEvent::Kind;
         Touch(Kind::TouchDown, Screen(from));

@@ -23,14 +23,10 @@ protected:
     Core::Waste& Waste() const { return *game->FirstWaste(); }
     const ColumnView& WasteView() const { return *table->ColumnViewOf(game->FirstWaste()); }
     CardsMover& Mover() { return controller->CardsMover(); }
-    void Settle() {
-        for (int i = 0; i < 200 && (Mover().IsAnimating || Mover().IsMoving); ++i) pump.Step(0.02);
-        pump.StepFor(0.1, 0.02);
-    }
     void DrawAll() {
         while (Waste().OpenedCount() < Waste().CardsCount()) {
             Tap(WasteView().Position());
-            Settle();
+            Settle(0.1);
         }
     }
     // How many stock cards stand within a hundredth of `point`.
@@ -65,7 +61,7 @@ TEST_F(WasteMotion, TheNewTurnBackSendsTheWasteInThreeWavesATenthApart) {
     Shoot("waste_turn_back_waves");
     pump.StepFor(0.1, 0.01);
     EXPECT_EQ(CardsAt(gather), 0);
-    Settle();
+    Settle(0.1);
     EXPECT_FALSE(locker.IsGamePlayInputLocked());
     for (const Core::Card* card : Waste().Cards()) {
         EXPECT_FALSE(card->IsOpened());
@@ -88,7 +84,7 @@ TEST_F(WasteMotion, TheOldTurnBackFliesOnlyTheCardsAtTheFanPlacesAndHidesTheRest
         EXPECT_EQ(view.Object().ActiveSelf(), flies);
     }
     Shoot("waste_turn_back_old");
-    Settle();
+    Settle(0.1);
     const Core::Card* top = Waste().Cards().back();
     EXPECT_TRUE(table->ViewOf(top)->Object().ActiveSelf()) << "the stock's top card is in sight";
 }
@@ -116,7 +112,7 @@ TEST_F(WasteMotion, APressOnADrawnCardTurningOverOnItsWayLandsItAndTakesIt) {
     EXPECT_NEAR(flying->Position().y, slot.y, 1e-3);
     Shoot("waste_card_taken_in_flight");
     Touch(Engine::Input::InputEvent::Kind::TouchUp, {screen.x, screen.y});
-    Settle();
+    Settle(0.1);
     EXPECT_FALSE(controller->HasDrag());
 }
 
@@ -126,12 +122,12 @@ TEST_F(WasteMotion, UndoingAWasteCardFliesItBackWhileTheOtherWasteCardsStayAndUn
     const Core::Card* played = nullptr;
     for (int draw = 0; draw < 24 && played == nullptr; ++draw) {
         Tap(WasteView().Position());
-        Settle();
+        Settle(0.1);
         const Core::Card* top = Waste().TopCard();
         if (top == nullptr || !top->IsOpened()) continue;
         const std::size_t moves = game->Moves.size();
         Tap(table->ViewOf(top)->Position());
-        Settle();
+        Settle(0.1);
         if (game->Moves.size() == moves) continue;
         if (game->Moves.back().SourceId == Waste().Id() &&
             game->ColumnProvider->GetColumn(game->Moves.back().TargetId)->ColumnType() == Core::ColumnType::Tableau)
@@ -153,7 +149,7 @@ TEST_F(WasteMotion, UndoingAWasteCardFliesItBackWhileTheOtherWasteCardsStayAndUn
         EXPECT_NEAR(now.x, at.x, 1e-3);
         EXPECT_NEAR(now.y, at.y, 1e-3);
     }
-    Settle();
+    Settle(0.1);
     EXPECT_FALSE(locker.IsGamePlayInputLocked());
     const Core::Vector3 home = WasteView().GetCardPosition(*played);
     EXPECT_NEAR(table->ViewOf(played)->Position().x, home.x, 1e-3);

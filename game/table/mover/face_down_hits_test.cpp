@@ -14,11 +14,6 @@ using Core::CardSuit;
 
 class FaceDownHits : public Testing::PlayedTable {
 protected:
-    void Settle() {
-        for (int i = 0; i < 400 && (controller->CardsMover().IsAnimating || controller->CardsMover().IsMoving); ++i)
-            pump.Step(0.02);
-        pump.StepFor(0.2, 0.02);
-    }
     // Every card of `pile` takes hits exactly when it lies face up.
     void ExpectOnlyFaceUpCardsTakeHits(const Core::ICardsColumn& pile) const {
         for (const Core::Card* card : pile.Cards()) {

@@ -17,13 +17,6 @@ protected:
         DealtTable::SetUp();
         TableOn("phone-portrait");
     }
-    ColumnView& PileOf(Core::ColumnType type) {
-        for (const auto& column : table->Columns()) {
-            if (column->Column().ColumnType() == type) return *column;
-        }
-        ADD_FAILURE() << "no pile of that type";
-        return *table->Columns().front();
-    }
     // The card of the longest tableau at `place` (the deal lays 6 face-down cards under a face-up one).
     CardView& LastTableauCard(int place) {
         const Core::ICardsColumn* longest = nullptr;

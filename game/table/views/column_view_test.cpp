@@ -15,13 +15,6 @@ protected:
         DealtTable::SetUp();
         TableOn("phone-portrait");
     }
-    ColumnView& PileOf(Core::ColumnType type) {
-        for (const auto& column : table->Columns()) {
-            if (column->Column().ColumnType() == type) return *column;
-        }
-        ADD_FAILURE() << "no pile of that type";
-        return *table->Columns().front();
-    }
 };
 
 TEST_F(PileSigns, TheWasteShowsTheRecycleSignUntilNothingCanBeTurnedBack) {

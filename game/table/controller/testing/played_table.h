@@ -81,11 +81,23 @@ protected:
         DealtTable::TearDown();
     }
 
+    // Frames until the card mover has no flight or animation left (eight seconds of play at
+    // most), then `after` seconds more.
+    void Settle(double after = 0.2) {
+        for (int i = 0; i < 400 && (controller->CardsMover().IsAnimating || controller->CardsMover().IsMoving); ++i)
+            pump.Step(0.02);
+        pump.StepFor(after, 0.02);
+    }
+    // The screen point where the camera sees the world point.
+    Engine::Vector2 Screen(Core::Vector3 world) const {
+        const Engine::Vector3 at = camera->WorldToScreenPoint({world.x, world.y, world.z});
+        return {at.x, at.y};
+    }
     // A touch pressed and released at once over the world point (a tap).
     void Tap(Core::Vector3 world) {
-        const Engine::Vector3 at = camera->WorldToScreenPoint({world.x, world.y, world.z});
-        Touch(Engine::Input::InputEvent::Kind::TouchDown, {at.x, at.y});
-        Touch(Engine::Input::InputEvent::Kind::TouchUp, {at.x, at.y});
+        const Engine::Vector2 at = Screen(world);
+        Touch(Engine::Input::InputEvent::Kind::TouchDown, at);
+        Touch(Engine::Input::InputEvent::Kind::TouchUp, at);
         // The press ends on the frame after the finger left.
         pump.Step(1.0 / 60);
     }

@@ -61,6 +61,15 @@ protected:
         return *table;
     }
 
+    // The first pile view of `type` (a failure, and the first pile, when there is none).
+    ColumnView& PileOf(Core::ColumnType type) {
+        for (const auto& column : table->Columns()) {
+            if (column->Column().ColumnType() == type) return *column;
+        }
+        ADD_FAILURE() << "no pile of that type";
+        return *table->Columns().front();
+    }
+
     // Every card view stands where its pile view puts the model's place.
     void ExpectViewsFollowModel() const {
         for (const auto& column : table->Columns()) {
