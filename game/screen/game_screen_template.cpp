@@ -532,7 +532,9 @@ std::shared_ptr<Engine::GameObject> GameScreenTemplates::BuildStats(StatsPanelKi
             auto layout = row.AddComponent<NHSBeatenAnimationVariables2>();
             layout->_lastHighscore = &Rect(record);
             layout->_spacing = FindIn<Engine::UI::RectTransform>(row, std::string(StatsParts::Score) + "Cell");
-            layout->_moves = FindIn<Engine::UI::RectTransform>(row, StatsParts::Moves);
+            // The moves pivot goes on the value's cell: a right-to-left screen turns each text about its own
+            // pivot, and a text whose pivot sat on its right edge would be turned out of its cell.
+            layout->_moves = FindIn<Engine::UI::RectTransform>(row, std::string(StatsParts::Moves) + "Cell");
             break;
         }
         case StatsPanelKind::None:

@@ -70,10 +70,12 @@ void Figures(Engine::GameObject& column) {
     group->childControlHeight = true;
     group->childControlWidth = true;
     auto layout = content->AddComponent<StatisticsContent>();
-    for (const auto& [key, valueName] : kRows) {
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const auto& [key, valueName] = kRows[i];
         auto& row = Row(*content, std::string(valueName) + "Row", "", StatRowHeight);
-        // The line inside the row's bottom edge: the next row does not cover it.
-        Rect(RowLine(row, "Line")).SetAnchoredPosition({8, 0.5f});
+        // The line inside the row's bottom edge, where the next row does not cover it; the last row has
+        // none: its foot is the block's edge, which a line inset on the leading side would notch.
+        if (i + 1 < kRows.size()) Rect(RowLine(row, "Line")).SetAnchoredPosition({8, 0.5f});
         // Centred pivots: a mirrored window turns each text about its own middle. The label spans from
         // the padding to the value less the spacing, as the content's layout keeps it.
         const float right = Padding + ValueWidth + StatisticsContent::Spacing;

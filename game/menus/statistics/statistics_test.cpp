@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/template_parts.h"
@@ -295,6 +296,42 @@ TEST(StatisticsAppWindow, ShowsTheFiguresUnderTheirLabelsOnPhonesAndTablets) {
         EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(
             *picture, std::string("Statistics-app-") + shot.profile + "-" + shot.language, error))
             << error;
+
+        // The rows' white runs from edge to edge; the line between two rows starts under the label, on
+        // the reading side (the right in Arabic), and the last row's foot, the block's edge, has none.
+        auto pixel = [&](float x, float y) {
+            return picture->GetPixel(static_cast<int>(x), screen.height - 1 - static_cast<int>(y));
+        };
+        auto edges = [](const Engine::Component& part) {
+            const auto c = static_cast<const Engine::UI::RectTransform&>(part.GetTransform()).GetWorldCorners();
+            return std::array<float, 4>{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x), c[0].y, c[2].y};
+        };
+        auto part = [&](const std::string& name) {
+            auto* found = Engine::FindPart<Engine::UI::RectTransform>(*window, name);
+            EXPECT_NE(found, nullptr) << name;
+            return found ? edges(*found) : std::array<float, 4>{};
+        };
+        const auto first = part("TotalGamesValueRow"), last = part("LongestStreakValueRow"), tabs = part("Tabs");
+        EXPECT_FLOAT_EQ(first[0], tabs[0]);
+        EXPECT_FLOAT_EQ(first[1], tabs[1]);
+        auto lineOf = [&](const std::string& row) {
+            auto* found = Engine::FindPart<Engine::UI::RectTransform>(*window, row);
+            return found ? Engine::FindPart<Engine::UI::RectTransform>(*found, "Line") : nullptr;
+        };
+        auto* line = lineOf("TotalGamesValueRow");
+        ASSERT_NE(line, nullptr);
+        const float lineY = (edges(*line)[2] + edges(*line)[3]) / 2;
+        const bool rtl = std::string(shot.language) == "ar";
+        const float leading = rtl ? first[1] - 8 : first[0] + 8, trailing = rtl ? first[0] + 8 : first[1] - 8;
+        const auto white = kRow.ToColor32();
+        EXPECT_EQ(pixel(leading, lineY), white) << "the line is inset on the reading side";
+        EXPECT_NE(pixel(trailing, lineY), white) << "the line runs to the other edge";
+        EXPECT_NE(pixel((first[0] + first[1]) / 2, lineY), white);
+        EXPECT_EQ(lineOf("LongestStreakValueRow"), nullptr);
+        for (const float x : {last[0] + 2, (last[0] + last[1]) / 2, last[1] - 2}) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(pixel(x, last[2] + 0.5f), white) << "the last row's foot is white";
+        }
     }
 }
 

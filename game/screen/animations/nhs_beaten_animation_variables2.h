@@ -23,7 +23,7 @@ namespace Harrowdeck::GameScreen {
 
 class NHSBeatenAnimationVariables2 final : public Engine::Behaviour {
 public:
-    // Set on the template: the record's cell, the cell that takes its room and the moves value.
+    // Set on the template: the record's cell, the cell that takes its room and the moves value's cell.
     Engine::UI::RectTransform* _lastHighscore = nullptr;
     Engine::UI::RectTransform* _spacing = nullptr;
     Engine::UI::RectTransform* _moves = nullptr;
