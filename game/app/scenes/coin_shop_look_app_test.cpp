@@ -201,12 +201,7 @@ TEST_P(CoinShopLookApp, FromTheMainMenuTheStarterPackOfferAndTheShopWithItsCell)
 INSTANTIATE_TEST_SUITE_P(Devices, CoinShopLookApp,
                          ::testing::Values("phone-portrait", "phone-portrait.de", "phone-portrait.ru",
                                            "tablet-portrait.de", "tablet-landscape.ru"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+                         Testing::DeviceTestName);
 
 }  // namespace
 }  // namespace Harrowdeck::App

@@ -17,6 +17,14 @@
 
 namespace Harrowdeck::App::Testing {
 
+// A test's name for a device parameter ("phone-portrait.de" gives "phoneportrait_de").
+inline std::string DeviceTestName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
 // The text of a shown part's label, or empty.
 inline std::string LabelOf(const Engine::UI::RectTransform* part) {
     auto text = part ? part->GetGameObject().GetComponent<Engine::UI::Text>() : nullptr;
