@@ -2,17 +2,22 @@
 // config with a shop variant): the won deal's coins offer opens over the win
 // screen; once it is claimed the balance's plus button opens the coin shop
 // over the win screen, reported from "win_screen"; the shop's Done gives the
-// win screen back, whose plus button opens the shop again. Screenshots go to build/<config>/game/app/screenshots/.
+// win screen back, whose plus button opens the shop again. On phones and tablets in long
+// languages the offer is readable, and its video sends the doubled coins flying into the balance.
+// Screenshots go to build/<config>/game/app/screenshots/.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
+#include "game/app/root/testing/game_of_mode.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/testing/look_checks.h"
 #include "game/app/scenes/testing/win_app.h"
 #include "game/coins/coins_controller.h"
 #include "game/menus/win/win_screen_vc.h"
@@ -29,8 +34,8 @@ using Quillfern::Core::ProjectContext;
 
 class WinShopApp : public Testing::WinApp {
 protected:
-    // The app with coins on, at a won deal's win screen once its coins offer was claimed without the video.
-    Menus::WinScreenVcBase& WinWithCoins() {
+    // The app with coins on, at a won deal's win screen with its coins offer up.
+    Menus::WinScreenVcBase& WinWithTheOffer() {
         Settings.Config = {{"shop_variant", "1"}};
         StartApp();
         EXPECT_TRUE(pump.StepUntil(
@@ -47,17 +52,27 @@ protected:
         auto& window = EnteredWindow();
         EXPECT_TRUE(pump.StepUntil([&] { return Offer() != nullptr; }, 600)) << "no coins offer";
         pump.StepFor(0.6);
+        return window;
+    }
+    // The app with coins on, at a won deal's win screen once its coins offer was claimed without the video.
+    Menus::WinScreenVcBase& WinWithCoins() {
+        auto& window = WinWithTheOffer();
         if (auto* offer = Offer()) {
             Shoot("win_screen_coins_offer_phone_en");
-            for (auto* cancel : Engine::FindParts<Engine::UI::RectTransform>(*offer, "CancelButton")) {
-                if (!cancel->GetGameObject().ActiveInHierarchy()) continue;
-                TapUi(*cancel);
-                break;
-            }
+            TapShown(*offer, "CancelButton");
         }
         EXPECT_TRUE(pump.StepUntil([&] { return Offer() == nullptr; }, 600)) << "the coins offer stayed";
         pump.StepFor(4);  // the coins fly into the balance and its plus button fades in
         return window;
+    }
+    // Taps the first shown part named `name` of `owner`.
+    void TapShown(const Engine::Component& owner, const char* name) {
+        for (auto* part : Engine::FindParts<Engine::UI::RectTransform>(owner, name)) {
+            if (!part->GetGameObject().ActiveInHierarchy()) continue;
+            TapUi(*part);
+            return;
+        }
+        ADD_FAILURE() << "no shown " << name;
     }
     // The reward popup on top of the win screens, or null.
     Engine::Component* Offer() const {
@@ -106,6 +121,54 @@ TEST_F(WinShopApp, TheBalancesPlusButtonOpensTheCoinShopAndDoneGivesTheWinScreen
     EXPECT_TRUE(
         pump.StepUntil([] { return HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene); }, 600));
 }
+
+// The coins offer over the win screen on other screens and in long languages: readable and inside
+// the safe area; its video button plays the video, and the doubled coins fly into the win screen's
+// balance, which ends on the new balance.
+class WinCoinsOfferLookApp : public WinShopApp, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        WinShopApp::SetUp();
+        const auto [profile, language] = Testing::DeviceAndLanguage(GetParam());
+        UseNewLoopScreen(profile, language);
+        device = GetParam();
+        std::replace(device.begin(), device.end(), '.', '-');
+    }
+    std::string device;
+};
+
+TEST_P(WinCoinsOfferLookApp, TheOfferIsReadableAndItsVideoSendsTheDoubledCoinsIntoTheBalance) {
+    auto& window = WinWithTheOffer();
+    auto* offer = Offer();
+    ASSERT_NE(offer, nullptr);
+    Shoot("WinCoinsOffer-" + device);
+    Testing::ExpectInsideAndReadable(*offer);
+    auto coins = ProjectContext::GetInstance<Coins::CoinsController>();
+    ASSERT_NE(coins, nullptr);
+    const auto before = coins->Coins();
+    TapShown(*offer, "AdButton");
+    ASSERT_TRUE(pump.StepUntil([&] { return Offer() == nullptr; }, 600)) << "the video button left the offer up";
+    ASSERT_GT(coins->Coins(), before) << "the video paid nothing";
+    pump.StepFor(0.5);
+    Shoot("WinCoinsFly-" + device);
+    pump.StepFor(4);
+    auto* bank = Engine::FindPart<Shop::CoinsBankView>(window, "BankView");
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->AmountText(), Coins::CoinsController::CoinsToStr(coins->Coins()))
+        << "the win screen's balance did not end on the new balance";
+    Testing::ExpectInsideAndReadable(window);
+    // The balance keeps to its band above the head (the title under it stays whole).
+    auto* head = Engine::FindPart<Engine::UI::RectTransform>(window, "Head");
+    ASSERT_NE(head, nullptr);
+    const auto& balance = static_cast<const Engine::UI::RectTransform&>(bank->GetTransform());
+    EXPECT_GE(balance.GetWorldCorners()[0].y, head->GetWorldCorners()[2].y - 1) << "the balance covers the title";
+    Shoot("WinCoinsAfterFly-" + device);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WinCoinsOfferLookApp,
+                         ::testing::Values("phone-portrait.de", "phone-portrait.ru", "tablet-portrait.de",
+                                           "tablet-landscape.ru"),
+                         Testing::DeviceTestName);
 
 }  // namespace
 }  // namespace Harrowdeck::App

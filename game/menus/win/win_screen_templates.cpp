@@ -26,6 +26,7 @@
 #include "game/menus/win/win_screen_tournaments.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/menus/win/win_template_parts.h"
+#include "sdk/core/screen/safe_area_anchors.h"
 #include "sdk/ui/gradients/band_gradient.h"
 
 namespace Harrowdeck::Menus {
@@ -126,8 +127,12 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
     auto& layer = Stretch(*root, "WinLayer", 0, 0, 0, 0);
     auto layerGroup = layer.AddComponent<Engine::UI::CanvasGroup>();
 
-    // The scrolled content between the safe top and the buttons.
-    auto& scroll = Stretch(layer, "Scroll", 0, 0, 44, 112);
+    // The balance's band and the scrolled content stand in the safe area, clear of the status bar
+    // and the notch.
+    auto& safe = Stretch(layer, "WinSafeArea", 0, 0, 0, 0);
+    safe.AddComponent<Quillfern::Core::SafeAreaAnchors>();
+    // The scrolled content between the balance's band at the safe top and the buttons.
+    auto& scroll = Stretch(safe, "Scroll", 0, 0, 44, 112);
     auto scrollRect = scroll.AddComponent<Engine::UI::ScrollRect>();
     scrollRect->horizontal = false;
     // Off until the scroll handler finds the content taller than the view.
@@ -215,7 +220,7 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
     }
     Rect(buttons, "ActionSheetAnchor", {0.5f, 1}, {0, 160}, {10, 10});
     AddWinScreenTournamentParts(layer, width);
-    AddWinScreenCoinsParts(*root, layer);
+    AddWinScreenCoinsParts(*root, safe);
     // The celebration, started from the middle of the head.
     Rect(head, WinScreenParticles::AnchorName, {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto& particlesObject = Rect(*root, WinScreenParticles::EffectName, {0.5f, 0.5f}, {0, 0}, {10, 10});
