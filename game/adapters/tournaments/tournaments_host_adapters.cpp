@@ -75,7 +75,12 @@ void TournamentsUiAdapter::OnOpenWindow(Quillfern::UI::IWindowController* window
 }
 
 void TournamentsUiAdapter::LayerTournamentWindow(const Engine::GameObject& view) {
-    if (const auto canvas = view.GetComponent<Engine::UI::Canvas>()) canvas->sortingLayerName = TournamentsSortingLayer;
+    if (const auto canvas = view.GetComponent<Engine::UI::Canvas>()) {
+        // A nested canvas takes its parent's layer: the window sorts on its
+        // own, so that it takes the taps it is drawn for, not the window below.
+        canvas->overrideSorting = true;
+        canvas->sortingLayerName = TournamentsSortingLayer;
+    }
     for (const auto& particles :
          view.GetComponentsInChildren<Engine::Anim::ParticleSystem>(Engine::IncludeInactive::Yes)) {
         particles->SetSortingLayerName(TournamentsSortingLayer);

@@ -77,7 +77,8 @@ public:
 
     // Follows the manager's opened windows (and stops following the last
     // one's): a tournament window (its view's name has "tournament") draws,
-    // from the next frame on, on TournamentsSortingLayer with its particles,
+    // from the next frame on, sorting on its own on TournamentsSortingLayer
+    // with its particles (and so takes the taps over the window below),
     // its confetti at three times unit size; the loading screen's canvas
     // sorts on its own.
     void SetWindowsManager(Quillfern::UI::IWindowsManager* manager);

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/screen_template.h"
+#include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
 #include "sdk/core/hosts/routine_manager.h"
 #include "sdk/net/qfcs/asset_bundle.h"
 #include "sdk/services/localization/event_localization_files.h"
@@ -150,6 +152,26 @@ std::shared_ptr<Engine::Sprite> TournamentsAbResourceManager::LoadSprite(const s
     return texture ? Engine::Sprite::FromTexture(texture, 100, name) : nullptr;
 }
 
+namespace {
+
+// The inactive parent of the bundle's templates. The module keeps its bundle
+// data from one scene to the next, so its templates must outlive the scene
+// they were read in: the shared template shelf goes with that scene.
+Engine::GameObject& BundleShelf() {
+    static std::weak_ptr<Engine::GameObject> shelf;
+    auto live = shelf.lock();
+    if (!live || live->IsDestroyPending()) {
+        live = Engine::UI::RectTransform::Create("TournamentsBundleShelf");
+        live->SetActive(false);
+        UI::Templates::Rect(*live).SetSizeDelta({375, 667});
+        Engine::DontDestroyOnLoad(*live);
+        shelf = live;
+    }
+    return *live;
+}
+
+}  // namespace
+
 std::shared_ptr<Engine::GameObject> TournamentsAbResourceManager::LoadTemplate(const std::string& name) const {
     return LoadTemplate(name, Engine::Screen::IsTablet(), Engine::Screen::Width() > Engine::Screen::Height());
 }
@@ -160,7 +182,7 @@ std::shared_ptr<Engine::GameObject> TournamentsAbResourceManager::LoadTemplate(c
     if (!text) return nullptr;
     const Engine::Assets::TemplateStore store({});
     auto made = store.InstantiateFromText(name, *text, tablet ? Engine::DeviceKind::Tablet : Engine::DeviceKind::Phone,
-                                          landscape, &UI::Templates::Shelf().GetTransform());
+                                          landscape, &BundleShelf().GetTransform());
     return made.object;
 }
 
