@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,19 @@ protected:
         auto* title = Quillfern::UI::FindPart<Engine::UI::Text>(tutorial, "Title");
         ASSERT_NE(title, nullptr);
         EXPECT_FALSE(title->GetText().empty());
+        // The page's text stands out from the popup's paper.
+        auto* paper = Quillfern::UI::FindPart<Engine::UI::Image>(tutorial, "Popup");
+        ASSERT_NE(paper, nullptr);
+        const auto luminance = [](Engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+        int pageTexts = 0;
+        for (const auto& text : tutorial.GetGameObject().GetComponentsInChildren<Engine::UI::Text>()) {
+            if (text->GetGameObject().Name() != "Description" || !text->GetGameObject().ActiveInHierarchy()) continue;
+            ++pageTexts;
+            EXPECT_FALSE(text->GetText().empty()) << "a page without its text";
+            EXPECT_GT(std::abs(luminance(text->GetColor()) - luminance(paper->GetColor())), 0.4f)
+                << "the page's text \"" << text->GetText() << "\" hardly stands out from the paper";
+        }
+        EXPECT_GT(pageTexts, 0) << "the tutorial shows no page";
         auto* button = Quillfern::UI::FindRect(tutorial, "Button");
         ASSERT_NE(title->Layout(), nullptr);
         EXPECT_TRUE(title->Layout()->Fits()) << "the title \"" << title->GetText() << "\" is cut";
