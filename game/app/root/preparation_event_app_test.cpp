@@ -11,15 +11,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/testing/events_server_app.h"
 #include "game/app/root/testing/game_of_mode.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -128,22 +131,26 @@ protected:
         return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
     }
     // Taps the banner and goes through the first visit's tutorial: the event screen on top, taking taps.
-    void OpenTheScreenFromTheBanner() {
+    void OpenTheScreenFromTheBanner(const std::string& tutorialShots = "") {
         auto* banner = Banner();
         ASSERT_NE(banner, nullptr);
         auto* button = Quillfern::UI::FindRect(*banner, "Button");
         ASSERT_NE(button, nullptr);
         TapUi(*button);
-        ASSERT_NO_FATAL_FAILURE(PassTheTutorialToTheScreen("the banner's tap"));
+        ASSERT_NO_FATAL_FAILURE(PassTheTutorialToTheScreen("the banner's tap", tutorialShots));
     }
     // The event screen opening, first under the first visit's tutorial: the event screen on top, taking taps.
-    void PassTheTutorialToTheScreen(const std::string& cause) {
+    // With `shots`, each tutorial page is shot as "<shots>-<page>".
+    void PassTheTutorialToTheScreen(const std::string& cause, const std::string& shots = "") {
         ASSERT_TRUE(pump.StepUntil([] { return Screen() != nullptr || TopIs<EC::CommonTutorialPopupVc>(); }, 300))
             << cause << " opened no event screen";
         pump.StepFor(1.0);
         // The first visit's tutorial over the screen: next, then done.
         for (int page = 0; page < 2 && TopIs<EC::CommonTutorialPopupVc>(); ++page) {
             auto* tutorial = dynamic_cast<EC::CommonTutorialPopupVc*>(EventsWindows()->GetTop());
+            if (!shots.empty()) {
+                ASSERT_NO_FATAL_FAILURE(ExpectTheTutorialPageDrawn(*tutorial, shots, page));
+            }
             auto* next = Quillfern::UI::FindRect(*tutorial, "Button");
             ASSERT_NE(next, nullptr);
             TapUi(*next);
@@ -152,6 +159,46 @@ protected:
         ASSERT_NE(Screen(), nullptr) << "the tutorial did not lead to the event screen";
         ASSERT_TRUE(pump.StepUntil([] { return Screen()->IsShown() && Screen()->IsSubscribed(); }, 300));
         pump.StepFor(1.0);
+    }
+    // A tutorial page as the player sees it: the popup, its title and its button inside the safe area, the
+    // title and the button's label whole.
+    void ExpectTheTutorialPageDrawn(EC::CommonTutorialPopupVc& tutorial, const std::string& shots, int page) {
+        Shoot(shots + "-" + std::to_string(page));
+        SCOPED_TRACE("tutorial page " + std::to_string(page));
+        const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+        for (const char* part : {"Popup", "Title", "Button"}) {
+            auto* rect = Quillfern::UI::FindRect(tutorial, part);
+            ASSERT_NE(rect, nullptr) << part;
+            const auto k = rect->GetWorldCorners();
+            EXPECT_GE(k[0].x, safe.x - 0.5f) << part;
+            EXPECT_LE(k[2].x, safe.x + safe.width + 0.5f) << part;
+            EXPECT_GE(k[0].y, safe.y - 0.5f) << part;
+            EXPECT_LE(k[2].y, safe.y + safe.height + 0.5f) << part;
+        }
+        auto* title = Quillfern::UI::FindPart<Engine::UI::Text>(tutorial, "Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->GetText().empty());
+        // The page's text stands out from the popup's paper.
+        auto* paper = Quillfern::UI::FindPart<Engine::UI::Image>(tutorial, "Popup");
+        ASSERT_NE(paper, nullptr);
+        const auto luminance = [](Engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+        int pageTexts = 0;
+        for (const auto& text : tutorial.GetGameObject().GetComponentsInChildren<Engine::UI::Text>()) {
+            if (text->GetGameObject().Name() != "Description" || !text->GetGameObject().ActiveInHierarchy()) continue;
+            ++pageTexts;
+            EXPECT_FALSE(text->GetText().empty()) << "a page without its text";
+            EXPECT_GT(std::abs(luminance(text->GetColor()) - luminance(paper->GetColor())), 0.4f)
+                << "the page's text \"" << text->GetText() << "\" hardly stands out from the paper";
+        }
+        EXPECT_GT(pageTexts, 0) << "the tutorial shows no page";
+        auto* button = Quillfern::UI::FindRect(tutorial, "Button");
+        ASSERT_NE(title->Layout(), nullptr);
+        EXPECT_TRUE(title->Layout()->Fits()) << "the title \"" << title->GetText() << "\" is cut";
+        for (const auto& label : button->GetGameObject().GetComponentsInChildren<Engine::UI::Text>()) {
+            if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
+            ASSERT_NE(label->Layout(), nullptr);
+            EXPECT_TRUE(label->Layout()->Fits()) << "the button's \"" << label->GetText() << "\" is cut";
+        }
     }
     template <typename Window>
     [[nodiscard]] static bool TopIs() {
@@ -196,7 +243,7 @@ TEST_P(PreparationEventApp, TheBannerOpensTheScreenWithTheFieldAndItsTreeInsideT
     EXPECT_GE(b[0].y, safe.y - 0.5f);
     EXPECT_LE(b[2].y, safe.y + safe.height + 0.5f);
 
-    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner("PreparationTutorial-" + device));
     auto* screen = Screen();
     auto* view = screen->LiveView();
     ASSERT_NE(view, nullptr);
@@ -237,9 +284,14 @@ TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {
     ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::PreparationEvent, 600));
     Settle();
     SolveTable();
-    ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&EnteredWindow()), nullptr) << "not the events' win screen";
+    auto& window = EnteredWindow();
+    ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&window), nullptr) << "not the events' win screen";
     pump.StepFor(3.0);
     Shoot(std::string("PreparationWinScreen-") + GetParam());
+    // The game sets up win-screen cards for the quest only: the preparation event's screen carries none.
+    auto* widgets = Engine::FindPartObject(window, "Widgets");
+    ASSERT_NE(widgets, nullptr);
+    EXPECT_EQ(widgets->GetComponentInChildren<RootEventsWinScreenCard>(), nullptr);
     // The backdrop's top, beside the title, is the event's deep blue, not the screen's own red.
     const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
     const auto top = Pixel({safe.x + safe.width * 0.03f, safe.y + safe.height * 0.97f});

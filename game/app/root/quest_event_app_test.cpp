@@ -5,15 +5,19 @@
 // its play button deals a quest game, and leaving the table comes back to
 // the quest's screen, whose back button leads to the main menu; a won quest
 // game's win screen shows the quest's card and its continue button leads
-// back to the quest's screen. On a phone, a sideways tablet and a phone in German.
+// back to the quest's screen; a quest that is over offers its reward or lose
+// popup on the main menu. On a phone, a sideways tablet and a phone in German.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/lib/event_service.h"
 #include "engine/core/game_object.h"
@@ -34,9 +38,12 @@
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/ui/banner/bramblerun_event_banner.h"
+#include "sdk/events/types/quest/ui/popups/bramblerun_pause_popup_vc.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_parts.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_vc.h"
 #include "sdk/events/ui/banner/client_events_banners_controller.h"
+#include "sdk/events/ui/popups/common_finish_popup_vc.h"
+#include "sdk/events/ui/popups/common_slider_popups.h"
 #include "sdk/ui/widgets/abstract_widget_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -317,6 +324,139 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     ASSERT_NE(screen->ProgressPanel()->LevelText(), nullptr);
     EXPECT_EQ(screen->ProgressPanel()->LevelText()->GetText(), "1/5");
 }
+
+// The quest's popups as a player meets them. A quest that is over offers its finish popup on the main menu
+// once: the reward popup when the player won the last level, the lose popup when its time ran out. A lost
+// level puts the player out of the race: the quest's screen shows the fall, and while the next try waits the
+// card opens the pause popup. Each popup lies inside the safe area with its title and button whole, and its
+// button closes it, the menu taking taps again.
+class QuestPopupsApp : public QuestEventApp {
+protected:
+    // The menu after the welcome popup, the quest's card seen in the carousel; then `change` to the quest.
+    std::shared_ptr<BR::BramblerunEvent> AtTheMenu(const std::function<void(BR::BramblerunEvent&)>& change) {
+        StartWithTheFixture(GetParam());
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_TRUE(pump.StepUntil([&] { return QuestCard() != nullptr; }, 600)) << HostState();
+        pump.StepFor(4.0);
+        ContinuePastTheQuestWelcome();
+        if (HasFatalFailure()) return nullptr;
+        auto event = quest->Processor.GetEvent(QuestId);
+        EXPECT_NE(event, nullptr);
+        if (event != nullptr) change(*event);
+        return event;
+    }
+    template <typename Popup>
+    Popup* WaitForPopup(const char* what) {
+        Popup* popup = nullptr;
+        EXPECT_TRUE(pump.StepUntil(
+            [&] {
+                popup = dynamic_cast<Popup*>(EventsWindows()->GetTop());
+                return popup != nullptr && popup->IsShown();
+            },
+            900))
+            << "no " << what;
+        pump.StepFor(1.5);
+        return popup;
+    }
+    // The menu's finish popup once `finish` ended the quest.
+    template <typename Popup>
+    Popup* FinishTheQuestOnTheMenu(const std::function<void(BR::BramblerunEvent&)>& finish) {
+        if (AtTheMenu(finish) == nullptr) return nullptr;
+        return WaitForPopup<Popup>("finish popup of the quest on the menu");
+    }
+    void TapTheCard() {
+        auto* card = QuestCard();
+        ASSERT_NE(card, nullptr);
+        SwipeIntoView(static_cast<Engine::UI::RectTransform&>(card->GetTransform()));
+        TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*card, "Button")->GetTransform()));
+    }
+    // The popup's body, title and button inside the safe area, the texts whole; its button closes it.
+    void ExpectDrawnAndClosedByItsButton(Quillfern::Events::Core::CommonEventCorePopupVcBase& popup,
+                                         const char* button) {
+        ExpectInsideSafeArea(PartRect(popup, "Popup"));
+        auto* title = Engine::FindPart<Engine::UI::Text>(popup, "Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->GetText().empty()) << "the popup has no title";
+        // The title's lines stand within its width, no word cut off at the popup's sides.
+        const auto& titleRect = PartRect(popup, "Title");
+        ASSERT_NE(title->Layout(), nullptr);
+        EXPECT_LE(title->Layout()->Width() / title->PixelScale(), titleRect.Size().x + 1)
+            << "the title \"" << title->GetText() << "\" is cut";
+        auto* buttonPart = Engine::FindPart<Engine::UI::RectTransform>(popup, button);
+        ASSERT_NE(buttonPart, nullptr) << button;
+        auto& buttonRect = *buttonPart;
+        ExpectInsideSafeArea(buttonRect);
+        const auto body = PartRect(popup, "Popup").GetWorldCorners();
+        const auto b = buttonRect.GetWorldCorners();
+        EXPECT_GE(b[0].x, body[0].x - 0.5f) << "the button runs off the popup";
+        EXPECT_LE(b[2].x, body[2].x + 0.5f) << "the button runs off the popup";
+        for (const auto& label : buttonRect.GetGameObject().GetComponentsInChildren<Engine::UI::Text>()) {
+            if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
+            ASSERT_NE(label->Layout(), nullptr);
+            EXPECT_TRUE(label->Layout()->Fits()) << "the button's label \"" << label->GetText() << "\" is cut";
+        }
+        // Every page of a slider popup is gone through by its button; the last tap closes it.
+        for (int tap = 0; tap < 4 && EventsWindows()->GetTop() == &popup; ++tap) {
+            TapUi(buttonRect);
+            pump.StepFor(1.0);
+        }
+        ASSERT_TRUE(pump.StepUntil([this] { return EventsWindows()->GetTop() == nullptr; }, 300))
+            << "the popup's button left a window open";
+        EXPECT_NE(MainMenu(), nullptr);
+    }
+};
+
+TEST_P(QuestPopupsApp, TheLastWonLevelBringsTheRewardPopup) {
+    auto* popup = FinishTheQuestOnTheMenu<Quillfern::Events::Core::CommonRewardPopupVc>([](BR::BramblerunEvent& e) {
+        for (int level = 0; level < 5; ++level) e.Progress().FinishLevel(true);
+    });
+    ASSERT_NE(popup, nullptr);
+    ShootTwice("QuestRewardPopup-" + std::string(GetParam()));
+    EXPECT_GE(popup->SlidesCount(), 1);
+    // The pages are drawn with their texts: the award's, the coins' with the player's share.
+    std::vector<std::string> described;
+    for (const auto& text : popup->GetGameObject().GetComponentsInChildren<Engine::UI::Text>())
+        if ((text->GetGameObject().Name() == "Description" || text->GetGameObject().Name() == "CounterText") &&
+            !text->GetText().empty())
+            described.push_back(text->GetText());
+    EXPECT_GE(described.size(), 3u) << "the reward pages show no texts";
+    ExpectDrawnAndClosedByItsButton(*popup, "Button");
+}
+
+TEST_P(QuestPopupsApp, AQuestWhoseTimeRanOutBringsTheLosePopup) {
+    auto* popup = FinishTheQuestOnTheMenu<Quillfern::Events::Core::CommonFinishPopupVc>(
+        [](BR::BramblerunEvent& e) { e.FinishConditions().Timeout().Start(0); });
+    ASSERT_NE(popup, nullptr);
+    ShootTwice("QuestLosePopup-" + std::string(GetParam()));
+    EXPECT_NE(popup->Content(), nullptr) << "the lose popup shows no content of the quest";
+    ExpectDrawnAndClosedByItsButton(*popup, "Button");
+}
+
+TEST_P(QuestPopupsApp, ALostLevelShowsTheFallAndTheWaitingCardOpensThePausePopup) {
+    const std::string device = GetParam();
+    // A lost quest game reports the loss, and the game comes back to the quest's screen.
+    const auto event = AtTheMenu([](BR::BramblerunEvent& e) { e.Progress().LoseLevel(); });
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(quest->Ui.TryOpenEventScreen(event, false, "game_screen"));
+    auto* screen = WaitForQuestScreen();
+    ASSERT_NE(screen, nullptr) << "the quest's screen did not open after the lost game";
+    pump.StepFor(1.0);
+    ShootTwice("QuestEliminated-" + device);
+    ExpectTheSceneDrawn(*screen);
+    // The fall shown, the screen hands the player back to the menu.
+    ASSERT_TRUE(pump.StepUntil([this] { return EventsWindows()->GetTop() == nullptr && MainMenu() != nullptr; }, 900))
+        << "the screen stayed after the fall";
+    pump.StepFor(1.0);
+    ASSERT_TRUE(quest->Processor.GetEvent(QuestId)->Progress().IsInNextTryTimeout());
+    ASSERT_NO_FATAL_FAILURE(TapTheCard());
+    auto* popup = WaitForPopup<BR::BramblerunPausePopupVc>("pause popup from the waiting card");
+    ASSERT_NE(popup, nullptr);
+    ShootTwice("QuestPausePopup-" + device);
+    ExpectDrawnAndClosedByItsButton(*popup, "ButtonOk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, QuestPopupsApp,
+                         ::testing::Values("phone-portrait", "tablet-landscape", "phone-portrait.de"));
 
 INSTANTIATE_TEST_SUITE_P(Devices, QuestEventApp,
                          ::testing::Values("phone-portrait", "tablet-landscape", "phone-portrait.de"));

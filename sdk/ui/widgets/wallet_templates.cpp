@@ -37,6 +37,8 @@ std::shared_ptr<Engine::GameObject> Chip() {
         QuillWalletChipsBehaviour::LayoutSettings s;
         s.LayoutType = type;
         s.RootHeight = type == QuillWalletLayoutType::Large ? 36 : 30;
+        // A row of three chips fits a 343 wide card with the card's gaps between them; a longer number shrinks.
+        s.RootMaxWidth = type == QuillWalletLayoutType::Large ? 108 : 100;
         chips->LayoutSettingsList.push_back(s);
     }
     return chip;

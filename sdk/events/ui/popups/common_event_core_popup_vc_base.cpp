@@ -33,7 +33,12 @@ CommonRichTextFontPair FindTextPair(const Engine::Component& owner, const std::s
     if (auto* object = UI::FindObject(owner, name)) {
         pair.Text = object->GetComponent<Engine::UI::Text>();
         pair.Font = object->GetComponent<Localization::LocalizedRichTextFont>();
-        if (pair.Text && !pair.Font) pair.Font = object->AddComponent<Localization::LocalizedRichTextFont>();
+        if (pair.Text && !pair.Font) {
+            // A template without a font component of its own sized its text itself: the language's font face
+            // is put on it, its size and spacing stay the template's.
+            pair.Font = object->AddComponent<Localization::LocalizedRichTextFont>();
+            pair.Font->NeedUpdateFontStyleSettings = false;
+        }
     }
     return pair;
 }

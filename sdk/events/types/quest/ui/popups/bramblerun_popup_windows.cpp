@@ -37,6 +37,11 @@ void RegisterBramblerunPopupComponents(Engine::Assets::ComponentRegistry& regist
             e, "key", [](Core::CommonRewardSliderPageCounted& page, const nlohmann::json& j) {
                 return A::ReadString(j, page._localizationKey);
             });
+        // The height of the page's picture and counter under its description.
+        A::Field<Core::CommonRewardSliderPageCounted>(
+            e, "additionalHeight", [](Core::CommonRewardSliderPageCounted& page, const nlohmann::json& j) {
+                return A::ReadFloat(j, page._additionalHeight);
+            });
     }
     if (registry.Find("CommonEventsLocalizedRichText") == nullptr) {
         namespace A = Engine::Assets;
