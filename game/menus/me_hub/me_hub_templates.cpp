@@ -121,6 +121,27 @@ MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
     made.size = size;
     TabBarTemplate bar;
     made.tabBar = bar.root;
+    // The tabs show the menus' own labels in the current language; the window mirrors itself in
+    // right-to-left languages (the tabs then read from the right), and each label undoes that on itself.
+    for (const auto& button : bar.buttons) {
+        auto tab = button->GetComponent<Quillfern::UI::TabBarButton>();
+        if (!tab) continue;
+        switch (tab->Type) {
+            case Quillfern::UI::TabBarButtonType::Main:
+                tab->LabelKey = "tab_bar_main";
+                break;
+            case Quillfern::UI::TabBarButtonType::DailyChallenge:
+                tab->LabelKey = "tab_bar_daily";
+                break;
+            case Quillfern::UI::TabBarButtonType::Me:
+                tab->LabelKey = "tab_bar_me";
+                break;
+            default:
+                break;
+        }
+        if (auto* label = Engine::FindDescendant(button->GetTransform(), "Label"))
+            label->GetGameObject().AddComponent<MenuLabel>()->Key = tab->LabelKey;
+    }
     made.toast = MakeToastTemplate();
     // The game's entries: buttons whose height follows their title, and the privacy entry.
     auto textButton = Quillfern::UI::Templates::MeWindowTemplates::DefaultButtonParts("TextButton");
@@ -136,6 +157,11 @@ MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
     }
     if (auto* title = Engine::FindDescendant(me.window->GetTransform(), "ContentTitle"))
         title->GetGameObject().AddComponent<MenuLabel>();
+    // The page's back sign follows the direction too, and points the other way there.
+    if (auto* back = Engine::FindDescendant(me.window->GetTransform(), "ContentBackButton")) {
+        if (auto* sign = Engine::FindDescendant(*back, "Label"))
+            sign->GetGameObject().AddComponent<MenuLabel>()->MirroredText = ">";
+    }
     // Room between the entry groups, without a line.
     auto room = Quillfern::UI::Templates::MeWindowTemplates::ControlRoot("Room", 20);
     room->AddComponent<Quillfern::UI::MeWindowControlEmptySpace>();

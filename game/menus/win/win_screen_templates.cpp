@@ -402,9 +402,23 @@ std::shared_ptr<GameObject> HighScoreWinScreen(const RectTransform& windows, boo
             // Distinct names: copies find each cell's parts by their path.
             auto& row = StatRow(stats, std::string("Cell") + std::to_string(static_cast<int>(period)), y, width, key,
                                 "Score", kRow);
-            auto& panel = Rect(row, "DiffPanel", {0.5f, 0.5f}, {width / 4 - 90, 0}, {64, 26});
+            const Vector2 badge{64, 26};
+            const float badgeX = width / 4 - 90;
+            auto& panel = Rect(row, "DiffPanel", {0.5f, 0.5f}, {badgeX, 0}, badge);
             Fill(panel, {kGold.r, kGold.g, kGold.b, 0.85f});
             panel.AddComponent<RtlMirror>();
+            // The label ends short of the badge, on either reading side, and shrinks its text to that box.
+            auto* label = row.GetTransform().Find("Label");
+            auto& labelRect = static_cast<RectTransform&>(*label);
+            const float labelLeft = -width / 2 + 16, labelRight = badgeX - badge.x / 2 - 6;
+            labelRect.SetSizeDelta({labelRight - labelLeft, labelRect.SizeDelta().y});
+            labelRect.SetAnchoredPosition({(labelLeft + labelRight) / 2, 0});
+            auto text = label->GetGameObject().GetComponent<Engine::UI::Text>();
+            auto settings = text->Settings();
+            settings.autoSize = true;
+            settings.minSize = 10;
+            settings.maxSize = settings.fontSize;
+            text->SetSettings(settings);
             auto& diff =
                 Label(Stretch(panel, "Diff", 4, 4, 0, 0), 14, kDarkText, Engine::HorizontalAlignment::Center, true);
             auto* score = row.GetTransform().Find("Score")->GetGameObject().GetComponent<Engine::UI::Text>().get();
