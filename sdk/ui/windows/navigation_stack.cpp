@@ -300,11 +300,22 @@ void NavigationStack::Unload(const ControllerPtr& controller) {
 }
 
 void NavigationStack::Unload() {
-    // A window hidden here may unload the stack again (a popup whose hiding ends what owns the windows): the
-    // stack is emptied first, so that the nested call finds nothing and these entries outlive it.
-    const auto top = std::exchange(_top, nullptr);
-    const auto list = std::exchange(_list, {});
-    _isTransition = false;
+    // A window hidden here may ask for the whole stack to be unloaded again (a popup whose hiding ends what owns
+    // the windows): that nested call finds this one under way and leaves the rest to it. The entries stay in the
+    // stack while their windows close, so a closing window still sees the windows under it.
+    if (_unloading) return;
+    _unloading = true;
+    struct Done {
+        NavigationStack& stack;
+        ~Done() {
+            stack._list.clear();
+            stack._top = nullptr;
+            stack._isTransition = false;
+            stack._unloading = false;
+        }
+    } done{*this};
+    const auto top = _top;
+    const auto list = _list;
     if (top) UnloadController_Internal(top->controller);
     for (std::size_t i = 0; i + 1 < list.size(); ++i) UnloadController_Internal(list[i]->controller);
 }

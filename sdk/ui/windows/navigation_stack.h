@@ -145,6 +145,8 @@ private:
     std::vector<NavigationObjectPtr> _list;
     NavigationObjectPtr _top;
     bool _isTransition = false;
+    // A whole-stack unload is running (see Unload).
+    bool _unloading = false;
     Core::Lifetime _lifetime;
 };
 
