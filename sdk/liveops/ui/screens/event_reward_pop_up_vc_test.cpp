@@ -93,20 +93,7 @@ protected:
         auto* label = Quillfern::UI::FindPart<Engine::UI::Text>(popup, "Label");
         return label ? label->GetText() : "<none>";
     }
-    void Swipe(const EventRewardPopUpVc& popup, float dx) {
-        const auto c = Quillfern::UI::FindRect(popup, "Viewer")->GetWorldCorners();
-        const Engine::Vector2 from{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        using K = Engine::Input::InputEvent::Kind;
-        for (const auto& [kind, x] : std::vector<std::pair<K, float>>{
-                 {K::MouseDown, 0}, {K::MouseMove, dx / 3}, {K::MouseMove, dx}, {K::MouseUp, dx}}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = {from.x + x, from.y};
-            Engine::Input::Current().Inject(e);
-            Pump.Step();
-        }
-        Frames(30);
-    }
+    void Swipe(const EventRewardPopUpVc& popup, float dx) { Drag(*Quillfern::UI::FindRect(popup, "Viewer"), dx); }
 
     LiveOpsPopupsSceneSettings Extra;
     std::shared_ptr<LiveOpsEvent> Event;

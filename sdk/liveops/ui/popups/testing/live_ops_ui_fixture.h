@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -228,6 +229,21 @@ protected:
             Engine::Input::Current().Inject(e);
             Pump.Step();
         }
+    }
+    // A horizontal drag of `dx` from the centre of `rect`, then the time a page move takes.
+    void Drag(const Engine::UI::RectTransform& rect, float dx) {
+        const auto c = rect.GetWorldCorners();
+        const Engine::Vector2 from{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        using K = Engine::Input::InputEvent::Kind;
+        for (const auto& [kind, x] : std::vector<std::pair<K, float>>{
+                 {K::MouseDown, 0}, {K::MouseMove, dx / 3}, {K::MouseMove, dx}, {K::MouseUp, dx}}) {
+            Engine::Input::InputEvent e;
+            e.kind = kind;
+            e.position = {from.x + x, from.y};
+            Engine::Input::Current().Inject(e);
+            Pump.Step();
+        }
+        Frames(30);
     }
     // The canvases drawn offscreen, kept as <temp>/hd_ui_screens/<name>.png.
     std::shared_ptr<Engine::Texture> Shot(const std::string& name) {

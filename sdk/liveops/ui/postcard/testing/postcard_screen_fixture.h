@@ -84,20 +84,7 @@ protected:
     }
 
     // A horizontal drag of `dx` over the cards, then the page move's time.
-    void Swipe(const PostcardScreenVc& screen, float dx) {
-        const auto c = Quillfern::UI::FindRect(screen, "Viewport")->GetWorldCorners();
-        const Engine::Vector2 from{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        using K = Engine::Input::InputEvent::Kind;
-        for (const auto& [kind, x] : std::vector<std::pair<K, float>>{
-                 {K::MouseDown, 0}, {K::MouseMove, dx / 3}, {K::MouseMove, dx}, {K::MouseUp, dx}}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = {from.x + x, from.y};
-            Engine::Input::Current().Inject(e);
-            Pump.Step();
-        }
-        Frames(30);
-    }
+    void Swipe(const PostcardScreenVc& screen, float dx) { Drag(*Quillfern::UI::FindRect(screen, "Viewport"), dx); }
 
     LiveOpsPopupsSceneSettings Screens;
     std::shared_ptr<LiveOpsEvent> Event;
