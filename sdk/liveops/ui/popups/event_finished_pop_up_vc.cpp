@@ -1,5 +1,9 @@
 #include "sdk/liveops/ui/popups/event_finished_pop_up_vc.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/device_profile.h"
@@ -33,6 +37,23 @@ void StartFont(Engine::UI::Text* text) {
     if (!text) return;
     if (auto font = text->GetGameObject().GetComponent<Quillfern::Localization::LocalizedRichTextFont>())
         font->OnStarted();
+}
+
+// The time ran out: the timer line reads the event's countdown at zero, in the
+// module's countdown format and the player's language. A longer text than the
+// template's box grows it to the right, clear of the icon on its left.
+void ShowRunOutTime(Engine::GameObject& timer) {
+    auto text = timer.GetComponentInChildren<Engine::UI::Text>();
+    if (!text) return;
+    StartFont(text.get());
+    text->SetText(LiveOpsLocalization::FormatTimer(std::chrono::milliseconds::zero()));
+    if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&text->GetTransform())) {
+        const auto size = rect->SizeDelta();
+        const float width = std::max(size.x, std::ceil(text->PreferredWidth()));
+        const auto at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({at.x + (width - size.x) / 2, at.y});
+        rect->SetSizeDelta({width, size.y});
+    }
 }
 
 }  // namespace
@@ -131,6 +152,7 @@ void EventFinishedPopUpVc::BuildLayout() {
         _timerInstance = Engine::Instantiate(*_timerTemplate, _elementsParent);
         _timerInstance->SetActive(true);
         timer = dynamic_cast<Engine::UI::RectTransform*>(&_timerInstance->GetTransform());
+        ShowRunOutTime(*_timerInstance);
     }
     _dynamicConfigurator->ConfigureTimer(timer);
     if (_messageText) {

@@ -144,6 +144,10 @@ TEST_F(EventFinishedPopupTest, ALostOrMissedEventShowsTheNextTimeTextsAndTheTime
         EXPECT_EQ(TextOf(*popup, "Label"), "OK");
         ASSERT_TRUE(popup->TimerInstance());
         EXPECT_TRUE(popup->TimerInstance()->ActiveInHierarchy());
+        // The run-out countdown in the event's own units, not the template's placeholder.
+        auto timerText = popup->TimerInstance()->GetComponentInChildren<Engine::UI::Text>();
+        ASSERT_TRUE(timerText);
+        EXPECT_EQ(timerText->GetText(), "0m 00s");
         EXPECT_TRUE(std::dynamic_pointer_cast<LiveOpsFinishLayoutEventIcon>(popup->FinishLayout()))
             << "only a won postcard event shows its medals";
         if (c.status == Status::Partially) Shot("liveops_finish_lost_tablet_landscape");
