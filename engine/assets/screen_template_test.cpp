@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "hd_source_dir.h"
 
@@ -137,6 +138,50 @@ TEST_F(ScreenTemplateTest, UnknownComponentsFieldsAndValuesAreRefusedByName) {
     }
     auto missing = store.Instantiate("NoSuchWindow", DeviceKind::Phone, false);
     EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+}
+
+// A title set to auto-size shrinks into its box, down to its smallest size at most; one without keeps its size
+// and runs out of the box. A size bound that is not above 0 is refused by name.
+TEST_F(ScreenTemplateTest, ATextSetToAutoSizeFitsItsBoxBetweenItsSizeBounds) {
+    const auto title = [](const std::string& extra) {
+        return R"({"root": {"name": "W", "children": [{"name": "Title", "rect": {"sizeDelta": [200, 30]},
+            "components": [{"type": "Text", "text": "Hafenpostkarten-Sommerwettbewerb", "fontSize": 22, "wrap": false)" +
+               extra + "}]}]}}";
+    };
+    auto fitted = Make(title(R"(, "autoSize": true, "minFontSize": 8, "maxFontSize": 22)"));
+    ASSERT_TRUE(fitted.object) << fitted.error;
+    auto text = fitted.object->GetComponentInChildren<UI::Text>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->Settings().autoSize);
+    EXPECT_FLOAT_EQ(text->Settings().minSize, 8);
+    EXPECT_FLOAT_EQ(text->Settings().maxSize, 22);
+    ASSERT_TRUE(text->Layout());
+    EXPECT_TRUE(text->Layout()->Fits());
+    EXPECT_LT(text->Layout()->FontSize(), 22);
+    EXPECT_GE(text->Layout()->FontSize(), 8);
+    EXPECT_LE(text->Layout()->Width(), 200);
+
+    // The same title with its smallest size too large for the box stops there.
+    auto floor = Make(title(R"(, "autoSize": true, "minFontSize": 20, "maxFontSize": 22)"));
+    ASSERT_TRUE(floor.object) << floor.error;
+    EXPECT_FLOAT_EQ(floor.object->GetComponentInChildren<UI::Text>()->Layout()->FontSize(), 20);
+
+    auto fixed = Make(title(""));
+    ASSERT_TRUE(fixed.object) << fixed.error;
+    auto plain = fixed.object->GetComponentInChildren<UI::Text>();
+    EXPECT_FALSE(plain->Settings().autoSize);
+    EXPECT_FLOAT_EQ(plain->Layout()->FontSize(), 22);
+    EXPECT_GT(plain->Layout()->Width(), 200);
+
+    for (const char* bad : {R"(, "minFontSize": 0)", R"(, "maxFontSize": -4)"}) {
+        SCOPED_TRACE(bad);
+        auto refused = Make(title(bad));
+        EXPECT_FALSE(refused.object);
+        EXPECT_NE(refused.error.find("a size above 0 is expected"), std::string::npos) << refused.error;
+    }
+    auto notBool = Make(title(R"(, "autoSize": 1)"));
+    EXPECT_FALSE(notBool.object);
+    EXPECT_NE(notBool.error.find("Text.autoSize"), std::string::npos) << notBool.error;
 }
 
 // A burst set in a window template waits, in the template and in a window made from it, until it is played.

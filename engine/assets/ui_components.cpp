@@ -33,6 +33,15 @@ ComponentRegistry::Entry& Type(ComponentRegistry& r, const std::string& name) {
     return RegisterType<T>(r, name);
 }
 
+// A text's size bound: a number above 0.
+Error ReadFontSize(const json& j, float& out) {
+    float v = 0;
+    if (auto err = ReadFloat(j, v)) return err;
+    if (!(v > 0)) return "a size above 0 is expected";
+    out = v;
+    return std::nullopt;
+}
+
 template <typename T>
 void GraphicFields(ComponentRegistry::Entry& e) {
     Add<T>(e, "color", [](T& g, const json& j) {
@@ -139,6 +148,10 @@ void RegisterUiComponents(ComponentRegistry& r) {
             });
         };
         setting("fontSize", [](TextSettings& s, const json& j) { return ReadFloat(j, s.fontSize); });
+        // Auto-size: the text takes the largest whole size from minFontSize to maxFontSize that fits its box.
+        setting("autoSize", [](TextSettings& s, const json& j) { return ReadBool(j, s.autoSize); });
+        setting("minFontSize", [](TextSettings& s, const json& j) { return ReadFontSize(j, s.minSize); });
+        setting("maxFontSize", [](TextSettings& s, const json& j) { return ReadFontSize(j, s.maxSize); });
         setting("bold", [](TextSettings& s, const json& j) { return ReadBool(j, s.bold); });
         setting("wrap", [](TextSettings& s, const json& j) { return ReadBool(j, s.wrap); });
         static const char* const horizontal[] = {"Left", "Center", "Right", "Justified"};
