@@ -5,7 +5,8 @@
 // against the services' live-ops service ("<services>/liveops"), with the
 // deep link that waits at start. The module's windows (its popups, from the
 // packaged templates/liveops, and the event screens) sit on a canvas of
-// their own above the menu's; the event screen is chosen by the event's
+// their own above the menu's; an event's medals are claimed with the awards
+// manager; the event screen is chosen by the event's
 // kind (LiveOpsEventScreens), and the banner's components are named for the
 // event's banner templates before any loads. The current game's starts and wins reach
 // the sender through its state changes, its saves through the save provider;
@@ -19,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
+#include "game/adapters/liveops/harrowdeck_live_ops_awards.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_progress_collection.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_event_screens.h"
@@ -170,6 +172,8 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     settings.CdnUrl = host + LiveOps::LiveOpsSettings::CdnPath;
     settings.SetAppVersion(_settings.AppVersion);
     live.Controller = std::make_shared<LiveOps::LiveOpsController>(std::move(settings));
+    // An event's medals are the player's awards: claimed with the awards manager, their thumbnails cached.
+    live.Controller->Awards = std::make_shared<LO::HarrowdeckLiveOpsAwards>();
     // The module's own windows, on a canvas above the menu's, kept across scenes with the root.
     live.WindowsObject =
         MakeRootWindowsCanvas("LiveOpsWindowsManager", GetGameObject().GetTransform(), LiveOpsWindowsSortingOrder);
