@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
@@ -40,20 +41,38 @@ void StartFont(Engine::UI::Text* text) {
 }
 
 // The time ran out: the timer line reads the event's countdown at zero, in the
-// module's countdown format and the player's language. A longer text than the
-// template's box grows it to the right, clear of the icon on its left.
+// module's countdown format and the player's language. The text's box takes
+// the text's width from its left edge, and the line's parts (the icon and the
+// text) are centred together on the line again.
 void ShowRunOutTime(Engine::GameObject& timer) {
     auto text = timer.GetComponentInChildren<Engine::UI::Text>();
     if (!text) return;
     StartFont(text.get());
     text->SetText(LiveOpsLocalization::FormatTimer(std::chrono::milliseconds::zero()));
-    if (auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&text->GetTransform())) {
-        const auto size = rect->SizeDelta();
-        const float width = std::max(size.x, std::ceil(text->PreferredWidth()));
-        const auto at = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({at.x + (width - size.x) / 2, at.y});
-        rect->SetSizeDelta({width, size.y});
+    auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&text->GetTransform());
+    if (!rect || rect->AnchorMin().x != rect->AnchorMax().x) return;
+    const auto size = rect->SizeDelta();
+    const float width = std::ceil(text->PreferredWidth());
+    const auto at = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({at.x + (width - size.x) * rect->Pivot().x, at.y});
+    rect->SetSizeDelta({width, size.y});
+
+    // The parts anchored at the line's middle, by their left and right edges.
+    std::vector<Engine::UI::RectTransform*> parts;
+    float left = 0, right = 0;
+    for (std::size_t i = 0; i < timer.GetTransform().ChildCount(); ++i) {
+        auto* part = dynamic_cast<Engine::UI::RectTransform*>(&timer.GetTransform().GetChild(i));
+        if (!part || !part->GetGameObject().ActiveSelf() || part->AnchorMin().x != 0.5f || part->AnchorMax().x != 0.5f)
+            continue;
+        const float w = part->SizeDelta().x;
+        const float from = part->AnchoredPosition().x - part->Pivot().x * w;
+        left = parts.empty() ? from : std::min(left, from);
+        right = parts.empty() ? from + w : std::max(right, from + w);
+        parts.push_back(part);
     }
+    if (parts.empty()) return;
+    const float shift = -(left + right) / 2;
+    for (auto* part : parts) part->SetAnchoredPosition(part->AnchoredPosition() + Engine::Vector2{shift, 0});
 }
 
 }  // namespace

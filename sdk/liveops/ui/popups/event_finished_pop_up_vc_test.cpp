@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/core/exceptions.h"
@@ -148,6 +149,19 @@ TEST_F(EventFinishedPopupTest, ALostOrMissedEventShowsTheNextTimeTextsAndTheTime
         auto timerText = popup->TimerInstance()->GetComponentInChildren<Engine::UI::Text>();
         ASSERT_TRUE(timerText);
         EXPECT_EQ(timerText->GetText(), "0m 00s");
+        {
+            // Its icon and text stand apart, centred together on the line.
+            const auto line =
+                static_cast<Engine::UI::RectTransform&>(popup->TimerInstance()->GetTransform()).GetWorldCorners();
+            auto* iconPart = Engine::FindDescendant(popup->TimerInstance()->GetTransform(), "Icon");
+            ASSERT_NE(iconPart, nullptr);
+            const auto icon = static_cast<Engine::UI::RectTransform&>(*iconPart).GetWorldCorners();
+            const auto words =
+                static_cast<const Engine::UI::RectTransform&>(timerText->GetTransform()).GetWorldCorners();
+            EXPECT_GE(words[0].x - icon[2].x, 4) << "the countdown touches its icon";
+            EXPECT_NEAR(words[2].x - words[0].x, timerText->PreferredWidth(), 1.5);
+            EXPECT_NEAR((icon[0].x + words[2].x) / 2, (line[0].x + line[2].x) / 2, 1) << "the line's parts off centre";
+        }
         EXPECT_TRUE(std::dynamic_pointer_cast<LiveOpsFinishLayoutEventIcon>(popup->FinishLayout()))
             << "only a won postcard event shows its medals";
         if (c.status == Status::Partially) Shot("liveops_finish_lost_tablet_landscape");
