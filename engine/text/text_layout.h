@@ -52,6 +52,7 @@ struct TextSettings {
     bool rightToLeft = false;
     bool richText = true;
     TextOverflow overflow = TextOverflow::Overflow;
+    friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };
 
 struct PositionedGlyph {
