@@ -1,7 +1,8 @@
 // Render benchmarks: one frame of a table scene at 1080×1920 — 52 card sprites,
 // a background and 50 UI texts — split into the CPU side (frame update and
 // draw-list build, texts re-meshed from their cached layouts) and the
-// offscreen rasterisation; and the shaping of a 100-character label.
+// offscreen rasterisation; the shaping of a 100-character label, and the
+// auto-size search of a label whose long word has to shrink.
 
 #include <benchmark/benchmark.h>
 
@@ -109,5 +110,23 @@ void BM_ShapeLabel100(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShapeLabel100)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoSizeLongWord(benchmark::State& state) {
+    std::string error;
+    const auto font = Font::Default(error);
+    TextSettings s;
+    s.autoSize = true;
+    s.minSize = 10;
+    s.maxSize = 72;
+    s.width = 300;
+    s.height = 120;
+    const char* const text = "Die Sommerwiesenwanderung beginnt";
+    TextLayout::Build(*font, text, s);  // warm: the fonts are open
+    for (auto _ : state) {
+        TextLayout layout = TextLayout::Build(*font, text, s);
+        benchmark::DoNotOptimize(layout.Glyphs().data());
+    }
+}
+BENCHMARK(BM_AutoSizeLongWord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -259,6 +259,7 @@ struct LayoutBuilder {
         std::uint32_t start;
         std::uint32_t end;  // exclusive, without the newline
         bool lastOfParagraph;
+        bool endsInsideWord = false;  // cut inside a word longer than the line
     };
 
     std::vector<LineRange> BreakLines(float maxWidth) const {
@@ -277,8 +278,9 @@ struct LayoutBuilder {
                     lastBreak = i;
                 const float w = advance[i];
                 if (wrap && !IsSpace(t[i]) && i > start && width + w > maxWidth + 0.01f) {
-                    const std::uint32_t at = lastBreak > start ? lastBreak : i;
-                    lines.push_back({start, at, false});
+                    const bool insideWord = lastBreak <= start;
+                    const std::uint32_t at = insideWord ? i : lastBreak;
+                    lines.push_back({start, at, false, insideWord});
                     start = at;
                     lastBreak = start;
                     width = 0;
@@ -351,15 +353,18 @@ TextLayout TextLayout::Build(const Font& font, std::string_view text, const Text
         return layout;
     };
     if (!settings.autoSize) return attempt(settings.fontSize);
+    // A size fits when the text is inside the box without cutting a word. Only when even the smallest
+    // size does not fit that way is it taken anyway (cutting words, or overflowing).
+    auto fits = [](const TextLayout& l) { return l.Fits() && !l.SplitsAWord(); };
     int lo = static_cast<int>(std::ceil(settings.minSize));
     int hi = static_cast<int>(std::floor(settings.maxSize));
     if (hi < lo) hi = lo;
     TextLayout best = attempt(static_cast<float>(lo));
-    if (!best.Fits()) return best;
+    if (!fits(best)) return best;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
         TextLayout l = attempt(static_cast<float>(mid));
-        if (l.Fits()) {
+        if (fits(l)) {
             lo = mid;
             best = std::move(l);
         } else {
@@ -411,6 +416,7 @@ void LayoutBuilder::Assemble(LayoutBuilder& b, TextLayout& out, const std::vecto
         line.characterCount = r.end - r.start + (r.lastOfParagraph && r.end < b.parsed.text.size() ? 1 : 0);
         b.Metrics(r, line);
         line.width = b.LineWidth(r);
+        out._splitsAWord = out._splitsAWord || r.endsInsideWord;
         baseline += li == 0 ? line.ascender : line.lineHeight;
         line.baseline = baseline;
         // This line's pieces of runs, then visual order (rule L2).

@@ -31,7 +31,8 @@ enum class TextOverflow { Overflow, Truncate };
 
 struct TextSettings {
     float fontSize = 24;
-    // Auto-size: the largest whole size in [minSize, maxSize] that fits the box.
+    // Auto-size: the largest whole size in [minSize, maxSize] that fits the box
+    // without cutting a word; minSize when none does.
     bool autoSize = false;
     float minSize = 10;
     float maxSize = 72;
@@ -51,6 +52,7 @@ struct TextSettings {
     bool rightToLeft = false;
     bool richText = true;
     TextOverflow overflow = TextOverflow::Overflow;
+    friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };
 
 struct PositionedGlyph {
@@ -103,6 +105,9 @@ public:
     [[nodiscard]] float Height() const { return _height; }
     // Whether the text fits the box (width and height, when given).
     [[nodiscard]] bool Fits() const { return _fits; }
+    // Whether a line was cut inside a word (one longer than the line). Breaks
+    // between CJK or Thai characters are not cuts.
+    [[nodiscard]] bool SplitsAWord() const { return _splitsAWord; }
     // The tight box of the glyphs' outlines in layout space.
     [[nodiscard]] Rect InkBox() const { return _ink; }
 
@@ -116,6 +121,7 @@ private:
     float _width = 0;
     float _height = 0;
     bool _fits = true;
+    bool _splitsAWord = false;
     Rect _ink;
     friend struct LayoutBuilder;
 };

@@ -149,6 +149,79 @@ TEST_F(TextFixture, AutoSizePicksTheLargestSizeThatFits) {
     EXPECT_FALSE(TextLayout::Build(*font, "Daily Challenge", bigger).Fits());
 }
 
+// Auto-size prefers a smaller size to cutting a word: the box widths below are
+// fractions of the longest word's width at the largest size.
+TEST_F(TextFixture, AutoSizeShrinksALongWordInsteadOfCuttingIt) {
+    enum class Picks { Max, Between, Min };
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* longestWord;
+        float boxOfWord;  // the box width over the longest word's width at the largest size
+        float height;     // 0: no height limit
+        bool rightToLeft;
+        Picks picks;
+        bool splits;
+    };
+    constexpr float Min = 10, Max = 24;
+    const Case cases[] = {
+        {"a short text keeps the largest size", "Play now", "Play", 3, 0, false, Picks::Max, false},
+        {"words wrap at spaces at the largest size", "Die Sommerwiese wartet", "Sommerwiese", 1.05f, 0, false,
+         Picks::Max, false},
+        {"a long word shrinks", "Sommerwiesen", "Sommerwiesen", 0.8f, 0, false, Picks::Between, false},
+        {"a long word shrinks though two lines fit", "Die Sommerwiesen", "Sommerwiesen", 0.8f, 70, false,
+         Picks::Between, false},
+        {"a word too long even at the smallest size is cut there", "Sommerwiesen", "Sommerwiesen", 0.3f, 0, false,
+         Picks::Min, true},
+        {"CJK text breaks between characters at the largest size", "\u4E2D\u6587\u5B57\u4E2D\u6587\u5B57",
+         "\u4E2D\u6587\u5B57\u4E2D\u6587\u5B57", 0.5f, 0, false, Picks::Max, false},
+        {"right-to-left words wrap at spaces at the largest size", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645",
+         "\u0645\u0631\u062D\u0628\u0627", 1.2f, 0, true, Picks::Max, false},
+        {"a long right-to-left word shrinks", "\u0627\u0644\u0645\u0633\u062A\u0643\u0634\u0641\u0648\u0646",
+         "\u0627\u0644\u0645\u0633\u062A\u0643\u0634\u0641\u0648\u0646", 0.8f, 0, true, Picks::Between, false},
+        {"a right-to-left word too long even at the smallest size is cut there",
+         "\u0627\u0644\u0645\u0633\u062A\u0643\u0634\u0641\u0648\u0646",
+         "\u0627\u0644\u0645\u0633\u062A\u0643\u0634\u0641\u0648\u0646", 0.3f, 0, true, Picks::Min, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextSettings s;
+        s.autoSize = true;
+        s.minSize = Min;
+        s.maxSize = Max;
+        s.rightToLeft = c.rightToLeft;
+        s.width = TextLayout::PreferredWidth(*font, c.longestWord, Size(Max)) * c.boxOfWord;
+        s.height = c.height;
+        const TextLayout l = TextLayout::Build(*font, c.text, s);
+        EXPECT_EQ(l.SplitsAWord(), c.splits);
+        switch (c.picks) {
+            case Picks::Max:
+                EXPECT_FLOAT_EQ(l.FontSize(), Max);
+                break;
+            case Picks::Min:
+                EXPECT_FLOAT_EQ(l.FontSize(), Min);
+                EXPECT_GE(l.LineCount(), 2u);
+                break;
+            case Picks::Between: {
+                EXPECT_GT(l.FontSize(), Min);
+                EXPECT_LT(l.FontSize(), Max);
+                EXPECT_TRUE(l.Fits());
+                // The next size up cuts the word (or leaves the box): this is the largest that does not.
+                TextSettings next = s;
+                next.autoSize = false;
+                next.fontSize = l.FontSize() + 1;
+                const TextLayout bigger = TextLayout::Build(*font, c.text, next);
+                EXPECT_TRUE(bigger.SplitsAWord() || !bigger.Fits());
+                break;
+            }
+        }
+        if (!c.splits) {
+            EXPECT_TRUE(l.Fits());
+            EXPECT_LE(l.Width(), s.width + 0.01f);
+        }
+    }
+}
+
 TEST_F(TextFixture, ArabicRunIsShapedAndLaidOutRightToLeft) {
     const TextLayout l = TextLayout::Build(*font, "سلام", Size(32));
     ASSERT_FALSE(l.Glyphs().empty());

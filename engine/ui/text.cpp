@@ -1,7 +1,6 @@
 #include "engine/ui/text.h"
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -77,17 +76,12 @@ const TextLayout* Text::Layout() {
     const Font* f = UsedFont();
     if (!f) return nullptr;
     const TextSettings s = PixelSettings();
-    std::string key = _text;
-    // A layout belongs to the font it was made with.
-    key += '\x1f' + std::to_string(reinterpret_cast<std::uintptr_t>(f)) + '\x1f';
-    for (float v : {s.fontSize, s.width, s.height, s.lineSpacing, s.characterSpacing}) key += std::to_string(v) + ",";
-    key += std::to_string(static_cast<int>(s.horizontal) * 16 + static_cast<int>(s.vertical) * 4 + s.wrap * 2 +
-                          s.autoSize);
-    key += std::to_string(s.color.r) + "." + std::to_string(s.color.g) + "." + std::to_string(s.color.b) + "." +
-           std::to_string(s.color.a);
-    if (!_layout || key != _layoutKey) {
+    if (!_layout || s != _layoutSettings || _text != _layoutText || f != _layoutFont) {
         _layout = TextLayout::Build(*f, _text, s);
-        _layoutKey = std::move(key);
+        _layoutSettings = s;
+        _layoutText = _text;
+        _layoutFont = f;
+        _layoutFontHold = font;
     }
     return &*_layout;
 }

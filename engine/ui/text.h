@@ -63,8 +63,14 @@ private:
     [[nodiscard]] TextSettings PixelSettings() const;
     std::string _text;
     TextSettings _settings;
+    // The layout and what it was made from: every setting (the box, the
+    // size bounds, ...), the text and the font.
     std::optional<TextLayout> _layout;
-    std::string _layoutKey;
+    TextSettings _layoutSettings;
+    std::string _layoutText;
+    const Font* _layoutFont = nullptr;
+    // Keeps the layout's font (and so the faces its glyphs point to) alive.
+    std::shared_ptr<const Font> _layoutFontHold;
 };
 
 }  // namespace Engine::UI
