@@ -64,7 +64,7 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> PairList(const nlohmann::js
 }  // namespace
 
 EventService::EventService(Server& server, int cdnCount, std::string hostPath)
-    : _server(server), _cdnCount(cdnCount), _hostPath(std::move(hostPath)) {
+    : CdnHostedService(server, cdnCount, std::move(hostPath), ConfigRoute, CdnRoute) {
     // The routes live in the server, so they may hold it by reference.
     _server.SetRoute("GET", ConfigPath(), [state = _state](const RecordedRequest&) {
         Reply reply;
@@ -79,14 +79,6 @@ EventService::EventService(Server& server, int cdnCount, std::string hostPath)
         reply.Body = EncodeCdnResponse(state->Success(), bases, state->errors);
         return reply;
     });
-}
-
-std::string EventService::PackagePath(int cdn, const std::string& url) const {
-    return CdnFilePath(_hostPath, cdn, url);
-}
-
-std::vector<std::string> EventService::CdnBases() const {
-    return CdnFolderBases(Host(), _cdnCount);
 }
 
 void EventService::SetCdns(std::vector<std::string> cdns) {

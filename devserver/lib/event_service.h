@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/lib/cdn_folders.h"
 #include "devserver/lib/dev_server.h"
 
 namespace Harrowdeck::DevServer {
@@ -48,7 +49,7 @@ struct EventServiceEvent {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> Avatars;  // avatar id, value
 };
 
-class EventService {
+class EventService : public CdnHostedService {
 public:
     static constexpr const char* ConfigRoute = "/api/v2/event_core";
     static constexpr const char* CdnRoute = "/api/v2/coord";
@@ -56,16 +57,6 @@ public:
     // Registers the two routes below hostPath and the CDN folders
     // hostPath + "/cdn1" .. "/cdnN".
     explicit EventService(Server& server, int cdnCount = 2, std::string hostPath = "/events");
-
-    // The event service's host: the server's base address and the host path.
-    [[nodiscard]] std::string Host() const { return _server.BaseUrl() + _hostPath; }
-    [[nodiscard]] std::string ConfigPath() const { return _hostPath + ConfigRoute; }
-    [[nodiscard]] std::string CdnPath() const { return _hostPath + CdnRoute; }
-    [[nodiscard]] std::string ConfigUrl() const { return _server.BaseUrl() + ConfigPath(); }
-    [[nodiscard]] std::string CdnUrl() const { return _server.BaseUrl() + CdnPath(); }
-    // The server path of a package file on one CDN (1-based).
-    [[nodiscard]] std::string PackagePath(int cdn, const std::string& url) const;
-    [[nodiscard]] std::vector<std::string> CdnBases() const;
 
     // The list "coord" answers; defaults to CdnBases().
     void SetCdns(std::vector<std::string> cdns);
@@ -104,9 +95,6 @@ private:
         [[nodiscard]] bool Success() const { return success.value_or(errors.empty()); }
     };
 
-    Server& _server;
-    int _cdnCount;
-    std::string _hostPath;
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
 

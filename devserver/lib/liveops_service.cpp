@@ -21,7 +21,7 @@ Reply JsonReply(const nlohmann::json& body, const std::string& etag) {
 }  // namespace
 
 LiveOpsService::LiveOpsService(Server& server, int cdnCount, std::string hostPath)
-    : _server(server), _cdnCount(cdnCount), _hostPath(std::move(hostPath)) {
+    : CdnHostedService(server, cdnCount, std::move(hostPath), ConfigRoute, CdnRoute) {
     _server.SetRoute("GET", ConfigPath(), [state = _state](const RecordedRequest&) {
         std::lock_guard lock(state->mutex);
         return JsonReply({{"content", state->events}}, state->etag);
@@ -36,14 +36,6 @@ LiveOpsService::LiveOpsService(Server& server, int cdnCount, std::string hostPat
             state->cdns ? *state->cdns : CdnFolderBases(server.BaseUrl() + host, cdnCount);
         return JsonReply({{"success", true}, {"content", {{"api", bases}}}}, state->cdnEtag);
     });
-}
-
-std::string LiveOpsService::PackagePath(int cdn, const std::string& url) const {
-    return CdnFilePath(_hostPath, cdn, url);
-}
-
-std::vector<std::string> LiveOpsService::CdnBases() const {
-    return CdnFolderBases(Host(), _cdnCount);
 }
 
 void LiveOpsService::SetEvents(nlohmann::json events, std::string etag) {

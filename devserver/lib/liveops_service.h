@@ -24,25 +24,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/lib/cdn_folders.h"
 #include "devserver/lib/dev_server.h"
 
 namespace Harrowdeck::DevServer {
 
-class LiveOpsService {
+class LiveOpsService : public CdnHostedService {
 public:
     static constexpr const char* ConfigRoute = "/api/v1/event";
     static constexpr const char* CdnRoute = "/api/coord";
 
     explicit LiveOpsService(Server& server, int cdnCount = 2, std::string hostPath = "/liveops");
-
-    [[nodiscard]] std::string Host() const { return _server.BaseUrl() + _hostPath; }
-    [[nodiscard]] std::string ConfigPath() const { return _hostPath + ConfigRoute; }
-    [[nodiscard]] std::string CdnPath() const { return _hostPath + CdnRoute; }
-    [[nodiscard]] std::string ConfigUrl() const { return _server.BaseUrl() + ConfigPath(); }
-    [[nodiscard]] std::string CdnUrl() const { return _server.BaseUrl() + CdnPath(); }
-    // The server path of a package file on one CDN (1-based).
-    [[nodiscard]] std::string PackagePath(int cdn, const std::string& url) const;
-    [[nodiscard]] std::vector<std::string> CdnBases() const;
 
     // The event entries (a JSON array) and the list's ETag (empty: none sent).
     void SetEvents(nlohmann::json events, std::string etag);
@@ -67,9 +59,6 @@ private:
         std::vector<std::string> cdnErrors;
     };
 
-    Server& _server;
-    int _cdnCount;
-    std::string _hostPath;
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
 

@@ -5,10 +5,12 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_clip.h"
+#include "game/save/services/audio_manager.h"
 
 namespace {
 
@@ -42,35 +44,12 @@ TEST(SoundsTest, EverySoundIdHasAPlayableFile) {
     std::ifstream in(SoundDir + "/index.json");
     ASSERT_TRUE(in);
     const auto index = nlohmann::json::parse(in);
-    const char* ids[] = {"ButtonClick",
-                         "AutoSolveReached",
-                         "Fail",
-                         "Firework",
-                         "Flip",
-                         "Hint",
-                         "Undo",
-                         "HighscoreBeatenGameScreen",
-                         "WinScreenHighscore",
-                         "WinScreenNoHighscore",
-                         "HighscoreNoMoreMoves",
-                         "Cards",
-                         "NewDeal",
-                         "OutOfMoves",
-                         "Win",
-                         "SpiderStart",
-                         "SpiderDealFromWaste",
-                         "SpiderMoveToFoundation",
-                         "SpiderWin",
-                         "LiveOpsButtonClick",
-                         "LiveOpsWinSound",
-                         "LiveOpsTrophySound",
-                         "ShopCollect",
-                         "ShopReveal",
-                         "rate_us_click",
-                         "WidgetCoinsCollect",
-                         "WinSound",
-                         "TrophySound"};
-    for (const char* id : ids) {
+    // Every sound the game plays by its type, and those played by name.
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < Harrowdeck::Core::Data::SoundTypeCount; ++i)
+        ids.emplace_back(Harrowdeck::Core::Data::SoundTypeName(static_cast<Harrowdeck::Core::Data::SoundType>(i)));
+    for (const char* id : {"rate_us_click", "WidgetCoinsCollect", "WinSound", "TrophySound"}) ids.emplace_back(id);
+    for (const auto& id : ids) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(index["sounds"].contains(id));
         const auto clip = Load(index["sounds"][id].get<std::string>());

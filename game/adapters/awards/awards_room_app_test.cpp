@@ -20,6 +20,7 @@ namespace {
 using Quillfern::Awards::AwardsScreenVc;
 using Testing::AwardsRoomApp;
 using Testing::HarrowdeckAwardsManager;
+using Testing::Inside;
 
 class AwardsRoomDeviceApp : public AwardsRoomApp, public ::testing::WithParamInterface<const char*> {};
 
@@ -70,11 +71,7 @@ TEST_P(AwardsRoomDeviceApp, TheMeHubOpensTheTrophyRoomAndTheBackKeyClosesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, AwardsRoomDeviceApp,
                          ::testing::Values("phone-portrait", "tablet-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceTestName);
 
 // The trophy room as drawn on phones and tablets, in English, German and Japanese: the room and its
 // tabs lie inside the safe area with their labels in their boxes.
@@ -123,11 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, AwardsRoomLookApp,
                          ::testing::Values(LookCase{"phone-portrait", "en"}, LookCase{"phone-portrait", "de"},
                                            LookCase{"phone-portrait", "ja"}, LookCase{"tablet-landscape", "de"},
                                            LookCase{"tablet-portrait", "ja"}),
-                         [](const auto& info) {
-                             std::string name = std::string(info.param.device) + info.param.language;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceLanguageTestName<LookCase>);
 
 }  // namespace
 }  // namespace Harrowdeck::App

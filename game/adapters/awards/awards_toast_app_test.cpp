@@ -22,6 +22,7 @@ namespace {
 using Quillfern::Awards::EventCellView;
 using Quillfern::Awards::StubCellState;
 using Testing::AwardsRoomApp;
+using Testing::Inside;
 
 // The medal's cell under `root`, or null.
 EventCellView* MedalCell(const Engine::GameObject& root) {
@@ -177,11 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, AwardsToastLookApp,
                                            ToastLookCase{"phone-portrait", "ja", "接続が不安定です"},
                                            ToastLookCase{"tablet-landscape", "ja", "接続が不安定です"},
                                            ToastLookCase{"tablet-portrait", "de", "Schwache Verbindung"}),
-                         [](const auto& info) {
-                             std::string name = std::string(info.param.device) + info.param.language;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceLanguageTestName<ToastLookCase>);
 
 }  // namespace
 }  // namespace Harrowdeck::App

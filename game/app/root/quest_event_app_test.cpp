@@ -115,11 +115,6 @@ protected:
             600);
         return screen && screen->IsShown() && screen->IsSubscribed() ? screen : nullptr;
     }
-    Engine::Color32 Pixel(Engine::Vector2 at) {
-        pump.Step(Frame);
-        const auto frame = driver->Frames().Capture();
-        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
-    }
     void ShootTwice(const std::string& name) {
         Shoot(name);
         pump.StepFor(0.1);

@@ -84,12 +84,6 @@ protected:
         return image->Sprite()->GetTexture()->Name();
     }
 
-    Engine::Color32 Pixel(Engine::Vector2 at) {
-        pump.Step(Frame);
-        const auto frame = driver->Frames().Capture();
-        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
-    }
-
     std::shared_ptr<BR::BramblerunController> quest;
 };
 

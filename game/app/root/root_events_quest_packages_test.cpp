@@ -45,15 +45,6 @@ protected:
         })) << "the served quest did not launch with its four packages";
     }
     static BR::BramblerunEventBanner* Card() { return CarouselCard<BR::BramblerunEventBanner>(); }
-    // The pixel drawn at `fraction` of the rect (0,0 its lower left corner).
-    Engine::Color32 PixelIn(const Engine::UI::RectTransform& rect, float fx, float fy) {
-        pump.Step(Frame);
-        const auto c = rect.GetWorldCorners();
-        const float x = c[0].x + (c[2].x - c[0].x) * fx;
-        const float y = c[0].y + (c[2].y - c[0].y) * fy;
-        const auto frame = driver->Frames().Capture();
-        return frame->GetPixel(static_cast<int>(x), frame->Height() - 1 - static_cast<int>(y));
-    }
 
     std::shared_ptr<Adapters::Events::HarrowdeckBramblerunWrapper> bramble;
     std::shared_ptr<BR::BramblerunController> quest;

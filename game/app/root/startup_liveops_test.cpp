@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,8 @@
 #include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/app/scenes/testing/live_ops_app.h"
+#include "game/app/scenes/testing/live_ops_event_packs.h"
+#include "game/app/scenes/testing/look_checks.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/ui/map/live_ops_map_screen_vc.h"
@@ -33,8 +34,6 @@
 #include "sdk/liveops/ui/postcard/postcard_screen_vc.h"
 #include "sdk/liveops/ui/screens/event_reward_pop_up_vc.h"
 #include "sdk/liveops/ui/screens/live_ops_event_tutorial_pop_up_vc.h"
-#include "sdk/net/bundles/event_asset_bundle.h"
-#include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Harrowdeck::App {
@@ -47,22 +46,16 @@ using Adapters::LiveOps::HarrowdeckLiveOpsProgressCollection;
 using Adapters::LiveOps::HarrowdeckLiveOpsUiAdapter;
 using ::LiveOps::LiveOpsEventState;
 using ::LiveOps::LiveOpsLevelState;
+using Testing::Inside;
 
 constexpr int EventId = 7;
-constexpr int LevelsPackId = 3;
+constexpr int LevelsPackId = Testing::EventLevelsPackId;
 constexpr const char* Stamp = "2026-12-01T07:00:00Z";
 // Two levels whose ids are deal numbers of the game's level store.
 constexpr const char* Sequence =
     R"({"Levels":[{"S":0,"D":1,"Id":"101"},{"S":0,"D":2,"Id":"102"}],"Rewards":[{"type":"hint","level":2,"value":2}]})";
 constexpr const char* Texts =
     R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[{"Key":"k","Value":"v"}]}}]})";
-
-std::string Text(const std::vector<std::uint8_t>& bytes) {
-    return {bytes.begin(), bytes.end()};
-}
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
 
 class StartupLiveOpsTest : public Testing::OnlineStartupFixture {
 protected:
@@ -75,39 +68,11 @@ protected:
         OnlineStartupFixture::TearDown();
         Testing::UseDefaultAppPaths();
     }
-    static ::LiveOps::LiveOpsConfigResource Resource(int id, const std::string& name) {
-        ::LiveOps::LiveOpsConfigResource resource;
-        resource.id = id;
-        resource.updated_at = Stamp;
-        resource.url = "packs/" + name;
-        resource.size = 16;
-        return resource;
-    }
     // One map event of ten days without start conditions, with its three packages.
     void ServeEvent() {
-        ::LiveOps::LiveOpsEventConfig config;
-        config.id = EventId;
-        config.analytics_id = "spring";
-        config.local_prefix = "lo";
-        config.duration = 10 * 86400;
-        config.conditions = std::map<std::string, std::string>{};
-        config.resource_pack = Resource(1, "r");
-        config.localization = Resource(2, "t");
-        config.level_pack = Resource(LevelsPackId, "l");
-        config.custom_awards.emplace();
-        const nlohmann::json event = config;
+        const nlohmann::json event = Testing::TenDayEventConfig(EventId, Stamp);
         liveops.SetEvents(nlohmann::json::array({event}), "etag-1");
-        using Quillfern::Bundles::EventAssetBundle;
-        liveops.SetPackageFile(
-            "packs/r", Text(EventAssetBundle::Build({{{"bundle", "LiveOpsBundleData"}, Bytes("{}")},
-                                                     {{"banner", "LiveOpsBannerData"},
-                                                      Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
-                                                     {{"Banner", "Template"}, Bytes("template")}})));
-        liveops.SetPackageFile("packs/t",
-                               Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(Texts)}})));
-        Quillfern::QFR::QfrPackageWriter writer;
-        writer.AddResource("LiveOpsSequence", Bytes(Sequence));
-        liveops.SetPackageFile("packs/l", Text(writer.Build(Quillfern::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
+        Testing::ServeEventPacks(liveops, "template", Texts, Sequence);
     }
     // Every card of the running game on its foundations, as at the end of a won deal.
     static void AllCardsHome(Session::HarrowdeckGame& game) {
@@ -269,36 +234,12 @@ protected:
     static std::array<Engine::Vector3, 4> Corners(const Engine::UI::RectTransform& rect) {
         return rect.GetWorldCorners();
     }
-    // The colour the app draws at a screen point.
-    Engine::Color32 Pixel(Engine::Vector2 at) {
-        pump.Step(Frame);
-        const auto frame = driver->Frames().Capture();
-        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
-    }
     static bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 24) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
-    static bool Inside(const Engine::UI::RectTransform& rect, const Engine::Rect& area) {
-        const auto c = rect.GetWorldCorners();
-        return c[0].x >= area.x - 1 && c[0].y >= area.y - 1 && c[2].x <= area.x + area.width + 1 &&
-               c[2].y <= area.y + area.height + 1;
-    }
     // Every shown label under `root` whose rect is on the screen keeps its lines inside its box.
     void ExpectLabelsFit(const Engine::GameObject& root, const std::string& screen) {
-        const auto frame = driver->Frames().Capture();
-        const Engine::Rect screenArea{0, 0, static_cast<float>(frame->Width()), static_cast<float>(frame->Height())};
-        for (const auto& label : root.GetComponentsInChildren<Engine::UI::Text>()) {
-            if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
-            const auto& rect = static_cast<const Engine::UI::RectTransform&>(label->GetTransform());
-            if (!Inside(rect, screenArea)) continue;
-            const auto* layout = label->Layout();
-            if (!layout) continue;
-            const auto c = rect.GetWorldCorners();
-            EXPECT_LE(layout->Width(), c[2].x - c[0].x + 1)
-                << screen << ": \"" << label->GetText() << "\" is wider than its box";
-            EXPECT_LE(layout->Height(), c[1].y - c[0].y + 1)
-                << screen << ": \"" << label->GetText() << "\" runs out of its box";
-        }
+        Testing::ExpectLabelsFit(root, FrameArea(), screen, Testing::LabelFit::WidthAndHeight);
     }
     // The popup's panel inside the safe area, its labels fitting; its button taps until it closes.
     template <typename Popup>
@@ -463,11 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LiveOpsScreensLookApp,
                          ::testing::Values(LookCase{"phone-portrait", "en", Finish::All},
                                            LookCase{"tablet-landscape", "en", Finish::Partially},
                                            LookCase{"phone-portrait", "de", Finish::Partially}),
-                         [](const auto& info) {
-                             std::string name = std::string(info.param.device) + info.param.language;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceLanguageTestName<LookCase>);
 
 }  // namespace
 }  // namespace Harrowdeck::App

@@ -44,11 +44,6 @@ protected:
         ASSERT_EQ(localization->IsArabic(), code == "ar");
         pump.StepFor(0.3);
     }
-    Engine::Color32 Pixel(Engine::Vector2 at) {
-        pump.Step(Frame);
-        const auto frame = driver->Frames().Capture();
-        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
-    }
     // How many pixels inside a part are drawn in a light ink (the screen's labels and signs on its dark bar).
     int LightPixelsIn(const Engine::UI::RectTransform& part) {
         pump.Step(Frame);

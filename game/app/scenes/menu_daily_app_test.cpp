@@ -25,6 +25,7 @@
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
 #include "game/app/root/testing/test_folder_app_paths.h"
 #include "game/app/scenes/game_scene_ui.h"
+#include "game/app/scenes/testing/look_checks.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/sheets/action_sheet_dc.h"
@@ -462,11 +463,7 @@ TEST_P(MenuDailyCalendarApp, TheCalendarsTabBarShowsTheMenusTabsWithTheDailyTabA
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuDailyCalendarApp, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceTestName);
 
 // A daily deal given up in German: today's game from the banner, stuck (what
 // the hint button does on a table without moves), the no-moves popup over
@@ -532,11 +529,7 @@ TEST_P(MenuDailyLossApp, AGivenUpDayShowsTheNoMovesPopupWhoseTextsFitAndItsButto
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuDailyLossApp, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceTestName);
 
 TEST_F(MenuDailyApp, APartlyPlayedTodayContinuesThroughTheSheetFromTheBanner) {
     UseNewLoopScreen("phone-portrait");

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,8 @@
 #include "game/adapters/liveops/live_ops_event_screens.h"
 #include "game/adapters/liveops/live_ops_menu_banner.h"
 #include "game/app/scenes/testing/live_ops_app.h"
+#include "game/app/scenes/testing/live_ops_event_packs.h"
+#include "game/app/scenes/testing/look_checks.h"
 #include "game/menus/carousel/banner_kinds.h"
 #include "game/menus/carousel/banners_controller.h"
 #include "game/menus/carousel/banners_scroll.h"
@@ -27,8 +28,6 @@
 #include "sdk/liveops/ui/banner/live_ops_banner.h"
 #include "sdk/liveops/ui/banner/live_ops_banner_views.h"
 #include "sdk/liveops/ui/map/live_ops_map_screen_vc.h"
-#include "sdk/net/bundles/event_asset_bundle.h"
-#include "sdk/net/qfr/qfr_package_writer.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -61,13 +60,6 @@ constexpr const char* BannerTemplate = R"({"root":{"name":"EventBanner",
        "verticalAlignment":"Middle","raycastTarget":false},
        {"type":"LiveOpsMultiTextButtonTwoStates","_text":"Button/Label","_keyNext":"play_button","_keyDone":"common_done"}]}]}]}})";
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-std::string Text(const std::vector<std::uint8_t>& bytes) {
-    return {bytes.begin(), bytes.end()};
-}
-
 // What the game reports as handled errors.
 class RecordedReports final : public Core::IGameAnalytics {
 public:
@@ -86,44 +78,16 @@ protected:
         ServeEvent();
         StartServing();
     }
-    static ::LiveOps::LiveOpsConfigResource Resource(int id, const std::string& name) {
-        ::LiveOps::LiveOpsConfigResource resource;
-        resource.id = id;
-        resource.updated_at = Stamp;
-        resource.url = "packs/" + name;
-        resource.size = 16;
-        return resource;
-    }
     // A map event of ten days, its banner in its resource pack.
     void ServeEvent() {
-        ::LiveOps::LiveOpsEventConfig config;
-        config.id = EventId;
-        config.analytics_id = "spring";
-        config.local_prefix = "lo";
-        config.duration = 10 * 86400;
+        auto config = Testing::TenDayEventConfig(EventId, Stamp);
         config.seasonal_type = static_cast<int>(LiveOpsEventType::map);
-        config.conditions = std::map<std::string, std::string>{};
-        config.resource_pack = Resource(1, "r");
-        config.localization = Resource(2, "t");
-        config.level_pack = Resource(3, "l");
-        config.custom_awards.emplace();
         liveops.SetEvents(nlohmann::json::array({nlohmann::json(config)}), "etag-1");
-        using Quillfern::Bundles::EventAssetBundle;
-        liveops.SetPackageFile(
-            "packs/r", Text(EventAssetBundle::Build({{{"bundle", "LiveOpsBundleData"}, Bytes("{}")},
-                                                     {{"banner", "LiveOpsBannerData"},
-                                                      Bytes(R"({"_bannerPhone":"Banner","_bannerTablet":"Banner"})")},
-                                                     {{"Banner", "Template"}, Bytes(BannerTemplate)}})));
         const std::string texts = R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{"LocalizationList":[)"
                                   R"({"Key":"play_button","Value":"Play"},{"Key":"common_done","Value":"Done"}]}}]})";
-        liveops.SetPackageFile("packs/t",
-                               Text(EventAssetBundle::Build({{{"texts", "LocalizationFiles"}, Bytes(texts)}})));
-        Quillfern::QFR::QfrPackageWriter writer;
-        writer.AddResource(
-            "LiveOpsSequence",
-            Bytes(
-                R"({"Levels":[{"S":0,"D":1,"Id":"101"},{"S":0,"D":2,"Id":"102"}],"Rewards":[{"type":"hint","level":2,"value":2}]})"));
-        liveops.SetPackageFile("packs/l", Text(writer.Build(Quillfern::QFR::QFRDataType::TYPE_UNCOMPRESSED).Value()));
+        Testing::ServeEventPacks(
+            liveops, BannerTemplate, texts,
+            R"({"Levels":[{"S":0,"D":1,"Id":"101"},{"S":0,"D":2,"Id":"102"}],"Rewards":[{"type":"hint","level":2,"value":2}]})");
     }
     // The main menu with the event's banner shown in its carousel, the strip settled.
     void ReachTheMenuWithTheEventsBanner() {
@@ -232,11 +196,7 @@ TEST_P(MenuLiveOpsBannerApp, TheDailyAndTheEventsCardsStandApartAndASwipeBringsT
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuLiveOpsBannerApp, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceTestName);
 
 TEST_F(MenuLiveOpsApp, TheEventScreenIsChosenByTheEventsKindAndAKindWithoutOneIsReported) {
     UseNewLoopScreen("phone-portrait");

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/scenes/testing/live_ops_app.h"
+#include "game/app/scenes/testing/look_checks.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/liveops/core/progress/live_ops_sub_controller_common_progress.h"
 #include "sdk/liveops/ui/map/live_ops_map_screen_vc.h"
@@ -55,12 +56,6 @@ protected:
         Shoot(name);
         pump.StepFor(0.1);
         Shoot(name);
-    }
-    // The colour the app draws at a screen point.
-    Engine::Color32 Pixel(Engine::Vector2 at) {
-        pump.Step(Frame);
-        const auto frame = driver->Frames().Capture();
-        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
     }
     // Leaves the table as its back button does and waits for the menu scene.
     void BackToMenuFromTheTable() {
@@ -155,11 +150,7 @@ TEST_P(MapScreenApp, ATapOnTheCurrentLevelPlaysItAndTheTableLeadsBackToTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MapScreenApp, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceTestName);
 
 class PostcardScreenApp : public LiveOpsScreensApp, public ::testing::WithParamInterface<const char*> {};
 
@@ -195,11 +186,7 @@ TEST_P(PostcardScreenApp, ThePlayButtonPlaysTheSelectedLevelAndTheTableLeadsBack
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PostcardScreenApp, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         Testing::DeviceTestName);
 
 }  // namespace
 }  // namespace Harrowdeck::App

@@ -4,6 +4,7 @@
 // cues for quick successive moves to the foundations.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -55,6 +56,8 @@ enum class SoundType : std::int32_t {
     ShopCollect = 38,
     ShopReveal = 39,
 };
+// How many sound types there are: their values run from 0 (ButtonClick) up to one below this.
+inline constexpr std::size_t SoundTypeCount = 40;
 
 // The value's name ("Foundation12"), by which the playback finds the sound.
 [[nodiscard]] std::string_view SoundTypeName(SoundType type);

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/app/scenes/testing/look_checks.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/menus/tabbar/menu_tab_bar.h"
 #include "sdk/awards/core/art/testing/art_bundles.h"
@@ -130,39 +131,13 @@ protected:
         return RunUntilAnswered([&] { return manager->Manager().QfcsContentProvider().RequestsInProcess() == 0; });
     }
 
-    // The pixel drawn at `fx`, `fy` of the rect (0, 0 its lower left corner) on the next frame; the UI is
-    // in the frames once a Shoot drew them.
-    Engine::Color32 PixelIn(const Engine::UI::RectTransform& rect, float fx, float fy) {
-        pump.Step(Frame);
-        const auto c = rect.GetWorldCorners();
-        const float x = c[0].x + (c[2].x - c[0].x) * fx;
-        const float y = c[0].y + (c[2].y - c[0].y) * fy;
-        const auto frame = driver->Frames().Capture();
-        return frame->GetPixel(static_cast<int>(x), frame->Height() - 1 - static_cast<int>(y));
-    }
     // The theme's accent green (a selected segment's plate), not the greys and whites around it.
     static bool Accent(Engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 
-    static bool Inside(const Engine::UI::RectTransform& rect, const Engine::Rect& area) {
-        const auto c = rect.GetWorldCorners();
-        return c[0].x >= area.x - 1 && c[0].y >= area.y - 1 && c[2].x <= area.x + area.width + 1 &&
-               c[2].y <= area.y + area.height + 1;
-    }
     // Every shown label under `root` whose rect is on the screen keeps its lines inside its box's width.
     void ExpectLabelsFit(const Engine::GameObject& root, const std::string& screen) {
         pump.Step(Frame);
-        const auto frame = driver->Frames().Capture();
-        const Engine::Rect all{0, 0, static_cast<float>(frame->Width()), static_cast<float>(frame->Height())};
-        for (const auto& label : root.GetComponentsInChildren<Engine::UI::Text>()) {
-            if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
-            const auto& rect = static_cast<const Engine::UI::RectTransform&>(label->GetTransform());
-            if (!Inside(rect, all)) continue;
-            const auto* layout = label->Layout();
-            if (!layout) continue;
-            const auto c = rect.GetWorldCorners();
-            EXPECT_LE(layout->Width(), c[2].x - c[0].x + 1)
-                << screen << ": \"" << label->GetText() << "\" is wider than its box";
-        }
+        Testing::ExpectLabelsFit(root, FrameArea(), screen, LabelFit::Width);
     }
 
     DevServer::Server server;

@@ -1,7 +1,7 @@
 #pragma once
 // Checks of a window's look in the running app: its shown labels and buttons
 // stand inside the screen's safe area, and each label prints its whole text
-// inside its box.
+// inside its box; and the names of look tests run per device.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/vector.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
@@ -24,11 +25,47 @@ inline std::string DeviceTestName(const ::testing::TestParamInfo<const char*>& i
     std::replace(name.begin(), name.end(), '.', '_');
     return name;
 }
+// A test's name for a parameter of a device and a language ({"phone-portrait", "de"} gives "phoneportraitde").
+template <typename Case>
+std::string DeviceLanguageTestName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = std::string(info.param.device) + info.param.language;
+    std::erase(name, '-');
+    return name;
+}
 
 // The text of a shown part's label, or empty.
 inline std::string LabelOf(const Engine::UI::RectTransform* part) {
     auto text = part ? part->GetGameObject().GetComponent<Engine::UI::Text>() : nullptr;
     return text ? text->GetText() : std::string();
+}
+
+// Whether the rect lies inside `area`, give or take a pixel.
+inline bool Inside(const Engine::UI::RectTransform& rect, const Engine::Rect& area) {
+    const auto c = rect.GetWorldCorners();
+    return c[0].x >= area.x - 1 && c[0].y >= area.y - 1 && c[2].x <= area.x + area.width + 1 &&
+           c[2].y <= area.y + area.height + 1;
+}
+
+// What of a label's lines must stay inside its box.
+enum class LabelFit { Width, WidthAndHeight };
+// Every shown label under `root` whose rect lies on `screenArea` keeps its lines inside its box's
+// width (and, with WidthAndHeight, its height); `screen` names the screen in the failures.
+inline void ExpectLabelsFit(const Engine::GameObject& root, const Engine::Rect& screenArea, const std::string& screen,
+                            LabelFit fit) {
+    for (const auto& label : root.GetComponentsInChildren<Engine::UI::Text>()) {
+        if (!label->GetGameObject().ActiveInHierarchy() || label->GetText().empty()) continue;
+        const auto& rect = static_cast<const Engine::UI::RectTransform&>(label->GetTransform());
+        if (!Inside(rect, screenArea)) continue;
+        const auto* layout = label->Layout();
+        if (!layout) continue;
+        const auto c = rect.GetWorldCorners();
+        EXPECT_LE(layout->Width(), c[2].x - c[0].x + 1)
+            << screen << ": \"" << label->GetText() << "\" is wider than its box";
+        if (fit == LabelFit::WidthAndHeight) {
+            EXPECT_LE(layout->Height(), c[1].y - c[0].y + 1)
+                << screen << ": \"" << label->GetText() << "\" runs out of its box";
+        }
+    }
 }
 
 // Every shown label and button (but a whole-screen backdrop) of `window` outside the object named

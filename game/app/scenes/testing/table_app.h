@@ -18,9 +18,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/template_parts.h"
+#include "engine/core/vector.h"
 #include "engine/input/window_input.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
+#include "engine/render/color.h"
 #include "engine/render/headless_window_backend.h"
 #include "engine/render/window_driver.h"
 #include "engine/ui/rect_transform.h"
@@ -441,6 +443,24 @@ protected:
         EXPECT_TRUE(picture->WritePng((dir / (name + ".png")).string(), error)) << error;
     }
 
+    // The colour drawn at a screen point (y up) on the next frame; the UI is in the frames once a
+    // Shoot drew them.
+    Engine::Color32 Pixel(Engine::Vector2 at) {
+        pump.Step(Frame);
+        return CapturedPixel(at);
+    }
+    // The colour drawn at `fx`, `fy` of the rect (0, 0 its lower left corner) on the next frame.
+    Engine::Color32 PixelIn(const Engine::UI::RectTransform& rect, float fx, float fy) {
+        pump.Step(Frame);
+        const auto c = rect.GetWorldCorners();
+        return CapturedPixel({c[0].x + (c[2].x - c[0].x) * fx, c[0].y + (c[2].y - c[0].y) * fy});
+    }
+    // The whole of the last frame drawn, as a screen area.
+    [[nodiscard]] Engine::Rect FrameArea() const {
+        const auto frame = driver->Frames().Capture();
+        return {0, 0, static_cast<float>(frame->Width()), static_cast<float>(frame->Height())};
+    }
+
     // The device language the app starts in (none: the default).
     std::optional<std::string> Language;
     // The back-end services' base address; none: the app's own choice.
@@ -450,6 +470,11 @@ protected:
     std::unique_ptr<Engine::WindowDriver> driver;
 
 private:
+    Engine::Color32 CapturedPixel(Engine::Vector2 at) const {
+        const auto frame = driver->Frames().Capture();
+        return frame->GetPixel(static_cast<int>(at.x), frame->Height() - 1 - static_cast<int>(at.y));
+    }
+
     bool _canvasesAttached = false;
 };
 

@@ -3,35 +3,15 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 #include "sdk/services/key_text.h"
+#include "sdk/services/themes/weak_graphic_target.h"
 
 namespace Quillfern::Tournaments {
-
-namespace {
-
-// A UI graphic as the themed components see it; nothing once it is gone.
-class UiGraphicTarget final : public Themes::IThemedGraphic {
-public:
-    explicit UiGraphicTarget(std::weak_ptr<Engine::UI::Graphic> graphic) : _graphic(std::move(graphic)) {}
-    [[nodiscard]] Themes::Color GetColor() const override {
-        const auto graphic = _graphic.lock();
-        if (!graphic) return {};
-        const auto c = graphic->GetColor();
-        return {c.r, c.g, c.b, c.a};
-    }
-    void SetColor(const Themes::Color& color) override {
-        if (auto graphic = _graphic.lock()) graphic->SetColor({color.r, color.g, color.b, color.a});
-    }
-
-private:
-    std::weak_ptr<Engine::UI::Graphic> _graphic;
-};
-
-}  // namespace
 
 void ThemedColorTournaments::SelectItem() {
     ThemedColorCommon::SelectItem();
     if (Graphic()) return;
-    if (auto graphic = GetComponent<Engine::UI::Graphic>()) SetGraphic(std::make_shared<UiGraphicTarget>(graphic));
+    if (auto graphic = GetComponent<Engine::UI::Graphic>())
+        SetGraphic(std::make_shared<Themes::WeakGraphicTarget<Engine::UI::Graphic>>(graphic));
 }
 
 void ThemedColorTournaments::AddTo(Engine::GameObject& object, TournamentsThemeColorsKey key, bool useAlpha) {

@@ -12,22 +12,11 @@
 #include "sdk/events/core/settings/event_core_settings_ui_scriptable.h"
 #include "sdk/events/core/ui/events_ui_templates.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
+#include "sdk/events/core/ui/testing/game_ui.h"
 #include "sdk/ui/standard/testing/popup_templates.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 
 namespace Quillfern::Events::Core::Testing {
-
-// The game's side: its windows manager; the start screen closes every window.
-struct GameUi final : IEventsAdapterUi {
-    UI::IWindowsManager* manager = nullptr;
-    int startScreens = 0;
-    UI::IWindowsManager* GetWindowsManager() override { return manager; }
-    void OpenStartScreen() override {
-        ++startScreens;
-        if (manager != nullptr) manager->CloseAll();
-    }
-    void ReturnToWinScreen() override {}
-};
 
 struct EventsUiScreen {
     GameUi game;

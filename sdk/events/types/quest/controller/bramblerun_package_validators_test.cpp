@@ -25,6 +25,7 @@
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/types/quest/controller/bramblerun_validator_banner.h"
 #include "sdk/events/types/quest/controller/bramblerun_validator_resources.h"
+#include "sdk/events/types/quest/controller/testing/resources_index.h"
 #include "sdk/events/ui/banner/event_banner_base.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/services/sound/sound_models.h"
@@ -64,17 +65,7 @@ std::string BannerData(const std::string& phone, const std::string& texts = "Tex
 
 // The eleven names of the resources index, each an asset of the package unless left out.
 nlohmann::json BundleData() {
-    return {{"UiSceneSettingsPath", "Scene"},
-            {"ThemesPath", "Themes"},
-            {"SoundsPath", "Sounds"},
-            {"TutorialsPath", "Tutorial"},
-            {"RewardsPath", "Rewards"},
-            {"ScreenSettingsPath", "Screen"},
-            {"WinScreenWidgetBasePath", "Card"},
-            {"WinScreenWidgetContentPath", "Content"},
-            {"WinScreenPromoWidgetScriptablePath", "Promo"},
-            {"FinishContentLosePath", "Lose"},
-            {"WelcomePopupContent", "Welcome"}};
+    return Testing::ResourcesIndex();
 }
 
 // The scene settings, themes and sounds are their own asset kinds (`replace` swaps one's bytes);

@@ -14,17 +14,14 @@
 #include "engine/assets/screen_template.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
 #include "sdk/events/types/preparation/ui/banner/event_preparation_banner.h"
 #include "sdk/events/types/preparation/ui/banner/event_preparation_banner_registry.h"
-#include "sdk/events/ui/banner/i_banner_holder.h"
+#include "sdk/events/ui/banner/testing/banner_slot.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
 #include "sdk/services/localization/testing/packaged_language.h"
 #include "sdk/services/sound/playback_controller.h"
@@ -37,34 +34,9 @@ namespace {
 
 using Testing::Configured;
 namespace T = UI::Templates;
+namespace Slots = Quillfern::Events::Core::Testing;
+using Slots::RecordingHolder;
 constexpr std::uint32_t Id = 11;
-
-// A slot that records what the banner asks of it and finishes its animations when told.
-class RecordingHolder final : public Events::Core::IBannerHolder {
-public:
-    explicit RecordingHolder(Engine::UI::RectTransform* parent) : _parent(parent) {}
-    [[nodiscard]] Engine::UI::RectTransform* ContentParent() const override { return _parent; }
-    [[nodiscard]] bool IsFocus() const override { return true; }
-    Quillfern::Core::Event<bool>& OnFocusChanged() override { return _focus; }
-    void DoAnimationShow(bool isFirstShow, std::function<void()> done) override {
-        Shows.push_back(isFirstShow);
-        if (done) done();
-    }
-    void DoAnimationHide(std::function<void()> done) override { PendingHide = std::move(done); }
-    void DoDestroy() override {}
-
-    std::vector<bool> Shows;
-    std::function<void()> PendingHide;
-
-private:
-    Engine::UI::RectTransform* _parent;
-    Quillfern::Core::Event<bool> _focus;
-};
-
-Engine::Vector2 Centre(const Engine::UI::RectTransform& rect) {
-    const auto c = rect.GetWorldCorners();
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
 
 class BannerTest : public Testing::PreparationEventsFrameworkTest {
 protected:
@@ -92,19 +64,7 @@ protected:
     void MakeBanner(const char* profile = "phone-portrait") {
         banner.reset();
         canvas.reset();
-        Engine::Screen::SetProfile(*Engine::FindDeviceProfile(profile));
-        Engine::Input::Current().Clear();
-        Engine::Input::AttachFrames(Pump.GetWorld());
-        if (!eventSystem) eventSystem = Engine::GameObject::Create("EventSystem");
-        if (!eventSystem->GetComponent<Engine::UI::EventSystem>()) eventSystem->AddComponent<Engine::UI::EventSystem>();
-        canvas = Engine::UI::RectTransform::Create("Canvas");
-        canvas->AddComponent<Engine::UI::Canvas>();
-        canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-        T::Paint(*T::Stretched(*canvas, "StartScreen"), {0.93f, 0.9f, 0.84f, 1});
-        // The carousel's slot on this device.
-        const Engine::Vector2 slotSize =
-            Engine::Screen::IsTablet() ? Engine::Vector2{280, 209} : Engine::Vector2{165, 190};
-        auto slot = T::Centered(*canvas, "Slot", slotSize, {0, 120});
+        auto slot = Slots::MakeStartScreenSlot(profile, Pump, eventSystem, canvas);
         slotRect = &T::Rect(*slot);
         holder = std::make_unique<RecordingHolder>(&T::Rect(*slot));
         Engine::Assets::TemplateStore store(std::string(HD_SOURCE_DIR) + "/data/templates/events/preparation");
@@ -118,34 +78,12 @@ protected:
     }
     // Every part the banner draws lies inside its slot, and the start screen shows around it.
     void ExpectInsideTheSlot(const Engine::Texture& shot) const {
-        const auto s = slotRect->GetWorldCorners();
-        for (const auto& graphic : banner->GetGameObject().GetComponentsInChildren<Engine::UI::Graphic>()) {
-            SCOPED_TRACE(graphic->GetGameObject().Name());
-            const auto c = static_cast<const Engine::UI::RectTransform&>(graphic->GetTransform()).GetWorldCorners();
-            EXPECT_GE(c[0].x, s[0].x - 0.5f);
-            EXPECT_GE(c[0].y, s[0].y - 0.5f);
-            EXPECT_LE(c[2].x, s[2].x + 0.5f);
-            EXPECT_LE(c[2].y, s[2].y + 0.5f);
-        }
-        const Engine::Color screen{0.93f, 0.9f, 0.84f, 1};
-        const float midY = (s[0].y + s[2].y) / 2, midX = (s[0].x + s[2].x) / 2;
-        for (const Engine::Vector2 at : {Engine::Vector2{s[0].x - 3, midY}, Engine::Vector2{s[2].x + 3, midY},
-                                         Engine::Vector2{midX, s[0].y - 3}, Engine::Vector2{midX, s[2].y + 3}})
-            UI::Testing::ExpectPixel(shot, Engine::Screen::SafeArea(), at, screen, "the start screen around the slot",
-                                     4);
+        Slots::ExpectInsideTheSlot(banner->GetGameObject(), *slotRect, shot);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Pump.Step(1.0 / 60);
     }
-    void Tap(const Engine::UI::RectTransform& rect) {
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = Centre(rect);
-            Engine::Input::Current().Inject(e);
-            Frames(1);
-        }
-    }
+    void Tap(const Engine::UI::RectTransform& rect) { Engine::UI::Testing::TapCentre(Pump, rect); }
     [[nodiscard]] std::string TimerText() const {
         auto* text = UI::FindPart<Engine::UI::Text>(*banner, "TimerText");
         return text ? text->GetText() : "";

@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
@@ -35,10 +36,7 @@ namespace W = Ui::Widgets;
 constexpr std::uint32_t Id = 9;
 constexpr int GameMode = 5;
 
-Engine::Vector2 Centre(const Engine::UI::RectTransform& rect) {
-    const auto c = rect.GetWorldCorners();
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
+using Engine::UI::Testing::Centre;
 
 class WinScreenCard : public Testing::PreparationEventsFrameworkTest {
 protected:
@@ -103,15 +101,7 @@ protected:
         controller->Show();
         for (int i = 0; i < 3; ++i) Pump.Step(1.0 / 60);
     }
-    void Tap(const Engine::UI::RectTransform& rect) {
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = Centre(rect);
-            Engine::Input::Current().Inject(e);
-            Pump.Step(1.0 / 60);
-        }
-    }
+    void Tap(const Engine::UI::RectTransform& rect) { Engine::UI::Testing::TapCentre(Pump, rect); }
     // The text of the card's part (its "Text" child).
     std::string TextOf(const char* part) {
         auto* rect = UI::FindRect(*controller, part);

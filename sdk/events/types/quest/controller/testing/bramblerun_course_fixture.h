@@ -30,6 +30,7 @@
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/core/timers/testing/events_clock.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
+#include "sdk/events/types/quest/controller/testing/resources_index.h"
 #include "sdk/events/types/quest/data/bramblerun_balance_data.h"
 #include "sdk/events/types/quest/progress/bramblerun_progress_utils.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
@@ -153,19 +154,7 @@ protected:
         const MasterConfigEvent& quest, const std::string& screen = "{}",
         std::vector<std::pair<Core::EventAssetBundle::Asset, std::vector<std::uint8_t>>> extra = {}) {
         const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
-        const std::pair<const char*, const char*> named[] = {{"UiSceneSettingsPath", "Scene"},
-                                                             {"ThemesPath", "Themes"},
-                                                             {"SoundsPath", "Sounds"},
-                                                             {"TutorialsPath", "Tutorial"},
-                                                             {"RewardsPath", "Rewards"},
-                                                             {"ScreenSettingsPath", "Screen"},
-                                                             {"WinScreenWidgetBasePath", "Card"},
-                                                             {"WinScreenWidgetContentPath", "Content"},
-                                                             {"WinScreenPromoWidgetScriptablePath", "Promo"},
-                                                             {"FinishContentLosePath", "Lose"},
-                                                             {"WelcomePopupContent", "Welcome"}};
-        nlohmann::json index;
-        for (const auto& [field, name] : named) index[field] = name;
+        const nlohmann::json index = ResourcesIndex();
         extra.push_back({{"BramblerunEventBundleData.asset", "BramblerunEventBundleData"}, bytes(index.dump())});
         extra.push_back({{"Screen", "BramblerunEventScreenSettingsScriptable"}, bytes(screen)});
         extra.push_back({{"Scene", "SceneSettings"}, bytes("{}")});

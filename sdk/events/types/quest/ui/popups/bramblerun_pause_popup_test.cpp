@@ -13,24 +13,21 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/raycaster.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
-#include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_pause_popup_vc.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_windows.h"
+#include "sdk/events/types/quest/ui/popups/testing/popup_windows_stage.h"
 #include "sdk/events/ui/common/common_ui_timer.h"
 #include "sdk/services/localization/testing/packaged_language.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/standard/testing/packaged_theme.h"
 #include "sdk/ui/testing/pixel_probe.h"
-#include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Quillfern::Events::Bramblerun {
@@ -53,7 +50,7 @@ std::vector<std::uint8_t> PausePicture() {
     return texture->EncodePng();
 }
 
-class PausePopupTest : public Testing::BramblerunCourseFixture {
+class PausePopupTest : public Testing::BramblerunCourseFixture, protected Testing::PopupWindowsStage {
 protected:
     void TearDown() override {
         CloseWindows();
@@ -100,26 +97,7 @@ protected:
     // The windows manager on a screen of the device profile, with the quest's windows.
     void OpenWindows(const char* profile = "phone-portrait") {
         CloseWindows();
-        auto device = *Engine::FindDeviceProfile(profile);
-        device.dpi = 160;
-        Engine::Screen::SetProfile(device);
-        width = device.width;
-        height = device.height;
-        Quillfern::Core::ScreenUtils::Reset();
-        Quillfern::Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Quillfern::Core::SafeAreaDetectorEngine>());
-        T::Rect(T::Shelf()).SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
-        Engine::Input::Current().Clear();
-        // Once per world: a second attachment would end each input frame twice.
-        if (!inputAttached) Engine::Input::AttachFrames(Pump.GetWorld());
-        inputAttached = true;
-        eventSystem = Engine::GameObject::Create("EventSystem");
-        eventSystem->AddComponent<Engine::UI::EventSystem>();
-        canvas = Engine::UI::RectTransform::Create("Canvas");
-        canvas->AddComponent<Engine::UI::Canvas>();
-        canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-        auto root = T::Stretched(*canvas, "Windows");
-        root->AddComponent<UI::DefaultBackButtonListener>();
-        manager = root->AddComponent<UI::WindowsManager>();
+        OpenStage(profile, Pump);
         quest = MakeBramblerunSceneSettings(std::string(HD_SOURCE_DIR) + "/data/templates/events/quest");
         AddBramblerunPopupWindows(std::string(HD_SOURCE_DIR) + "/data/templates/events/quest", quest);
         ASSERT_EQ(quest.Error, "");
@@ -127,12 +105,7 @@ protected:
         Frames(1);
     }
     void CloseWindows() {
-        if (manager && manager->IsInitialized()) manager->Unload();
-        manager.reset();
-        if (canvas) Engine::DestroyImmediate(*canvas);
-        canvas.reset();
-        if (eventSystem) Engine::DestroyImmediate(*eventSystem);
-        eventSystem.reset();
+        CloseStage();
         quest = {};
     }
     bool OpenPopup() {
@@ -164,22 +137,9 @@ protected:
     void Click(const char* part) {
         auto* rect = UI::FindRect(*Popup(), part);
         ASSERT_NE(rect, nullptr);
-        const auto c = rect->GetWorldCorners();
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-            Engine::Input::Current().Inject(e);
-            Frames(1);
-        }
+        Engine::UI::Testing::TapCentre(Pump, *rect);
     }
-    void BackKey() {
-        Engine::Input::InputEvent e;
-        e.kind = Engine::Input::InputEvent::Kind::KeyDown;
-        e.key = Engine::Input::KeyCode::Escape;
-        Engine::Input::Current().Inject(e);
-        Frames(1);
-    }
+    void BackKey() { Engine::UI::Testing::PressBack(Pump); }
     // The raw analytics lines of the pause screen named `name`.
     std::vector<std::string> PauseLines(const std::string& name) {
         Sdk->WaitIdle();
@@ -192,13 +152,9 @@ protected:
     UI::Testing::PackagedTheme theme;
     std::unique_ptr<Localization::LocalizationController> language;
     std::shared_ptr<BramblerunEvent> event;
-    std::shared_ptr<Engine::GameObject> canvas, eventSystem;
-    std::shared_ptr<UI::WindowsManager> manager;
     BramblerunSceneSettings quest;
     std::vector<SubControllerUi::PausePopupRequest> requests;
     std::vector<std::string> log;
-    int width = 0, height = 0;
-    bool inputAttached = false;
     std::uint32_t launches = 0;
 };
 

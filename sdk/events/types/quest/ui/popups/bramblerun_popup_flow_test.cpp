@@ -18,12 +18,9 @@
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/raycaster.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
-#include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/settings/event_core_settings_ui_scriptable.h"
@@ -35,6 +32,7 @@
 #include "sdk/events/types/quest/ui/popups/bramblerun_pause_popup_vc.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_contents.h"
 #include "sdk/events/types/quest/ui/popups/bramblerun_popup_windows.h"
+#include "sdk/events/types/quest/ui/popups/testing/popup_windows_stage.h"
 #include "sdk/events/ui/popups/common_finish_popup_vc.h"
 #include "sdk/events/ui/popups/common_popups.h"
 #include "sdk/events/ui/popups/common_slider_popups.h"
@@ -45,7 +43,6 @@
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/standard/testing/packaged_theme.h"
 #include "sdk/ui/testing/pixel_probe.h"
-#include "sdk/ui/windows/back_button_listener.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Quillfern::Events::Bramblerun {
@@ -157,7 +154,7 @@ struct GameUi final : Core::IEventsAdapterUi {
     void ReturnToWinScreen() override {}
 };
 
-class PopupFlowTest : public Testing::BramblerunCourseFixture {
+class PopupFlowTest : public Testing::BramblerunCourseFixture, protected Testing::PopupWindowsStage {
 protected:
     void TearDown() override {
         CloseWindows();
@@ -197,27 +194,9 @@ protected:
     void OnDevice(const Core::MasterConfigEventPackage& package, const Bytes& bytes) { PutOnDevice(package, bytes); }
     void OpenWindows(const char* profile) {
         CloseWindows();
-        auto device = *Engine::FindDeviceProfile(profile);
-        device.dpi = 160;
-        Engine::Screen::SetProfile(device);
-        width = device.width;
-        height = device.height;
-        Quillfern::Core::ScreenUtils::Reset();
-        Quillfern::Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Quillfern::Core::SafeAreaDetectorEngine>());
-        T::Rect(T::Shelf()).SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
-        Engine::Input::Current().Clear();
-        if (!inputAttached) Engine::Input::AttachFrames(Pump.GetWorld());
-        inputAttached = true;
         Core::RegisterEventsUiComponents(Engine::Assets::ComponentRegistry::Shared());
         RegisterBramblerunPopupComponents(Engine::Assets::ComponentRegistry::Shared());
-        eventSystem = Engine::GameObject::Create("EventSystem");
-        eventSystem->AddComponent<Engine::UI::EventSystem>();
-        canvas = Engine::UI::RectTransform::Create("Canvas");
-        canvas->AddComponent<Engine::UI::Canvas>();
-        canvas->AddComponent<Engine::UI::GraphicRaycaster>();
-        auto root = T::Stretched(*canvas, "Windows");
-        root->AddComponent<UI::DefaultBackButtonListener>();
-        manager = root->AddComponent<UI::WindowsManager>();
+        OpenStage(profile, Pump);
         const std::string templates = std::string(HD_SOURCE_DIR) + "/data/templates/events";
         framework = Core::MakeEventsSceneSettings(templates);
         popups = Core::MakeCommonPopupsSceneSettings(templates);
@@ -233,12 +212,7 @@ protected:
         Frames(1);
     }
     void CloseWindows() {
-        if (manager && manager->IsInitialized()) manager->Unload();
-        manager.reset();
-        if (canvas) Engine::DestroyImmediate(*canvas);
-        canvas.reset();
-        if (eventSystem) Engine::DestroyImmediate(*eventSystem);
-        eventSystem.reset();
+        CloseStage();
         quest = {};
         popups = {};
     }
@@ -253,14 +227,7 @@ protected:
     void Click(Engine::Component& window, const char* part) {
         auto* rect = UI::FindRect(window, part);
         ASSERT_NE(rect, nullptr);
-        const auto c = rect->GetWorldCorners();
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-            Engine::Input::Current().Inject(e);
-            Frames(1);
-        }
+        Engine::UI::Testing::TapCentre(Pump, *rect);
     }
     std::function<void()> Note(const char* what) {
         return [this, what] { log.push_back(what); };
@@ -269,16 +236,12 @@ protected:
     UI::Testing::PackagedTheme theme;
     std::unique_ptr<Localization::LocalizationController> language;
     std::vector<Core::MasterConfigEvent> configs;
-    std::shared_ptr<Engine::GameObject> canvas, eventSystem;
-    std::shared_ptr<UI::WindowsManager> manager;
     Core::EventsSceneTemplates framework;
     Core::CommonPopupsSceneSettings popups;
     BramblerunSceneSettings quest;
     Core::EventCoreSettingsUiScriptable uiSettings{Core::EventCoreSettingsUiScriptable::Values{true, 40, true, 3, 9}};
     GameUi game;
     std::vector<std::string> log;
-    int width = 0, height = 0;
-    bool inputAttached = false;
 };
 
 TEST_F(PopupFlowTest, WelcomeOnceThenTheLosePopupOnceAfterATimeout) {

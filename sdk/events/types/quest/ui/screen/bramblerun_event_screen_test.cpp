@@ -24,6 +24,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "hd_source_dir.h"
@@ -33,6 +34,7 @@
 #include "sdk/events/core/settings/event_core_settings_scene_scriptable.h"
 #include "sdk/events/core/settings/event_core_settings_ui_scriptable.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
+#include "sdk/events/core/ui/testing/game_ui.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_debug.h"
 #include "sdk/events/types/quest/ui/screen/bramblerun_event_screen_parts.h"
@@ -54,20 +56,7 @@ using Testing::Quest;
 constexpr std::uint32_t Id = 1;
 
 // The game's side of the framework's UI: its windows and what was asked of it.
-struct GameUi final : Core::IEventsAdapterUi {
-    UI::IWindowsManager* manager = nullptr;
-    int startScreens = 0;
-    int winScreens = 0;
-    UI::IWindowsManager* GetWindowsManager() override { return manager; }
-    void OpenStartScreen() override {
-        ++startScreens;
-        if (manager != nullptr) manager->CloseAll();
-    }
-    void ReturnToWinScreen() override {
-        ++winScreens;
-        if (manager != nullptr) manager->CloseAll();
-    }
-};
+using GameUi = Core::Testing::ScreensGameUi;
 
 class EventScreenTest : public Testing::BramblerunCourseFixture {
 protected:
@@ -205,14 +194,7 @@ protected:
     void For(double seconds) { Pump.StepFor(seconds); }
     void Tap(const char* part) {
         auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&Engine::FindPartObject(*Screen(), part)->GetTransform());
-        const auto c = rect->GetWorldCorners();
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-            Engine::Input::Current().Inject(e);
-            Frames(1);
-        }
+        Engine::UI::Testing::TapCentre(Pump, *rect);
     }
     std::string PartText(const char* name) const {
         auto* text = Engine::FindPart<Engine::UI::Text>(*Screen(), name);

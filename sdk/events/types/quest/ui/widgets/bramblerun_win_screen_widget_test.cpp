@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
@@ -50,10 +51,7 @@ const char* EventTexts = R"({"Files":[
     {"Key":"um_bramble_to_event","Value":"العب"}]}}]})";
 using State = BramblerunWinScreenWidgetState;
 
-Engine::Vector2 Centre(const Engine::UI::RectTransform& rect) {
-    const auto c = rect.GetWorldCorners();
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
+using Engine::UI::Testing::Centre;
 
 class RecordingScreens final : public IBramblerunEventScreens {
 public:
@@ -183,13 +181,7 @@ protected:
     void Tap(const char* part) {
         auto* rect = UI::FindRect(*controller, part);
         ASSERT_NE(rect, nullptr);
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = Centre(*rect);
-            Engine::Input::Current().Inject(e);
-            Frames(1);
-        }
+        Engine::UI::Testing::TapCentre(Pump, *rect);
     }
 
     static constexpr std::uint32_t Id = 4;

@@ -23,11 +23,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/core/ui/events_ui_templates.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
+#include "sdk/events/core/ui/testing/game_ui.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
 #include "sdk/events/types/preparation/ui/contents/event_preparation_contents_registry.h"
 #include "sdk/events/types/preparation/ui/screen/event_preparation_screen_controller.h"
@@ -43,20 +45,7 @@
 namespace Quillfern::Event::Preparation::Testing {
 
 // The game's side of the UI: its windows manager, and the screens it was asked for.
-struct ScreenGameUi final : Events::Core::IEventsAdapterUi {
-    UI::IWindowsManager* manager = nullptr;
-    int startScreens = 0;
-    int winScreens = 0;
-    UI::IWindowsManager* GetWindowsManager() override { return manager; }
-    void OpenStartScreen() override {
-        ++startScreens;
-        if (manager != nullptr) manager->CloseAll();
-    }
-    void ReturnToWinScreen() override {
-        ++winScreens;
-        if (manager != nullptr) manager->CloseAll();
-    }
-};
+using ScreenGameUi = Events::Core::Testing::ScreensGameUi;
 
 using ResourcesBundle = std::vector<std::pair<Bundles::EventAssetBundle::Asset, std::vector<std::uint8_t>>>;
 
@@ -274,23 +263,8 @@ protected:
     }
     // Frames enough for the longest show or hide animation to end.
     void Settle() { Frames(40); }
-    void Tap(const Engine::UI::RectTransform& rect) {
-        const auto c = rect.GetWorldCorners();
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-            Engine::Input::Current().Inject(e);
-            Frames(1);
-        }
-    }
-    void BackKey() {
-        Engine::Input::InputEvent e;
-        e.kind = Engine::Input::InputEvent::Kind::KeyDown;
-        e.key = Engine::Input::KeyCode::Escape;
-        Engine::Input::Current().Inject(e);
-        Frames(1);
-    }
+    void Tap(const Engine::UI::RectTransform& rect) { Engine::UI::Testing::TapCentre(Pump, rect); }
+    void BackKey() { Engine::UI::Testing::PressBack(Pump); }
     bool Shot(const std::string& name) const {
         auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
         std::string error;
