@@ -2,7 +2,8 @@
 // settings (opened from the Me hub), without the menu scene loading again:
 // back on the menu its tabs read in the new direction (the home tab first
 // from the reading side), the home tab is the lit one, each tab sits where a
-// tap on it lands, and the coin balance stands on the reading side.
+// tap on it lands, and the coin balance stands on the reading side with its
+// coin first and its shop's plus at the far end.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,18 @@ protected:
             EXPECT_GT(CentreX(*bank), width / 2) << "the balance is not on the right in a right-to-left language";
         else
             EXPECT_LT(CentreX(*bank), width / 2) << "the balance is not on the left";
+        // Inside it the coin comes first from the reading side and the shop's plus at the far end.
+        auto* coin = MainMenuPart("CoinIcon");
+        auto* amount = MainMenuPart("Amount");
+        auto* plus = MainMenuPart("BankPlus");
+        ASSERT_TRUE(coin && amount && plus);
+        if (rightToLeft) {
+            EXPECT_GT(CentreX(*coin), CentreX(*amount)) << "the balance's coin is not at its right end";
+            EXPECT_GT(CentreX(*amount), CentreX(*plus)) << "the balance's plus is not at its left end";
+        } else {
+            EXPECT_LT(CentreX(*coin), CentreX(*amount));
+            EXPECT_LT(CentreX(*amount), CentreX(*plus));
+        }
         if (joker->GetGameObject().ActiveInHierarchy()) {
             if (rightToLeft)
                 EXPECT_GT(CentreX(*bank), CentreX(*joker));
