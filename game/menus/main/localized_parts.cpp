@@ -7,6 +7,19 @@
 
 namespace Harrowdeck::Menus {
 
+namespace {
+Engine::HorizontalAlignment Mirrored(Engine::HorizontalAlignment alignment) {
+    switch (alignment) {
+        case Engine::HorizontalAlignment::Left:
+            return Engine::HorizontalAlignment::Right;
+        case Engine::HorizontalAlignment::Right:
+            return Engine::HorizontalAlignment::Left;
+        default:
+            return alignment;
+    }
+}
+}  // namespace
+
 void RtlMirror::Capture() {
     if (_captured) return;
     _captured = true;
@@ -15,11 +28,17 @@ void RtlMirror::Capture() {
     _anchorMax = rect.AnchorMax();
     _pivot = rect.Pivot();
     _position = rect.AnchoredPosition();
+    if (auto text = GetComponent<Engine::UI::Text>()) _alignment = text->Settings().horizontal;
 }
 
 void RtlMirror::Apply(bool rtl) {
     Capture();
     auto& rect = static_cast<Engine::UI::RectTransform&>(GetTransform());
+    if (auto text = GetComponent<Engine::UI::Text>()) {
+        auto settings = text->Settings();
+        settings.horizontal = rtl ? Mirrored(_alignment) : _alignment;
+        text->SetSettings(settings);
+    }
     if (!rtl) {
         rect.SetAnchors(_anchorMin, _anchorMax);
         rect.SetPivot(_pivot);

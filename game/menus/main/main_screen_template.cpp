@@ -68,13 +68,19 @@ void CurrencyRow(Engine::GameObject& safe) {
     auto bank = Shapes::Child(*row, "CoinsBank", {0, 0.5f}, {0, 0.5f}, {128, 34}, {64, 0});
     Shapes::Paint(*bank, FeltDark);
     bank->AddComponent<RtlMirror>();
-    Shapes::Paint(*Shapes::Child(*bank, "CoinIcon", {0, 0.5f}, {0, 0.5f}, {22, 22}, {19, 0}), CoinGold);
-    Shapes::Label(*Shapes::Child(*bank, "Amount", {0, 0}, {1, 1}, {-68, 0}, {2, 0}), "", 17, Cream,
-                  Engine::HorizontalAlignment::Left, true);
+    // The coin, the amount after it and the plus at the far end read from the right in right-to-left
+    // languages, as the row does.
+    auto coin = Shapes::Child(*bank, "CoinIcon", {0, 0.5f}, {0, 0.5f}, {22, 22}, {19, 0});
+    Shapes::Paint(*coin, CoinGold);
+    coin->AddComponent<RtlMirror>();
+    auto* amount = Shapes::Label(*Shapes::Child(*bank, "Amount", {0, 0}, {1, 1}, {-68, 0}, {2, 0}), "", 17, Cream,
+                                 Engine::HorizontalAlignment::Left, true);
+    amount->GetGameObject().AddComponent<RtlMirror>();
     // The plus button at the widget's far end opens the coin shop.
     auto plus = Shapes::Child(*bank, "BankPlus", {1, 0.5f}, {1, 0.5f}, {26, 26}, {-17, 0});
     Shapes::Paint(*plus, CoinGold);
     plus->AddComponent<Engine::UI::Button>();
+    plus->AddComponent<RtlMirror>();
     Shapes::Label(*Shapes::Stretched(*plus, "Sign"), "", 20, Ink, Engine::HorizontalAlignment::Center, true)
         ->SetText("+");
     bank->AddComponent<Shop::CoinsBankView>();
@@ -87,11 +93,13 @@ void CurrencyRow(Engine::GameObject& safe) {
         box->AddComponent<RtlMirror>();
         auto icon = Shapes::Child(*box, "Icon", {0, 0.5f}, {0, 0.5f}, {22, 22}, {16, 0});
         Shapes::Paint(*icon, Cream);
+        icon->AddComponent<RtlMirror>();
         Shapes::Label(*Shapes::Stretched(*icon, "Letter"), "", 13, Ink, Engine::HorizontalAlignment::Center, true)
             ->SetText(letter);
         auto* count =
             Shapes::Label(*Shapes::Child(*box, std::string(name) + "Counter", {0, 0}, {1, 1}, {-30, 0}, {14, 0}), "",
                           15, Cream, Engine::HorizontalAlignment::Center, true);
+        count->GetGameObject().AddComponent<RtlMirror>();
         count->GetGameObject().AddComponent<Shop::CurrencyShopItem>();
         x += 66;
     }

@@ -217,17 +217,18 @@ void MainScreenViewController::UpdateHighscore() {
 }
 
 void MainScreenViewController::ShowLogic(Quillfern::UI::Callback onComplete) {
-    ApplyLocalizedParts(GetGameObject(), _services.localization.get());
-    if (_navigationBarObject) ApplyLocalizedParts(*_navigationBarObject, _services.localization.get());
-    if (_gameTitle) _gameTitle->SetText(_services.Text(TitleKey));
+    ApplyLanguage();
     UpdateContinue();
     if (_tabBarController) {
         _tabBarController->GetGameObject().SetActive(true);
-        // Right-to-left languages read the tabs from the right.
-        auto tabs = TabBarButtonTypes();
-        if (_services.localization && _services.localization->IsArabic()) std::reverse(tabs.begin(), tabs.end());
-        _tabBarController->SetButtons(tabs, TabBarButtonType::Main);
         _tabBarController->Show();
+    }
+    if (_services.localization && !_languageToken) {
+        _languageToken = _services.localization->OnLanguageChange().Subscribe([this] {
+            ApplyLanguage();
+            if (_tabBarController) _tabBarController->Show();
+            UpdateHighscore();
+        });
     }
     if (_bannersController) _bannersController->Show();
     _dailyOpened = false;
@@ -240,7 +241,32 @@ void MainScreenViewController::ShowLogic(Quillfern::UI::Callback onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
+void MainScreenViewController::ApplyLanguage() {
+    ApplyLocalizedParts(GetGameObject(), _services.localization.get());
+    if (_navigationBarObject) ApplyLocalizedParts(*_navigationBarObject, _services.localization.get());
+    if (_gameTitle) _gameTitle->SetText(_services.Text(TitleKey));
+    ArrangeTabs();
+}
+
+void MainScreenViewController::ArrangeTabs() {
+    if (!_tabBarController) return;
+    // Right-to-left languages read the tabs from the right.
+    auto tabs = TabBarButtonTypes();
+    if (_services.localization && _services.localization->IsArabic()) std::reverse(tabs.begin(), tabs.end());
+    // The bar keeps buttons it already has when only their order changes: a language switch
+    // between the directions takes the old ones away first.
+    const auto& shown = _tabBarController->Buttons();
+    const bool sameOrder =
+        shown.size() == tabs.size() && std::equal(shown.begin(), shown.end(), tabs.begin(),
+                                                  [](const Quillfern::UI::TabBarButton* button, TabBarButtonType type) {
+                                                      return button->Type == type;
+                                                  });
+    if (!sameOrder) _tabBarController->SetButtons({}, TabBarButtonType::Main);
+    _tabBarController->SetButtons(tabs, TabBarButtonType::Main);
+}
+
 void MainScreenViewController::HideLogic(Quillfern::UI::Callback onComplete) {
+    _languageToken.Reset();
     if (_tabBarController) _tabBarController->Hide();
     if (_bannersController) _bannersController->Hide();
     AbstractWindowViewController::HideLogic(std::move(onComplete));
@@ -341,6 +367,7 @@ void MainScreenViewController::Update() {
 
 void MainScreenViewController::OnDestroyed() {
     AbstractWindowViewController::OnDestroyed();
+    _languageToken.Reset();
     if (IsSubscribed()) OnUnsubscribe();
     StopPendingPopups();
     if (_forcedPopupsHandler) _forcedPopupsHandler->OnDestroyed();

@@ -22,6 +22,7 @@
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/tabbar/tab_bar_button_click.h"
 #include "game/rules/scoring/ab_newloop_on.h"
+#include "sdk/core/event.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/standard/tab_bar.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
@@ -123,6 +124,10 @@ private:
     void UpdateContinue();
     void UpdateHighscore();
     void StopPendingPopups();
+    // Texts, mirrored parts and the tab order of the current language.
+    void ApplyLanguage();
+    // The tab list in reading order, rebuilt when the bar shows another order.
+    void ArrangeTabs();
 
     MenuServices _services;
     std::shared_ptr<IMenuScene> _scene;
@@ -151,6 +156,8 @@ private:
     std::unique_ptr<MainScreenCurrency> _currency;
     Quillfern::UI::ButtonLinks _links;
     Engine::RoutineHandle _pendingPopups;
+    // While shown, a language switch re-applies the window's language.
+    Quillfern::Core::Subscription _languageToken;
     std::string _highscoreValue;
     bool _isPopupSubscribed = false;
     bool _dailyOpened = false;

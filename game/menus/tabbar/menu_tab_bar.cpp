@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/main/template_shapes.h"
 #include "game/menus/tabbar/me_tab_badge.h"
+#include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/themes/theme_manager.h"
 
 namespace Harrowdeck::Menus {
@@ -26,6 +27,20 @@ void MenuTabBarButton::SetState(bool active) {
     if (auto* icon = Icon()) {
         icon->SetColor(color);
         icon->GetGameObject().SetActive(active);
+    }
+}
+
+void MenuTabBarButton::UpdateLayoutForTablet() {
+    TabBarButton::UpdateLayoutForTablet();
+    auto* texts = Quillfern::Localization::LocalizationControllerBase::Instance();
+    if (!texts || !texts->IsArabic()) return;
+    // The base lays both parts out from the left edge; the same insets from the right edge mirror them.
+    for (Engine::Component* part : {static_cast<Engine::Component*>(Icon()), static_cast<Engine::Component*>(Text())}) {
+        if (!part) continue;
+        auto& rect = static_cast<Engine::UI::RectTransform&>(part->GetTransform());
+        const float width = rect.Size().x;
+        const float inset = rect.AnchoredPosition().x - rect.Pivot().x * width;
+        rect.SetInsetAndSizeFromParentEdge(Engine::UI::Edge::Right, inset, width);
     }
 }
 

@@ -16,6 +16,9 @@ public:
     Engine::Color _enabledColor{0.96f, 0.76f, 0.26f, 1};
     Engine::Color _disabledColor{0.82f, 0.86f, 0.83f, 1};
     void SetState(bool active) override;
+    // The indicator stands before the label from the reading side: on its right in right-to-left
+    // languages.
+    void UpdateLayoutForTablet() override;
 };
 
 // A bar anchored to the bottom of its parent, as high as the bar's phone height.
