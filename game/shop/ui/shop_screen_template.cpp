@@ -121,6 +121,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
         auto settings = label->Settings();
         // One line: a caption too long for its slot shrinks rather than wraps.
         settings.fontSize = 13;
+        settings.maxSize = 13;
         settings.minSize = 7;
         settings.wrap = false;
         label->SetSettings(settings);
