@@ -23,6 +23,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
@@ -423,7 +426,23 @@ TEST_P(QuestPopupsApp, AQuestWhoseTimeRanOutBringsTheLosePopup) {
         [](BR::BramblerunEvent& e) { e.FinishConditions().Timeout().Start(0); });
     ASSERT_NE(popup, nullptr);
     ShootTwice("QuestLosePopup-" + std::string(GetParam()));
-    EXPECT_NE(popup->Content(), nullptr) << "the lose popup shows no content of the quest";
+    ASSERT_NE(popup->Content(), nullptr) << "the lose popup shows no content of the quest";
+    // The content shows the package's picture, not a flat colour: a dusk sky over its top, the sea
+    // at its bottom, both bluer than red (the stand-in colour is red-brown) and unlike each other.
+    auto image = popup->Content()->GetGameObject().GetComponent<Engine::UI::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->Sprite(), nullptr) << "the lose content shows no picture";
+    ASSERT_NE(image->Sprite()->GetTexture(), nullptr);
+    EXPECT_EQ(image->Sprite()->GetTexture()->Name(), "finish_lose_picture");
+    const auto k = static_cast<const Engine::UI::RectTransform&>(popup->Content()->GetTransform()).GetWorldCorners();
+    const auto at = [&](float u, float v) {
+        return Pixel({k[0].x + (k[2].x - k[0].x) * u, k[2].y - (k[2].y - k[0].y) * v});
+    };
+    const auto sky = at(0.25f, 0.06f), sea = at(0.6f, 0.9f);
+    EXPECT_GT(sky.b, sky.r) << "the top of the lose picture is not its sky";
+    EXPECT_GT(sea.b, sea.r) << "the bottom of the lose picture is not its sea";
+    EXPECT_GT(std::abs(sky.r - sea.r) + std::abs(sky.g - sea.g) + std::abs(sky.b - sea.b), 40)
+        << "the lose content is one flat colour";
     ExpectDrawnAndClosedByItsButton(*popup, "Button");
 }
 

@@ -19,6 +19,7 @@
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/localized_label.h"
 #include "game/menus/win/nhs_win_screen_animation.h"
+#include "game/menus/win/shared_label_size.h"
 #include "game/menus/win/win_screen_coins.h"
 #include "game/menus/win/win_screen_decor.h"
 #include "game/menus/win/win_screen_particles.h"
@@ -392,6 +393,8 @@ std::shared_ptr<GameObject> HighScoreWinScreen(const RectTransform& windows, boo
     parts.head = HighScoreHead;
     parts.stats = [](GameObject& stats, float width) {
         auto table = stats.AddComponent<NHSStats>();
+        // The four row titles print at one size: the smallest that each fits at.
+        auto sharedSize = stats.AddComponent<SharedLabelSize>();
         const std::pair<Session::HighScorePeriod, const char*> periods[] = {
             {Session::HighScorePeriod::AllTime, "game_screen_best_score_all_time"},
             {Session::HighScorePeriod::Month, "game_screen_best_score_month"},
@@ -400,8 +403,9 @@ std::shared_ptr<GameObject> HighScoreWinScreen(const RectTransform& windows, boo
         float y = -24;
         for (const auto& [period, key] : periods) {
             // Distinct names: copies find each cell's parts by their path.
-            auto& row = StatRow(stats, std::string("Cell") + std::to_string(static_cast<int>(period)), y, width, key,
-                                "Score", kRow);
+            const auto cellName = std::string("Cell") + std::to_string(static_cast<int>(period));
+            auto& row = StatRow(stats, cellName, y, width, key, "Score", kRow);
+            sharedSize->Labels.push_back(cellName + "/Label");
             const Vector2 badge{64, 26};
             const float badgeX = width / 4 - 90;
             auto& panel = Rect(row, "DiffPanel", {0.5f, 0.5f}, {badgeX, 0}, badge);

@@ -16,6 +16,7 @@
 #include "game/shop/ui/internal/template_parts.h"
 #include "game/shop/ui/internal/window_support.h"
 #include "game/shop/ui/shop_alerts.h"
+#include "game/shop/ui/shop_content_fit.h"
 #include "game/shop/ui/shop_screen_template.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/utils/quill_utils.h"
@@ -250,6 +251,9 @@ void ShopScreen::Fill() {
         _starter.Root->SetActive(offer);
         if (auto* cells = dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(GetTransform(), "Cells")))
             cells->SetAnchoredPosition({0, offer ? 0.0f : StarterRowHeight});
+        // On a tall screen the rows below move apart; the shown rows changed with the offer.
+        if (auto* content = Engine::FindDescendant(GetTransform(), "Content"))
+            if (auto fit = content->GetGameObject().GetComponent<ShopContentFit>()) fit->Apply();
         if (offer) ShowRewards(_starter, _starterPackOffer->Data());
     }
     if (_coinsGrid != nullptr) _coinsGrid->Show();

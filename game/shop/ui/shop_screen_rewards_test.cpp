@@ -110,8 +110,8 @@ TEST_F(ShopRewardsTest, AFlyingItemsGlowFadesOnItsWayAndItsIconGoesAtTheLanding)
     ASSERT_TRUE(shot);
     std::string error;
     ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "CoinShopRewardMidFlight", error)) << error;
-    // The dim backdrop covers the shop while the items fly.
-    const auto backdrop = shot->GetPixel(20, 600);
+    // The dim backdrop covers the shop while the items fly (probed in the margin beside the cells).
+    const auto backdrop = shot->GetPixel(5, 600);
     EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 3 * 60);
     Seconds(0.2f);  // 2.15 s: the coins have landed
     EXPECT_FALSE(coins.Icon->GetGameObject().ActiveSelf());

@@ -53,7 +53,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     // Everything but the reward animation is laid out on a 360 x 640 column that the window fits
     // into the screen's safe area.
     auto content = Rect("Content", *root, {0, 0}, {360, 640});
-    content->AddComponent<ShopContentFit>();
+    auto fit = content->AddComponent<ShopContentFit>();
 
     // Top bar: the shop's balance, the title and Done.
     auto bar = Panel("Bar", *content, {0, 295}, {360, 50}, BarColor);
@@ -82,6 +82,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     auto sale = Panel("SaleBadge", *starter, {112, 26}, {100, 22}, SaleColor);
     Label("Sale", *sale, {0, 0}, {100, 22}, "", 13, Light);
     BuyButton(*starter, {112, -14}, {100, 36});
+    fit->Rows.push_back({"Starter", 192});
 
     // The coin grid and the bundles, on a layer of the column's size that moves up into the
     // starter pack's row while no offer runs.
@@ -94,6 +95,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     // timer texts).
     const auto bonusCell = [&](const std::string& name, float x, const std::string& key) {
         auto cell = Panel(name, *grid, {x, 110}, {168, 66}, CellColor);
+        fit->Rows.push_back({name, 110});
         KeyLabel("Caption", *cell, {0, 21}, {160, 18}, key, services->Localize(key), 12, Dark);
         Label("Amount", *cell, {0, 3}, {160, 20}, "", 17, Dark);
         BuyButton(*cell, {0, -20}, {110, 24});
@@ -119,6 +121,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
         auto settings = label->Settings();
         // One line: a caption too long for its slot shrinks rather than wraps.
         settings.fontSize = 13;
+        settings.maxSize = 13;
         settings.minSize = 7;
         settings.wrap = false;
         label->SetSettings(settings);
@@ -127,6 +130,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
         const float x = i % 2 == 0 ? -88.0f : 88.0f;
         const float y = 36.0f - 74.0f * static_cast<float>(i / 2);
         auto cell = Panel("Pack" + std::to_string(i), *grid, {x, y}, {168, 66}, CellColor);
+        fit->Rows.push_back({cell->Name(), y});
         Panel("CoinIcon", *cell, {-52, 14}, {22, 22}, Color{0.98f, 0.78f, 0.18f, 1});
         Label("Amount", *cell, {24, 14}, {100, 22}, "", 17, Dark, Engine::HorizontalAlignment::Left);
         BuyButton(*cell, {0, -16}, {120, 26});
@@ -141,6 +145,7 @@ std::shared_ptr<GameObject> MakeShopScreenTemplate(const ShopDataContainer& shop
     for (std::size_t i = 0; i < shop.BundlePacks.size(); ++i) {
         const float y = bundlesTop - 84.0f * static_cast<float>(i) - 8.0f;
         auto cell = Panel("Bundle" + std::to_string(i), *cells, {0, y}, {344, 76}, CellColor);
+        fit->Rows.push_back({cell->Name(), y});
         KeyLabel("Title", *cell, {-58, 22}, {200, 22}, "shop_bundle", services->Localize("shop_bundle"), 16, Dark,
                  Engine::HorizontalAlignment::Left);
         RewardRow(*cell, -164, -10, Dark);

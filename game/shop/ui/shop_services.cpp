@@ -1,10 +1,8 @@
 #include "game/shop/ui/shop_services.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <map>
+
+#include "game/save/services/path_utils.h"
 
 namespace Harrowdeck::Shop {
 
@@ -50,25 +48,11 @@ void ShopServices::UnlockInput() const {
 }
 
 std::string ShopServices::TimeSpanText(double seconds) const {
-    // Minutes and two-digit seconds below an hour; hours and minutes, or days and hours, above.
-    const auto total = static_cast<std::int64_t>(std::max(0.0, std::floor(seconds)));
-    const auto days = total / 86400, hours = total % 86400 / 3600, minutes = total % 3600 / 60, secs = total % 60;
-    const auto unit = [this](const char* key) { return Localize(key); };
-    char buffer[64];
-    if (days > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %lld%s", static_cast<long long>(days),
-                      unit("liveops_active_timer_d").c_str(), static_cast<long long>(hours),
-                      unit("liveops_active_timer_h").c_str());
-    } else if (hours > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %lld%s", static_cast<long long>(hours),
-                      unit("liveops_active_timer_h").c_str(), static_cast<long long>(minutes),
-                      unit("liveops_active_timer_m").c_str());
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%lld%s %02lld%s", static_cast<long long>(minutes),
-                      unit("liveops_active_timer_m").c_str(), static_cast<long long>(secs),
-                      unit("liveops_active_timer_s").c_str());
-    }
-    return buffer;
+    // Each unit text carries its own lead: the languages that set a blank between number and unit
+    // have it in the text, those that write them together (ja, zh) do not.
+    return Core::Data::TimeUtils::TimeSpanToString(
+        seconds, Localize("liveops_active_timer_d"), Localize("liveops_active_timer_h"),
+        Localize("liveops_active_timer_m"), Localize("liveops_active_timer_s"));
 }
 
 }  // namespace Harrowdeck::Shop

@@ -198,7 +198,8 @@ std::shared_ptr<Engine::GameObject> MakeStarterPackPopupTemplate(ShopServices* s
     row("Hint", "shop_hints", -2);
     row("Undo", "shop_undos", -48);
     Label("Timer", *card, {0, -90}, {260, 24}, "", 16, Engine::Color{0.6f, 0.24f, 0.12f, 1});
-    BuyButton(*card, {0, -140}, {200, 48});
+    // The price reads as the offer's button: as large as the reward numbers and more.
+    BuyButton(*card, {0, -140}, {200, 48}, 24);
     auto close = Panel("Close", *card, {140, 190}, {32, 32}, BarColor);
     close->AddComponent<Engine::UI::Button>();
     Label("CloseLabel", *close, {0, 0}, {32, 32}, "X", 16, Light);

@@ -1,5 +1,6 @@
 #include "game/shop/ui/internal/template_parts.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/ui/controls.h"
@@ -88,10 +89,17 @@ void RewardRow(GameObject& cell, float left, float y, Color textColor) {
 }
 
 // A button named "Buy" with its label "Price".
-void BuyButton(GameObject& cell, Vector2 center, Vector2 size) {
+void BuyButton(GameObject& cell, Vector2 center, Vector2 size, float fontSize) {
     auto button = Panel("Buy", cell, center, size, BuyColor);
     button->AddComponent<Engine::UI::Button>();
-    Label("Price", *button, {0, 0}, size, "", 15, Light);
+    // The label keeps a little room on each side of the button.
+    auto* price = Label("Price", *button, {0, 0}, {size.x - 8, size.y}, "", fontSize, Light);
+    auto settings = price->Settings();
+    settings.wrap = false;
+    settings.autoSize = true;
+    settings.minSize = std::min(10.0f, fontSize);
+    settings.maxSize = fontSize;
+    price->SetSettings(settings);
 }
 
 std::shared_ptr<GameObject> TemplateRoot(const std::string& name, Color backdrop) {

@@ -46,8 +46,9 @@ std::string UpperAscii(std::string text);
 // "UndoItem" (a lettered icon and "Joker", "Hint", "Undo"), placed left to right from `left`.
 void RewardRow(Engine::GameObject& cell, float left, float y, Engine::Color textColor);
 
-// A button named "Buy" with its label "Price".
-void BuyButton(Engine::GameObject& cell, Engine::Vector2 center, Engine::Vector2 size);
+// A button named "Buy" with its label "Price" of `fontSize`; the price keeps to one line and
+// shrinks (down to 10) when a long currency text would not fit.
+void BuyButton(Engine::GameObject& cell, Engine::Vector2 center, Engine::Vector2 size, float fontSize = 15);
 // A full-screen, inactive template root with a backdrop.
 std::shared_ptr<Engine::GameObject> TemplateRoot(const std::string& name, Engine::Color backdrop);
 

@@ -19,6 +19,7 @@
 #include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
 #include "sdk/events/types/quest/controller/bramblerun_package_records.h"
 #include "sdk/events/types/quest/ui/bramblerun_event_screen_settings_reader.h"
+#include "sdk/events/types/quest/ui/bramblerun_package_picture.h"
 #include "sdk/events/types/quest/ui/bramblerun_popup_order.h"
 #include "sdk/events/types/quest/ui/bramblerun_reward_pages.h"
 #include "sdk/events/types/quest/ui/bramblerun_screen_colors.h"
@@ -207,8 +208,16 @@ std::shared_ptr<BramblerunEventRewardsSliderPagesScriptable> SubControllerUi::Ge
 std::shared_ptr<Core::CommonFinishPopupContent> SubControllerUi::GetFinishContentLose(
     const BramblerunEvent& event) const {
     const auto bundle = GetBundle(event);
-    return bundle != nullptr ? ResourceTemplate<Core::CommonFinishPopupContent>(event, bundle->FinishContentLosePath)
-                             : nullptr;
+    if (bundle == nullptr) return nullptr;
+    auto content = ResourceTemplate<Core::CommonFinishPopupContent>(event, bundle->FinishContentLosePath);
+    // The content's marked pictures come from the same package. One it lacks is left out, one it
+    // cannot decode is reported and left out; either way that Image keeps its colour.
+    const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
+    if (content != nullptr && package != nullptr) {
+        BramblerunPackagePicture::Dress(content->GetGameObject(),
+                                        [&](const std::string& name) { return PackagePicture(event, *package, name); });
+    }
+    return content;
 }
 
 std::shared_ptr<BramblerunWelcomePopupContent> SubControllerUi::GetWelcomeContent(const BramblerunEvent& event) const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/screen_template.h"
 #include "engine/assets/template_fields.h"
+#include "sdk/events/types/quest/ui/bramblerun_package_picture.h"
 #include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
 #include "sdk/events/ui/popups/common_popups.h"
 #include "sdk/events/ui/popups/popup_template_loading.h"
@@ -19,6 +20,13 @@ void RegisterBramblerunUiComponents(Engine::Assets::ComponentRegistry& registry)
     RegisterPopupWindow<BramblerunWelcomePopupVc>(registry, "BramblerunWelcomePopupVc");
     RegisterPopupComponent<BramblerunWelcomePopupScaler>(registry, "BramblerunWelcomePopupScaler");
     RegisterPopupComponent<BramblerunWelcomePopupContent>(registry, "BramblerunWelcomePopupContent");
+    if (registry.Find("BramblerunPackagePicture") == nullptr) {
+        auto& entry = Engine::Assets::RegisterType<BramblerunPackagePicture>(registry, "BramblerunPackagePicture");
+        Engine::Assets::Field<BramblerunPackagePicture>(entry, "picture",
+                                                        [](BramblerunPackagePicture& mark, const nlohmann::json& j) {
+                                                            return Engine::Assets::ReadString(j, mark.Picture);
+                                                        });
+    }
     if (registry.Find("BramblerunLocalizedLabel") == nullptr) {
         auto& entry = Engine::Assets::RegisterType<BramblerunLocalizedLabel>(registry, "BramblerunLocalizedLabel");
         Engine::Assets::Field<BramblerunLocalizedLabel>(entry, "key",
