@@ -111,9 +111,8 @@ TEST(TournamentsUiAdapterTest, TheModuleFollowsTheCurrentWindowsWhenItAsksForThe
     over->Initialize({screen.settings}, nullptr, nullptr);
     Quillfern::UI::IWindowsManager* current = screen.manager.get();
     std::vector<Quillfern::UI::IWindowsManager*> readied;
-    TournamentsUiAdapter adapter{
-        screen.controller, [] { return false; }, [&current] { return current; },
-        [&readied](Quillfern::UI::IWindowsManager* windows) { readied.push_back(windows); }};
+    TournamentsUiAdapter adapter{screen.controller, [] { return false; }, [&current] { return current; },
+                                 [&readied](Quillfern::UI::IWindowsManager* windows) { readied.push_back(windows); }};
 
     EXPECT_EQ(adapter.GetWindowsManager(), screen.manager.get());
     EXPECT_EQ(adapter.GetWindowsManager(), screen.manager.get());

@@ -19,6 +19,7 @@
 #include "sdk/tournaments/ui/localization/tournaments_localization_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_module.h"
+#include "sdk/tournaments/ui/tutorial/tutorial_templates.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -127,6 +128,10 @@ void TournamentsUiParts::AddWindows(Quillfern::UI::IWindowsManager* windows) {
     add(QT::FinishedTemplates::AddFinishedPopUps(
         *made.Settings, {AppText("tournaments_next_time_title"), AppText("tournaments_next_time_description"),
                          AppText("tournaments_ok")}));
+    // The rules: their slides come from the tournament's bundle.
+    add(QT::TutorialTemplates::AddTutorialPopUp(
+        *made.Settings,
+        {AppText("tournaments_banner_title"), AppText("tournaments_finished_btn_next"), AppText("tournaments_ok")}));
     manager->AddUiSceneSettings(made.Settings);
     _given.push_back(std::move(made));
 }

@@ -149,6 +149,8 @@ private:
 
 namespace {
 
+constexpr int TournamentsPopUpSortingOrder = 10;
+
 bool ConfigUsable(const Quillfern::Native::IConfigController& config) {
     return config.IsInitialized() && config.IsConfigLoaded();
 }
@@ -238,6 +240,9 @@ void ProjectContextHarrowdeck::StartTournaments() {
     if (!wrapper.AreTournamentEnabled()) return;
     auto& games = *_sessionServices->Session->Manager;
     _tournaments->Settings = std::make_shared<Quillfern::Tournaments::TournamentsSettings>();
+    // The module's popups (rules, results) draw above its screens, which keep
+    // their templates' order: the rules the leaderboards' "?" opens come over them.
+    _tournaments->Settings->_popUpSortingOrder = TournamentsPopUpSortingOrder;
     try {
         wrapper.Init(std::make_shared<Quillfern::Tournaments::TournamentsController>(), _tournaments->Settings,
                      TournamentsHostSide(), &games);
