@@ -166,8 +166,13 @@ TEST_P(MenuTournamentsRowsApp, TheRowsTakeTheAppsFacesAtTheirOwnSizes) {
     Serve(0);
     ReachTheMenuWithTheTournament();
     TapUi(static_cast<Engine::UI::RectTransform&>(Banner()->View()->GetTransform()));
+    // The leaderboards, or the rules a first visit brings in over them.
     ASSERT_TRUE(pump.StepUntil(
-        [] { return dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(MenuTop()) != nullptr; }, 300));
+        [] {
+            return dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(MenuTop()) != nullptr ||
+                   dynamic_cast<QT::TournamentsTutorialPopUpVc*>(MenuTop()) != nullptr;
+        },
+        300));
     pump.StepFor(2.0);
     PastTheFirstRules();
     ASSERT_NE(dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(MenuTop()), nullptr);
