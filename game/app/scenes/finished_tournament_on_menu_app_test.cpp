@@ -18,11 +18,8 @@
 namespace Harrowdeck::App {
 namespace {
 
-// A device and a language (empty: the default).
-using Look = std::tuple<const char*, const char*>;
-
 class FinishedTournamentOnMenuApp : public Testing::FinishedTournamentApp,
-                                    public ::testing::WithParamInterface<Look> {};
+                                    public ::testing::WithParamInterface<Testing::DeviceLanguage> {};
 
 TEST_P(FinishedTournamentOnMenuApp, ATournamentThatEndsAtTheTableComesInOnTheMainMenuByItself) {
     const auto [device, language] = GetParam();
@@ -52,14 +49,8 @@ TEST_P(FinishedTournamentOnMenuApp, ATournamentThatEndsAtTheTableComesInOnTheMai
     EXPECT_NE(MainMenu(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, FinishedTournamentOnMenuApp,
-                         ::testing::Values(Look{"phone-portrait", ""}, Look{"tablet-landscape", ""},
-                                           Look{"phone-portrait", "de"}),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param);
-                             std::erase(name, '-');
-                             return name + std::get<1>(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, FinishedTournamentOnMenuApp, Testing::PhoneTabletAndGerman(),
+                         Testing::DeviceLanguageName);
 
 }  // namespace
 }  // namespace Harrowdeck::App

@@ -24,10 +24,8 @@ namespace {
 
 namespace QT = Quillfern::Tournaments;
 
-// A device and a language (empty: the default).
-using Look = std::tuple<const char*, const char*>;
-
-class TournamentsRulesApp : public Testing::TournamentsScreensApp, public ::testing::WithParamInterface<Look> {
+class TournamentsRulesApp : public Testing::TournamentsScreensApp,
+                            public ::testing::WithParamInterface<Testing::DeviceLanguage> {
 protected:
     static QT::TournamentsLeaderboardsScreenController* Board() {
         return dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(Top());
@@ -74,14 +72,7 @@ TEST_P(TournamentsRulesApp, TheLeaderboardsQuestionMarkBringsTheRulesInOverThem)
     EXPECT_EQ(Board(), board) << "closing the rules did not go back to the leaderboards";
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, TournamentsRulesApp,
-                         ::testing::Values(Look{"phone-portrait", ""}, Look{"tablet-landscape", ""},
-                                           Look{"phone-portrait", "de"}),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param);
-                             std::erase(name, '-');
-                             return name + std::get<1>(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Looks, TournamentsRulesApp, Testing::PhoneTabletAndGerman(), Testing::DeviceLanguageName);
 
 }  // namespace
 }  // namespace Harrowdeck::App

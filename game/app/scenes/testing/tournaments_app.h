@@ -7,11 +7,14 @@
 //   class MyTest : public Testing::TournamentsApp {};
 //   TEST_F(MyTest, X) { UseNewLoopScreen("phone-portrait"); Serve(); ReachTheMenuWithTheTournament(); }
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "devserver/lib/awards_service.h"
@@ -55,6 +58,20 @@ inline std::string MedalPng(int size) {
     }
     const auto bytes = texture->EncodePng();
     return {bytes.begin(), bytes.end()};
+}
+
+// A device and a language (empty: the default): a look a screen test runs in.
+using DeviceLanguage = std::tuple<const char*, const char*>;
+// A phone and a sideways tablet in the default language, and a phone in German.
+inline auto PhoneTabletAndGerman() {
+    return ::testing::Values(DeviceLanguage{"phone-portrait", ""}, DeviceLanguage{"tablet-landscape", ""},
+                             DeviceLanguage{"phone-portrait", "de"});
+}
+// The test name of a look: "phoneportrait", "phoneportraitde".
+inline std::string DeviceLanguageName(const ::testing::TestParamInfo<DeviceLanguage>& info) {
+    std::string name = std::get<0>(info.param);
+    std::erase(name, '-');
+    return name + std::get<1>(info.param);
 }
 
 class TournamentsApp : public WinApp {
