@@ -46,10 +46,18 @@ Engine::Routine LayerNextFrame(Engine::Handle<Engine::GameObject> view) {
 
 }  // namespace
 
+Quillfern::UI::IWindowsManager* TournamentsUiAdapter::GetWindowsManager() {
+    if (_currentWindows) {
+        if (auto* now = _currentWindows(); now != _windowsManager) SetWindowsManager(now);
+    }
+    return _windowsManager;
+}
+
 void TournamentsUiAdapter::SetWindowsManager(Quillfern::UI::IWindowsManager* manager) {
     _openWindow.Reset();
     _windowsManager = manager;
     if (manager) {
+        if (_windowsReady) _windowsReady(manager);
         _openWindow =
             manager->OpenWindow().Subscribe([this](Quillfern::UI::IWindowController* window) { OnOpenWindow(window); });
     }
@@ -101,6 +109,35 @@ void TournamentsAwardsBridge::ClaimAward(const QT::TournamentsClaimAwardModel& c
     awards->Manager().ClaimAward(Quillfern::Awards::ClaimAwardModel(
         claim.AwardId, static_cast<Quillfern::Awards::DataTypes::AwardType>(claim.AwardType), claim.SyncRequired,
         claim.Parameters));
+}
+
+namespace {
+
+Quillfern::Awards::AwardResourceType ArtKind(QT::TournamentsAwardResourceType type) {
+    return type == QT::TournamentsAwardResourceType::Fullscreen ? Quillfern::Awards::AwardResourceType::Fullscreen
+                                                                : Quillfern::Awards::AwardResourceType::Thumbnail;
+}
+
+}  // namespace
+
+void TournamentsAwardsBridge::CacheSprite(std::uint32_t awardId, QT::TournamentsAwardResourceType type) {
+    if (const auto awards = _awards.lock()) awards->Manager().CacheSprite(awardId, ArtKind(type));
+}
+
+void TournamentsAwardsBridge::ProvideSprite(std::uint32_t awardId, QT::TournamentsAwardResourceType type,
+                                            std::function<void(std::shared_ptr<Engine::Sprite>)> loaded) {
+    const auto awards = _awards.lock();
+    if (!awards) return;
+    awards->Manager().ProvideSprite(
+        awardId, ArtKind(type),
+        [loaded = std::move(loaded)](const std::shared_ptr<Engine::Sprite>& sprite) {
+            if (loaded) loaded(sprite);
+        },
+        nullptr);
+}
+
+void TournamentsAwardsBridge::ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (const auto awards = _awards.lock()) awards->Manager().ReleaseSprite(sprite);
 }
 
 }  // namespace Harrowdeck::Adapters::Tournaments

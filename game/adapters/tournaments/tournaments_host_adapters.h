@@ -4,11 +4,13 @@
 // popups), the sounds adapter and the awards bridge to the game's awards
 // manager.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "sdk/core/event.h"
 #include "sdk/core/subscription.h"
+#include "sdk/tournaments/awards/tournaments_awards_controller.h"
 #include "sdk/tournaments/integration/i_tournaments_app_state_sender.h"
 #include "sdk/tournaments/integration/i_tournaments_awards.h"
 #include "sdk/tournaments/integration/i_tournaments_sounds_adapter.h"
@@ -16,7 +18,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Sprite;
+}  // namespace Engine
 namespace Quillfern::Tournaments {
 class TournamentsController;
 }
@@ -62,12 +65,24 @@ public:
     // The sorting layer the tournament windows and their particles draw on.
     static constexpr const char* TournamentsSortingLayer = "UI";
 
-    // `canShowPopUp` tells whether the current scene and top window allow a
-    // tournaments popup now; without it no popup shows.
-    TournamentsUiAdapter(QT::TournamentsController& controller, std::function<bool()> canShowPopUp)
-        : _controller(controller), _canShowPopUp(std::move(canShowPopUp)) {}
+    using WindowsSource = std::function<Quillfern::UI::IWindowsManager*()>;
+    using WindowsReady = std::function<void(Quillfern::UI::IWindowsManager*)>;
 
-    Quillfern::UI::IWindowsManager* GetWindowsManager() override { return _windowsManager; }
+    // `canShowPopUp` tells whether the current scene and top window allow a
+    // tournaments popup now; without it no popup shows. `currentWindows`,
+    // when given, names the windows the module's windows open in now (the
+    // scene's, or a win screen's over them): the adapter moves to them as the
+    // module asks. `windowsReady` readies each manager the adapter moves to.
+    TournamentsUiAdapter(QT::TournamentsController& controller, std::function<bool()> canShowPopUp,
+                         WindowsSource currentWindows = {}, WindowsReady windowsReady = {})
+        : _controller(controller),
+          _canShowPopUp(std::move(canShowPopUp)),
+          _currentWindows(std::move(currentWindows)),
+          _windowsReady(std::move(windowsReady)) {}
+
+    // The windows given last, or, with a source of current windows, the
+    // ones it names now.
+    Quillfern::UI::IWindowsManager* GetWindowsManager() override;
     // With a current tournament, shows the module's pending popup when the
     // screen allows it; otherwise keeps the request for a later one.
     void RequestShowPopUp() override;
@@ -80,7 +95,7 @@ public:
     // from the next frame on, sorting on its own on TournamentsSortingLayer
     // with its particles (and so takes the taps over the window below),
     // its confetti at three times unit size; the loading screen's canvas
-    // sorts on its own.
+    // sorts on its own. The manager is readied first.
     void SetWindowsManager(Quillfern::UI::IWindowsManager* manager);
     [[nodiscard]] bool NeedShowPopup() const { return _needShowPopup; }
 
@@ -92,6 +107,8 @@ private:
 
     QT::TournamentsController& _controller;
     std::function<bool()> _canShowPopUp;
+    WindowsSource _currentWindows;
+    WindowsReady _windowsReady;
     Quillfern::UI::IWindowsManager* _windowsManager = nullptr;
     Quillfern::Core::Subscription _openWindow;
     bool _needShowPopup = false;
@@ -107,12 +124,19 @@ private:
     Core::Data::AudioManager* _audio;
 };
 
-// Medal claims go to the awards module the game's awards manager holds.
-class TournamentsAwardsBridge final : public QT::ITournamentsAwards {
+// Medal claims go to the awards module the game's awards manager holds, and
+// the medals' art comes from it.
+class TournamentsAwardsBridge final : public QT::ITournamentsAwards, public QT::ITournamentsMedalArt {
 public:
     explicit TournamentsAwardsBridge(std::weak_ptr<Awards::HarrowdeckAwardsManager> awards)
         : _awards(std::move(awards)) {}
     void ClaimAward(const QT::TournamentsClaimAwardModel& claim) override;
+
+    void CacheSprite(std::uint32_t awardId, QT::TournamentsAwardResourceType type) override;
+    // An award the catalog does not know gives nothing: `loaded` is not called.
+    void ProvideSprite(std::uint32_t awardId, QT::TournamentsAwardResourceType type,
+                       std::function<void(std::shared_ptr<Engine::Sprite>)> loaded) override;
+    void ReleaseSprite(const std::shared_ptr<Engine::Sprite>& sprite) override;
 
 private:
     std::weak_ptr<Awards::HarrowdeckAwardsManager> _awards;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/anim/particle_system.h"
 #include "engine/render/sorting_layers.h"
@@ -16,6 +17,7 @@
 #include "game/adapters/tournaments/tournaments_host_adapters.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/ui/testing/window_fixture.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Adapters::Tournaments {
 namespace {
@@ -97,6 +99,40 @@ TEST(TournamentsUiAdapterTest, AManagerNoLongerFollowedLayersNothing) {
     auto& view = screen.Opened<WindowA>();
     screen.Settle();
     EXPECT_EQ(LayeredWindows::CanvasLayer(view), std::string(Engine::SortingLayers::DefaultName));
+}
+
+// With a source of current windows (the scene's, or a win screen's over
+// them), the module's windows go where the source says when it asks: the new
+// manager is readied once and its windows are layered; the last one's no more.
+TEST(TournamentsUiAdapterTest, TheModuleFollowsTheCurrentWindowsWhenItAsksForThem) {
+    LayeredWindows screen;
+    auto overRoot = screen.MakeRect("Over", *screen.canvasObject, {0, 0}, {400, 300});
+    auto over = overRoot->AddComponent<Quillfern::UI::WindowsManager>();
+    over->Initialize({screen.settings}, nullptr, nullptr);
+    Quillfern::UI::IWindowsManager* current = screen.manager.get();
+    std::vector<Quillfern::UI::IWindowsManager*> readied;
+    TournamentsUiAdapter adapter{screen.controller, [] { return false; }, [&current] { return current; },
+                                 [&readied](Quillfern::UI::IWindowsManager* windows) { readied.push_back(windows); }};
+
+    EXPECT_EQ(adapter.GetWindowsManager(), screen.manager.get());
+    EXPECT_EQ(adapter.GetWindowsManager(), screen.manager.get());
+    EXPECT_EQ(readied, (std::vector<Quillfern::UI::IWindowsManager*>{screen.manager.get()})) << "readied once";
+
+    current = over.get();
+    EXPECT_EQ(adapter.GetWindowsManager(), over.get());
+    EXPECT_EQ(readied, (std::vector<Quillfern::UI::IWindowsManager*>{screen.manager.get(), over.get()}));
+    over->Open<WindowA>();
+    auto& followed = *over->GetController<WindowA>()->GetView();
+    auto& left = screen.Opened<WindowA>();
+    screen.Settle();
+    EXPECT_EQ(LayeredWindows::CanvasLayer(followed), "UI") << "the followed windows are layered";
+    EXPECT_EQ(LayeredWindows::CanvasLayer(left), std::string(Engine::SortingLayers::DefaultName))
+        << "the windows left behind are not";
+
+    // Between scenes there are none.
+    current = nullptr;
+    EXPECT_EQ(adapter.GetWindowsManager(), nullptr);
+    over->Unload();
 }
 
 }  // namespace

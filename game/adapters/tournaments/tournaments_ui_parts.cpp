@@ -1,5 +1,6 @@
 #include "game/adapters/tournaments/tournaments_ui_parts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/adapters/tournaments/tournaments_banner_host.h"
@@ -18,6 +19,7 @@
 #include "sdk/tournaments/ui/localization/tournaments_localization_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_module.h"
+#include "sdk/tournaments/ui/tutorial/tutorial_templates.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -104,26 +106,34 @@ QT::ILeaderboardsScreenHost* TournamentsUiParts::LeaderboardsHost() const {
 
 void TournamentsUiParts::AddWindows(Quillfern::UI::IWindowsManager* windows) {
     auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(windows);
-    if (manager == nullptr || manager == _windowsOwner) return;
-    // Each scene builds its own templates: the previous scene's objects
-    // went with it.
-    _windowsOwner = manager;
-    _templates.clear();
-    {
-        _windows = std::make_shared<Quillfern::UI::UiSceneSettings>();
-        const auto add = [this](std::vector<std::shared_ptr<Engine::GameObject>> made) {
-            for (auto& object : made) _templates.push_back(std::move(object));
-        };
-        add(QT::LeaderboardsTemplates::AddLeaderboardsScreens(*_windows, AppText("tournaments_leaderboards_play"),
-                                                              AppText("tournaments_ok")));
-        add(QT::CalibrationTemplates::AddCalibrationWindows(
-            *_windows, {AppText("tournaments_calibration_title"), AppText("tournaments_leaderboards_play")},
-            {AppText("tournaments_calibration_finished_title"), "", AppText("tournaments_ok")}));
-        add(QT::FinishedTemplates::AddFinishedPopUps(
-            *_windows, {AppText("tournaments_next_time_title"), AppText("tournaments_next_time_description"),
-                        AppText("tournaments_ok")}));
-    }
-    manager->AddUiSceneSettings(_windows);
+    if (manager == nullptr) return;
+    // A closed scene's windows went with it, and their templates with them.
+    std::erase_if(_given, [](const GivenWindows& given) { return !given.Owner.IsAlive(); });
+    const bool given = std::any_of(_given.begin(), _given.end(),
+                                   [manager](const GivenWindows& entry) { return entry.Manager == manager; });
+    if (given) return;
+    // Each manager gets its own templates: a scene's objects go with it.
+    GivenWindows made{Engine::Handle<Engine::Object>(static_cast<Engine::Object&>(*manager)),
+                      manager,
+                      std::make_shared<Quillfern::UI::UiSceneSettings>(),
+                      {}};
+    const auto add = [&made](std::vector<std::shared_ptr<Engine::GameObject>> objects) {
+        for (auto& object : objects) made.Templates.push_back(std::move(object));
+    };
+    add(QT::LeaderboardsTemplates::AddLeaderboardsScreens(*made.Settings, AppText("tournaments_leaderboards_play"),
+                                                          AppText("tournaments_ok")));
+    add(QT::CalibrationTemplates::AddCalibrationWindows(
+        *made.Settings, {AppText("tournaments_calibration_title"), AppText("tournaments_leaderboards_play")},
+        {AppText("tournaments_calibration_finished_title"), "", AppText("tournaments_ok")}));
+    add(QT::FinishedTemplates::AddFinishedPopUps(
+        *made.Settings, {AppText("tournaments_next_time_title"), AppText("tournaments_next_time_description"),
+                         AppText("tournaments_ok")}));
+    // The rules: their slides come from the tournament's bundle.
+    add(QT::TutorialTemplates::AddTutorialPopUp(
+        *made.Settings,
+        {AppText("tournaments_banner_title"), AppText("tournaments_finished_btn_next"), AppText("tournaments_ok")}));
+    manager->AddUiSceneSettings(made.Settings);
+    _given.push_back(std::move(made));
 }
 
 }  // namespace Harrowdeck::Adapters::Tournaments

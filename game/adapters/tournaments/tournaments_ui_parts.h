@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "game/adapters/tournaments/tournaments_ui_context.h"
 #include "sdk/tournaments/controller/tournaments_ui_parts.h"
 
@@ -46,7 +47,8 @@ public:
     bool OpenFromDeeplink() override;
 
     // Adds the tournament windows' templates, built in the app's language,
-    // to a scene's manager; a manager already given changes nothing.
+    // to a manager (a scene's, or a win screen's over it); a manager already
+    // given changes nothing. Managers that are gone are let go.
     void AddWindows(Quillfern::UI::IWindowsManager* windows);
 
     // Null until the root created the windows side.
@@ -65,9 +67,14 @@ private:
     std::shared_ptr<TournamentsBannerHost> _bannerHost;
     std::unique_ptr<TournamentsScreens> _screens;
     std::unique_ptr<Quillfern::Tournaments::TournamentsUiController> _ui;
-    std::shared_ptr<Quillfern::UI::UiSceneSettings> _windows;
-    const void* _windowsOwner = nullptr;
-    std::vector<std::shared_ptr<Engine::GameObject>> _templates;
+    // The templates given to one windows manager, kept while it lives.
+    struct GivenWindows {
+        Engine::Handle<Engine::Object> Owner;
+        const void* Manager = nullptr;
+        std::shared_ptr<Quillfern::UI::UiSceneSettings> Settings;
+        std::vector<std::shared_ptr<Engine::GameObject>> Templates;
+    };
+    std::vector<GivenWindows> _given;
 };
 
 }  // namespace Harrowdeck::Adapters::Tournaments

@@ -10,6 +10,8 @@
 #include "sdk/tournaments/integration/tournaments_initialization_data.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/finished/tournaments_finished_with_awards.h"
+#include "sdk/tournaments/ui/finished/tournaments_next_time_pop_up_vc.h"
 
 namespace Harrowdeck::Adapters::Tournaments {
 
@@ -19,14 +21,22 @@ void TournamentsWrapper::Init(std::shared_ptr<QT::TournamentsController> control
                               std::shared_ptr<QT::TournamentsSettings> settings, TournamentsHost host,
                               Session::GamesManager* games) {
     if (_isInited || !controller) return;
-    auto ui = std::make_shared<TournamentsUiAdapter>(*controller, std::move(host.CanShowPopUp));
+    auto parts = std::make_shared<TournamentsUiParts>();
+    // Each windows manager the module's windows open in gets their templates.
+    auto ui = std::make_shared<TournamentsUiAdapter>(
+        *controller, std::move(host.CanShowPopUp), std::move(host.CurrentWindows),
+        [weak = std::weak_ptr(parts)](Quillfern::UI::IWindowsManager* windows) {
+            if (const auto live = weak.lock()) live->AddWindows(windows);
+        });
     auto sender = std::make_shared<TournamentsAppStateSender>(std::move(host.PlayRequested));
+    // The awards manager takes the medals won and lends their art.
+    auto awards = std::make_shared<TournamentsAwardsBridge>(host.Awards);
     // The record refuses a missing required service before anything is kept.
     auto data = std::make_shared<QT::TournamentsInitializationData>(
         sender, ui, std::make_shared<TournamentsSoundsAdapter>(host.Audio), host.DataProvider, host.LocalStorage,
-        host.RequestsProvider, host.IsTablet, host.AbController, host.ResourcesProvider,
-        std::make_shared<TournamentsAwardsBridge>(host.Awards), host.AppController, host.ConfigController,
-        host.Zendesk);
+        host.RequestsProvider, host.IsTablet, host.AbController, host.ResourcesProvider, awards, host.AppController,
+        host.ConfigController, host.Zendesk);
+    data->MedalArt = std::move(awards);
     data->AppVersion = std::move(host.AppVersion);
     // Progress older module versions kept in the game's store, read anew for
     // each tournament the module moves over.
@@ -45,7 +55,6 @@ void TournamentsWrapper::Init(std::shared_ptr<QT::TournamentsController> control
     widgets.Mode = Quillfern::Ui::Widgets::WidgetProviderMode::ForceProgress;
     widgets.EnableRewardedForWalletWidget = true;
     data->WidgetSetup = std::move(widgets);
-    auto parts = std::make_shared<TournamentsUiParts>();
     controller->SetUiParts(parts);
     // The module's own start may throw (the remote config not usable yet):
     // the wrapper then stays uninitialised and follows no game.
@@ -77,9 +86,12 @@ void TournamentsWrapper::LevelCompleted(std::int32_t score) {
 }
 
 void TournamentsWrapper::SetWindowsManager(Quillfern::UI::IWindowsManager* manager) {
-    if (!_isInited) return;
-    _ui->SetWindowsManager(manager);
-    if (const auto parts = _uiParts.lock()) parts->AddWindows(manager);
+    if (_isInited) _ui->SetWindowsManager(manager);
+}
+
+bool TournamentsWrapper::IsFinishedPopup(const Quillfern::UI::IWindowController* window) {
+    return dynamic_cast<const QT::TournamentsNextTimePopUpVc*>(window) != nullptr ||
+           dynamic_cast<const QT::TournamentsFinishedWithAwards*>(window) != nullptr;
 }
 
 void TournamentsWrapper::OnGameChanged(const Session::GamesManager::GamePtr& game) {

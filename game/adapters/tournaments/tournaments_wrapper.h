@@ -61,6 +61,9 @@ struct TournamentsHost {
     std::function<void()> PlayRequested;
     // Whether the current scene and top window allow a tournaments popup.
     std::function<bool()> CanShowPopUp;
+    // The windows the module's windows open in now: the scene's, or a win
+    // screen's over them. Without it they open in the last given windows.
+    std::function<Quillfern::UI::IWindowsManager*()> CurrentWindows;
 };
 
 // The games manager reports a closed high-score run through the session's
@@ -99,6 +102,9 @@ public:
     void ShowPendingPopUp();
     void LevelCompleted(std::int32_t score) override;
     void SetWindowsManager(Quillfern::UI::IWindowsManager* manager);
+    // The window is one of the module's end-of-tournament popups
+    // (TournamentFinishedPopupTypes).
+    [[nodiscard]] static bool IsFinishedPopup(const Quillfern::UI::IWindowController* window);
 
 private:
     void OnGameChanged(const Session::GamesManager::GamePtr& game);

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
@@ -21,9 +23,12 @@
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/win_screen_opener.h"
+#include "game/menus/main/forced_popup_sources.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
@@ -45,9 +50,14 @@ using Adapters::Tournaments::TournamentsWrapper;
 
 namespace {
 
-// The windows of the loaded scene: the menu's or the game's.
+// The windows of the loaded scene: the menu's, or the game's, where an open
+// win screen's windows come over the game screen's.
 Quillfern::UI::WindowsManager* SceneWindows() {
     if (auto* menu = MenuSceneContext::Current(); menu && menu->Windows()) return menu->Windows();
+    if (auto* scene = GameSceneContext::Current()) {
+        const auto opener = scene->GetGameObject().GetComponent<WinScreenOpener>();
+        if (opener && opener->Window() && opener->Windows()) return opener->Windows();
+    }
     if (auto* game = GameSceneUi::Current()) return game->Windows();
     return nullptr;
 }
@@ -91,6 +101,21 @@ bool CanShowTournamentsPopUp() {
     return CanShowPopUpOnScene() && CanShowPopUpOnScreen();
 }
 
+// What the main menu's forced popups ask of the tournaments.
+class TournamentsForcedPopups final : public Menus::ITournamentsPopups {
+public:
+    explicit TournamentsForcedPopups(std::weak_ptr<TournamentsWrapper> wrapper) : _wrapper(std::move(wrapper)) {}
+    void ShowPendingPopUp() override {
+        if (const auto live = _wrapper.lock()) live->ShowPendingPopUp();
+    }
+    [[nodiscard]] bool IsFinishedPopup(const Quillfern::UI::IWindowController* window) const override {
+        return TournamentsWrapper::IsFinishedPopup(window);
+    }
+
+private:
+    std::weak_ptr<TournamentsWrapper> _wrapper;
+};
+
 }  // namespace
 
 struct RootTournaments {
@@ -124,6 +149,8 @@ private:
 
 namespace {
 
+constexpr int TournamentsPopUpSortingOrder = 10;
+
 bool ConfigUsable(const Quillfern::Native::IConfigController& config) {
     return config.IsInitialized() && config.IsConfigLoaded();
 }
@@ -137,6 +164,8 @@ void ProjectContextHarrowdeck::BindTournaments() {
         return !live || ConfigSwitches::TournamentsEnabled(*live);
     });
     BindNoted<TournamentsWrapper>("TournamentsWrapper", _tournaments->Wrapper);
+    // The main menu's forced popups show a finished tournament's popup first.
+    Bind<Menus::ITournamentsPopups>(std::make_shared<TournamentsForcedPopups>(std::weak_ptr(_tournaments->Wrapper)));
     // The win screens' tournament band and widget; it answers "no tournament"
     // until the wrapper is started.
     BindNoted<Menus::ITournamentsWinScreenSource>(
@@ -186,6 +215,7 @@ Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHost
         if (!saved || !menu->ContinueGame()) menu->StartNewDefaultModeGame("tournaments_new");
     };
     host.CanShowPopUp = CanShowTournamentsPopUp;
+    host.CurrentWindows = [] { return static_cast<Quillfern::UI::IWindowsManager*>(SceneWindows()); };
     return host;
 }
 
@@ -210,6 +240,9 @@ void ProjectContextHarrowdeck::StartTournaments() {
     if (!wrapper.AreTournamentEnabled()) return;
     auto& games = *_sessionServices->Session->Manager;
     _tournaments->Settings = std::make_shared<Quillfern::Tournaments::TournamentsSettings>();
+    // The module's popups (rules, results) draw above its screens, which keep
+    // their templates' order: the rules the leaderboards' "?" opens come over them.
+    _tournaments->Settings->_popUpSortingOrder = TournamentsPopUpSortingOrder;
     try {
         wrapper.Init(std::make_shared<Quillfern::Tournaments::TournamentsController>(), _tournaments->Settings,
                      TournamentsHostSide(), &games);

@@ -15,6 +15,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/template_parts.h"
+#include "engine/ui/rect_transform.h"
 #include "game/adapters/tournaments/tournaments_menu_banner.h"
 #include "game/app/scenes/testing/tournaments_app.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
@@ -24,6 +26,7 @@
 #include "sdk/tournaments/ui/entries/leaderboard_player_entry_view.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
+#include "sdk/tournaments/ui/tutorial/tournaments_tutorial_pop_up_vc.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -39,6 +42,16 @@ protected:
     static Quillfern::UI::IWindowController* MenuTop() {
         auto* menu = MenuSceneContext::Current();
         return menu && menu->Windows() ? menu->Windows()->GetTop() : nullptr;
+    }
+    // Rules a first visit brings in over the tournament's screen are stepped
+    // through by their button (at most a few pages).
+    void PastTheFirstRules() {
+        for (int page = 0; page < 8; ++page) {
+            auto* rules = dynamic_cast<QT::TournamentsTutorialPopUpVc*>(MenuTop());
+            if (rules == nullptr) return;
+            TapUi(*Engine::FindPart<Engine::UI::RectTransform>(*rules, "ActiveButton"));
+            pump.StepFor(1.0);
+        }
     }
     // The main menu once the tournament and its bundle are in, its banner on screen.
     void ReachTheMenuWithTheTournament() {
@@ -85,6 +98,7 @@ TEST_P(MenuTournamentsBannerApp, TheBannerStandsInTheCarouselAndATapOpensTheTour
 
     TapUi(static_cast<Engine::UI::RectTransform&>(banner->View()->GetTransform()));
     pump.StepFor(1.0);
+    PastTheFirstRules();
     auto* top = MenuTop();
     if (calibrating) {
         EXPECT_NE(dynamic_cast<QT::TournamentsCalibrationScreenController*>(top), nullptr)
@@ -152,9 +166,16 @@ TEST_P(MenuTournamentsRowsApp, TheRowsTakeTheAppsFacesAtTheirOwnSizes) {
     Serve(0);
     ReachTheMenuWithTheTournament();
     TapUi(static_cast<Engine::UI::RectTransform&>(Banner()->View()->GetTransform()));
+    // The leaderboards, or the rules a first visit brings in over them.
     ASSERT_TRUE(pump.StepUntil(
-        [] { return dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(MenuTop()) != nullptr; }, 300));
+        [] {
+            return dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(MenuTop()) != nullptr ||
+                   dynamic_cast<QT::TournamentsTutorialPopUpVc*>(MenuTop()) != nullptr;
+        },
+        300));
     pump.StepFor(2.0);
+    PastTheFirstRules();
+    ASSERT_NE(dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(MenuTop()), nullptr);
     auto* screen = MenuTop()->GetView();
     ASSERT_NE(screen, nullptr);
     std::vector<QT::LeaderboardPlayerEntryView*> rows;

@@ -13,6 +13,7 @@
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/services/themes/theme_manager.h"
+#include "sdk/tournaments/integration/testing/screen_looks.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
@@ -147,46 +148,39 @@ protected:
 };
 
 TEST_F(CalibrationScreenTest, TheScreenSaysHowManyGamesAreLeftOnEachDevice) {
-    struct Case {
-        const char* device;
-        const char* language;
-        const char* shot;
-    };
-    const Case cases[] = {
-        {"phone-portrait", "en", "tournaments-calibration-phone-portrait"},
-        {"tablet-landscape", "en", "tournaments-calibration-tablet-landscape"},
-        {"phone-portrait", "ar", "tournaments-calibration-ar-phone-portrait"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shot);
-        UseLanguage(c.language);
-        MakeScreen(c.device);
-        Host.calls.clear();
-        auto tournament = Tournament(3);
-        auto* controller = OpenScreen(tournament);
-        ASSERT_NE(controller, nullptr);
-        ASSERT_TRUE(controller->IsShown());
-        EXPECT_EQ(controller->ScreenId(), "tournaments_calibration");
-        EXPECT_EQ(Description(), Expected(3));
-        EXPECT_EQ(Shown(),
-                  Engine::DecodeUtf8(c.language == std::string("en") ? "Play 3 games to get your tournament place."
-                                                                     : "العب 3 جولات لتحصل على مركزك في البطولة."));
-        EXPECT_TRUE(tournament->Data.Progress().VisitedTournamentScreen);
-        EXPECT_EQ(Analytics(), (Strings{"screen tr_calibration 3"}));
-        EXPECT_FALSE(View().GetComponent<Engine::UI::Canvas>()->overrideSorting) << "sorting order -1: no override";
-        auto shot = Shot(c.shot);
-        ASSERT_NE(shot, nullptr);
-        const auto safe = Engine::Screen::SafeArea();
-        const auto play = UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "PlayButton"));
-        UI::Testing::ExpectPixel(*shot, safe, play + Engine::Vector2{-100, 0}, Accent, "the play button", 6);
-        const bool decoration = !(Core::ScreenUtils::IsTablet() && Core::ScreenUtils::IsLandscape());
-        EXPECT_EQ(UI::FindObject(View(), "Particles")->ActiveSelf(), decoration);
-        const auto spark = UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "Spark0"));
-        if (decoration) UI::Testing::ExpectPixel(*shot, safe, spark, Spark, "a spark", 6);
-        Screen->manager->Back();
-        Screen->Frames(30);
-        EXPECT_EQ(Host.calls, (Strings{"closed"}));
-    }
+    Testing::ForEachLook(
+        Testing::PhoneTabletAndArabic("tournaments-calibration"),
+        [this](const Testing::ScreenLook& look) {
+            UseLanguage(look.language);
+            MakeScreen(look.device);
+        },
+        [&](const Testing::ScreenLook& look) {
+            Host.calls.clear();
+            auto tournament = Tournament(3);
+            auto* controller = OpenScreen(tournament);
+            ASSERT_NE(controller, nullptr);
+            ASSERT_TRUE(controller->IsShown());
+            EXPECT_EQ(controller->ScreenId(), "tournaments_calibration");
+            EXPECT_EQ(Description(), Expected(3));
+            EXPECT_EQ(Shown(), Engine::DecodeUtf8(look.language == std::string("en")
+                                                      ? "Play 3 games to get your tournament place."
+                                                      : "العب 3 جولات لتحصل على مركزك في البطولة."));
+            EXPECT_TRUE(tournament->Data.Progress().VisitedTournamentScreen);
+            EXPECT_EQ(Analytics(), (Strings{"screen tr_calibration 3"}));
+            EXPECT_FALSE(View().GetComponent<Engine::UI::Canvas>()->overrideSorting) << "sorting order -1: no override";
+            auto shot = Shot(look.shot);
+            ASSERT_NE(shot, nullptr);
+            const auto safe = Engine::Screen::SafeArea();
+            const auto play = UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "PlayButton"));
+            UI::Testing::ExpectPixel(*shot, safe, play + Engine::Vector2{-100, 0}, Accent, "the play button", 6);
+            const bool decoration = !(Core::ScreenUtils::IsTablet() && Core::ScreenUtils::IsLandscape());
+            EXPECT_EQ(UI::FindObject(View(), "Particles")->ActiveSelf(), decoration);
+            const auto spark = UI::Testing::UiScreen::CentreOf(*UI::FindRect(View(), "Spark0"));
+            if (decoration) UI::Testing::ExpectPixel(*shot, safe, spark, Spark, "a spark", 6);
+            Screen->manager->Back();
+            Screen->Frames(30);
+            EXPECT_EQ(Host.calls, (Strings{"closed"}));
+        });
 }
 
 TEST_F(CalibrationScreenTest, ButtonsAndTheBackKey) {

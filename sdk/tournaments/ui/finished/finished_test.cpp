@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "sdk/services/themes/theme_manager.h"
+#include "sdk/tournaments/integration/testing/screen_looks.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/bundles/lazy_image_setters.h"
 #include "sdk/tournaments/ui/bundles/testing/queued_sprite_source.h"
@@ -227,64 +228,57 @@ TEST_F(FinishedPopupsTest, ARecordWithoutATournamentStillClosesWithoutReports) {
 }
 
 TEST_F(FinishedPopupsTest, OneMedalShowsItsArtAndCollectsOnEachDevice) {
-    struct Case {
-        const char* device;
-        const char* language;
-        const char* shot;
-    };
-    const Case cases[] = {
-        {"phone-portrait", "en", "tournaments-medals-phone-portrait"},
-        {"tablet-landscape", "en", "tournaments-medals-tablet-landscape"},
-        {"phone-portrait", "ar", "tournaments-medals-ar-phone-portrait"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shot);
-        UseLanguage(c.language);
-        MakeScreen(c.device);
-        Services.Clear();
-        Closed = 0;
-        auto* popup = OpenMedals(1, Tournament());
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->ScreenId(), "tournaments_finish_awards");
-        EXPECT_EQ(Services.loads, (std::vector<std::uint32_t>{100}));
-        ASSERT_EQ(popup->PageViews().size(), 1u);
-        auto* page = popup->PageViews().at(0);
-        EXPECT_EQ(page->AwardId, 100u);
-        EXPECT_FALSE(Active(*page, "Loader"));
-        EXPECT_TRUE(Active(*page, "Stars"));
-        EXPECT_FALSE(Active(*popup, "Dots"));
-        EXPECT_FALSE(UI::FindPart<Engine::UI::ScrollRect>(*popup, "DragArea")->horizontal);
-        EXPECT_TRUE(Active(*popup, "OkText"));
-        EXPECT_FALSE(Active(*popup, "NextText"));
-        EXPECT_FALSE(Label(*popup, "Title").empty());
-        EXPECT_EQ(Label(*popup, "Title").find("tournaments_"), std::string::npos) << "a text, not its key";
-        if (c.language == std::string("en")) {
-            EXPECT_EQ(Label(*popup, "Description"), "You finished in place 2!") << "the place on the total board";
-        }
-        auto shot = Shot(c.shot);
-        ASSERT_NE(shot, nullptr);
-        const auto medal = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*page, "Award"));
-        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), medal, MedalColor, "the medal", 6);
-        const auto button = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*popup, "ActiveButton"));
-        UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), button + Engine::Vector2{-95, 0}, Accent,
-                                 "the button", 6);
-        // The card stays inside the screen.
-        const auto card = UI::FindRect(*popup, "Content")->GetWorldCorners();
-        EXPECT_GE(card[0].x, 0);
-        EXPECT_LE(card[2].x, static_cast<float>(Screen->width));
-        EXPECT_GE(card[0].y, Engine::Screen::SafeArea().y);
-        Analytics();
+    Testing::ForEachLook(
+        Testing::PhoneTabletAndArabic("tournaments-medals"),
+        [this](const Testing::ScreenLook& look) {
+            UseLanguage(look.language);
+            MakeScreen(look.device);
+        },
+        [&](const Testing::ScreenLook& look) {
+            Services.Clear();
+            Closed = 0;
+            auto* popup = OpenMedals(1, Tournament());
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->ScreenId(), "tournaments_finish_awards");
+            EXPECT_EQ(Services.loads, (std::vector<std::uint32_t>{100}));
+            ASSERT_EQ(popup->PageViews().size(), 1u);
+            auto* page = popup->PageViews().at(0);
+            EXPECT_EQ(page->AwardId, 100u);
+            EXPECT_FALSE(Active(*page, "Loader"));
+            EXPECT_TRUE(Active(*page, "Stars"));
+            EXPECT_FALSE(Active(*popup, "Dots"));
+            EXPECT_FALSE(UI::FindPart<Engine::UI::ScrollRect>(*popup, "DragArea")->horizontal);
+            EXPECT_TRUE(Active(*popup, "OkText"));
+            EXPECT_FALSE(Active(*popup, "NextText"));
+            EXPECT_FALSE(Label(*popup, "Title").empty());
+            EXPECT_EQ(Label(*popup, "Title").find("tournaments_"), std::string::npos) << "a text, not its key";
+            if (look.language == std::string("en")) {
+                EXPECT_EQ(Label(*popup, "Description"), "You finished in place 2!") << "the place on the total board";
+            }
+            auto shot = Shot(look.shot);
+            ASSERT_NE(shot, nullptr);
+            const auto medal = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*page, "Award"));
+            UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), medal, MedalColor, "the medal", 6);
+            const auto button = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*popup, "ActiveButton"));
+            UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), button + Engine::Vector2{-95, 0}, Accent,
+                                     "the button", 6);
+            // The card stays inside the screen.
+            const auto card = UI::FindRect(*popup, "Content")->GetWorldCorners();
+            EXPECT_GE(card[0].x, 0);
+            EXPECT_LE(card[2].x, static_cast<float>(Screen->width));
+            EXPECT_GE(card[0].y, Engine::Screen::SafeArea().y);
+            Analytics();
 
-        ASSERT_TRUE(Screen->ClickOn(*popup, "ActiveButton"));
-        Screen->Frames(30);
-        EXPECT_FALSE(popup->IsShown());
-        EXPECT_EQ(Closed, 1);
-        EXPECT_EQ(Services.sounds, 1);
-        EXPECT_EQ(Analytics(), (Strings{"collect tr_event_reward"}));
-        // The art is released with the hide.
-        EXPECT_EQ(Services.unloaded.size(), 1u);
-        EXPECT_EQ(page->ImageSprite(), nullptr);
-    }
+            ASSERT_TRUE(Screen->ClickOn(*popup, "ActiveButton"));
+            Screen->Frames(30);
+            EXPECT_FALSE(popup->IsShown());
+            EXPECT_EQ(Closed, 1);
+            EXPECT_EQ(Services.sounds, 1);
+            EXPECT_EQ(Analytics(), (Strings{"collect tr_event_reward"}));
+            // The art is released with the hide.
+            EXPECT_EQ(Services.unloaded.size(), 1u);
+            EXPECT_EQ(page->ImageSprite(), nullptr);
+        });
 }
 
 TEST_F(FinishedPopupsTest, ThreeMedalsPageByButtonAndBackKey) {

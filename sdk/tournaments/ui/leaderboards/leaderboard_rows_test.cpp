@@ -33,27 +33,13 @@ using Testing::RivalAvatar;
 class LeaderboardRowsTest : public Testing::AvatarsScreenFixture {};
 
 TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
-    struct Case {
-        const char* device;
-        const char* language;
-        const char* shot;
-    };
-    const Case cases[] = {
-        {"phone-portrait", "en", "tournaments-leaderboards-rows-phone-portrait"},
-        {"tablet-landscape", "en", "tournaments-leaderboards-rows-tablet-landscape"},
-        {"phone-portrait", "ar", "tournaments-leaderboards-rows-ar-phone-portrait"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shot);
-        UseLanguage(c.language);
-        MakeRowsScreen(c.device);
-        const bool arabic = c.language == std::string("ar");
+    ForEachRowsLook("tournaments-leaderboards-rows", [&](const Testing::ScreenLook& look, bool arabic) {
         auto tournament = Tournament(2, 30, 3, arabic ? "لاعب" : "Player");
         WithPrizes(*tournament);
         OpenFull(tournament);
         AnswerLoads();
         Screen->Frames(2);
-        auto shot = Shot(c.shot);
+        auto shot = Shot(look.shot);
         ASSERT_NE(shot, nullptr);
         const auto safe = Engine::Screen::SafeArea();
 
@@ -101,7 +87,7 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
         // The list's top, below the podium: the gold badge.
         View().OpenPage()->ForceScrollToIndexCentered(0);
         Screen->Frames(1);
-        auto top = Shot(std::string(c.shot) + "-top");
+        auto top = Shot(std::string(look.shot) + "-top");
         ASSERT_NE(top, nullptr);
         const auto gold = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*Entry(0), "Rank"));
         UI::Testing::ExpectPixel(*top, safe, {gold.x + 10, gold.y}, Engine::Color::From({246, 196, 62, 255}),
@@ -120,7 +106,7 @@ TEST_F(LeaderboardRowsTest, MedalPlacesAvatarsAndGiftsOnEachDevice) {
         EXPECT_EQ(Entry(0)->Rank()->RankText()->GetColor().ToColor32(),
                   LeaderboardPlayerEntryTheme(false)._entryTitleHighlightedColor.ToColor32());
         EXPECT_EQ(GiftOf(0), nullptr);
-    }
+    });
 }
 
 TEST_F(LeaderboardRowsTest, WithAvatarsOffRowsCarryNoAvatarOrGift) {

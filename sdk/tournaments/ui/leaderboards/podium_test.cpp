@@ -63,21 +63,7 @@ protected:
 };
 
 TEST_F(PodiumTest, TheFirstThreePlacesStandAboveTheListOnEachDevice) {
-    struct Case {
-        const char* device;
-        const char* language;
-        const char* shot;
-    };
-    const Case cases[] = {
-        {"phone-portrait", "en", "tournaments-leaderboards-podium-phone-portrait"},
-        {"tablet-landscape", "en", "tournaments-leaderboards-podium-tablet-landscape"},
-        {"phone-portrait", "ar", "tournaments-leaderboards-podium-ar-phone-portrait"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shot);
-        UseLanguage(c.language);
-        MakeRowsScreen(c.device);
-        const bool arabic = c.language == std::string("ar");
+    ForEachRowsLook("tournaments-leaderboards-podium", [&](const Testing::ScreenLook& look, bool arabic) {
         // The player second; the leader's score needs a group separator in a row.
         auto tournament = Tournament(2, 30, 1, arabic ? "لاعب" : "Player");
         auto& board = tournament->Leaderboards[0].data;
@@ -87,7 +73,7 @@ TEST_F(PodiumTest, TheFirstThreePlacesStandAboveTheListOnEachDevice) {
         OpenFull(tournament);
         AnswerLoads();
         Screen->Frames(2);
-        auto shot = Shot(c.shot);
+        auto shot = Shot(look.shot);
         ASSERT_NE(shot, nullptr);
         const auto safe = Engine::Screen::SafeArea();
 
@@ -138,7 +124,7 @@ TEST_F(PodiumTest, TheFirstThreePlacesStandAboveTheListOnEachDevice) {
         Screen->Frames(2);
         EXPECT_EQ(Place(0).Score()->GetText(), std::to_string(tournament->Leaderboards[1].data[0].Score()));
         for (int k = 0; k < 3; ++k) EXPECT_FALSE(Place(k).GiftBox()->ActiveSelf()) << k;
-    }
+    });
 }
 
 TEST_F(PodiumTest, WithAvatarsOffThePodiumShowsPlacesWithoutPicturesOrGifts) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/tournaments/awards/tournaments_awards_controller.h"
+#include "sdk/tournaments/integration/testing/screen_looks.h"
 #include "sdk/tournaments/ui/avatars/testing/fake_player_avatar_controller.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
 #include "sdk/tournaments/ui/entries/entry_templates.h"
@@ -63,6 +65,17 @@ protected:
         AvatarControl.reset();
         Awards.reset();
         LeaderboardsScreenFixture::TearDown();
+    }
+    // The rows screen in each of the phone, tablet and Arabic phone looks,
+    // shot as "<prefix>-..."; `check` also learns whether the texts are Arabic.
+    void ForEachRowsLook(const std::string& prefix, const std::function<void(const ScreenLook&, bool)>& check) {
+        ForEachLook(
+            PhoneTabletAndArabic(prefix),
+            [this](const ScreenLook& look) {
+                UseLanguage(look.language);
+                MakeRowsScreen(look.device);
+            },
+            [&check](const ScreenLook& look) { check(look, look.language == std::string("ar")); });
     }
     // The device's screen and the host's avatar view template on it.
     void MakeRowsScreen(const char* device) {
