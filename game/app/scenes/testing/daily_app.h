@@ -127,6 +127,16 @@ protected:
         BackToMenu();
     }
 
+    // The app started on `device` in `language` up to its main menu with the
+    // daily banner shown and settled, `todaysProgress` stored for today.
+    void ReachTheBanner(const std::string& device, const std::string& language, float todaysProgress) {
+        UseNewLoopScreen(device, language);
+        ReachTheMenu(todaysProgress);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
+        pump.StepFor(1.0);
+    }
+
     static std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> Sender() {
         return ProjectContext::GetInstance<HarrowdeckDailyChallengesAppStateSender>();
     }
