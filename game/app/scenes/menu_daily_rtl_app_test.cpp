@@ -43,10 +43,8 @@ protected:
 
 TEST_P(MenuDailyRtlApp, TheBannerShowsItsShapedTextsUprightWithinTheCardAndOpensTheCalendar) {
     const std::string device = GetParam();
-    UseNewLoopScreen(device, "ar");
-    ReachTheMenu(1.0f);
-    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
-    pump.StepFor(1.0);
+    ReachTheBanner(device, "ar", 1.0f);
+    if (HasFatalFailure()) return;
     Shoot("MenuDailyBanner-ar-" + device);
     ExpectTextsUpright(*BannerCard());
     auto& card = *BannerCard();
@@ -72,10 +70,8 @@ TEST_P(MenuDailyRtlApp, TheBannerShowsItsShapedTextsUprightWithinTheCardAndOpens
 // so in Arabic the labels stand over the wrong days.
 TEST_P(MenuDailyRtlApp, DISABLED_TheCalendarReadsFromTheRightAndItsArrowsPageTheWayTheyPoint) {
     const std::string device = GetParam();
-    UseNewLoopScreen(device, "ar");
-    ReachTheMenu(1.0f);
-    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
-    pump.StepFor(1.0);
+    ReachTheBanner(device, "ar", 1.0f);
+    if (HasFatalFailure()) return;
     TapUi(*BannerCard());
     ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 120)) << "the banner opened no calendar";
     pump.StepFor(1.5);
