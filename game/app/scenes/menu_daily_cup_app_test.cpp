@@ -74,6 +74,10 @@ TEST_P(MenuDailyCupApp, WinningTheMonthsLastDayBringsTheCupWindowWhoseCollectLea
     auto& win = EnteredWindow();
     pump.StepFor(4);
     Shoot("DailyMonthWon-" + shot);
+    // The win screen names the won day.
+    const std::string day = std::to_string(Today.Day());
+    const std::string won = TextOf(win, "DescriptionLabel");
+    EXPECT_NE(won.find(day), std::string::npos) << "the win screen names another day: " << won;
     EXPECT_EQ(Controller()->DataController()->GetProgressForDay(Today), 1.0f) << "the won day stored no progress";
     EXPECT_FALSE(AwardTaken(Today)) << "the award was taken before the cup was shown";
 
