@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "game/menus/animation/window_animation_controller.h"
@@ -12,6 +13,7 @@
 #include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window_template.h"
+#include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
 #include "sdk/events/ui/popups/common_popups.h"
 #include "sdk/ui/standard/popup_template.h"
 #include "sdk/ui/standard/quill_popup.h"
@@ -37,6 +39,10 @@ const Color kCancel{0.55f, 0.55f, 0.55f, 1};
 const Color kWhite{1, 1, 1, 1};
 // Above the scene's windows, below the white overlay of scene changes.
 constexpr int ErrorPopupSortingOrder = 100;
+// The cup window's canvas sorts above the scene's windows (the calendar under
+// it, the scene's loading screen), so that it is drawn over them and takes the
+// taps on it; below the error popup.
+constexpr int CupWindowSortingOrder = 90;
 constexpr float SheetWidth = 360, SheetHeight = 204, ButtonWidth = 320, ButtonHeight = 48;
 
 void Choice(GameObject& parent, const std::string& name, float y, Color color, const std::string& key) {
@@ -76,6 +82,15 @@ DailyChallengeMenuWindows AddDailyChallengeMenuWindows(Quillfern::UI::UiSceneSet
                                                        const std::string& popupTemplatesFolder) {
     DailyChallengeMenuWindows made;
     Quillfern::DailyChallenge::InstallDailyChallengeCalendar(settings);
+    for (const auto* list : {&settings.phone, &settings.tablet}) {
+        for (const auto& controller : list->ViewControllers) {
+            if (!dynamic_cast<Quillfern::DailyChallenge::DailyChallengeCupWindow*>(controller.get())) continue;
+            if (auto canvas = controller->GetComponent<Engine::UI::Canvas>()) {
+                canvas->overrideSorting = true;
+                canvas->sortingOrder = CupWindowSortingOrder;
+            }
+        }
+    }
     for (const bool tablet : {false, true}) {
         auto sheet = MakeDailyActionSheetTemplate(tablet);
         auto& list = tablet ? settings.tablet : settings.phone;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/dailychallenge/daily_game_source.h"
 #include "game/adapters/dailychallenge/daily_level_provider.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
@@ -83,6 +84,9 @@ void ProjectContextHarrowdeck::BindDailyChallenges() {
     BindNoted<HarrowdeckDailyChallengesAppStateSender>("HarrowdeckDailyChallengesAppStateSender", daily.Sender);
     daily.Manager = std::make_shared<HarrowdeckDailyChallengesManager>();
     BindNoted<HarrowdeckDailyChallengesManager>("HarrowdeckDailyChallengesManager", daily.Manager);
+    // The daily win screen names the day last chosen.
+    BindNoted<Menus::IDailyGameSource>(
+        "DailyGameSource", std::make_shared<Adapters::DailyChallenge::DailyGameSource>(daily.Manager, daily.Sender));
     // The fallback deals come from the root's level store, made after this step.
     KlondikeDailyLevelProvider::Fallback fallback;
     fallback.Deal = [this](int levelId) {

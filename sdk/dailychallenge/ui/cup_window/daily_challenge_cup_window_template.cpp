@@ -25,11 +25,16 @@ using ThemedParts::Themed;
 constexpr int RayCount = 12;
 constexpr float CupSlotSide = 180;
 
+// A text that shrinks to its box: the window's font styles give it their own
+// size as the largest it may take.
 Engine::UI::Text* TextIn(Engine::GameObject& o, float size, bool bold) {
     auto* text = T::Label(o, "", size, {1, 1, 1, 1});
     auto settings = text->Settings();
     settings.bold = bold;
     settings.wrap = true;
+    settings.autoSize = true;
+    settings.minSize = 10;
+    settings.maxSize = size;
     text->SetSettings(settings);
     return text;
 }

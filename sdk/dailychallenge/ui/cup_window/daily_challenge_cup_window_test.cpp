@@ -40,6 +40,8 @@ namespace {
 using Engine::DateTime;
 using Ctx = DailyChallengeContext;
 using Testing::MakeDeviceScreen;
+using Testing::RunSeconds;
+using Testing::SaveShot;
 
 Engine::Color Theme(const char* key) {
     Themes::Color c;
@@ -96,14 +98,8 @@ protected:
         return *window;
     }
     // Advances the engine's clock by whole frames of 1/60 s.
-    void Seconds(float s) { Screen->Frames(static_cast<int>(s * 60 + 0.5F)); }
-    void Shot(const std::string& name) {
-        auto shot = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
-        ASSERT_TRUE(shot);
-        std::string error;
-        ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
-        LastShot = std::move(shot);
-    }
+    void Seconds(float s) { RunSeconds(*Screen, s); }
+    void Shot(const std::string& name) { LastShot = SaveShot(*Screen, name); }
     [[nodiscard]] bool IsOpen() const {
         auto* top = Screen->manager->GetTop();
         return top != nullptr && top->ScreenId() == DailyChallengeCupWindow::ScreenName;

@@ -135,13 +135,7 @@ protected:
         Screen->Click(UI::Testing::UiScreen::CentreOf(*cell.Rect()));
         Screen->Frames(2);
     }
-    void Shot(const std::string& name) {
-        auto shot = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
-        ASSERT_TRUE(shot);
-        std::string error;
-        ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
-        LastShot = std::move(shot);
-    }
+    void Shot(const std::string& name) { LastShot = SaveShot(*Screen, name); }
 
     std::shared_ptr<Localization::LocalizationController> Language;
     std::shared_ptr<DailyChallengeSettings> Settings = std::make_shared<DailyChallengeSettings>();

@@ -1,13 +1,18 @@
 #pragma once
 // Test helper: the host's screen on a device profile ("phone-portrait",
 // "tablet-landscape", ...), at the device's density and safe area, its
-// canvas scaled as the app scales it, for the daily challenge's windows.
+// canvas scaled as the app scales it, for the daily challenge's windows;
+// its clock advanced in seconds and its canvases written as screenshots.
+
+#include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
@@ -29,6 +34,28 @@ inline std::unique_ptr<UI::Testing::UiScreen> MakeDeviceScreen(const char* profi
     screen->canvasObject->AddComponent<UI::CanvasScalerUtil>()->ApplyDefaultReferenceResolution();
     screen->Step();
     return screen;
+}
+
+// Advances the screen's clock by whole frames of 1/60 s.
+inline void RunSeconds(UI::Testing::UiScreen& screen, float seconds) {
+    screen.Frames(static_cast<int>(seconds * 60 + 0.5F));
+}
+
+// Draws the screen's canvases and writes them as "<name>.png" in the
+// screenshots folder; the drawn frame, or null (a test failure) when it
+// could not be drawn or written.
+inline std::shared_ptr<Engine::Texture> SaveShot(const UI::Testing::UiScreen& screen, const std::string& name) {
+    auto shot = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+    if (!shot) {
+        ADD_FAILURE() << "the canvases of " << name << " were not drawn";
+        return nullptr;
+    }
+    std::string error;
+    if (!Engine::UI::Testing::SaveScreenshot(*shot, name, error)) {
+        ADD_FAILURE() << name << ": " << error;
+        return nullptr;
+    }
+    return shot;
 }
 
 }  // namespace Quillfern::DailyChallenge::Testing

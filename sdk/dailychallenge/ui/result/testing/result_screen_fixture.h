@@ -18,6 +18,7 @@
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/root/testing/daily_challenge_test_host.h"
+#include "sdk/dailychallenge/ui/cup_window/testing/daily_challenge_device_screen.h"
 #include "sdk/dailychallenge/ui/result/daily_challenge_lose_screen.h"
 #include "sdk/dailychallenge/ui/result/daily_challenge_result_screen_template.h"
 #include "sdk/dailychallenge/ui/result/daily_challenge_win_screen.h"
@@ -49,17 +50,7 @@ protected:
     // The host's screen on a device, with the module started.
     void OpenScreen(const char* profile) {
         CloseScreen();
-        const auto* device = Engine::FindDeviceProfile(profile);
-        Engine::Screen::SetProfile(*device);
-        Screen = std::make_unique<UI::Testing::UiScreen>(device->width, device->height);
-        Engine::Screen::SetProfile(*device);
-        Core::ScreenUtils::Reset();
-        Core::ScreenUtils::SetSafeAreaDetector(std::make_shared<Core::SafeAreaDetectorEngine>());
-        auto scaler = Screen->canvasObject->AddComponent<Engine::UI::CanvasScaler>();
-        scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
-        scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
-        Screen->canvasObject->AddComponent<UI::CanvasScalerUtil>()->ApplyDefaultReferenceResolution();
-        Screen->Step();
+        Screen = MakeDeviceScreen(profile);
         InstallDailyChallengeResultScreens(*Screen->settings);
         Screen->manager->Initialize({Screen->settings}, nullptr, nullptr);
         HostSide->Manager = Screen->manager;
@@ -99,15 +90,9 @@ protected:
         return *window;
     }
     // Frames for `seconds` of the fixed step.
-    void Seconds(float seconds) { Screen->Frames(static_cast<int>(seconds * 60 + 0.5F)); }
+    void Seconds(float seconds) { RunSeconds(*Screen, seconds); }
 
-    void Shot(const std::string& name) {
-        auto shot = Engine::UI::Testing::CaptureCanvases(Screen->width, Screen->height);
-        ASSERT_TRUE(shot);
-        std::string error;
-        ASSERT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, name, error)) << error;
-        LastShot = std::move(shot);
-    }
+    void Shot(const std::string& name) { LastShot = SaveShot(*Screen, name); }
     // The analytics events of one name written since the last Take.
     std::vector<std::string> TakeNamed(const std::string& name) {
         std::vector<std::string> out;
