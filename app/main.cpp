@@ -73,7 +73,7 @@ std::filesystem::path LevelsDir() {
     return std::filesystem::path(HD_BUILD_DIR) / "data" / "levels";
 }
 
-// The tables packed at build time (the win-rate table): next to the installed data, else in the build tree.
+// The tables packed at build time (the win-rate tables): next to the installed data, else in the build tree.
 std::filesystem::path PackedConfigsDir() {
     const auto installed = std::filesystem::path(Engine::AppPaths::AppDataPath()) / "configs";
     if (std::filesystem::exists(installed / "winrate_klondike.bytes")) return installed;

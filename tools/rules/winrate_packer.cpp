@@ -1,5 +1,6 @@
-// Packs the win-rate table's text form (data/configs/winrate_klondike) into
-// its binary record form, the packaged resource the game reads:
+// Packs a win-rate table's text form (data/configs/winrate_klondike,
+// data/configs/winrate_spider) into its binary record form, the packaged
+// resource the game reads:
 //   winrate_packer --input data/configs/winrate_klondike --output <build>/data/configs/winrate_klondike.bytes
 
 #include <cstdio>

@@ -13,13 +13,12 @@
 
 namespace Harrowdeck::App {
 
-std::string RootDealSources::ReadWinrateTable(const std::filesystem::path& file, Core::IGameAnalytics* analytics) {
+std::string RootDealSources::ReadWinrateTable(const std::filesystem::path& file, Core::IGameAnalytics* analytics,
+                                              const char* name) {
     const auto fail = [&](const std::string& message) {
         if (analytics)
-            analytics->SendGameHandledException(
-                "config", Core::ExceptionReason::converting_exception,
-                std::string("Configs/") + Core::GameDataProvider::WinrateProvider::WinrateName,
-                file.string() + ": " + message);
+            analytics->SendGameHandledException("config", Core::ExceptionReason::converting_exception,
+                                                std::string("Configs/") + name, file.string() + ": " + message);
         return std::string();
     };
     std::ifstream in(file, std::ios::binary);
@@ -49,6 +48,17 @@ RootDealSources::RootDealSources(const std::filesystem::path& levelsDir, const s
                                         Quillfern::Core::ProjectContext::TryGetInstance(quest);
                                         return quest.get();
                                     })),
-      Spider(levelsDir.string(), persistentDir.string(), store, analytics) {}
+      Spider(levelsDir.string(), persistentDir.string(), store, analytics) {
+    if (session.Stores.Config == nullptr || session.Stores.Settings == nullptr) return;
+    Session::IPlayerSettings& settings = *session.Stores.Settings;
+    const auto suitsMode = [&settings] { return settings.CurrentSuitsMode(); };
+    SpiderWinrates = std::make_unique<Session::HighscoreStagesWinratesProviderSpider>(*session.Stores.Config,
+                                                                                      &session.Adaptive, suitsMode);
+    Spider.UseWinrateTable(
+        ReadWinrateTable(configsDir / SpiderWinrateTableName, analytics,
+                         Core::GameDataProvider::WinrateProvider::SpiderWinrateName),
+        [this, &session] { return SpiderWinrates->GetWinratesForStage(session.SpiderHighScore.CurrentStage()); },
+        suitsMode, &Random);
+}
 
 }  // namespace Harrowdeck::App

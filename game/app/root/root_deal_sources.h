@@ -4,16 +4,20 @@
 // the deal sources that choose by win rate for the high-score game over the
 // packaged win-rate table, the binary record form of `LevelsSequenceData`
 // (made at build time from data/configs/winrate_klondike). The game scene builds its level source over
-// these (`Session::LevelDataProvider(modes, Levels, debug, &Random, Factories)`).
+// these (`Session::LevelDataProvider(modes, Levels, debug, &Random, Factories)`). Spider high-score
+// games choose by stage win rate over the packaged Spider win-rate table ("winrate_spider.bytes",
+// from data/configs/winrate_spider) in the part of the player's suits mode.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "game/rules/deals/level_stores.h"
+#include "game/rules/deals/winrate_table.h"
 #include "game/rules/model/rules_random.h"
 #include "game/session/core/level_data_provider.h"
 #include "game/session/core/spider_deal_sources.h"
+#include "game/session/stages/highscore_stages_winrates_provider.h"
 
 namespace Harrowdeck::Session {
 class SessionRoot;
@@ -23,10 +27,12 @@ namespace Harrowdeck::App {
 
 struct RootDealSources {
     static constexpr const char* WinrateTableName = "winrate_klondike.bytes";
+    static constexpr const char* SpiderWinrateTableName = "winrate_spider.bytes";
 
-    // `levelsDir` holds KlondikeLevels.qfr, `configsDir` the win-rate table;
-    // the package is copied below `persistentDir`. A missing or damaged table
-    // is reported to `analytics` and leaves the high-score game dealing at random.
+    // `levelsDir` holds KlondikeLevels.qfr and SpiderLevels.qfr, `configsDir` the win-rate
+    // tables; the packages are copied below `persistentDir`. A missing or damaged table
+    // is reported to `analytics` and leaves the high-score game dealing at random (a
+    // Spider one: random levels of the player's suits mode).
     RootDealSources(const std::filesystem::path& levelsDir, const std::filesystem::path& configsDir,
                     const std::filesystem::path& persistentDir, Core::IValueStore& store,
                     Core::IGameAnalytics* analytics, Session::SessionRoot& session);
@@ -35,12 +41,15 @@ struct RootDealSources {
     Core::GameDataProvider::DBRandomLevels Levels;
     Core::RulesRandom Random;
     Session::LevelSourceFactories Factories;
+    // The Spider high-score run's win rates per stage (remote "winrate{suits}_stage{stage}").
+    std::unique_ptr<Session::HighscoreStagesWinratesProviderSpider> SpiderWinrates;
     // Spider games' deals ("SpiderLevels" in `levelsDir`, opened by the first Spider deal).
     Session::SpiderDealSources Spider;
 
     // The table's text form from its binary record file; empty, and the
-    // failure reported, when the file cannot be read or decoded.
-    static std::string ReadWinrateTable(const std::filesystem::path& file, Core::IGameAnalytics* analytics);
+    // failure reported (as "Configs/" + `name`), when the file cannot be read or decoded.
+    static std::string ReadWinrateTable(const std::filesystem::path& file, Core::IGameAnalytics* analytics,
+                                        const char* name = Core::GameDataProvider::WinrateProvider::WinrateName);
 };
 
 }  // namespace Harrowdeck::App

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -371,6 +372,12 @@ TEST(EndlessLevels, ChoosesByTheBaseRuleAndDefinesNoCards) {
 namespace Harrowdeck::Core::GameDataProvider {
 namespace {
 
+// The choosers here only pick level numbers: no deal is read.
+class EmptyStore final : public ILevelDB {
+public:
+    std::vector<std::uint8_t> GetLevel(int) override { return {}; }
+};
+
 TEST(PackagedWinrates, TableCoversTheLevelsAndFeedsTheHighScoreSource) {
     std::ifstream file(Testing::SourcePath("data/configs/winrate_klondike"));
     ASSERT_TRUE(file);
@@ -384,14 +391,67 @@ TEST(PackagedWinrates, TableCoversTheLevelsAndFeedsTheHighScoreSource) {
         ASSERT_GE(row.WinrateDraw3, 0);
         ASSERT_LE(row.WinrateDraw3, 100);
     }
-    class NoStore final : public ILevelDB {
-    public:
-        std::vector<std::uint8_t> GetLevel(int) override { return {}; }
-    } store;
+    EmptyStore store;
     HighScoreLevelProvider source(store, text, {[] { return std::vector<int>{30, 40}; }, DrawMode::Draw1});
     source.SelectRandomLevel();
     const auto& row = table.Value().Levels[static_cast<std::size_t>(source.LevelNumber() - 1)];
     EXPECT_TRUE(row.WinrateDraw1 == 30 || row.WinrateDraw1 == 40);
+}
+
+TEST(PackagedWinrates, SpiderTableHoldsEachSuitsModesLevelsInOrderAndFeedsTheSpiderChooser) {
+    std::ifstream file(Testing::SourcePath("data/configs/winrate_spider"));
+    ASSERT_TRUE(file);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto table = LevelsSequenceData::Parse(text);
+    ASSERT_TRUE(table.Ok()) << table.ErrorMessage();
+    const auto& rows = table.Value().Levels;
+    ASSERT_EQ(rows.size(), 17603u);
+    // The one-suit levels (14000 rows), then the two-suit (2322), then the four-suit ones.
+    struct Part {
+        SuitsMode mode;
+        int first, count;
+    };
+    const Part parts[] = {{SuitsMode::Suits1, 0, 14000},
+                          {SuitsMode::Suits2, SpiderHighScoreLevelProvider::Suits2FirstRow, 2322},
+                          {SuitsMode::Suits4, SpiderHighScoreLevelProvider::Suits4FirstRow, 1281}};
+    for (const Part& part : parts) {
+        for (int i = 0; i < part.count; ++i) {
+            const auto& row = rows[static_cast<std::size_t>(part.first + i)];
+            ASSERT_EQ(row.LevelId, SpiderRandomLevelsDataProvider::LevelNumberOf(part.mode, i))
+                << "row " << part.first + i;
+            // In the steps of the stages' win rates; Spider has no draw three.
+            ASSERT_TRUE(row.WinrateDraw1 >= 0 && row.WinrateDraw1 <= 100 && row.WinrateDraw1 % 5 == 0)
+                << row.LevelId << ": " << row.WinrateDraw1;
+            ASSERT_EQ(row.WinrateDraw3, -1);
+        }
+    }
+    EmptyStore store;
+    // The most common one-suit win rate among the default levels is wanted: a level of it is chosen.
+    std::map<int, int> frequency;
+    for (int i = 0; i < 6000; ++i) ++frequency[rows[static_cast<std::size_t>(i)].WinrateDraw1];
+    const int common = std::max_element(frequency.begin(), frequency.end(), [](const auto& a, const auto& b) {
+                           return a.second < b.second;
+                       })->first;
+    RulesRandom random(5);
+    SpiderHighScoreLevelProvider source(
+        store, text, {[&] { return std::vector<int>{common}; }, DrawMode::Draw1}, [] { return SuitsMode::Suits1; },
+        SpiderLevelCounts{}, nullptr, &random);
+    for (int pick = 0; pick < 10; ++pick) {
+        source.SelectRandomLevel();
+        ASSERT_GE(source.LevelNumber(), 1);
+        ASSERT_LE(source.LevelNumber(), 6000);
+        EXPECT_EQ(rows[static_cast<std::size_t>(source.LevelNumber() - 1)].WinrateDraw1, common);
+    }
+}
+
+TEST(HighScoreSelection, ASpiderTableThatDoesNotParseIsReportedUnderItsOwnName) {
+    EmptyStore store;
+    RecordingAnalytics analytics;
+    EXPECT_THROW(SpiderHighScoreLevelProvider(
+                     store, "x,y", {}, [] { return SuitsMode::Suits1; }, {}, &analytics),
+                 std::runtime_error);
+    ASSERT_EQ(analytics.reports.size(), 1u);
+    EXPECT_EQ(analytics.reports[0].Object, "Configs/winrate_spider");
 }
 
 }  // namespace

@@ -9,19 +9,24 @@ namespace Harrowdeck::Core::GameDataProvider {
 
 HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
                                                IGameAnalytics* analytics, IRandomSource* random)
+    : HighScoreLevelProvider(store, winrateText, std::move(run), WinrateProvider::WinrateName, analytics, random) {}
+
+HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
+                                               const char* winrateName, IGameAnalytics* analytics,
+                                               IRandomSource* random)
     : RandomLevelsDataProvider(store, random), _run(std::move(run)) {
-    LoadWinRateData(winrateText, analytics);
+    LoadWinRateData(winrateText, analytics, winrateName);
 }
 
-void HighScoreLevelProvider::LoadWinRateData(const std::string& winrateText, IGameAnalytics* analytics) {
+void HighScoreLevelProvider::LoadWinRateData(const std::string& winrateText, IGameAnalytics* analytics,
+                                             const char* winrateName) {
     _table = {};
     auto parsed = LevelsSequenceData::Parse(winrateText);
     if (parsed.Ok()) {
         _table = std::move(parsed.Value());
     } else if (analytics != nullptr) {
         analytics->SendGameHandledException("config", ExceptionReason::converting_exception,
-                                            std::string("Configs/") + WinrateProvider::WinrateName,
-                                            parsed.ErrorMessage());
+                                            std::string("Configs/") + winrateName, parsed.ErrorMessage());
     }
     if (_table.Levels.empty()) throw std::runtime_error("Winrate parse error, winRateData is empty");
 }

@@ -41,9 +41,13 @@ public:
     virtual int GetRandomLevel() { return Random().Range(1, 10000); }
 
 protected:
+    // The same over the table named `winrateName` (in the report of a table that does not parse).
+    HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run, const char* winrateName,
+                           IGameAnalytics* analytics, IRandomSource* random);
     // Reads the table from its text; a text that does not parse is reported. Throws
     // std::runtime_error "Winrate parse error, winRateData is empty" when no rows are left.
-    void LoadWinRateData(const std::string& winrateText, IGameAnalytics* analytics);
+    void LoadWinRateData(const std::string& winrateText, IGameAnalytics* analytics,
+                         const char* winrateName = WinrateProvider::WinrateName);
     virtual std::vector<int> CurrentWinrates() {
         return _run.WinratesForStage ? _run.WinratesForStage() : std::vector<int>{};
     }
@@ -60,10 +64,10 @@ struct SpiderLevelCounts {
     int Suits4 = 781;
 };
 
-// The Spider high-score chooser: the table holds the one-suit levels first
-// (14000 rows), then the two-suit (2322), then the four-suit levels; the
-// player's suits mode picks the part in use, and the fallback level is a
-// row of that part drawn uniformly.
+// The Spider high-score chooser over "Configs/winrate_spider": the table
+// holds the one-suit levels first (14000 rows), then the two-suit (2322),
+// then the four-suit levels; the player's suits mode picks the part in use,
+// and the fallback level is a row of that part drawn uniformly.
 class SpiderHighScoreLevelProvider final : public HighScoreLevelProvider {
 public:
     static constexpr int Suits2FirstRow = 14000;
@@ -71,7 +75,8 @@ public:
     SpiderHighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
                                  std::function<SuitsMode()> suitsMode, SpiderLevelCounts counts = {},
                                  IGameAnalytics* analytics = nullptr, IRandomSource* random = nullptr)
-        : HighScoreLevelProvider(store, winrateText, std::move(run), analytics, random),
+        : HighScoreLevelProvider(store, winrateText, std::move(run), WinrateProvider::SpiderWinrateName, analytics,
+                                 random),
           _suitsMode(std::move(suitsMode)),
           _counts(counts) {}
 

@@ -1,6 +1,7 @@
 #pragma once
-// The win-rate table of the levels ("Configs/winrate_klondike"); the record
-// and its text form are the stored records' (game/records/level_records.h).
+// The win-rate tables of the levels ("Configs/winrate_klondike", and the
+// Spider levels' "Configs/winrate_spider"); the record and its text form are
+// the stored records' (game/records/level_records.h).
 
 #include "game/records/level_records.h"
 
@@ -12,6 +13,8 @@ using Data::LevelsSequenceData;
 struct WinrateProvider {
     static constexpr const char* WinrateName = "winrate_klondike";
     static constexpr int WinrateCountLevel = 10000;
+    // One row per Spider level: the one-suit levels, then the two- and four-suit ones.
+    static constexpr const char* SpiderWinrateName = "winrate_spider";
 };
 
 }  // namespace Harrowdeck::Core::GameDataProvider

@@ -25,6 +25,19 @@ Core::ILevelDB& SpiderDealSources::Levels() {
     return *_levels;
 }
 
+void SpiderDealSources::UseWinrateTable(std::string winrateText, std::function<std::vector<int>()> winrates,
+                                        std::function<SuitsMode()> suitsMode, Core::IRandomSource* random) {
+    if (winrateText.empty()) {
+        Factories.HighScore = {};
+        return;
+    }
+    // The levels in use are read at each deal: the more-deals group may be known only later.
+    Factories.HighScore = [this, text = std::move(winrateText), winrates = std::move(winrates),
+                           suitsMode = std::move(suitsMode), random] {
+        return SpiderWinrateLevelSource(_deferred, text, winrates, suitsMode, CountsInUse(), _analytics, random)();
+    };
+}
+
 Core::GameDataProvider::SpiderLevelCounts SpiderDealSources::CountsInUse() {
     return {SpiderLevelsConstants::NumOf1SuitsLevelsUsed(), SpiderLevelsConstants::NumOf2SuitsLevelsUsed(),
             SpiderLevelsConstants::NumOf4SuitsLevelsUsed()};

@@ -19,6 +19,11 @@ namespace fs = std::filesystem;
 using Core::GameDataProvider::DealGenerator;
 using Core::GameDataProvider::SpiderLevelCounts;
 
+// The level number of the `index`-th level of a suits mode.
+int LevelOf(SuitsMode mode, int index) {
+    return Core::GameDataProvider::SpiderRandomLevelsDataProvider::LevelNumberOf(mode, index);
+}
+
 // A Spider package of the first two levels of each suits mode's run (1-2, 6001-6002, 7823-7824) in a
 // temporary folder.
 class SpiderDealsTest : public ::testing::Test {
@@ -104,6 +109,34 @@ TEST_F(SpiderDealsTest, TheSpiderHighScoreSourcePicksByWinRateInThePartOfTheSuit
     EXPECT_EQ(SpiderWinrateLevelSource(
                   spider.Levels(), "# id,d1,d3\n", {}, [] { return SuitsMode::Suits1; }, {}, nullptr, &random)(),
               nullptr);
+}
+
+TEST_F(SpiderDealsTest, TheHighScoreSourceOverATableOpensThePackageOnlyWhenItDeals) {
+    SpiderDealSources spider((root / "packaged").string(), (root / "device").string(), values, nullptr);
+    // Rows of the default levels in use: 1-2 one suit, 6001-6002 two suits (the wanted rate 40 on 6002).
+    std::string table = "# id,d1,d3\n";
+    for (int i = 0; i < 16322; ++i) {
+        const int level = i < 14000 ? LevelOf(SuitsMode::Suits1, i) : LevelOf(SuitsMode::Suits2, i - 14000);
+        table += std::to_string(level) + "," + (level == 6002 ? "40" : "10") + ",-1\n";
+    }
+    SuitsMode mode = SuitsMode::Suits2;
+    spider.UseWinrateTable(
+        table, [] { return std::vector<int>{40}; }, [&] { return mode; }, &random);
+    ASSERT_TRUE(spider.Factories.HighScore);
+    auto chosen = spider.Factories.HighScore();
+    ASSERT_NE(chosen, nullptr);
+    chosen->SelectRandomLevel();
+    EXPECT_EQ(chosen->LevelNumber(), 6002);
+    EXPECT_FALSE(fs::exists(root / "device" / "SpiderLevels.qfr")) << "choosing a level does not open the package";
+    const auto cards = chosen->GetCards();
+    EXPECT_TRUE(fs::exists(root / "device" / "SpiderLevels.qfr"));
+    ASSERT_EQ(cards.size(), 104u);
+    EXPECT_EQ(Core::Cards::Models::DealEncoding::CardToByte(cards.front().CardSuit, cards.front().CardRank),
+              Deal(6002).back());
+    // Without a table (a missing or damaged one reads as empty), no chooser: random levels of the suits mode.
+    spider.UseWinrateTable(
+        "", [] { return std::vector<int>{40}; }, [&] { return mode; }, &random);
+    EXPECT_FALSE(spider.Factories.HighScore);
 }
 
 }  // namespace
