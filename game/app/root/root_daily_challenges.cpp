@@ -85,8 +85,8 @@ void ProjectContextHarrowdeck::BindDailyChallenges() {
     daily.Manager = std::make_shared<HarrowdeckDailyChallengesManager>();
     BindNoted<HarrowdeckDailyChallengesManager>("HarrowdeckDailyChallengesManager", daily.Manager);
     // The daily win screen names the day last chosen.
-    BindNoted<Menus::IDailyGameSource>(
-        "DailyGameSource", std::make_shared<Adapters::DailyChallenge::DailyGameSource>(daily.Manager, daily.Sender));
+    Bind<Menus::IDailyGameSource>(
+        std::make_shared<Adapters::DailyChallenge::DailyGameSource>(daily.Manager, daily.Sender));
     // The fallback deals come from the root's level store, made after this step.
     KlondikeDailyLevelProvider::Fallback fallback;
     fallback.Deal = [this](int levelId) {
