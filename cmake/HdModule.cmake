@@ -20,6 +20,16 @@ if(HD_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${HD_CCACHE})
 endif()
 
+# The test build links every module as a shared library: one copy of each
+# module on disk instead of one inside every test program that uses it, and
+# links that touch only the program's own objects.
+option(HD_SHARED_LIBS "Build the modules as shared libraries" OFF)
+if(HD_SHARED_LIBS)
+  set(HD_LIBRARY_KIND SHARED)
+else()
+  set(HD_LIBRARY_KIND STATIC)
+endif()
+
 add_library(hd_options INTERFACE)
 target_include_directories(hd_options INTERFACE ${HD_ROOT} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(hd_options INTERFACE -Wall -Wextra -Wpedantic)
@@ -67,6 +77,24 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/hd_source_dir.h
 target_include_directories(hd_options INTERFACE ${CMAKE_BINARY_DIR}/generated)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(hd_options INTERFACE HD_RELEASE=1)
+endif()
+
+# Precompiled headers (the test build): the standard library, JSON and, for
+# test programs, GoogleTest/GoogleMock are parsed once per kind of object
+# instead of once per source file. Libraries (position-independent) and test
+# programs reuse one header each; only third-party headers go in, so a change
+# to the tree's own headers never rebuilds everything.
+option(HD_PCH "Precompile the common third-party headers" OFF)
+set(HD_PCH_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <cstdio> <filesystem> <fstream> <functional>
+    <map> <memory> <mutex> <optional> <set> <stdexcept> <string> <string_view> <utility> <vector>
+    <nlohmann/json.hpp>)
+if(HD_PCH AND NOT TARGET hd_pch_lib)
+  find_package(nlohmann_json REQUIRED)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/hd_pch.cpp CONTENT "// precompiled headers only\n")
+  add_library(hd_pch_lib OBJECT ${CMAKE_BINARY_DIR}/generated/hd_pch.cpp)
+  set_target_properties(hd_pch_lib PROPERTIES POSITION_INDEPENDENT_CODE ${HD_SHARED_LIBS})
+  target_link_libraries(hd_pch_lib PRIVATE hd_options nlohmann_json::nlohmann_json)
+  target_precompile_headers(hd_pch_lib PRIVATE ${HD_PCH_HEADERS})
 endif()
 
 # The files a module folder owns: every match of `pattern` below the folder,
@@ -149,8 +177,11 @@ function(hd_add_module)
   set(own_tests ${cpp_files})
   list(FILTER own_tests INCLUDE REGEX "_test\\.cpp$")
   if(lib_sources)
-    add_library(${M_NAME} STATIC ${lib_sources} ${headers})
+    add_library(${M_NAME} ${HD_LIBRARY_KIND} ${lib_sources} ${headers})
     target_link_libraries(${M_NAME} PUBLIC hd_options ${M_DEPS})
+    if(HD_PCH)
+      target_precompile_headers(${M_NAME} REUSE_FROM hd_pch_lib)
+    endif()
   else()
     add_library(${M_NAME} INTERFACE ${headers})
     target_link_libraries(${M_NAME} INTERFACE hd_options ${M_DEPS})
@@ -159,6 +190,9 @@ function(hd_add_module)
   if(HD_BUILD_TESTS AND own_tests)
     add_executable(${M_NAME}_test ${own_tests})
     target_link_libraries(${M_NAME}_test PRIVATE ${M_NAME} ${M_TEST_DEPS} hd_isolated_data_home GTest::gmock_main GTest::gtest Threads::Threads)
+    if(HD_PCH)
+      target_precompile_headers(${M_NAME}_test REUSE_FROM hd_pch_test)
+    endif()
     gtest_discover_tests(${M_NAME}_test
       TEST_PREFIX "${M_NAME}."
       DISCOVERY_MODE PRE_TEST
