@@ -70,6 +70,9 @@ bool Server::Start(const std::string& host, int port) {
         http.set_address_family(AF_INET6);
     }
     http.set_keep_alive_max_count(1000);
+    // Stop waits for every idle kept-alive connection to time out: keep the
+    // wait short (clients reconnect when an idle connection was closed).
+    http.set_keep_alive_timeout(1);
     http.set_tcp_nodelay(true);
     // Every kept-alive connection holds a worker, so keep plenty of them.
     http.new_task_queue = [] { return new httplib::ThreadPool(64); };
