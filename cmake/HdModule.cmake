@@ -64,10 +64,16 @@ endforeach()
 if(HD_SANITIZE)
   target_compile_options(hd_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(hd_options INTERFACE -fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang's "function" check (indirect calls through a mistyped function
+    # pointer) is one GCC does not have, and clang 14 fails to emit the
+    # routines' coroutine frames with it on; the checks stay GCC's.
+    target_compile_options(hd_options INTERFACE -fno-sanitize=function)
+  endif()
   # Position-dependent programs: the sanitizers' many checks carry pointers
   # that a position-independent program keeps as load-time relocations, about
   # a third of each test program's size.
-  target_link_options(hd_options INTERFACE -no-pie)
+  target_link_options(hd_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 # The source folder's path comes from a generated header, not a compile flag,
 # so only the files that use it differ between checkouts of the tree (the
@@ -193,9 +199,13 @@ function(hd_add_module)
     if(HD_PCH)
       target_precompile_headers(${M_NAME}_test REUSE_FROM hd_pch_test)
     endif()
+    # Tests are listed right after the program links, in parallel with the
+    # rest of the build, with a time-out that holds on a loaded machine (a
+    # sanitizer program with its shared libraries can take seconds to start).
     gtest_discover_tests(${M_NAME}_test
       TEST_PREFIX "${M_NAME}."
-      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_MODE POST_BUILD
+      DISCOVERY_TIMEOUT 300
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HD_SOURCE_DIR=${HD_ROOT}")
   endif()

@@ -50,7 +50,8 @@ bool GlobalContext::TryGetInstanceOfType(TypeKey type, ObjectRef& obj) {
 void GlobalContext::RegisterContext(std::shared_ptr<IContext> context) {
     if (!context) throw ArgumentNullException("context");
     if (IsContextRegistered(context.get())) {
-        throw QMultipleContextException(ShortTypeName(DottedTypeName(typeid(*context))));
+        const IContext& registered = *context;
+        throw QMultipleContextException(ShortTypeName(DottedTypeName(typeid(registered))));
     }
     Entry entry{context, {}, {}};
     entry.TypeBoundToken = context->TypeBound().Subscribe([this](TypeKey type) { _typeBound.Raise(type); });

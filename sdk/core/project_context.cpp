@@ -87,7 +87,8 @@ bool ProjectContext::TryGetInstance(TypeKey type, ObjectRef& obj) {
 void ProjectContext::RegisterContext(const std::shared_ptr<IContext>& context) {
     if (!context) throw ArgumentNullException("context");
     if (Global().IsContextRegistered(context.get())) {
-        throw QMultipleContextException(ShortTypeName(DottedTypeName(typeid(*context))));
+        const IContext& registered = *context;
+        throw QMultipleContextException(ShortTypeName(DottedTypeName(typeid(registered))));
     }
     InitializeStatic();
     Global().RegisterContext(context);

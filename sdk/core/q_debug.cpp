@@ -19,7 +19,7 @@ IQuillLogger*& Writer() {
     return writer;
 }
 
-std::string Tagged(std::string_view tag, std::string_view message) {
+[[maybe_unused]] std::string Tagged(std::string_view tag, std::string_view message) {
     std::string line(tag);
     line.push_back(' ');
     line.append(message);

@@ -6,7 +6,7 @@
 #include "engine/core/vector.h"
 
 namespace Quillfern::UI {
-struct UiSceneSettings;
+class UiSceneSettings;
 }
 
 namespace Harrowdeck::Menus {

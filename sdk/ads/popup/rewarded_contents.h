@@ -84,6 +84,7 @@ class RewardedPopupContentComposite : public RewardedPopupContentBase {
 public:
     float _innerOffset = 24, _innerOffsetBottomContent = 16;
 
+    using RewardedPopupContentBase::Setup;
     void Setup(const RewardedItem& item, RewardedManager& manager, std::vector<RewardedPopupContentPart*> parts);
     void ConfigureUi() override;
     [[nodiscard]] float GetHeight() const override;

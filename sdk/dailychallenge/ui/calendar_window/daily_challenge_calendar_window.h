@@ -56,7 +56,7 @@ class DailyChallengeController;
 class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeScrollController;
 class IDailyChallengeCalendarDayBehaviour;
-class DailyChallengeQuillPopupData;
+struct DailyChallengeQuillPopupData;
 class DailyChallengeAnimationBehaviour;
 class DailyChallengeAnimationInvertedMask;
 

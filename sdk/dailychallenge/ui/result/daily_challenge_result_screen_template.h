@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Quillfern::UI {
-struct UiSceneSettings;
+class UiSceneSettings;
 }
 
 namespace Quillfern::DailyChallenge {

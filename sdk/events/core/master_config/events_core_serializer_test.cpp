@@ -9,7 +9,7 @@ namespace Quillfern::Events::Core {
 namespace {
 
 constexpr std::uint32_t Banner = static_cast<std::uint32_t>(EventPackageType::Banner);
-constexpr std::uint32_t Resources = static_cast<std::uint32_t>(EventPackageType::Resources);
+[[maybe_unused]] constexpr std::uint32_t Resources = static_cast<std::uint32_t>(EventPackageType::Resources);
 constexpr std::uint32_t Levels = static_cast<std::uint32_t>(EventPackageType::Levels);
 
 using Serializer::SerializerError;

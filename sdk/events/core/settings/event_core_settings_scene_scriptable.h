@@ -40,7 +40,7 @@ public:
 
     [[nodiscard]] UI::AbstractWindowViewController* GetViewController(std::type_index screenType,
                                                                       bool isTablet) const override;
-    [[nodiscard]] virtual Engine::Component* GetTemplate(std::type_index templateType, bool isTablet) const;
+    [[nodiscard]] Engine::Component* GetTemplate(std::type_index templateType, bool isTablet) const override;
     template <typename T>
     [[nodiscard]] T* GetTemplate(bool isTablet) const {
         return dynamic_cast<T*>(GetTemplate(typeid(T), isTablet));
@@ -62,7 +62,7 @@ public:
         return {};
     }
     [[nodiscard]] virtual std::vector<UI::AbstractWindowView*> GetAllView(bool /*isTablet*/) const { return {}; }
-    [[nodiscard]] virtual std::vector<Engine::Component*> GetAllTemplates(bool /*isTablet*/) const { return {}; }
+    [[nodiscard]] std::vector<Engine::Component*> GetAllTemplates(bool /*isTablet*/) const override { return {}; }
 
 private:
     Templates _vcsPhone;

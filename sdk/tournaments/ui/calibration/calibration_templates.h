@@ -16,7 +16,7 @@ class GameObject;
 }
 
 namespace Quillfern::UI {
-struct UiSceneSettings;
+class UiSceneSettings;
 }
 
 namespace Quillfern::Tournaments::CalibrationTemplates {

@@ -13,7 +13,7 @@ class GameObject;
 }
 
 namespace Quillfern::UI {
-struct UiSceneSettings;
+class UiSceneSettings;
 }
 
 namespace Quillfern::Tournaments::TutorialTemplates {

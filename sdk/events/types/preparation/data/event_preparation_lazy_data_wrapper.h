@@ -41,6 +41,7 @@ public:
         }
     }
 
+    using LocalData::LazyDataWrapper<T>::Initialize;
     // Keeps the full path for reports and follows the play session.
     void Initialize(const std::string& fullPath) {
         _fullPath = fullPath;
