@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/world.h"
 
@@ -51,9 +52,32 @@ void InputState::BeginFrame() {
     };
     auto events = std::move(_queue);
     _queue.clear();
-    for (const auto& e : events) {
+    // A button or a finger changes at most once a frame: a release in the frame
+    // of its press (a short click, a quick tap), or a press in the frame of the
+    // last release, waits for the next frame with every event after it, so
+    // each press is seen held for a frame and the events keep their order.
+    auto secondEdge = [this, &touch](const InputEvent& e, std::uint8_t bit) {
+        using K = InputEvent::Kind;
+        switch (e.kind) {
+            case K::MouseDown:
+            case K::MouseUp:
+                return ((_down | _up) & bit) != 0;
+            case K::TouchDown:
+            case K::TouchUp:
+            case K::TouchCancel: {
+                const Touch* t = touch(e.fingerId);
+                return t && t->phase != TouchPhase::Stationary && t->phase != TouchPhase::Moved;
+            }
+            default:
+                return false;
+        }
+    };
+    std::size_t folded = 0;
+    for (; folded < events.size(); ++folded) {
+        const InputEvent& e = events[folded];
         using K = InputEvent::Kind;
         const auto bit = static_cast<std::uint8_t>(1u << (e.button & 7));
+        if (secondEdge(e, bit)) break;
         switch (e.kind) {
             case K::MouseMove:
                 _mousePosition = e.position;
@@ -118,6 +142,8 @@ void InputState::BeginFrame() {
                 break;
         }
     }
+    _queue.insert(_queue.begin(), std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(folded)),
+                  std::make_move_iterator(events.end()));
 }
 
 void AttachFrames(World& world) {

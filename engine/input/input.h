@@ -76,8 +76,8 @@ class InputState {
 public:
     // Queues an event for the next BeginFrame.
     void Inject(InputEvent event);
-    // Folds the queued events into this frame's state: button and key edges
-    // are those of this frame only; ended touches are dropped a frame later.
+    // Folds the queued events into this frame's state: button and key edges are those of this frame only (a
+    // button or finger changes once a frame; a later edge waits for the next); ended touches go a frame later.
     // Losing focus releases every held button and cancels every touch.
     void BeginFrame();
 

@@ -58,6 +58,61 @@ TEST(InputStateTest, TouchesKeepTheirIdsAndPhases) {
     EXPECT_EQ(in.Touches().size(), 1u);
 }
 
+// A press and its release in one frame (a short click, a quick tap), or a
+// release and the next press: the second edge waits a frame, with what
+// followed it, so the press is seen held for a whole frame.
+TEST(InputStateTest, AButtonOrFingerChangesOnceAFrame) {
+    struct Case {
+        const char* name;
+        bool touch;
+        bool startPressed;  // the button (finger) is already down before the frame
+    };
+    for (const Case c : {Case{"mouse click", false, false}, Case{"tap", true, false},
+                         Case{"mouse release, then press", false, true}, Case{"finger up, then down", true, true}}) {
+        SCOPED_TRACE(c.name);
+        InputState in;
+        const K down = c.touch ? K::TouchDown : K::MouseDown;
+        const K up = c.touch ? K::TouchUp : K::MouseUp;
+        auto pressed = [&] {
+            return c.touch ? !in.Touches().empty() && in.Touches()[0].phase == TouchPhase::Began
+                           : in.GetMouseButtonDown(0);
+        };
+        auto released = [&] {
+            return c.touch ? !in.Touches().empty() && in.Touches()[0].phase == TouchPhase::Ended
+                           : in.GetMouseButtonUp(0);
+        };
+        if (c.startPressed) {
+            in.Inject(Ev(down, {1, 1}));
+            in.BeginFrame();
+        }
+        InputEvent esc = Ev(K::KeyDown);
+        esc.key = KeyCode::Escape;
+        if (c.startPressed) {
+            in.Inject(Ev(up, {2, 2}));
+            in.Inject(Ev(down, {3, 3}));
+        } else {
+            in.Inject(Ev(down, {3, 3}));
+            in.Inject(Ev(up, {3, 3}));
+        }
+        in.Inject(esc);  // queued after the second edge: it waits with it
+        in.BeginFrame();
+        EXPECT_EQ(pressed(), !c.startPressed);
+        EXPECT_EQ(released(), c.startPressed);
+        EXPECT_FALSE(in.BackPressed());
+        if (!c.touch) EXPECT_EQ(in.GetMouseButton(0), !c.startPressed);
+        in.BeginFrame();
+        EXPECT_EQ(pressed(), c.startPressed);
+        EXPECT_EQ(released(), !c.startPressed);
+        EXPECT_TRUE(in.BackPressed());
+        if (!c.touch) EXPECT_EQ(in.GetMouseButton(0), c.startPressed);
+        const Vector2 at = c.touch ? in.Touches()[0].position : in.MousePosition();
+        EXPECT_EQ(at, (Vector2{3, 3}));
+        in.BeginFrame();
+        EXPECT_FALSE(pressed());
+        EXPECT_FALSE(released());
+    }
+}
+
 TEST(InputStateTest, BackIsEscapeOrCloseRequestForOneFrame) {
     InputState in;
     InputEvent esc = Ev(K::KeyDown);

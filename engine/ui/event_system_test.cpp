@@ -173,6 +173,37 @@ TEST_F(EventSystemTest, TouchesAreSeparatePointers) {
     EXPECT_EQ(eventLog, (std::vector<std::string>{"left.down"}));
 }
 
+// A real click or tap may bring its press and release within one frame (and
+// a quick double click both of its clicks): each is still one click, on a
+// button as on a switch made of a button.
+TEST_F(EventSystemTest, PressAndReleaseInOneFrameStillClick) {
+    auto buttonObject = UiFixture::MakeTarget<Image>("button", *canvasObject, {0, 0}, {60, 30});
+    UiFixture::MakeTarget<Image>("thumb", *buttonObject, {-10, 0}, {20, 20});  // a child graphic is hit first
+    auto button = buttonObject->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    Step();
+    using K = Input::InputEvent::Kind;
+    struct Case {
+        const char* name;
+        K down, up;
+        int presses;  // press-release pairs queued before one frame
+    };
+    for (const Case c :
+         {Case{"mouse click", K::MouseDown, K::MouseUp, 1}, Case{"tap", K::TouchDown, K::TouchUp, 1},
+          Case{"double click", K::MouseDown, K::MouseUp, 2}, Case{"double tap", K::TouchDown, K::TouchUp, 2}}) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        for (int i = 0; i < c.presses; ++i) {
+            Inject(c.down, At(-10, 0));
+            Inject(c.up, At(-10, 0));
+        }
+        for (int frame = 0; frame < 2 * c.presses + 1; ++frame) Step();
+        EXPECT_EQ(clicks, c.presses);
+        EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Selected) << "left pressed";
+    }
+}
+
 TEST_F(EventSystemTest, BackKeyAndCloseRequestRaiseBackOncePerFrame) {
     int backs = 0;
     events->BackPressed.Add([&] { ++backs; });

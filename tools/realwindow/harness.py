@@ -1,0 +1,39 @@
+"""The test case base of the real-window tests: each test gets an X server of
+its own and the game started on it with a fresh data folder, and both are
+stopped when the test ends (also when it fails)."""
+
+import os
+import re
+import shutil
+import unittest
+
+import driver
+
+# Set by run.py: the executable and the folder that keeps the screenshots.
+APP = None
+SHOTS = None
+
+# No back-end services: a closed loopback port, so a stand-in server that
+# happens to run on the machine does not change what the tests see.
+OFFLINE = "http://127.0.0.1:9"
+
+
+class RealWindowTest(unittest.TestCase):
+    def launch(self, device="phone-portrait", language="en", args=(), data_dir=None, tag=None, services=OFFLINE):
+        """Starts an X server and the game in it; returns the driver's App."""
+        if APP is None:
+            self.skipTest("run through run.py (it names the executable)")
+        server = driver.XServer()
+        try:
+            server.start()
+        except driver.Skip as reason:
+            self.skipTest(str(reason))
+        self.addCleanup(server.stop)
+        name = re.sub(r"[^A-Za-z0-9_.-]", "_", self.id().split(".", 1)[-1])
+        shots = os.path.join(SHOTS, name, tag or device)
+        shutil.rmtree(shots, ignore_errors=True)  # only this run's screens
+        app = driver.App(APP, server, shots, data_dir=data_dir,
+                         args=["--device", device, "--language", language, "--services", services, *args])
+        self.addCleanup(app.cleanup)
+        app.start()
+        return app
