@@ -22,15 +22,17 @@ void WindowDriver::PumpEvents() {
         switch (event.kind) {
             case WindowEvent::Kind::CloseRequested:
                 InputEvents.Raise(event);
-                if (!onCloseRequested || !onCloseRequested()) _world.RequestQuit();
+                if (!onCloseRequested || !onCloseRequested()) Leave();
                 break;
             case WindowEvent::Kind::FocusGained:
             case WindowEvent::Kind::FocusLost:
-                _world.NotifyFocus(event.kind == WindowEvent::Kind::FocusGained);
+                _hasFocus = event.kind == WindowEvent::Kind::FocusGained;
+                _world.NotifyFocus(_hasFocus);
                 break;
             case WindowEvent::Kind::Paused:
             case WindowEvent::Kind::Resumed:
-                _world.NotifyPause(event.kind == WindowEvent::Kind::Paused);
+                _paused = event.kind == WindowEvent::Kind::Paused;
+                _world.NotifyPause(_paused);
                 break;
             case WindowEvent::Kind::Resized:
                 if (onResized) onResized(event.width, event.height);
@@ -40,6 +42,20 @@ void WindowDriver::PumpEvents() {
                 break;
         }
     }
+}
+
+void WindowDriver::Leave() {
+    // A phone app never quits while it has the focus: it loses the focus and is paused first, and
+    // that is when it saves. Closing the window goes the same way.
+    if (_hasFocus) {
+        _hasFocus = false;
+        _world.NotifyFocus(false);
+    }
+    if (!_paused) {
+        _paused = true;
+        _world.NotifyPause(true);
+    }
+    _world.RequestQuit();
 }
 
 }  // namespace Engine

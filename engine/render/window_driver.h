@@ -29,7 +29,8 @@ public:
     std::function<void(int width, int height)> onResized;
     // A close request first reaches InputEvents (where it is the back key),
     // then this; the app quits unless it is set and answers true (the request
-    // was taken as a back step, e.g. a popup closed).
+    // was taken as a back step, e.g. a popup closed). Quitting, the app first
+    // loses the focus and is paused, unless it already has been.
     std::function<bool()> onCloseRequested;
     // Pointer, wheel, key and text events, in arrival order, during the
     // frame's input phase.
@@ -39,7 +40,11 @@ public:
 
 private:
     void PumpEvents();
+    // Focus lost and paused as a phone app is when it is closed, then the quit.
+    void Leave();
     World& _world;
+    bool _hasFocus = true;
+    bool _paused = false;
     IWindowBackend& _window;
     FrameRenderer _frames;
     CallbackList<>::Token _inputToken = 0;

@@ -58,6 +58,37 @@ TEST(WindowDriverTest, EventsReachTheWorldAndEveryFramePresentsTheTable) {
     EXPECT_EQ(closesSeen, 2);
 }
 
+// Closing the window is how a phone app is left: it loses the focus and is paused before it quits
+// (the game saves there), each only once.
+TEST(WindowDriverTest, ClosingTheWindowTakesTheFocusAndPausesBeforeTheQuit) {
+    struct Case {
+        const char* name;
+        std::vector<WindowEvent::Kind> before;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"in focus", {}, {"blur", "pause"}},
+        {"focus already lost", {WindowEvent::Kind::FocusLost}, {"blur", "pause"}},
+        {"already paused", {WindowEvent::Kind::FocusLost, WindowEvent::Kind::Paused}, {"blur", "pause"}},
+        {"back in focus",
+         {WindowEvent::Kind::FocusLost, WindowEvent::Kind::FocusGained},
+         {"blur", "focus", "blur", "pause"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FramePump pump;
+        HeadlessWindowBackend window;
+        std::string error;
+        ASSERT_TRUE(window.Open({"t", 320, 200}, error));
+        WindowDriver driver(pump.GetWorld(), window);
+        auto focus = GameObject::Create("f")->AddComponent<FocusLog>();
+        for (auto kind : c.before) window.Inject({kind});
+        window.Inject({WindowEvent::Kind::CloseRequested});
+        EXPECT_EQ(FrameLoop(pump.GetWorld()).Run(100), 1);
+        EXPECT_EQ(focus->log, c.log);
+    }
+}
+
 TEST(WindowDriverTest, InputEventsAreHandedOnAndEachFrameIsBuiltAtTheWindowSize) {
     FramePump pump;
     HeadlessWindowBackend window;

@@ -63,9 +63,9 @@ def klondike_variant(left_handed, wide):
     sorting = [0] * 4 + [10] * 7 + [20]
     waste_rules = [
         card_rule(0, 511, NO, vec(0, 0), EQUALS),
-        card_rule(0, 0, YES, vec(fan * (step + 0.6), 0), EQUALS, reverse=True),
-        card_rule(1, 1, YES, vec(fan * (step + 0.3), 0), EQUALS, reverse=True),
-        card_rule(2, 511, YES, vec(fan * step, 0), EQUALS, reverse=True),
+        card_rule(0, 0, YES, vec(fan * (step + 0.6), 0), EQUALS),
+        card_rule(1, 1, YES, vec(fan * (step + 0.3), 0), EQUALS),
+        card_rule(2, 511, YES, vec(fan * step, 0), EQUALS),
     ]
     return {
         "_cameraPosition": vec(0, -1.5, -10),

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "game/table/controller/testing/played_table.h"
 
@@ -154,6 +155,62 @@ TEST_F(WasteMotion, UndoingAWasteCardFliesItBackWhileTheOtherWasteCardsStayAndUn
     const Core::Vector3 home = WasteView().GetCardPosition(*played);
     EXPECT_NEAR(table->ViewOf(played)->Position().x, home.x, 1e-3);
     EXPECT_NEAR(table->ViewOf(played)->Position().y, home.y, 1e-3);
+}
+
+// The face-up waste cards' resting x, the last one turned first.
+std::vector<float> RestingXs(const Core::Waste& waste, const CardTableView& table) {
+    std::vector<float> xs;
+    for (auto it = waste.OpenedCards().rbegin(); it != waste.OpenedCards().rend(); ++it)
+        xs.push_back(table.ViewOf(*it)->Position().x);
+    return xs;
+}
+
+class DrawThreeWaste : public WasteMotion {
+protected:
+    [[nodiscard]] Core::DrawMode Draw() const override { return Core::DrawMode::Draw3; }
+};
+
+TEST_F(DrawThreeWaste, TheLastThreeDrawnFanOutAndSlideIntoPlaceWhenTheTopOneIsPlayed) {
+    Play();
+    const float stock = WasteView().Position().x;
+    Tap(WasteView().Position());
+    Settle(0.1);
+    ASSERT_EQ(Waste().OpenedCount(), 3);
+    auto xs = RestingXs(Waste(), *table);
+    Shoot("waste_draw_three_fan");
+    // Right-handed, the stock is on the right: the top card lies farthest to its left.
+    EXPECT_LT(xs[0], xs[1] - 0.1f);
+    EXPECT_LT(xs[1], xs[2] - 0.1f);
+    EXPECT_LT(xs[2], stock - 0.5f) << "the fan lies beside the stock";
+    const std::vector<float> fan = xs;
+
+    // A second draw fans the new three; the first three lie squared up under them.
+    Tap(WasteView().Position());
+    Settle(0.1);
+    ASSERT_EQ(Waste().OpenedCount(), 6);
+    xs = RestingXs(Waste(), *table);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(xs[i], fan[i], 1e-3) << "fan slot " << i;
+    for (int i = 3; i < 6; ++i) EXPECT_NEAR(xs[i], fan[2], 1e-3) << "under the fan, card " << i;
+
+    // Once the top card is gone the two below it take the first two slots.
+    ASSERT_TRUE(Waste().Remove(Waste().TopCard()));
+    const auto& opened = Waste().OpenedCards();
+    for (int i = 0; i < 3; ++i) {
+        const Core::Card& card = *opened[opened.size() - 1 - static_cast<std::size_t>(i)];
+        EXPECT_NEAR(WasteView().GetCardPosition(card).x, fan[static_cast<std::size_t>(i)], 1e-3) << "slot " << i;
+    }
+}
+
+TEST_F(WasteMotion, DrawnOneAtATimeTheWasteIsASquaredPileBesideTheStock) {
+    Play();
+    for (int draw = 0; draw < 4; ++draw) {
+        Tap(WasteView().Position());
+        Settle(0.1);
+    }
+    ASSERT_EQ(Waste().OpenedCount(), 4);
+    const auto xs = RestingXs(Waste(), *table);
+    for (float x : xs) EXPECT_NEAR(x, xs.front(), 1e-3);
+    EXPECT_LT(xs.front(), WasteView().Position().x - 0.5f);
 }
 
 }  // namespace

@@ -200,10 +200,20 @@ Core::Vector3 ColumnView::CardPosition(int place) const {
     }
     const Core::Card* card = _column.Cards()[static_cast<std::size_t>(place)];
     int rulePlace = place;
-    // Face-up waste cards are laid out from the top card (the lowest face-up place).
     if (_column.ColumnType() == Core::ColumnType::Waste && card->IsOpened() && _column.TopCard() != nullptr)
-        rulePlace = place - _column.TopCard()->Place();
+        rulePlace = WasteFanPlace(place);
     return _viewData->GetCardPosition(_column, card->IsOpened(), rulePlace);
+}
+
+int ColumnView::WasteFanPlace(int place) const {
+    // Face-up waste cards are laid out from the top card (the lowest face-up place, the last
+    // one turned): 0 is the top card, 1 the one under it, and so on.
+    const int fromTop = place - _column.TopCard()->Place();
+    // Only a draw of three fans the top cards out; turned one at a time they lie squared up
+    // beside the stock, where the cards under a fan lie.
+    const auto* waste = dynamic_cast<const Core::Waste*>(&_column);
+    const bool fanned = waste != nullptr && waste->ColumnData().DrawCount > 1;
+    return fanned ? fromTop : std::max(fromTop, UnderFanPlace);
 }
 
 void ColumnView::PlaceCards(const CardViewMap& views) const {

@@ -30,6 +30,9 @@ public:
     static constexpr Engine::Vector2 TabletCounterScale{1.65f, 1.65f};
     static constexpr Engine::Vector2 TabletCounterPos{0.95f, 1.262f};
     static constexpr float TabletCounterFontSize = 2.7f;
+    // A draw of three fans the top two waste cards out (fan places 0 and 1); the cards under
+    // them, and every face-up card of a draw-one waste, lie at fan place 2.
+    static constexpr int UnderFanPlace = 2;
     // The waste counter's font sets: the packaged Latin one, the CJK one for Asian languages.
     static constexpr const char* DefaultCounterFont = "latin";
     static constexpr const char* AsianCounterFont = "cjk";
@@ -141,6 +144,9 @@ public:
     [[nodiscard]] Engine::GameObject& Object() const { return *_object; }
 
 private:
+    // The place of a face-up waste card in the layout's waste rules (the fan, then the cards
+    // under it).
+    [[nodiscard]] int WasteFanPlace(int place) const;
     void OnCardsCountChanged(int change);
 
     Core::ICardsColumn& _column;

@@ -29,13 +29,15 @@ protected:
     // The rule file of data/rules/ and the number of decks dealt (Spider tables override both).
     [[nodiscard]] virtual std::string RulesFile() const { return "klondike.json"; }
     [[nodiscard]] virtual int Decks() const { return 1; }
+    // The draw mode the game is dealt in.
+    [[nodiscard]] virtual Core::DrawMode Draw() const { return Core::DrawMode::Draw1; }
 
     void SetUp() override {
         auto setup = Core::HarrowdeckGameSetupData::Load(Core::Testing::SourcePath("data/rules/" + RulesFile()));
         ASSERT_TRUE(setup.Ok()) << setup.ErrorMessage();
         variants = setup.Value().Variants;
         game = std::make_unique<Core::Testing::RulesTestGame>(
-            setup.Value().GameRules, Core::GameDataProvider::DealGenerator::DealCards(Seed, Decks()));
+            setup.Value().GameRules, Core::GameDataProvider::DealGenerator::DealCards(Seed, Decks()), Draw());
         std::string error;
         skin = CardSkin::Load(HD_ART_DIR, 1, 1, error);
         ASSERT_TRUE(skin) << error;
