@@ -1,5 +1,6 @@
 #include "devserver/lib/awards_service.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,22 @@ Reply Status(int status) {
     return reply;
 }
 
+// A base without a scheme is a folder of this server: it is answered as the
+// server's own address joined with it, so the catalog's pictures come from the
+// port the server listens on.
+std::vector<std::string> ResolveBases(const std::vector<std::string>& bases, const std::string& serverBase) {
+    std::vector<std::string> resolved;
+    for (const auto& base : bases) {
+        if (base.find("://") != std::string::npos) {
+            resolved.push_back(base);
+            continue;
+        }
+        const auto start = base.find_first_not_of('/');
+        resolved.push_back(serverBase + "/" + (start == std::string::npos ? std::string() : base.substr(start)));
+    }
+    return resolved;
+}
+
 }  // namespace
 
 std::optional<AwardsFault> AwardsService::State::Take(AwardsRequest request) {
@@ -62,7 +79,12 @@ AwardsService::AwardsService(Server& server, std::string awardsHostPath, std::st
             return answer(*state, request);
         };
     };
-    _server.SetRoute("POST", CatalogPath(), route(&AwardsService::Catalog, AwardsRequest::Catalog));
+    // The routes live in the server, so they may hold it by reference.
+    _server.SetRoute("POST", CatalogPath(), [state = _state, &server](const RecordedRequest& request) {
+        std::lock_guard lock(state->mutex);
+        if (auto faulted = FaultReply(*state, AwardsRequest::Catalog)) return *faulted;
+        return Catalog(*state, request, server.BaseUrl());
+    });
     _server.SetRoute("POST", MigratePath(), route(&AwardsService::Migrate, AwardsRequest::Migrate));
     _server.SetRoute("GET", ProfilePath(), route(&AwardsService::Pull, AwardsRequest::Pull));
     _server.SetRoute("POST", ProfilePath(), route(&AwardsService::Push, AwardsRequest::Push));
@@ -77,12 +99,12 @@ std::optional<Reply> AwardsService::FaultReply(State& state, AwardsRequest reque
     return std::nullopt;
 }
 
-Reply AwardsService::Catalog(State& state, const RecordedRequest& request) {
+Reply AwardsService::Catalog(State& state, const RecordedRequest& request, const std::string& serverBase) {
     auto groups = DecodeCatalogRequest(request.Body);
     if (!groups) return Status(400);
     state.lastGroups = std::move(groups);
     if (!state.etag.empty() && request.Header("If-None-Match") == state.etag) return Status(304);
-    Reply reply = Binary(EncodeCatalog(state.cdn, state.catalog));
+    Reply reply = Binary(EncodeCatalog(ResolveBases(state.cdn, serverBase), state.catalog));
     if (!state.etag.empty()) reply.Headers.emplace_back("x-quill-etag", state.etag);
     return reply;
 }
@@ -198,6 +220,33 @@ int AwardsService::LoadFixtures(const std::string& dir, std::string& error) {
             a.Res = j.value("res", std::string());
             a.Crc = j.value("crc", std::vector<std::uint32_t>());
             catalog.push_back(std::move(a));
+        }
+        // Generated cups: one per month of each year, id year * 100 + month,
+        // unless a listed cup already has that month.
+        if (root.contains("dc_cups")) {
+            const auto& spec = root.at("dc_cups");
+            static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                                "July",    "August",   "September", "October", "November", "December"};
+            const std::string res = spec.at("res").get<std::string>();
+            for (int year = spec.at("first_year").get<int>(); year <= spec.at("last_year").get<int>(); ++year) {
+                for (int month = 1; month <= 12; ++month) {
+                    const std::string m = std::to_string(month);
+                    const std::string y = std::to_string(year);
+                    const bool listed = std::any_of(catalog.begin(), catalog.end(), [&](const AwardsServiceAward& a) {
+                        return a.Type == "dc" && a.UiParams.count("dc_month") && a.UiParams.at("dc_month") == m &&
+                               a.UiParams.count("dc_year") && a.UiParams.at("dc_year") == y;
+                    });
+                    if (listed) continue;
+                    AwardsServiceAward cup;
+                    cup.AwardId = static_cast<std::uint32_t>(year * 100 + month);
+                    cup.Type = "dc";
+                    cup.Res = res + (month < 10 ? "0" : "") + m;
+                    cup.Crc = {0, 0};
+                    cup.Localization = {{"title", std::string(names[month - 1]) + " " + y}};
+                    cup.UiParams = {{"dc_month", m}, {"dc_year", y}};
+                    catalog.push_back(std::move(cup));
+                }
+            }
         }
         const int count = static_cast<int>(catalog.size());
         SetCatalog(root.value("cdn", std::vector<std::string>()), std::move(catalog),

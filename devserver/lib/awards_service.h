@@ -84,7 +84,9 @@ public:
     [[nodiscard]] std::string ProfileUrl() const { return _server.BaseUrl() + ProfilePath(); }
 
     // The catalog and its ETag (empty: answers carry no "x-quill-etag" and
-    // are never 304).
+    // are never 304). A CDN base without a scheme ("awards/cdn1/") names a
+    // folder of this server and is answered as the server's address joined
+    // with it.
     void SetCatalog(std::vector<std::string> cdn, std::vector<AwardsServiceAward> awards, std::string etag);
     // Legacy text id -> award id.
     void SetMigration(std::map<std::string, std::uint32_t> ids);
@@ -99,7 +101,10 @@ public:
     void ClearFaults();
 
     // Reads "awards.json" of a fixtures folder (ETag, CDN bases, catalog
-    // entries, legacy id mapping); returns the number of catalog entries, or
+    // entries, legacy id mapping, and "dc_cups": a monthly cup for every
+    // month from "first_year" to "last_year", id year * 100 + month, its
+    // pictures under "res" + the month in two digits, unless a listed cup has
+    // that month); returns the number of catalog entries, or
     // -1 with a message naming the file when it cannot be used.
     int LoadFixtures(const std::string& dir, std::string& error);
 
@@ -141,7 +146,7 @@ private:
         std::optional<AwardsFault> Take(AwardsRequest request);
     };
     static std::optional<Reply> FaultReply(State& state, AwardsRequest request);
-    static Reply Catalog(State& state, const RecordedRequest& request);
+    static Reply Catalog(State& state, const RecordedRequest& request, const std::string& serverBase);
     static Reply Migrate(State& state, const RecordedRequest& request);
     static Reply Pull(State& state, const RecordedRequest& request);
     static Reply Push(State& state, const RecordedRequest& request);

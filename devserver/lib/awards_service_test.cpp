@@ -130,6 +130,28 @@ TEST_F(AwardsServiceTest, CatalogAnswersItsETagAndNotModifiedForIt) {
     EXPECT_EQ(Send("POST", awards.CatalogUrl(), {}, "\x01garbage").status, 400);
 }
 
+// The fixture names its picture folder relative to the server, so the
+// pictures come from whatever port the server was started on.
+TEST_F(AwardsServiceTest, CdnBasesWithoutASchemeAreAnsweredOnTheServersOwnAddress) {
+    AwardsServiceAward cup;
+    cup.AwardId = 5;
+    cup.Type = "dc";
+    awards.SetCatalog({"awards/cdn1/", "/pictures/", "https://cdn2/"}, {cup}, "");
+    const auto answer = Send("POST", awards.CatalogUrl(), {}, CatalogRequest({}));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body,
+              AwardsService::EncodeCatalog(
+                  {server.BaseUrl() + "/awards/cdn1/", server.BaseUrl() + "/pictures/", "https://cdn2/"}, {cup}));
+    // The fixture's pictures are served where the answer points.
+    std::string error;
+    ASSERT_GT(awards.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/awards", error), 0) << error;
+    server.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/cdn");
+    const auto picture = Send("GET", server.BaseUrl() + "/awards/cdn1/dc/month_03/thumbnail", {});
+    EXPECT_EQ(picture.status, 200);
+    const auto catalog = Send("POST", awards.CatalogUrl(), {}, CatalogRequest({}));
+    EXPECT_NE(catalog.body.find(server.BaseUrl() + "/awards/cdn1/"), std::string::npos);
+}
+
 TEST_F(AwardsServiceTest, MigrateMapsTheKnownLegacyIds) {
     awards.SetMigration({{"0124", 31}, {"0224", 32}});
     const auto answer =
@@ -187,10 +209,16 @@ TEST_F(AwardsServiceTest, FaultsOfOneKindLeaveTheOthersAlone) {
 
 TEST_F(AwardsServiceTest, FixturesLoadOrNameTheFileThatCannotBeUsed) {
     std::string error;
-    EXPECT_EQ(awards.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/awards", error), 7);
+    // Five listed awards, and a cup for each month of 2024 to 2035 but the two listed ones.
+    EXPECT_EQ(awards.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/awards", error), 5 + 12 * 12 - 2);
     EXPECT_EQ(error, "");
     const auto answer = Send("POST", awards.CatalogUrl(), {}, CatalogRequest({}));
     EXPECT_NE(answer.headers.find("x-quill-etag: catalog-1"), std::string::npos);
+    // A generated cup names its month's picture and title.
+    EXPECT_NE(answer.body.find("December 2026"), std::string::npos);
+    EXPECT_NE(answer.body.find("dc/month_12"), std::string::npos);
+    EXPECT_EQ(answer.body.find("January 2024", answer.body.find("January 2024") + 1), std::string::npos)
+        << "the listed January 2024 cup is not generated again";
     EXPECT_EQ(awards.LoadFixtures("/nonexistent", error), -1);
     EXPECT_EQ(error, "/nonexistent/awards.json: cannot be read");
 }

@@ -1,5 +1,8 @@
 #include "devserver/lib/dailychallenge_service.h"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +22,26 @@ std::uint32_t Number(const nlohmann::json& j, const char* key) {
     return j.contains(key) ? j.at(key).get<std::uint32_t>() : 0;
 }
 
+// "M_YYYY" as a month count since year 0, or none.
+std::optional<int> MonthIndex(const std::string& text) {
+    const auto cut = text.find('_');
+    if (cut == std::string::npos) return std::nullopt;
+    int month = 0;
+    int year = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (std::from_chars(begin, begin + cut, month).ptr != begin + cut) return std::nullopt;
+    if (std::from_chars(begin + cut + 1, end, year).ptr != end) return std::nullopt;
+    if (month < 1 || month > 12 || year < 1970 || year > 2100) return std::nullopt;
+    return year * 12 + month - 1;
+}
+
+// Seconds since 1970 of the first day of a month, at 00:00.
+std::uint32_t MonthStart(int year, int month) {
+    const auto days = std::chrono::sys_days(std::chrono::year(year) / month / 1).time_since_epoch().count();
+    return static_cast<std::uint32_t>(days * 86400LL);
+}
+
 bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -36,16 +59,29 @@ DailyChallengeService::DailyChallengeService(Server& server, int cdnCount, std::
                          const auto bases = CdnFolderBases(server.BaseUrl() + host, cdnCount);
                          Reply reply;
                          std::lock_guard lock(state->mutex);
-                         if (!state->etag.empty()) {
-                             reply.Headers.emplace_back("x-quill-etag", state->etag);
-                             if (request.Header("If-None-Match") == state->etag) {
+                         const std::string from = request.Header("x-quill-from").value_or("");
+                         const std::string to = request.Header("x-quill-to").value_or("");
+                         std::optional<std::string> time = state->serverTime;
+                         if (state->serverTimeNow) {
+                             time = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                                       std::chrono::system_clock::now().time_since_epoch())
+                                                       .count());
+                         }
+                         // Calendar months answer the window asked for: its tag names the window.
+                         std::string etag = state->etag;
+                         if (!etag.empty() && !state->content.Calendar.empty()) etag += "/" + from + "/" + to;
+                         if (!etag.empty()) {
+                             reply.Headers.emplace_back("x-quill-etag", etag);
+                             if (request.Header("If-None-Match") == etag) {
                                  reply.Status = 304;
-                                 if (state->serverTime) reply.Headers.emplace_back("X-Quill-Time", *state->serverTime);
+                                 if (time) reply.Headers.emplace_back("X-Quill-Time", *time);
                                  return reply;
                              }
                          }
-                         if (state->serverTime) reply.Headers.emplace_back("X-Quill-Time", *state->serverTime);
-                         reply.Body = EncodeContent(state->content, state->content.Cdns.value_or(bases));
+                         if (time) reply.Headers.emplace_back("X-Quill-Time", *time);
+                         DailyChallengeServiceContent answer = state->content;
+                         answer.Months = MonthsOfWindow(state->content, from, to);
+                         reply.Body = EncodeContent(answer, state->content.Cdns.value_or(bases));
                          return reply;
                      });
 }
@@ -74,6 +110,37 @@ void DailyChallengeService::SetEtag(std::string etag) {
 void DailyChallengeService::SetServerTime(std::optional<std::string> serverTime) {
     std::lock_guard lock(_state->mutex);
     _state->serverTime = std::move(serverTime);
+    _state->serverTimeNow = false;
+}
+
+void DailyChallengeService::SetServerTimeNow() {
+    std::lock_guard lock(_state->mutex);
+    _state->serverTime.reset();
+    _state->serverTimeNow = true;
+}
+
+std::vector<DailyChallengeServiceMonth> DailyChallengeService::MonthsOfWindow(
+    const DailyChallengeServiceContent& content, const std::string& from, const std::string& to) {
+    std::vector<DailyChallengeServiceMonth> months = content.Months;
+    const auto first = MonthIndex(from);
+    const auto last = MonthIndex(to);
+    if (!first || !last || content.Calendar.empty()) return months;
+    constexpr int MaxMonths = 600;
+    for (int at = *first; at <= *last && at - *first < MaxMonths; ++at) {
+        const int year = at / 12;
+        const int month = at % 12 + 1;
+        const std::uint32_t date = MonthStart(year, month);
+        const bool dated = std::any_of(months.begin(), months.end(),
+                                       [date](const DailyChallengeServiceMonth& m) { return m.Date == date; });
+        if (dated) continue;
+        for (const auto& entry : content.Calendar) {
+            if (entry.Month != month) continue;
+            const auto cup = content.CupsByDate ? static_cast<std::uint32_t>(year * 100 + month) : entry.AwardId;
+            months.push_back({date, entry.FileId, cup, entry.UpdatedAt});
+            break;
+        }
+    }
+    return months;
 }
 
 std::string DailyChallengeService::EncodeContent(const DailyChallengeServiceContent& content,
@@ -116,11 +183,20 @@ int DailyChallengeService::LoadFixtures(const std::string& dir, std::string& err
     DailyChallengeServiceContent content;
     std::string etag;
     std::optional<std::string> serverTime;
+    bool serverTimeNow = false;
     try {
         const auto root = nlohmann::json::parse(text);
-        for (const auto& j : root.at("months")) {
+        for (const auto& j : root.value("months", nlohmann::json::array())) {
             content.Months.push_back(
                 {Number(j, "date"), Number(j, "file_id"), Number(j, "award_id"), Number(j, "updated_at")});
+        }
+        for (const auto& j : root.value("calendar", nlohmann::json::array())) {
+            const int month = j.at("month").get<int>();
+            if (month < 1 || month > 12) {
+                error = file.string() + ": calendar month " + std::to_string(month) + " is not 1 to 12";
+                return -1;
+            }
+            content.Calendar.push_back({month, Number(j, "file_id"), Number(j, "award_id"), Number(j, "updated_at")});
         }
         for (const auto& j : root.at("packs")) {
             DailyChallengeServicePack p;
@@ -135,16 +211,28 @@ int DailyChallengeService::LoadFixtures(const std::string& dir, std::string& err
             content.Packs.push_back(std::move(p));
         }
         content.IsRepeatable = root.value("is_repeatable", false);
+        content.CupsByDate = root.value("cups_by_date", false);
         etag = root.value("etag", std::string());
-        if (root.contains("server_time")) serverTime = std::to_string(root.at("server_time").get<std::uint32_t>());
+        if (root.contains("server_time")) {
+            const auto& time = root.at("server_time");
+            if (time.is_string() && time.get<std::string>() == "now") {
+                serverTimeNow = true;
+            } else {
+                serverTime = std::to_string(time.get<std::uint32_t>());
+            }
+        }
     } catch (const std::exception& e) {
         error = file.string() + ": " + e.what();
         return -1;
     }
-    const int months = static_cast<int>(content.Months.size());
+    const int months = static_cast<int>(content.Months.size() + content.Calendar.size());
     SetContent(std::move(content));
     SetEtag(std::move(etag));
-    SetServerTime(std::move(serverTime));
+    if (serverTimeNow) {
+        SetServerTimeNow();
+    } else {
+        SetServerTime(std::move(serverTime));
+    }
     return months;
 }
 

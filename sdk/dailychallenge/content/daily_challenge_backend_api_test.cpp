@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
 #include "sdk/dailychallenge/packs/daily_challenge_cache_manager.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
+#include "sdk/dailychallenge/packs/testing/daily_deal_record.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/config/quill_ab_controller.h"
@@ -353,16 +355,29 @@ TEST_F(DailyChallengeBackendApiTest, PacksAndPackagedFilesArePassedOnUnchanged) 
 namespace Quillfern::DailyChallenge {
 namespace {
 
-// The service's fixtures end to end: the list, a pack from a CDN, the pack
-// checked into the cache and a day's deal read from it.
+// The service's fixtures end to end: the list of the months asked for, a
+// pack from a CDN, the pack checked into the cache and a day's deal record
+// read from it.
 TEST_F(DailyChallengeBackendApiTest, TheFixtureMonthsDownloadAndReadBack) {
     std::string error;
-    ASSERT_EQ(_service.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/dailychallenge", error), 2)
+    ASSERT_EQ(_service.LoadFixtures(std::string(HD_SOURCE_DIR) + "/devserver/fixtures/dailychallenge", error), 12)
         << error;
+    // Every month of the window has its month's pack and its own cup, whatever the year.
+    const auto window = Request("", Key(2026, 11), Key(2027, 1));
+    ASSERT_TRUE(window.response);
+    ASSERT_EQ(window.response->Content.size(), 3U);
+    EXPECT_EQ(window.response->ContentDictionary.at(Key(2026, 12)).AwardId, 202612U);
+    EXPECT_EQ(window.response->FilesDictionary.at(window.response->ContentDictionary.at(Key(2027, 1)).FileId).Url,
+              "packs/month_01.qfr");
+    // The service's time is the time of its answer.
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    EXPECT_LE(window.serverTime, now);
+    EXPECT_GT(window.serverTime + 600, now);
+
     const auto out = Request();
     ASSERT_TRUE(out.response);
-    EXPECT_EQ(out.hash, "dc-fixture-1");
-    EXPECT_EQ(out.serverTime, 1710496200U);
+    EXPECT_EQ(out.hash, "dc-fixture-2/3_2024/4_2024");
+    EXPECT_EQ(out.response->Content.size(), 2U);
     const auto file = out.response->FilesDictionary.at(out.response->ContentDictionary.at(Key(2024, 3)).FileId);
 
     std::optional<Network::QNetworkRequestSucceedResult> got;
@@ -379,7 +394,8 @@ TEST_F(DailyChallengeBackendApiTest, TheFixtureMonthsDownloadAndReadBack) {
     cache.AddContentToCached(out.response->ContentDictionary.at(Key(2024, 3)));
     DailyChallengeResourcesProvider provider(data, cache);
     const DateTime day(2024, 3, 7);
-    EXPECT_EQ(provider.GetResourceString(day, DailyChallengeResourcesProvider::LevelAssetName(day)), "daily deal 3/7");
+    EXPECT_TRUE(
+        Testing::IsDealRecord(provider.GetResourceBytes(day, DailyChallengeResourcesProvider::LevelAssetName(day))));
 
     EXPECT_EQ(_service.LoadFixtures((Folder / "none").string(), error), -1);
     EXPECT_NE(error.find("content.json"), std::string::npos) << error;

@@ -15,6 +15,7 @@
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
+#include "sdk/dailychallenge/packs/testing/daily_deal_record.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
@@ -441,8 +442,12 @@ TEST_F(DailyChallengeResourceManagerTest, TheContentShippedWithTheAppFillsTheCac
     EXPECT_EQ(Record().CachedContent.size(), _local->Response->Content.size());
     EXPECT_EQ(CountEvents("dc_error"), 0);
     DailyChallengeResourcesProvider provider(*_data, *_cache);
-    const DateTime day(2024, 3, 7);
-    EXPECT_EQ(provider.GetResourceString(day, DailyChallengeResourcesProvider::LevelAssetName(day)), "daily deal 3/7");
+    // Every month ships, so today's deal (and any other day's) plays offline.
+    for (const DateTime& day : {DateTime(2024, 3, 7), Now.Date(), DateTime(2025, 12, 31)}) {
+        SCOPED_TRACE(day.Month() * 100 + day.Day());
+        EXPECT_TRUE(Testing::IsDealRecord(
+            provider.GetResourceBytes(day, DailyChallengeResourcesProvider::LevelAssetName(day))));
+    }
 
     EXPECT_FALSE(DailyChallengeLocalContentSettings::Load(data + "/dailychallenge/none.bin",
                                                           DailyChallengeBackendPlatform::android, "", error));

@@ -18,6 +18,7 @@
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
+#include "sdk/dailychallenge/packs/testing/daily_deal_record.h"
 #include "sdk/dailychallenge/root/testing/daily_challenge_test_host.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/ui/standard/tab_bar_template.h"
@@ -299,15 +300,15 @@ protected:
         DailyChallengeControllerTest::TearDown();
     }
     // Pumps frames until the day's deal can be read; returns it.
-    std::optional<std::string> ReadDeal(const DateTime& day) {
-        std::optional<std::string> deal;
+    std::optional<std::vector<uint8_t>> ReadDeal(const DateTime& day) {
+        std::optional<std::vector<uint8_t>> deal;
         Network::Testing::PumpFramesUntil(
             [&] {
                 Pump.Step();
                 Queue->Helper().Tick(0.02F);
             },
             [&] {
-                deal = Root->ResourcesProvider()->GetResourceString(
+                deal = Root->ResourcesProvider()->GetResourceBytes(
                     day, DailyChallengeResourcesProvider::LevelAssetName(day));
                 return deal.has_value();
             });
@@ -321,13 +322,19 @@ protected:
     std::shared_ptr<DailyChallengeController> Root;
 };
 
+// The shipped months repeat: every day of any year has its month's deal offline.
 TEST_F(DailyChallengeShippedContentTest, AFirstRunWithoutANetworkReadsTheShippedMonths) {
-    EXPECT_EQ(ReadDeal(DateTime(2024, 3, 7)).value_or(""), "daily deal 3/7");
+    for (const DateTime& day : {DateTime(2024, 3, 7), DateTime(2026, 12, 30), DateTime(2028, 2, 29)}) {
+        SCOPED_TRACE(day.Year() * 10000 + day.Month() * 100 + day.Day());
+        EXPECT_TRUE(Testing::IsDealRecord(ReadDeal(day)));
+    }
+    EXPECT_NE(ReadDeal(DateTime(2026, 12, 30)), ReadDeal(DateTime(2026, 12, 29))) << "each day its own deal";
 }
 
 TEST_F(DailyChallengeShippedContentTest, ADamagedCachedPackIsCopiedAgainFromTheShippedOne) {
     const DateTime day(2024, 3, 7);
-    ASSERT_EQ(ReadDeal(day).value_or(""), "daily deal 3/7");
+    const auto shipped = ReadDeal(day);
+    ASSERT_TRUE(Testing::IsDealRecord(shipped));
     const auto& record = Ctx::GetInstance<DailyChallengeDataController>()->CacheManagerData();
     const uint32_t fileId = record.CachedContent.at(DateTimeExtensions::ToUnixTimestamp(DateTime(2024, 3, 1))).FileId;
     const auto pack = PacksFolder() / std::to_string(fileId);
@@ -345,8 +352,8 @@ TEST_F(DailyChallengeShippedContentTest, ADamagedCachedPackIsCopiedAgainFromTheS
         std::ofstream(pack, std::ios::binary | std::ios::trunc) << c.bytes;
         // The damaged pack fails its check, is deleted, and the shipped one is copied again.
         EXPECT_FALSE(
-            Root->ResourcesProvider()->GetResourceString(day, DailyChallengeResourcesProvider::LevelAssetName(day)));
-        EXPECT_EQ(ReadDeal(day).value_or(""), "daily deal 3/7");
+            Root->ResourcesProvider()->GetResourceBytes(day, DailyChallengeResourcesProvider::LevelAssetName(day)));
+        EXPECT_EQ(ReadDeal(day), shipped);
         EXPECT_EQ(std::filesystem::file_size(pack), size);
     }
 }
