@@ -39,11 +39,15 @@ public:
 
 private:
     void PumpEvents();
+    // Asks the window for the screen's size when the screen was turned and the window was not.
+    void FollowScreenTurn();
     World& _world;
     IWindowBackend& _window;
     FrameRenderer _frames;
     CallbackList<>::Token _inputToken = 0;
     CallbackList<>::Token _renderToken = 0;
+    // The screen's shape when last looked at.
+    bool _screenUpright;
 };
 
 }  // namespace Engine
