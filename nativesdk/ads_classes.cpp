@@ -33,11 +33,22 @@ bool Flag(const NativeSettings& s, const char* key, bool fallback) {
 struct AdsState {
     std::mutex mutex;
     bool banner = false, interstitial = false, rewarded = false;
+    // The most the app gave the banner (GetBannerHeight with an argument), in pixels; 0: none.
+    std::int32_t bannerMostPx = 0;
 };
 
 AdsState& State() {
     static AdsState state;
     return state;
+}
+
+// The banner's height: the configured one, within the most the app last gave it, so that the
+// banner drawn is the one whose height the app reserved room for.
+std::int32_t BannerHeight(const NativeSettings& settings) {
+    std::int32_t height = settings.Ads.value("banner_height", 150);
+    std::lock_guard lock(State().mutex);
+    if (State().bannerMostPx > 0) height = std::min(height, State().bannerMostPx);
+    return height;
 }
 
 void SendStatus(NativeSdk& sdk) {
@@ -114,6 +125,10 @@ void AddAdsClasses(ClassList& classes) {
             [](NativeSdk& sdk, const JavaArgs& args) {
                 // {"logs": True|False}: not strict JSON, so it is not parsed.
                 (void)ArgAt<std::string>(args, 0);
+                {
+                    std::lock_guard lock(State().mutex);
+                    State().bannerMostPx = 0;
+                }
                 sdk.SendMessage("QASdkInitialized", "{}");
                 return Void();
             })
@@ -130,7 +145,7 @@ void AddAdsClasses(ClassList& classes) {
                 const auto inset = ArgAt<std::int32_t>(args, 2);
                 const auto settings = sdk.Settings();
                 if (UseWindows(settings)) {
-                    AdWindows::ShowBanner(placement, top, inset, IntOf(settings, "banner_height", 150));
+                    AdWindows::ShowBanner(placement, top, inset, BannerHeight(settings));
                 }
                 return Void();
             })
@@ -141,10 +156,11 @@ void AddAdsClasses(ClassList& classes) {
             })
         .On("GetBannerHeight",
             [](NativeSdk& sdk, const JavaArgs& args) {
-                const auto settings = sdk.Settings();
-                auto height = settings.Ads.value("banner_height", 150);
-                if (!args.empty()) height = std::min(height, ArgAt<std::int32_t>(args, 0));
-                return JavaValue(static_cast<std::int32_t>(height));
+                if (!args.empty()) {
+                    std::lock_guard lock(State().mutex);
+                    State().bannerMostPx = ArgAt<std::int32_t>(args, 0);
+                }
+                return JavaValue(BannerHeight(sdk.Settings()));
             })
         .On("IsInterstitialReady",
             [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(Flag(sdk.Settings(), "interstitial_ready", true)); })

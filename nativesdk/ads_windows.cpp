@@ -143,9 +143,15 @@ std::shared_ptr<GameObject> AdWindows::FullScreenObject() {
 void AdWindows::ShowBanner(const std::string& placement, bool top, int insetPx, int heightPx) {
     HideBanner();
     auto root = OverlayCanvas("StandInBanner", TopOrder - 1);
-    const float h = static_cast<float>(Engine::Screen::Height());
-    const float from = top ? 1 - heightPx / h : insetPx / h;
-    auto strip = Band("Strip", *root, from, from + heightPx / h);
+    // A native banner keeps its size in pixels on the screen's edge, whatever the window does.
+    auto strip = Band("Strip", *root, 0, 1);
+    auto& rect = StandInUi::RectOf(*strip);
+    const float edge = top ? 1.0f : 0.0f;
+    const float from = top ? -static_cast<float>(heightPx) : static_cast<float>(insetPx);
+    rect.SetAnchorMin({0, edge});
+    rect.SetAnchorMax({1, edge});
+    rect.SetOffsetMin({0, from});
+    rect.SetOffsetMax({0, from + static_cast<float>(heightPx)});
     strip->AddComponent<Engine::UI::Image>()->SetColor(Color{0.98f, 0.86f, 0.35f, 1});
     const float size = std::max(10.0f, heightPx * 0.28f);
     const auto oneLine = [](Engine::UI::Text& text, float largest) {

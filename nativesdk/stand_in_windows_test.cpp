@@ -173,6 +173,31 @@ TEST_F(AdWindowsTest, TheBannerIsAStripAboveTheInset) {
     EXPECT_FALSE(AdWindows::IsBannerShown());
 }
 
+// The app reserves room for the banner at the height the stand-in answers within the most it
+// gives: the strip drawn has that height, not the configured one (100 here).
+TEST_F(AdWindowsTest, TheBannerDrawnIsAsHighAsTheHeightAnsweredWithinTheAppsMost) {
+    AndroidJavaClass ads("com.quillfern.ads.engine.AdsPlugin");
+    // A start of the ads module forgets the most given before.
+    ads.CallStaticRaw("AdsInit", Engine::Android::MakeArgs(std::string("{}")));
+    EXPECT_EQ(Engine::Android::FromJava<std::int32_t>(ads.CallStaticRaw("GetBannerHeight", {})), 100);
+    EXPECT_EQ(Engine::Android::FromJava<std::int32_t>(
+                  ads.CallStaticRaw("GetBannerHeight", Engine::Android::MakeArgs(std::int32_t{60}))),
+              60);
+    ads.CallStaticRaw("ShowBanner", Engine::Android::MakeArgs(std::string("bottom"), std::string("BOTTOM"), 20));
+    screen.Step();
+    auto shot = Engine::UI::Testing::CaptureCanvases(360, 640);
+    ASSERT_TRUE(shot);
+    // Rows from the top: the strip spans 20..80 pixels above the bottom edge.
+    const auto yellow = [&](int fromBottom) {
+        const auto c = shot->GetPixel(5, 640 - 1 - fromBottom);
+        return c.r > 200 && c.g > 180 && c.b < 140;
+    };
+    EXPECT_FALSE(yellow(15));
+    EXPECT_TRUE(yellow(25));
+    EXPECT_TRUE(yellow(75));
+    EXPECT_FALSE(yellow(85)) << "the strip keeps within the height answered";
+}
+
 void Buy(const char* productId) {
     AndroidJavaClass store("com.quillfern.billing.engine.BillingPlugin");
     store.CallStaticRaw("QuillStoreBuy",

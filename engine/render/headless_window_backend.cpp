@@ -25,6 +25,11 @@ void HeadlessWindowBackend::Present(const DrawList& /*frame*/, Color32 clear) {
     ++_presented;
 }
 
+void HeadlessWindowBackend::RequestSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    Inject({WindowEvent::Kind::Resized, width, height});
+}
+
 void HeadlessWindowBackend::Inject(WindowEvent event) {
     if (event.kind == WindowEvent::Kind::Resized) {
         _width = event.width;

@@ -15,6 +15,8 @@ public:
     std::vector<WindowEvent> PollEvents() override;
     void Present(const DrawList& frame, Color32 clear) override;
     void Close() override { _open = false; }
+    // Takes the size at once and queues its Resized event.
+    void RequestSize(int width, int height) override;
     [[nodiscard]] int Width() const override { return _width; }
     [[nodiscard]] int Height() const override { return _height; }
 

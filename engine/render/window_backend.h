@@ -63,6 +63,10 @@ public:
     // Shows a frame: the window is cleared to `clear` and `frame` drawn.
     virtual void Present(const DrawList& frame, Color32 clear) = 0;
     virtual void Close() = 0;
+    // Asks for a new drawing size in pixels (the game turned the screen): the window takes the
+    // nearest size it can (a desktop window keeps inside the display) and reports the size it
+    // took as a Resized event from a later PollEvents.
+    virtual void RequestSize(int width, int height) = 0;
     // The drawing size in pixels (on a high-DPI display larger than the
     // window's size in points).
     [[nodiscard]] virtual int Width() const = 0;

@@ -1,10 +1,12 @@
 #include "engine/render/window_driver.h"
 
 #include "engine/core/world.h"
+#include "engine/platform/screen.h"
 
 namespace Engine {
 
-WindowDriver::WindowDriver(World& world, IWindowBackend& window) : _world(world), _window(window) {
+WindowDriver::WindowDriver(World& world, IWindowBackend& window)
+    : _world(world), _window(window), _screenUpright(Screen::Height() >= Screen::Width()) {
     _inputToken = _world.OnInput.Add([this] { PumpEvents(); });
     _renderToken = _world.OnRender.Add([this] {
         const DrawList& frame = _frames.BuildFrame(_window.Width(), _window.Height());
@@ -17,7 +19,18 @@ WindowDriver::~WindowDriver() {
     _world.OnRender.Remove(_renderToken);
 }
 
+void WindowDriver::FollowScreenTurn() {
+    const int width = Screen::Width(), height = Screen::Height();
+    const bool upright = height >= width;
+    if (width <= 0 || height <= 0 || upright == _screenUpright) return;
+    _screenUpright = upright;
+    // The screen turned while the window kept its shape: the window answers with a Resized
+    // event, which brings the screen to the window's real size.
+    if (upright != (_window.Height() >= _window.Width())) _window.RequestSize(width, height);
+}
+
 void WindowDriver::PumpEvents() {
+    FollowScreenTurn();
     for (const WindowEvent& event : _window.PollEvents()) {
         switch (event.kind) {
             case WindowEvent::Kind::CloseRequested:

@@ -42,6 +42,8 @@ private:
     void PumpEvents();
     // Focus lost and paused as a phone app is when it is closed, then the quit.
     void Leave();
+    // Asks the window for the screen's size when the screen was turned and the window was not.
+    void FollowScreenTurn();
     World& _world;
     bool _hasFocus = true;
     bool _paused = false;
@@ -49,6 +51,8 @@ private:
     FrameRenderer _frames;
     CallbackList<>::Token _inputToken = 0;
     CallbackList<>::Token _renderToken = 0;
+    // The screen's shape when last looked at.
+    bool _screenUpright;
 };
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/device_profile.h"
+#include "engine/platform/screen.h"
 #include "engine/render/headless_window_backend.h"
 
 namespace Engine {
@@ -132,6 +134,39 @@ TEST(WindowDriverTest, HeadlessWindowRejectsAnEmptySize) {
     std::string error;
     EXPECT_FALSE(window.Open({"t", 0, 10}, error));
     EXPECT_EQ(error, "window size must be positive");
+}
+
+// A phone started sideways and forced upright by the game: the window turns with the screen,
+// and the screen then takes the window's real size. A window the player makes wider than high
+// stays so: its resize is no turn of the screen.
+TEST(WindowDriverTest, TheWindowTurnsWithTheScreenButNotBackAfterTheUsersResize) {
+    FramePump pump;
+    Screen::SetProfile(*FindDeviceProfile("phone-landscape"));
+    HeadlessWindowBackend window;
+    std::string error;
+    ASSERT_TRUE(window.Open({"t", Screen::Width(), Screen::Height()}, error));
+    WindowDriver driver(pump.GetWorld(), window);
+    std::vector<std::pair<int, int>> sizes;
+    driver.onResized = [&](int w, int h) {
+        sizes.emplace_back(w, h);
+        Screen::SetSize(w, h);
+    };
+    pump.Step();
+    EXPECT_TRUE(sizes.empty()) << "a window of the screen's shape stays as it is";
+
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    pump.Step();
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{540, 1170}}));
+    EXPECT_EQ(window.Width(), 540);
+    EXPECT_EQ(window.Height(), 1170);
+
+    window.Inject({WindowEvent::Kind::Resized, 1200, 700});
+    pump.Step();
+    pump.Step();
+    EXPECT_EQ(sizes.back(), (std::pair<int, int>{1200, 700}));
+    EXPECT_EQ(sizes.size(), 2u) << "the player's resize is not turned back";
+    EXPECT_EQ(window.Width(), 1200);
+    Screen::SetProfile(*FindDeviceProfile("phone-portrait"));
 }
 
 }  // namespace

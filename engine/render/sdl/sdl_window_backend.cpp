@@ -37,6 +37,7 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     FittedSize size{settings.width, settings.height};
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headless = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    _headless = headless;
     SDL_Rect usable;
     if (!headless && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         size = FitToDisplay(settings.width, settings.height, usable.w, usable.h);
@@ -68,6 +69,26 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
         _installedUrlOpener = true;
     }
     return true;
+}
+
+void SdlWindowBackend::RequestSize(int width, int height) {
+    if (!_window || width <= 0 || height <= 0) return;
+    // Pixels to points (a high-DPI display draws more pixels than the window has points).
+    const double k = _width > 0 ? static_cast<double>(_pointWidth) / _width : 1.0;
+    FittedSize size{std::max(1, static_cast<int>(std::lround(width * k))),
+                    std::max(1, static_cast<int>(std::lround(height * k)))};
+    SDL_Rect usable;
+    if (!_headless && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &usable) == 0)
+        size = FitToDisplay(size.width, size.height, usable.w, usable.h);
+    SDL_SetWindowSize(_window, size.width, size.height);
+    // A turned window stays on the display.
+    if (!_headless) SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (_headless) {
+        // No display sends the size back: the asked size is the drawing size.
+        _width = width;
+        _height = height;
+        _resizedByRequest = true;
+    }
 }
 
 void SdlWindowBackend::UpdateSizes() {
@@ -136,6 +157,10 @@ void SdlWindowBackend::Translate(const SDL_Event& ev, std::vector<WindowEvent>& 
 
 std::vector<WindowEvent> SdlWindowBackend::PollEvents() {
     std::vector<WindowEvent> events;
+    if (_resizedByRequest) {
+        _resizedByRequest = false;
+        events.push_back({WindowEvent::Kind::Resized, _width, _height});
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_QUIT) {

@@ -42,6 +42,9 @@ public:
     std::vector<WindowEvent> PollEvents() override;
     void Present(const DrawList& frame, Color32 clear) override;
     void Close() override;
+    // Sets the window's size in points for `width`×`height` pixels, fitted to the display as
+    // Open fits it; the size change arrives as a Resized event.
+    void RequestSize(int width, int height) override;
     [[nodiscard]] int Width() const override { return _width; }
     [[nodiscard]] int Height() const override { return _height; }
 
@@ -77,6 +80,9 @@ private:
     };
     std::map<const Texture*, Uploaded> _textures;
     bool _geometry = true;
+    // Under the dummy and offscreen drivers: the window has the size asked for.
+    bool _headless = false;
+    bool _resizedByRequest = false;
     SoftwareRasterizer _rasterizer;
     bool _started = false;
     bool _installedUrlOpener = false;  // the desktop browser opener is ours to remove

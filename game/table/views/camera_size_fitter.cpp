@@ -12,11 +12,20 @@ float LongOverShort(float a, float b) {
     return std::max(a, b) / std::min(a, b);
 }
 
+// The screen's height over its width: the long side over the short one on an upright screen,
+// under 1 on a screen wider than high. The layouts are upright ones, so a sideways screen (a
+// tablet turned, a desktop window) counts as squarer than any upright one and takes the
+// minimum: its width grows instead, and the cards keep the size its height gives them however
+// wide it is.
+float HeightOverWidth(int width, int height) {
+    return width > 0 ? static_cast<float>(height) / static_cast<float>(width) : 1.0f;
+}
+
 }  // namespace
 
 float CameraSizeFitter::BaseSize(int width, int height) const {
     const float r = LongOverShort(_s.referenceWidth, _s.referenceHeight);
-    const float a = std::max(LongOverShort(static_cast<float>(width), static_cast<float>(height)), _s.minAspectRatio);
+    const float a = std::max(HeightOverWidth(width, height), _s.minAspectRatio);
     return _cameraSize * a / r;
 }
 
@@ -30,7 +39,7 @@ float CameraSizeFitter::GetTabletCameraSize(int width, int height, float refCoef
     const float m = LongOverShort(_s.maxWidth, _s.maxHeight);
     float size = BaseSize(width, height) + refCoeff;
     if (m != r) {
-        const float a = LongOverShort(static_cast<float>(width), static_cast<float>(height));
+        const float a = HeightOverWidth(width, height);
         const float t = std::clamp((a - r) / (m - r), 0.0f, 1.0f);
         size += (_s.maxCameraSizeCoeff - refCoeff) * t;
     }
@@ -38,10 +47,7 @@ float CameraSizeFitter::GetTabletCameraSize(int width, int height, float refCoef
 }
 
 float CameraSizeFitterComposite::GetCameraSize(int width, int height, bool tablet) const {
-    if (tablet) return _tablet.GetCameraSize(width, height);
-    if (width <= height) return _phone.GetPhoneCameraSize(width, height);
-    return _phone.GetPhoneCameraSize(height, width) * SidewaysHeightShare * static_cast<float>(height) /
-           static_cast<float>(width);
+    return tablet ? _tablet.GetCameraSize(width, height) : _phone.GetPhoneCameraSize(width, height);
 }
 
 void CameraSizeFitterComposite::FitCamera(Engine::Camera& camera, int width, int height, bool tablet) const {

@@ -2,7 +2,10 @@
 // Camera size fitting: the orthographic size that shows the table laid out by
 // the rule data on a screen of any shape. Phones keep the visible world width
 // (less a small side margin) and let the height follow the aspect; tablets
-// add a size delta that grows with the aspect.
+// add a size delta that grows with the aspect. The aspect is the screen's
+// height over its width, raised to `minAspectRatio`: on a screen squarer than
+// that, or wider than high, the visible height stays that of the minimum and
+// the width grows, so the cards follow the screen's height.
 
 #include "engine/render/camera.h"
 
@@ -41,8 +44,7 @@ private:
 
 // Tablets held upright and held sideways: the vertical fitter on a screen
 // narrower than it is high, else the horizontal one, each with its own size
-// deltas. Sideways the aspect-driven size would show the table at a third of
-// the screen, so the horizontal deltas take most of it back.
+// deltas (sideways a little closer, as the table is the width of an upright one).
 class CameraSizeFitterTabletComposite {
 public:
     explicit CameraSizeFitterTabletComposite(float cameraSize, CameraFitSettings vertical = {},
@@ -66,14 +68,10 @@ private:
     CameraSizeFitter _horizontal;
 };
 
-// The table camera's size on any device: the phone fitter on phones (a phone
-// held sideways shows `SidewaysHeightShare` times the width an upright one
-// shows, so that the table is not drawn at a third of its size), the tablet
-// composite on tablets.
+// The table camera's size on any device: the phone fitter on phones, the
+// tablet composite on tablets.
 class CameraSizeFitterComposite {
 public:
-    static constexpr float SidewaysHeightShare = 1.3f;
-
     // `cameraSize` and `x` come from the table layout.
     explicit CameraSizeFitterComposite(float cameraSize, float x = 0)
         : _cameraSize(cameraSize), _x(x), _phone(cameraSize), _tablet(cameraSize) {}

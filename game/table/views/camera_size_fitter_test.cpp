@@ -1,5 +1,7 @@
 #include "game/table/views/camera_size_fitter.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/frame_pump.h"
@@ -27,12 +29,14 @@ TEST(CameraSizeFitter, SizeFollowsAspectWithPhoneMarginAndTabletDelta) {
     const float a = 1997 / 1000.0f;  // between the reference and the longest aspect
     const Case cases[] = {
         {"phone at the reference aspect keeps the size less the margin", 750, 1334, false, 8 * 1334.0f / 1333.0f},
-        {"the margin does not depend on orientation", 1334, 750, false, 8 * 1334.0f / 1333.0f},
+        {"a sideways phone counts as squarer than the minimum", 1334, 750, false, 8 * 1.5f / r * 1334.0f / 1333.0f},
         {"a longer phone shows more height", 1080, 2340, false, 8 * m / r * 1334.0f / 1333.0f},
         {"a phone squarer than the minimum uses the minimum", 1000, 1100, false, 8 * 1.5f / r * 1334.0f / 1333.0f},
         {"a tablet at or below the reference aspect adds the reference delta", 1024, 768, true, 8 * 1.5f / r + 0.5f},
         {"a tablet at the longest aspect adds the largest delta", 1080, 2340, true, 8 * m / r + 1.0f},
         {"a tablet between them blends the deltas", 1000, 1997, true, 8 * a / r + 0.5f + 0.5f * (a - r) / (m - r)},
+        {"a sideways tablet, however wide, takes the minimum and the reference delta", 2340, 1080, true,
+         8 * 1.5f / r + 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,7 +46,7 @@ TEST(CameraSizeFitter, SizeFollowsAspectWithPhoneMarginAndTabletDelta) {
     EXPECT_NEAR(fitter.GetPhoneCameraSize(750, 1334, 0), 8, 1e-4);
 }
 
-TEST(CameraSizeFitterComposite, TabletsUprightAndSidewaysTakeTheirOwnDeltasAndSidewaysPhonesShowMoreHeight) {
+TEST(CameraSizeFitterComposite, TabletsUprightAndSidewaysTakeTheirOwnDeltas) {
     const float r = 1334.0f / 750.0f;
     const float min = CameraFitSettings{}.minAspectRatio;
     const CameraSizeFitterComposite fitter(8);
@@ -51,12 +55,40 @@ TEST(CameraSizeFitterComposite, TabletsUprightAndSidewaysTakeTheirOwnDeltasAndSi
         {"an upright tablet adds the vertical delta", 768, 1024, true, 8 * min / r + 0.5f},
         {"a sideways tablet takes the horizontal delta", 1024, 768, true, 8 * min / r - 0.5f},
         {"an upright phone is the phone fitter's", 1080, 2340, false, phone},
-        {"a sideways phone shows more height than the upright one shows width", 2340, 1080, false,
-         phone * CameraSizeFitterComposite::SidewaysHeightShare * 1080 / 2340},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(fitter.GetCameraSize(c.width, c.height, c.tablet), c.expected, 2e-3);
+    }
+}
+
+// A card's width in pixels is the screen's pixels per world unit: its height over twice the
+// camera size. Widening a window never makes the cards smaller, and a window grown both ways
+// makes them larger.
+TEST(CameraSizeFitterComposite, WideningAWindowNeverShrinksTheCards) {
+    const CameraSizeFitterComposite fitter(8);
+    const auto pixelsPerUnit = [&](int width, int height, bool tablet) {
+        return static_cast<float>(height) / (2 * fitter.GetCameraSize(width, height, tablet));
+    };
+    struct Pair {
+        const char* name;
+        int width, height, widerWidth, widerHeight;
+    };
+    const Pair pairs[] = {
+        {"a sideways window made wider", 1024, 768, 1400, 768},
+        {"the default window turned sideways and made wider", 1024, 768, 1400, 700},
+        {"an upright window made wider", 540, 1170, 700, 1170},
+        {"an upright window made wider than high", 540, 900, 1200, 900},
+    };
+    for (const bool tablet : {false, true}) {
+        for (const Pair& p : pairs) {
+            SCOPED_TRACE(std::string(p.name) + (tablet ? " (tablet)" : " (phone)"));
+            const float before = pixelsPerUnit(p.width, p.height, tablet);
+            const float after = pixelsPerUnit(p.widerWidth, p.widerHeight, tablet);
+            EXPECT_GE(after, before * static_cast<float>(p.widerHeight) / static_cast<float>(p.height) - 1e-3f);
+        }
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        EXPECT_GT(pixelsPerUnit(1400, 1000, tablet), pixelsPerUnit(1024, 768, tablet) * 1.2f);
     }
 }
 

@@ -246,9 +246,13 @@ int DailyChallengeCalendarMonthBehaviour::UpdateDays(const Engine::DateTime& com
     }
     int completed = 0;
     const size_t shown = std::min(days.size(), _days.size());
+    // The day numbers are written in the digits the page's titles use.
+    const bool eastern = IsArabic(_localization.get()) && _localization->UseHindu();
+    const auto digits = GetDailyChallengeNumberSprites(eastern ? NumberDigits::EasternArabic : NumberDigits::Western);
     for (size_t i = 0; i < shown; ++i) {
         auto& day = days[i];
         auto& cell = *_days[i];
+        cell.NumberSprites = digits;
         day.OnClick = [this](IDailyChallengeCalendarDayBehaviour& c, bool sound) { OnDayClick(c, sound); };
         day.OnUpdateSelection = [this](IDailyChallengeCalendarDayBehaviour& c, bool animate) { SelectDay(c, animate); };
         day.IsSubscribe = _data->IsSubscribe;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
@@ -221,6 +222,35 @@ TEST_F(DailyChallengeCalendarMonthTest, TheDayNumberIsDrawnWithDigitSpritesThatM
     cell.SetData(&Record->Days[16], DateTime(2026, 3, 15), false);
     EXPECT_FALSE(cell.Num2()->GetGameObject().ActiveSelf());
     EXPECT_EQ(cell.Num1()->Rect().Pivot(), (Engine::Vector2{0.5F, 0.5F}));
+}
+
+// A language whose titles show Eastern Arabic digits gets day numbers in the same digits: their
+// own pictures, not the Western ones.
+TEST(DailyChallengeNumberSprites, EasternArabicDigitsAreTheirOwnPictures) {
+    const auto western = GetDailyChallengeNumberSprites(NumberDigits::Western);
+    const auto eastern = GetDailyChallengeNumberSprites(NumberDigits::EasternArabic);
+    ASSERT_NE(western, eastern);
+    const auto ink = [](const Engine::Sprite& sprite) {
+        const auto& texture = *sprite.GetTexture();
+        const Engine::Rect r = sprite.GetRect();
+        std::vector<int> alpha;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+                alpha.push_back(texture.GetPixel(x, y).a > 127);
+        return alpha;
+    };
+    for (int digit = 0; digit < 10; ++digit) {
+        SCOPED_TRACE(digit);
+        for (const bool bold : {false, true}) {
+            const auto& e = eastern->Get(digit, bold);
+            ASSERT_NE(e, nullptr);
+            EXPECT_NE(e->GetTexture(), western->Get(digit, bold)->GetTexture());
+            const auto shape = ink(*e);
+            EXPECT_GT(std::count(shape.begin(), shape.end(), 1), 0) << "the digit has ink";
+            // Only 1 (a stroke) may look alike in both scripts.
+            if (digit != 1) EXPECT_NE(shape, ink(*western->Get(digit, bold)));
+        }
+    }
 }
 
 TEST_F(DailyChallengeCalendarMonthTest, TheRingAndTheCompletedBackAreMadeOnFirstNeedAndKept) {

@@ -24,8 +24,9 @@ struct Cut {
     bool bold = false;
 };
 
-// Both cuts in one texture: regular digits in the top row, bold ones under them.
-void Draw(const Engine::Font& font, DailyChallengeNumberSprites& sprites) {
+// Both cuts in one texture: regular digits in the top row, bold ones under them. `zero` is the
+// code point of the script's digit 0 (its digits follow it in order).
+void Draw(const Engine::Font& font, char32_t zero, DailyChallengeNumberSprites& sprites) {
     Engine::GlyphCache cache(512);
     std::array<Cut, 2> cuts;
     cuts[1].bold = true;
@@ -35,7 +36,7 @@ void Draw(const Engine::Font& font, DailyChallengeNumberSprites& sprites) {
     for (std::size_t c = 0; c < cuts.size(); ++c) {
         int rowWidth = 0;
         for (int digit = 0; digit < 10; ++digit) {
-            const char32_t code = U'0' + static_cast<char32_t>(digit);
+            const char32_t code = zero + static_cast<char32_t>(digit);
             faces[c] = font.FaceOf(font.FamilyFor(code), cuts[c].bold, false);
             if (!faces[c].face) continue;
             auto& slot = cuts[c].slots[static_cast<std::size_t>(digit)];
@@ -87,14 +88,19 @@ const std::shared_ptr<Engine::Sprite>& DailyChallengeNumberSprites::Get(int digi
     return (bold ? NumbersBoldSprites : NumbersDefaultSprites)[static_cast<std::size_t>(digit)];
 }
 
-std::shared_ptr<const DailyChallengeNumberSprites> GetDailyChallengeNumberSprites() {
-    static const std::shared_ptr<const DailyChallengeNumberSprites> shared = [] {
+std::shared_ptr<const DailyChallengeNumberSprites> GetDailyChallengeNumberSprites(NumberDigits digits) {
+    const auto make = [](char32_t zero) {
         auto sprites = std::make_shared<DailyChallengeNumberSprites>();
         std::string error;
-        if (auto font = Engine::Font::Default(error)) Draw(*font, *sprites);
-        return sprites;
-    }();
-    return shared;
+        if (auto font = Engine::Font::Default(error)) Draw(*font, zero, *sprites);
+        return std::shared_ptr<const DailyChallengeNumberSprites>(std::move(sprites));
+    };
+    if (digits == NumberDigits::EasternArabic) {
+        static const auto eastern = make(U'\u0660');
+        return eastern;
+    }
+    static const auto western = make(U'0');
+    return western;
 }
 
 }  // namespace Quillfern::DailyChallenge

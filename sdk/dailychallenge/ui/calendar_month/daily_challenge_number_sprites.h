@@ -22,9 +22,14 @@ struct DailyChallengeNumberSprites {
     [[nodiscard]] const std::shared_ptr<Engine::Sprite>& Get(int digit, bool bold) const;
 };
 
-// The module's digit sprites, drawn once from the game's font into their own
-// texture. Without a font every sprite is null (the cells then show no
-// digits rather than a wrong picture).
-std::shared_ptr<const DailyChallengeNumberSprites> GetDailyChallengeNumberSprites();
+// Which digits the day numbers are written in: the Western ones, or the Eastern Arabic ones
+// of a language whose texts show their numbers so (the month titles beside them do).
+enum class NumberDigits { Western, EasternArabic };
+
+// The module's digit sprites, drawn once per kind of digits from the game's font into their own
+// texture. Without a font every sprite is null (the cells then show no digits rather than a
+// wrong picture).
+std::shared_ptr<const DailyChallengeNumberSprites> GetDailyChallengeNumberSprites(
+    NumberDigits digits = NumberDigits::Western);
 
 }  // namespace Quillfern::DailyChallenge
