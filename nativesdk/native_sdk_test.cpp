@@ -10,6 +10,8 @@
 #include "engine/android/android_jni.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/testing/full_disk.h"
+#include "nativesdk/notification_tray.h"
 
 namespace NativeSdk {
 namespace {
@@ -220,6 +222,32 @@ TEST_F(NativeSdkTest, SettingsFileFallsBackToDefaultsAndRejectsBadMembers) {
             EXPECT_EQ(loaded.Value().Qaid, "desktop-qaid");  // default kept
         }
     }
+}
+
+// Files outside the stand-in's control are read within a bound: an endless device named as the
+// settings, or put in place of a record file, is refused instead of filling the memory.
+TEST_F(NativeSdkTest, EndlessFilesAreRefusedAtTheirBound) {
+    const auto settings = _folder / "zero.json";
+    std::filesystem::create_symlink("/dev/zero", settings);
+    const auto loaded = NativeSettings::Load(settings);
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_NE(loaded.ErrorMessage().find("larger than 16777216 bytes"), std::string::npos) << loaded.ErrorMessage();
+
+    std::filesystem::create_symlink("/dev/zero", _folder / NotificationTray::FileName);
+    EXPECT_TRUE(NotificationTray(_folder).Channels().empty());
+}
+
+// A full disk keeps the registered channels: the write that does not fit leaves the old tray.
+TEST_F(NativeSdkTest, ATrayWriteOnAFullDiskKeepsTheOldTray) {
+    NotificationTray tray(_folder);
+    tray.RegisterChannel({{"id", "daily"}, {"name", "Daily"}});
+    {
+        const Engine::Testing::FullDisk full(64);
+        tray.RegisterChannel({{"id", "quest"}, {"name", std::string(4096, 'q')}});
+    }
+    const auto channels = tray.Channels();
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0]["id"], "daily");
 }
 
 TEST_F(NativeSdkTest, DamagedDataFolderSettingsAreKeptAsideAndNamedFilesMustRead) {

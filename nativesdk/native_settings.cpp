@@ -1,10 +1,9 @@
 #include "nativesdk/native_settings.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
+#include "engine/platform/file_system.h"
 #include "nativesdk/internal/json_checks.h"
 
 namespace NativeSdk {
@@ -157,11 +156,12 @@ Engine::Result<NativeSettings> NativeSettings::FromJson(const std::string& text)
 Engine::Result<NativeSettings> NativeSettings::Load(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return NativeSettings{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Engine::Result<NativeSettings>::Fail("native settings: cannot read " + file.string());
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto result = FromJson(buffer.str());
+    // Bounded: a device or a huge file in the settings' place is refused, not read until memory ends.
+    std::string text;
+    if (auto read = Engine::FileSystem::ReadAllText(file.string(), text, MaxRecordFileBytes); !read) {
+        return Engine::Result<NativeSettings>::Fail("native settings: " + read.ErrorMessage());
+    }
+    auto result = FromJson(text);
     if (!result) {
         return Engine::Result<NativeSettings>::Fail(result.ErrorMessage() + " (" + file.string() + ")");
     }

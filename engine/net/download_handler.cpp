@@ -1,5 +1,8 @@
 #include "engine/net/download_handler.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,30 +22,81 @@ void DownloadHandler::Dispose() {
     OnDispose();
 }
 
+namespace {
+
+std::atomic<std::size_t> sharedBytes{0};
+std::atomic<std::size_t> sharedLimit{DownloadHandlerBuffer::DefaultSharedLimit};
+
+std::string TooLarge(std::uint64_t limit) {
+    return "response body larger than " + std::to_string(limit) + " bytes";
+}
+
+}  // namespace
+
+DownloadHandlerBuffer::~DownloadHandlerBuffer() {
+    ReleaseShare();
+}
+
+std::size_t DownloadHandlerBuffer::SharedBytes() {
+    return sharedBytes.load();
+}
+
+std::size_t DownloadHandlerBuffer::SharedLimit() {
+    return sharedLimit.load();
+}
+
+void DownloadHandlerBuffer::SetSharedLimit(std::size_t bytes) {
+    sharedLimit.store(bytes);
+}
+
+bool DownloadHandlerBuffer::ExpectLength(std::uint64_t length) {
+    if (length > _maxBytes) {
+        SetError(TooLarge(_maxBytes) + " (declared " + std::to_string(length) + ")");
+        return false;
+    }
+    return true;
+}
+
 bool DownloadHandlerBuffer::ReceiveData(const std::uint8_t* data, std::size_t size) {
     if (IsDisposed()) {
         SetError("download handler was disposed");
         return false;
     }
     if (size > _maxBytes - _data.size()) {
-        SetError("response body larger than " + std::to_string(_maxBytes) + " bytes");
+        SetError(TooLarge(_maxBytes));
         return false;
     }
+    // Take the chunk's share of the common limit before holding it.
+    std::size_t held = sharedBytes.load();
+    do {
+        if (size > sharedLimit.load() || held > sharedLimit.load() - size) {
+            SetError("response bodies held in memory would pass " + std::to_string(sharedLimit.load()) +
+                     " bytes together");
+            return false;
+        }
+    } while (!sharedBytes.compare_exchange_weak(held, held + size));
+    _share += size;
     _data.insert(_data.end(), data, data + size);
     CountReceived(size);
     return true;
 }
 
+void DownloadHandlerBuffer::ReleaseShare() {
+    sharedBytes.fetch_sub(_share);
+    _share = 0;
+}
+
 void DownloadHandlerBuffer::OnDispose() {
     _data.clear();
     _data.shrink_to_fit();
+    ReleaseShare();
 }
 
 DownloadHandlerFile::DownloadHandlerFile(std::string path, std::uint64_t maxBytes)
-    : _path(std::move(path)), _maxBytes(maxBytes) {}
+    : _path(std::move(path)), _stagingPath(_path + StagingSuffix), _maxBytes(maxBytes) {}
 
 DownloadHandlerFile::~DownloadHandlerFile() {
-    Close();
+    Discard();
 }
 
 bool DownloadHandlerFile::Open() {
@@ -54,19 +108,29 @@ bool DownloadHandlerFile::Open() {
     if (!parent.empty()) {
         std::filesystem::create_directories(parent, ec);
     }
-    _file = std::fopen(_path.c_str(), "wb");
+    _file = std::fopen(_stagingPath.c_str(), "wb");
     if (_file == nullptr) {
-        SetError("cannot open '" + _path + "': " + std::strerror(errno));
+        SetError("cannot open '" + _stagingPath + "': " + std::strerror(errno));
         return false;
     }
     return true;
 }
 
-void DownloadHandlerFile::Close() {
+void DownloadHandlerFile::Discard() {
     if (_file != nullptr) {
         std::fclose(_file);
         _file = nullptr;
+        std::error_code ec;
+        std::filesystem::remove(_stagingPath, ec);
     }
+}
+
+bool DownloadHandlerFile::ExpectLength(std::uint64_t length) {
+    if (length > _maxBytes) {
+        SetError(TooLarge(_maxBytes) + " (declared " + std::to_string(length) + ")");
+        return false;
+    }
+    return true;
 }
 
 bool DownloadHandlerFile::ReceiveData(const std::uint8_t* data, std::size_t size) {
@@ -75,14 +139,14 @@ bool DownloadHandlerFile::ReceiveData(const std::uint8_t* data, std::size_t size
         return false;
     }
     if (size > _maxBytes - ReceivedBytes()) {
-        SetError("response body larger than " + std::to_string(_maxBytes) + " bytes");
+        SetError(TooLarge(_maxBytes));
         return false;
     }
     if (!Open()) {
         return false;
     }
     if (std::fwrite(data, 1, size, _file) != size) {
-        SetError("cannot write '" + _path + "': " + std::strerror(errno));
+        SetError("cannot write '" + _stagingPath + "': " + std::strerror(errno));
         return false;
     }
     CountReceived(size);
@@ -90,25 +154,26 @@ bool DownloadHandlerFile::ReceiveData(const std::uint8_t* data, std::size_t size
 }
 
 void DownloadHandlerFile::Complete() {
-    if (IsDisposed()) {
+    if (IsDisposed() || !Open()) {
         return;
     }
-    if (Open() && std::fflush(_file) != 0) {
-        SetError("cannot write '" + _path + "': " + std::strerror(errno));
+    const bool written = std::fflush(_file) == 0 && ::fsync(::fileno(_file)) == 0;
+    const int error = errno;
+    const bool closed = std::fclose(_file) == 0;
+    _file = nullptr;
+    if (!written || !closed || std::rename(_stagingPath.c_str(), _path.c_str()) != 0) {
+        SetError("cannot write '" + _path + "': " + std::strerror(written ? errno : error));
+        std::error_code ec;
+        std::filesystem::remove(_stagingPath, ec);
     }
-    Close();
 }
 
 void DownloadHandlerFile::Aborted() {
-    Close();
-    if (_removeOnAbort) {
-        std::error_code ec;
-        std::filesystem::remove(_path, ec);
-    }
+    Discard();
 }
 
 void DownloadHandlerFile::OnDispose() {
-    Close();
+    Discard();
 }
 
 }  // namespace Engine

@@ -18,6 +18,9 @@ public:
     // Takes one chunk of the body. Returns false to stop the transfer; Error()
     // then says why. Never called after Dispose().
     virtual bool ReceiveData(const std::uint8_t* data, std::size_t size) = 0;
+    // The body's declared length (Content-Length), before its first chunk
+    // when the server declared one. Returns false to refuse the body at once.
+    virtual bool ExpectLength(std::uint64_t /*length*/) { return true; }
     // The transfer finished normally.
     virtual void Complete() {}
     // The transfer was aborted or failed; a file sink may remove its file.
@@ -44,14 +47,28 @@ private:
     bool _disposed = false;
 };
 
-// Keeps the body in memory, up to a size limit (a larger body is refused).
+// Keeps the body in memory, up to a size limit: a body declared larger is
+// refused before its first byte, one that grows larger when it arrives.
+// All buffers of the process together hold at most SharedLimit() bytes (a
+// body that would pass it is refused), so many large answers at once (the
+// requests of a start-up) cannot add up past it.
 class DownloadHandlerBuffer final : public DownloadHandler {
 public:
     static constexpr std::size_t DefaultMaxBytes = 64u * 1024u * 1024u;
+    static constexpr std::size_t DefaultSharedLimit = 128u * 1024u * 1024u;
 
     explicit DownloadHandlerBuffer(std::size_t maxBytes = DefaultMaxBytes) : _maxBytes(maxBytes) {}
+    ~DownloadHandlerBuffer() override;
+    DownloadHandlerBuffer(const DownloadHandlerBuffer&) = delete;
+    DownloadHandlerBuffer& operator=(const DownloadHandlerBuffer&) = delete;
 
     bool ReceiveData(const std::uint8_t* data, std::size_t size) override;
+    bool ExpectLength(std::uint64_t length) override;
+
+    // The bytes all buffers hold now, and the most they may hold together.
+    [[nodiscard]] static std::size_t SharedBytes();
+    [[nodiscard]] static std::size_t SharedLimit();
+    static void SetSharedLimit(std::size_t bytes);  // tests
     [[nodiscard]] const std::vector<std::uint8_t>& Data() const override { return _data; }
     [[nodiscard]] std::string TypeName() const override { return "DownloadHandlerBuffer"; }
     [[nodiscard]] std::string Text() const { return {_data.begin(), _data.end()}; }
@@ -60,25 +77,34 @@ protected:
     void OnDispose() override;
 
 private:
+    void ReleaseShare();
+
     std::size_t _maxBytes;
     std::vector<std::uint8_t> _data;
+    std::size_t _share = 0;  // the bytes counted for this buffer in SharedBytes()
 };
 
-// Streams the body into a file (created or truncated at the first chunk, or
-// on completion for an empty body). With removeOnAbort the file is deleted
-// when the transfer is aborted or fails.
+// Streams the body into a file, staged: the body goes to "<path>.part" and
+// is renamed over `path` when the transfer completes (an empty body makes an
+// empty file), so a transfer that fails, is aborted or is cut short by a
+// kill never leaves a partial file at `path` and keeps what was there. A
+// body declared or grown larger than maxBytes is refused.
 class DownloadHandlerFile final : public DownloadHandler {
 public:
     static constexpr std::uint64_t DefaultMaxBytes = 512ull * 1024u * 1024u;
+    static constexpr const char* StagingSuffix = ".part";
 
     explicit DownloadHandlerFile(std::string path, std::uint64_t maxBytes = DefaultMaxBytes);
     ~DownloadHandlerFile() override;
 
+    // The staged body is always deleted when the transfer fails; kept for
+    // callers that say so explicitly.
     void SetRemoveFileOnAbort(bool remove) { _removeOnAbort = remove; }
     [[nodiscard]] bool RemoveFileOnAbort() const { return _removeOnAbort; }
     [[nodiscard]] const std::string& Path() const { return _path; }
 
     bool ReceiveData(const std::uint8_t* data, std::size_t size) override;
+    bool ExpectLength(std::uint64_t length) override;
     void Complete() override;
     void Aborted() override;
     [[nodiscard]] std::string TypeName() const override { return "DownloadHandlerFile"; }
@@ -88,9 +114,11 @@ protected:
 
 private:
     bool Open();
-    void Close();
+    // Closes and deletes a staged body not yet renamed into place.
+    void Discard();
 
     std::string _path;
+    std::string _stagingPath;
     std::uint64_t _maxBytes;
     std::FILE* _file = nullptr;
     bool _removeOnAbort = false;

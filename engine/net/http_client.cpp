@@ -192,6 +192,18 @@ std::size_t HttpRequest::OnBody(char* data, std::size_t size, std::size_t count,
     if (request->_handler == nullptr) {
         return bytes;
     }
+    // The declared length (Content-Length) is offered before the first chunk, so a body too
+    // large for its sink is refused before it is received.
+    if (!request->_lengthOffered) {
+        request->_lengthOffered = true;
+        curl_off_t declared = -1;
+        if (curl_easy_getinfo(static_cast<CURL*>(request->_easy), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) ==
+                CURLE_OK &&
+            declared >= 0 && !request->_handler->ExpectLength(static_cast<std::uint64_t>(declared))) {
+            request->_sinkFailed = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+    }
     if (!request->_handler->ReceiveData(reinterpret_cast<const std::uint8_t*>(data), bytes)) {
         request->_sinkFailed = true;
         return CURL_WRITEFUNC_ERROR;

@@ -127,6 +127,7 @@ private:
     bool _sent = false;
     bool _disposed = false;
     bool _sinkFailed = false;
+    bool _lengthOffered = false;  // the declared length went to the sink
     HttpResult _result = HttpResult::InProgress;
     long _responseCode = 0;
     std::string _error;

@@ -206,6 +206,72 @@ TEST_F(HttpClientTest, FileSinkWritesTheBodyAndAbortRemovesIt) {
     std::filesystem::remove_all(dir);
 }
 
+// A body declared larger than its sink is refused at its declared length, before a byte of it
+// is kept; one within the limit arrives whole.
+TEST_F(HttpClientTest, ABodyDeclaredTooLargeIsRefusedBeforeItArrives) {
+    _server.SetFile("/big", std::string(1 << 20, 'b'));
+    struct Case {
+        const char* name;
+        std::size_t max;
+        HttpResult result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"too large", 64 << 10, HttpResult::DataProcessingError,
+         "response body larger than 65536 bytes (declared 1048576)"},
+        {"fits", 1 << 20, HttpResult::Success, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = _client.Create(HttpMethod::Get, Url("/big"));
+        auto sink = std::make_shared<DownloadHandlerBuffer>(c.max);
+        request->SetDownloadHandler(sink);
+        Run(*request);
+        EXPECT_EQ(request->Result(), c.result);
+        EXPECT_EQ(sink->Error(), c.error);
+        EXPECT_EQ(sink->ReceivedBytes(), c.result == HttpResult::Success ? 1u << 20 : 0u);
+    }
+}
+
+// The buffers of the process hold at most the shared limit together: a chunk that would pass it
+// is refused, and what a buffer held is given back when it is disposed or destroyed.
+TEST(DownloadHandlerBufferTest, AllBuffersTogetherStayWithinTheSharedLimit) {
+    const std::size_t before = DownloadHandlerBuffer::SharedLimit();
+    DownloadHandlerBuffer::SetSharedLimit(DownloadHandlerBuffer::SharedBytes() + 100);
+    const std::vector<std::uint8_t> chunk(60, 1);
+    {
+        DownloadHandlerBuffer first;
+        DownloadHandlerBuffer second;
+        ASSERT_TRUE(first.ReceiveData(chunk.data(), 60));
+        EXPECT_FALSE(second.ReceiveData(chunk.data(), 60));
+        EXPECT_EQ(second.Error(), "response bodies held in memory would pass " +
+                                      std::to_string(DownloadHandlerBuffer::SharedLimit()) + " bytes together");
+        EXPECT_TRUE(second.ReceiveData(chunk.data(), 40));
+        first.Dispose();
+        EXPECT_TRUE(second.ReceiveData(chunk.data(), 60));
+        EXPECT_EQ(second.Data().size(), 100u);
+    }
+    EXPECT_EQ(DownloadHandlerBuffer::SharedBytes() + 100, DownloadHandlerBuffer::SharedLimit());
+    DownloadHandlerBuffer::SetSharedLimit(before);
+}
+
+// A file download is staged: a failed one keeps what the file held.
+TEST_F(HttpClientTest, AFailedFileDownloadKeepsTheFileItWouldReplace) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hd_http_keep_" + std::to_string(_server.Port()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "c.bin", std::ios::binary) << "old";
+    _server.SetFile("/cut", std::string(100000, 'n'));
+    _server.SetFault("/cut", Fault::Truncate(50000));
+    auto request = _client.Create(HttpMethod::Get, Url("/cut"));
+    request->SetDownloadHandler(std::make_shared<DownloadHandlerFile>((dir / "c.bin").string()));
+    Run(*request);
+    EXPECT_NE(request->Result(), HttpResult::Success);
+    std::ifstream in(dir / "c.bin", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir / "c.bin.part"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(HttpClientTest, DisposeReleasesTheSinkUnlessToldToKeepIt) {
     _server.SetFile("/d", "abc");
     for (const bool keep : {false, true}) {

@@ -14,6 +14,8 @@
 #include <random>
 #include <system_error>
 
+#include "engine/platform/storage_notice.h"
+
 namespace Engine {
 namespace fs = std::filesystem;
 namespace {
@@ -26,13 +28,15 @@ Result<void> CodeStatus(const std::string& what, const std::string& path, const 
     return Result<void>::Fail(what + " " + path + ": " + ec.message());
 }
 
-Result<void> WriteFd(int fd, std::span<const std::uint8_t> bytes) {
+// `error` gets the errno of a failed write.
+Result<void> WriteFd(int fd, std::span<const std::uint8_t> bytes, int& error) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Result<void>::Fail(std::strerror(errno));
+            error = errno;
+            return Result<void>::Fail(std::strerror(error));
         }
         done += static_cast<std::size_t>(n);
     }
@@ -73,12 +77,15 @@ bool FileSystem::DirectoryExists(const std::string& path) {
 Result<void> FileSystem::CreateDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec) return CodeStatus("cannot create folder", path, ec);
+    if (ec) {
+        StorageNotice::WriteRefused(path + "/", ec.value());
+        return CodeStatus("cannot create folder", path, ec);
+    }
     if (!DirectoryExists(path)) return Result<void>::Fail("cannot create folder " + path + ": a file is in the way");
     return Result<void>();
 }
 
-Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out) {
+Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return ErrnoStatus("cannot open", path, errno);
     std::vector<std::uint8_t> data;
@@ -92,6 +99,10 @@ Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::
             return ErrnoStatus("cannot read", path, error);
         }
         if (n == 0) break;
+        if (static_cast<std::size_t>(n) > maxBytes - data.size()) {
+            ::close(fd);
+            return Result<void>::Fail("cannot read " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+        }
         data.insert(data.end(), buffer, buffer + n);
     }
     ::close(fd);
@@ -99,9 +110,9 @@ Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::
     return Result<void>();
 }
 
-Result<void> FileSystem::ReadAllText(const std::string& path, std::string& out) {
+Result<void> FileSystem::ReadAllText(const std::string& path, std::string& out, std::size_t maxBytes) {
     std::vector<std::uint8_t> bytes;
-    Result<void> status = ReadAllBytes(path, bytes);
+    Result<void> status = ReadAllBytes(path, bytes, maxBytes);
     if (status) out.assign(bytes.begin(), bytes.end());
     return status;
 }
@@ -109,7 +120,8 @@ Result<void> FileSystem::ReadAllText(const std::string& path, std::string& out) 
 Result<void> FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return ErrnoStatus("cannot create", path, errno);
-    Result<void> status = WriteFd(fd, bytes);
+    int error = 0;
+    Result<void> status = WriteFd(fd, bytes, error);
     if (::close(fd) != 0 && status) status = Result<void>::Fail(std::strerror(errno));
     if (!status) return Result<void>::Fail("cannot write " + path + ": " + status.ErrorMessage());
     return status;
@@ -122,13 +134,20 @@ Result<void> FileSystem::WriteAllText(const std::string& path, std::string_view 
 Result<void> FileSystem::WriteAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string temp = path + TempSuffix();
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return ErrnoStatus("cannot create", temp, errno);
-    Result<void> status = WriteFd(fd, bytes);
-    if (status && ::fsync(fd) != 0) status = Result<void>::Fail(std::strerror(errno));
-    if (::close(fd) != 0 && status) status = Result<void>::Fail(std::strerror(errno));
-    if (status && ::rename(temp.c_str(), path.c_str()) != 0) status = Result<void>::Fail(std::strerror(errno));
+    if (fd < 0) {
+        const int error = errno;
+        StorageNotice::WriteRefused(path, error);
+        return ErrnoStatus("cannot create", temp, error);
+    }
+    int error = 0;
+    Result<void> status = WriteFd(fd, bytes, error);
+    if (status && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && status && error == 0) error = errno;
+    if (status && error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (status && error != 0) status = Result<void>::Fail(std::strerror(error));
     if (!status) {
         ::unlink(temp.c_str());
+        StorageNotice::WriteRefused(path, error);
         return Result<void>::Fail("cannot write " + path + ": " + status.ErrorMessage());
     }
     // Without this the rename may still be lost to a power cut.

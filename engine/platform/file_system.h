@@ -27,8 +27,14 @@ public:
     // Creates the folder and its missing parents; an existing folder is fine.
     static Result<void> CreateDirectories(const std::string& path);
 
-    static Result<void> ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out);
-    static Result<void> ReadAllText(const std::string& path, std::string& out);
+    // Reads the whole file. A file (or device) that holds more than
+    // `maxBytes` fails with "larger than <maxBytes> bytes" once that many have
+    // been read, so a damaged or hostile file cannot make the read grow
+    // without end; `out` is left as it was on failure.
+    static Result<void> ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out,
+                                     std::size_t maxBytes = NoReadLimit);
+    static Result<void> ReadAllText(const std::string& path, std::string& out, std::size_t maxBytes = NoReadLimit);
+    static constexpr std::size_t NoReadLimit = static_cast<std::size_t>(-1);
     // Creates or truncates the file and writes the bytes (not atomic: a crash
     // can leave a partial file; see WriteAtomic).
     static Result<void> WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -27,8 +27,11 @@ Task<void> FileSystemAsync::WriteAllBytesAsync(const std::string& path, std::vec
                                                CancellationToken token, ThreadPool& pool) {
     return Task<void>::Run(
         [path, bytes = std::move(bytes), token] {
-            Fd file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-            if (file.fd < 0) Fail("cannot create", path, errno);
+            // Staged beside the file and renamed over it at the end, so a cancelled or failed
+            // write leaves the file as it was.
+            const std::string staged = path + ".part";
+            Fd file{::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+            if (file.fd < 0) Fail("cannot create", staged, errno);
             std::size_t done = 0;
             try {
                 while (done < bytes.size()) {
@@ -42,13 +45,15 @@ Task<void> FileSystemAsync::WriteAllBytesAsync(const std::string& path, std::vec
                     done += static_cast<std::size_t>(n);
                 }
                 if (token.IsCancellationRequested()) throw TaskCanceledError();
+                if (::fsync(file.fd) != 0) Fail("cannot write", path, errno);
                 const int closed = ::close(file.fd);
                 file.fd = -1;
                 if (closed != 0) Fail("cannot write", path, errno);
+                if (::rename(staged.c_str(), path.c_str()) != 0) Fail("cannot write", path, errno);
             } catch (...) {
                 if (file.fd >= 0) ::close(file.fd);
                 file.fd = -1;
-                ::unlink(path.c_str());  // no partial file is left behind
+                ::unlink(staged.c_str());  // no partial file is left behind
                 throw;
             }
         },

@@ -1,8 +1,9 @@
 #pragma once
 // Whole-file reads and writes on the worker pool, with cancellation.
 //
-// WriteAllBytesAsync writes in chunks and checks the token between them; a
-// cancelled or failed write deletes the partly written file. ReadAllBytesAsync
+// WriteAllBytesAsync writes in chunks to "<path>.part", checking the token
+// between them, and renames it over the file at the end; a cancelled or
+// failed write deletes the staged part and keeps the file as it was. ReadAllBytesAsync
 // reads in 512 KiB chunks, checking the token between them. A cancelled task
 // ends Canceled; a failed one is Faulted with a FileSystemError whose Errno()
 // tells the cause (ENOENT for a missing file, ENOSPC for a full disk, ...).

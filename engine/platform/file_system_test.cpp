@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/storage_notice.h"
+#include "engine/platform/testing/full_disk.h"
 #include "engine/platform/testing/temp_dir.h"
 
 namespace Engine {
@@ -43,6 +45,65 @@ TEST_F(FileSystemTest, WholeFileRoundTripsAndAtomicWriteLeavesNoTemporaries) {
     EXPECT_TRUE(FileSystem::SyncDirectory(P("a")).Ok());
     const Result<void> noFolder = FileSystem::SyncDirectory(P("a/f.bin"));
     EXPECT_NE(noFolder.ErrorMessage().find(P("a/f.bin")), std::string::npos) << noFolder.ErrorMessage();
+}
+
+TEST_F(FileSystemTest, BoundedReadsRefuseWhatIsLargerThanTheBound) {
+    ASSERT_TRUE(FileSystem::WriteAllText(P("a/four"), "1234").Ok());
+    struct Case {
+        const char* name;
+        std::string path;
+        std::size_t bound;
+        const char* error;  // a part of the message; empty: the read succeeds
+    };
+    const Case cases[] = {
+        {"exactly the bound", P("a/four"), 4, ""},
+        {"one byte over", P("a/four"), 3, "larger than 3 bytes"},
+        {"an endless device", "/dev/zero", 1 << 20, "larger than 1048576 bytes"},
+        {"a folder", P("a/b"), 1 << 20, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "kept";
+        const Result<void> status = FileSystem::ReadAllText(c.path, text, c.bound);
+        if (*c.error == '\0') {
+            ASSERT_TRUE(status.Ok()) << status.ErrorMessage();
+            EXPECT_EQ(text, "1234");
+            continue;
+        }
+        ASSERT_FALSE(status.Ok());
+        EXPECT_NE(status.ErrorMessage().find(c.error), std::string::npos) << status.ErrorMessage();
+        EXPECT_NE(status.ErrorMessage().find(c.path), std::string::npos) << status.ErrorMessage();
+        EXPECT_EQ(text, "kept") << "a failed read leaves the output alone";
+    }
+}
+
+// A folder that refuses writes (here: full) is said once, whoever writes; the old content
+// stays, and an error of one name (a folder in the way) is not taken for it.
+TEST_F(FileSystemTest, AFullDiskIsSaidOnceAndKeepsWhatWasWritten) {
+    StorageNotice::Reset();
+    std::vector<std::string> said;
+    StorageNotice::SetListener([&said](const std::string& line) { said.push_back(line); });
+    ASSERT_TRUE(FileSystem::WriteAtomic(P("a/kept"), std::vector<std::uint8_t>{1, 2}).Ok());
+    ASSERT_TRUE(FileSystem::CreateDirectories(P("a/in_the_way/x")).Ok());
+    EXPECT_FALSE(FileSystem::WriteAtomic(P("a/in_the_way"), std::vector<std::uint8_t>{1}).Ok());
+    EXPECT_EQ(StorageNotice::RefusedCount(), 0);
+    {
+        const Testing::FullDisk full(1024);
+        for (int i = 0; i < 3; ++i) {
+            const Result<void> status = FileSystem::WriteAtomic(P("a/kept"), std::vector<std::uint8_t>(4096, 7));
+            ASSERT_FALSE(status.Ok());
+            EXPECT_NE(status.ErrorMessage().find("too large"), std::string::npos) << status.ErrorMessage();
+        }
+    }
+    StorageNotice::SetListener({});
+    EXPECT_EQ(StorageNotice::RefusedCount(), 3);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("the data folder " + P("a") + " does not take writes"), std::string::npos) << said[0];
+    std::vector<std::uint8_t> kept;
+    ASSERT_TRUE(FileSystem::ReadAllBytes(P("a/kept"), kept).Ok());
+    EXPECT_EQ(kept, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(FileSystem::ListFiles(P("a")), std::vector<std::string>{P("a/kept")}) << "no temporary is left";
+    StorageNotice::Reset();
 }
 
 TEST_F(FileSystemTest, StaleTemporariesOfOneNameAreDeleted) {

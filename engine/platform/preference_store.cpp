@@ -49,7 +49,7 @@ void LoadLocked(SharedMap& map) {
     struct stat st {};
     if (::stat(map.path.c_str(), &st) != 0 && errno == ENOENT) return;
     std::string text;
-    if (Result<void> status = FileSystem::ReadAllText(map.path, text); !status) {
+    if (Result<void> status = FileSystem::ReadAllText(map.path, text, PreferenceStore::MaxFileBytes); !status) {
         map.unreadable = status.ErrorMessage();
         map.problem = status.ErrorMessage();
         std::fprintf(stderr, "preferences: %s; the file is kept and will not be written over\n",

@@ -14,6 +14,7 @@
 // empty in memory but never writes over the file: Flush fails, naming it.
 // Temporary files of flushes killed mid-write are deleted at load.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ namespace Engine {
 
 class PreferenceStore {
 public:
+    // A preference file larger than this (or a device in its place) counts
+    // as unreadable.
+    static constexpr std::size_t MaxFileBytes = 64u << 20;
+
     PreferenceStore() = default;
 
     // The value of `key`, or nullopt when absent.

@@ -136,6 +136,19 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(after, before);
 }
 
+TEST_F(PreferenceStoreTest, AnEndlessDeviceInTheFilesPlaceIsUnreadableNotReadForever) {
+    fs::create_directories(dir);
+    fs::create_symlink("/dev/zero", file);
+    PreferenceStore::UseFile(file);
+    EXPECT_FALSE(PreferenceStore().HasKey("coins"));
+    const auto problem = PreferenceStore::LoadProblem();
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find("larger than 67108864 bytes"), std::string::npos) << *problem;
+    PreferenceStore().SetString("volume", "3");
+    EXPECT_FALSE(PreferenceStore().Flush().Ok()) << "never written over";
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
 TEST_F(PreferenceStoreTest, TemporaryFilesOfKilledFlushesAreSweptAtLoad) {
     fs::create_directories(dir);
     for (const char* name : {"preferences.json.tmp-1-2-3", "preferences.json.tmp-99-1-5"}) {

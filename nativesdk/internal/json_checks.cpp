@@ -1,7 +1,8 @@
 #include "nativesdk/internal/json_checks.h"
 
-#include <fstream>
-#include <sstream>
+#include <span>
+
+#include "engine/platform/file_system.h"
 
 namespace NativeSdk {
 
@@ -41,21 +42,16 @@ std::optional<nlohmann::json> ParseBounded(std::string_view text, std::string* e
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseBounded(text.str());
+    std::string text;
+    if (!Engine::FileSystem::ReadAllText(file.string(), text, MaxRecordFileBytes)) return std::nullopt;
+    return ParseBounded(text);
 }
 
-void WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value) {
-    const auto temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << value.dump(1);
-        out.flush();
-    }
-    std::filesystem::rename(temp, file);
+bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value) {
+    const std::string text = value.dump(1);
+    const auto written = Engine::FileSystem::WriteAtomic(
+        file.string(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return written.Ok();
 }
 
 }  // namespace NativeSdk

@@ -28,11 +28,17 @@ bool NestingWithin(std::string_view text, std::size_t limit = MaxJsonNesting);
 // number JSON cannot represent (1e400).
 std::optional<nlohmann::json> ParseBounded(std::string_view text, std::string* error = nullptr);
 
-// The stand-in's own record files: the file's value, null when it is missing
-// or does not read (ParseBounded); written aside and renamed, so a process
-// killed mid-write keeps the old file.
+// The largest record file or settings file the stand-in reads; a larger one
+// (or a device in its place) is refused as damaged.
+inline constexpr std::size_t MaxRecordFileBytes = 16u << 20;
+
+// The stand-in's own record files: the file's value, null when it is missing,
+// is larger than MaxRecordFileBytes or does not read (ParseBounded). Written
+// through the staged write (Engine::FileSystem::WriteAtomic), so a process
+// killed mid-write or a full disk keeps the old file (and a refusing folder
+// is said once, Engine::StorageNotice); false when the write failed.
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
-void WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value);
+bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value);
 
 // The value as T when it is a number that fits T (Engine::JsonNumberAs).
 using Engine::JsonNumberAs;

@@ -80,10 +80,10 @@ std::string ApplicationUtils::PersistentDirectory() {
 }
 
 std::string ApplicationUtils::AssetsDirectory() {
-    const std::filesystem::path persistent = std::filesystem::absolute(PersistentDirectory()).lexically_normal();
-    std::filesystem::path parent =
-        persistent.has_filename() ? persistent.parent_path() : persistent.parent_path().parent_path();
-    return (parent / QuillfernData).string();
+    // Inside the persistent folder, not beside it: on a desktop the folder beside it is shared
+    // with whatever else lives in the parent (two data folders of one parent would share one
+    // download cache), and the app writes nowhere but its data folder.
+    return Join(std::filesystem::absolute(PersistentDirectory()).lexically_normal().string(), QuillfernData);
 }
 
 const std::string& ApplicationUtils::SaveDirectory() {

@@ -24,7 +24,8 @@ public:
 
     // The platform's persistent, application-private data folder.
     [[nodiscard]] static std::string PersistentDirectory();
-    // The parent of PersistentDirectory joined with "QuillfernData".
+    // PersistentDirectory (full path) joined with "QuillfernData": the
+    // downloaded content lives inside the data folder, never beside it.
     [[nodiscard]] static std::string AssetsDirectory();
     // Cached on first use: Persistent/"save", Persistent/"save/ops",
     // Assets/"resources/game", Assets/"resources/ops".

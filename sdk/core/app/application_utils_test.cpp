@@ -48,9 +48,9 @@ TEST(ApplicationUtilsTest, DirectoriesHangOffThePersistentFolder) {
     ApplicationUtils::ResetCachedDirectories();
     EXPECT_EQ(ApplicationUtils::SaveDirectory(), (root / "data" / "save").string());
     EXPECT_EQ(ApplicationUtils::OpsSaveDirectory(), (root / "data" / "save/ops").string());
-    EXPECT_EQ(ApplicationUtils::AssetsDirectory(), (root / "QuillfernData").string());
-    EXPECT_EQ(ApplicationUtils::OpsResources(), (root / "QuillfernData" / "resources/ops").string());
-    EXPECT_EQ(ApplicationUtils::GameResources(), (root / "QuillfernData" / "resources/game").string());
+    EXPECT_EQ(ApplicationUtils::AssetsDirectory(), (root / "data" / "QuillfernData").string());
+    EXPECT_EQ(ApplicationUtils::OpsResources(), (root / "data" / "QuillfernData" / "resources/ops").string());
+    EXPECT_EQ(ApplicationUtils::GameResources(), (root / "data" / "QuillfernData" / "resources/game").string());
 
     std::string error = "stale";
     EXPECT_TRUE(ApplicationUtils::CreateDirectory((root / "a" / "b").string(), error));

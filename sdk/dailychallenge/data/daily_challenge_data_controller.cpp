@@ -292,8 +292,12 @@ void DailyChallengeDataController::ClearCacheManagerData() {
     try {
         const DailyChallengeDataProvider provider;
         const auto cache = provider.GetCacheManagerData();
-        DeleteReported(provider.GetPath(Constants::ResourcesManagerDataFile));
-        DeleteReported(provider.GetPath(Constants::CacheManagerDataFile));
+        for (const char* record : {Constants::ResourcesManagerDataFile, Constants::CacheManagerDataFile}) {
+            if (!provider.DeleteFile(record)) {
+                DailyChallengeAnalytics::DailyChallengeError(
+                    ErrorCode::DeleteFile, provider.GetPath(record) + "::filesystem_error", ErrorType::os);
+            }
+        }
         if (!cache) return;
         for (const auto& entry : cache->CachedFiles) {
             DeleteReported(fs::path(PacksFolder()) / std::to_string(entry.first));

@@ -62,8 +62,8 @@ TEST_F(DailyChallengeDataControllerTest, AFirstStartCreatesTheThreeRecordsAndIts
         EXPECT_TRUE(controller->Data().Months.empty());
         EXPECT_EQ(Stored(), controller->Data());
         ASSERT_TRUE(controller->BackendData().Response);
-        EXPECT_TRUE(fs::exists(ModuleFolder() / "ResourcesManagerData"));
-        EXPECT_TRUE(fs::exists(ModuleFolder() / "CacheManagerData"));
+        EXPECT_TRUE(DailyChallengeDataProvider().HasFile("ResourcesManagerData"));
+        EXPECT_TRUE(DailyChallengeDataProvider().HasFile("CacheManagerData"));
     }
     // May 31st moved back three months lands on the last day of February.
     fs::remove_all(ModuleFolder());
@@ -311,9 +311,9 @@ TEST_F(DailyChallengeDataControllerTest, ClearingTheCacheDeletesTheContentFilesA
     MakePack(4);
     MakePack(5);
     DailyChallengeDataController::ClearCacheManagerData();
-    EXPECT_TRUE(fs::exists(ModuleFolder() / "ModuleData"));
-    EXPECT_FALSE(fs::exists(ModuleFolder() / "ResourcesManagerData"));
-    EXPECT_FALSE(fs::exists(ModuleFolder() / "CacheManagerData"));
+    EXPECT_TRUE(DailyChallengeDataProvider().HasFile("ModuleData"));
+    EXPECT_FALSE(DailyChallengeDataProvider().HasFile("ResourcesManagerData"));
+    EXPECT_FALSE(DailyChallengeDataProvider().HasFile("CacheManagerData"));
     EXPECT_FALSE(fs::exists(PacksFolder() / "4"));
     EXPECT_TRUE(fs::exists(PacksFolder() / "5"));  // not listed
     EXPECT_TRUE(Take().empty());

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/platform/testing/full_disk.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
 #include "sdk/dailychallenge/records/daily_challenge_serializer.h"
 
@@ -18,6 +19,20 @@ protected:
     void WriteFile(const std::string& name, const std::string& text) {
         fs::create_directories(ModuleFolder());
         std::ofstream(ModuleFolder() / name, std::ios::binary) << text;
+    }
+    // The module data of the install date, encoded.
+    static Bytes Encoded(uint32_t installDate) {
+        DailyChallengeModuleDataModel record;
+        record.InstallDate = installDate;
+        Bytes bytes;
+        Serializer::SerializerError error;
+        EXPECT_TRUE(DailyChallengeSerializer::TrySerialize(record, bytes, error));
+        return bytes;
+    }
+    static DailyChallengeModuleDataModel Record(uint32_t installDate) {
+        DailyChallengeModuleDataModel record;
+        record.InstallDate = installDate;
+        return record;
     }
 };
 
@@ -40,27 +55,73 @@ TEST_F(DailyChallengeDataProviderTest, WritesReplaceTheFileAndEmptyBytesWriteNot
     EXPECT_TRUE(Take().empty());
 }
 
-// A failed write is reported and retried once after deleting the file.
+// A failed write is reported and retried once: an empty folder in the way of
+// the first copy fails the first write, the storage clears it, the retry
+// succeeds.
 TEST_F(DailyChallengeDataProviderTest, AFailedWriteIsReportedAndRetriedOnce) {
-    const std::string report =
-        R"({"module":"dailychallenge","version":"3.2.2","source":"ModuleData","reason":"write_exception","message":"can't open for writing"})";
     const DailyChallengeDataProvider provider;
-    // An empty folder in the way: the first write fails, the deletion
-    // clears the way, the retry succeeds.
-    fs::create_directories(ModuleFolder() / "ModuleData");
+    fs::create_directories(ModuleFolder() / "ModuleData_back00");
     provider.SetDataToFile({7}, "ModuleData");
-    auto events = Take();
+    const auto events = Take();
     ASSERT_EQ(events.size(), 1U);
-    EXPECT_EQ(events[0].second, report);
+    EXPECT_EQ(
+        events[0].second,
+        R"({"module":"dailychallenge","version":"3.2.2","source":"ModuleData","reason":"write_exception","message":"Undefined"})");
     EXPECT_EQ(provider.ReadDataFromFile("ModuleData"), (Bytes{7}));
+}
 
-    // A folder that cannot be deleted: both attempts fail.
-    fs::create_directories(ModuleFolder() / "CacheManagerData" / "inner");
-    provider.SetDataToFile({7}, "CacheManagerData");
-    events = Take();
-    ASSERT_EQ(events.size(), 2U);
-    EXPECT_EQ(events[1].first, "game_handled_exception");
-    EXPECT_NE(events[1].second.find(R"("source":"CacheManagerData","reason":"write_exception")"), std::string::npos);
+// A full disk fails both attempts; the record written before survives them
+// (it used to be truncated, then deleted for the retry).
+TEST_F(DailyChallengeDataProviderTest, AWriteOnAFullDiskKeepsTheLastRecord) {
+    {
+        const DailyChallengeDataProvider provider;
+        ASSERT_TRUE(provider.SetDataToFile(Encoded(1709251200), "ModuleData"));
+        Take();
+        {
+            const Engine::Testing::FullDisk full(256 << 10);
+            EXPECT_FALSE(provider.SetDataToFile(Bytes(1 << 20, 0x5A), "ModuleData"));
+        }
+        int reports = 0;
+        for (const auto& [id, json] : Take()) {
+            reports += json.find(R"("source":"ModuleData","reason":"write_exception")") != std::string::npos;
+        }
+        EXPECT_EQ(reports, 2);
+    }
+    EXPECT_EQ(DailyChallengeDataProvider().GetModuleData(), Record(1709251200)) << "read again from the disk";
+}
+
+// A copy cut short (an older version truncated the file before writing it)
+// falls back to the copy before it.
+TEST_F(DailyChallengeDataProviderTest, ADamagedNewestCopyFallsBackToTheOlderRecord) {
+    const DailyChallengeDataProvider writer;
+    ASSERT_TRUE(writer.SetDataToFile(Encoded(1), "ModuleData"));
+    ASSERT_TRUE(writer.SetDataToFile(Encoded(2), "ModuleData"));
+    EXPECT_FALSE(fs::exists(ModuleFolder() / "ModuleData")) << "no plain file besides the copies";
+    EXPECT_EQ(DailyChallengeDataProvider().GetModuleData(), Record(2));
+    const Bytes newest = Encoded(2);
+    for (const auto& entry : fs::directory_iterator(ModuleFolder())) {
+        Bytes content(fs::file_size(entry.path()));
+        std::ifstream(entry.path(), std::ios::binary)
+            .read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size()));
+        if (content == newest) fs::resize_file(entry.path(), 3);
+    }
+    EXPECT_EQ(DailyChallengeDataProvider().GetModuleData(), Record(1));
+}
+
+// A record an older version kept as one plain file is read until the first
+// write replaces it.
+TEST_F(DailyChallengeDataProviderTest, AnOlderVersionsPlainFileIsReadUntilReplaced) {
+    const Bytes legacy = Encoded(5);
+    WriteFile("ModuleData", std::string(legacy.begin(), legacy.end()));
+    const DailyChallengeDataProvider provider;
+    EXPECT_TRUE(provider.HasFile("ModuleData"));
+    EXPECT_EQ(provider.GetModuleData(), Record(5));
+    ASSERT_TRUE(provider.SetDataToFile({9}, "ModuleData"));
+    EXPECT_FALSE(fs::exists(ModuleFolder() / "ModuleData"));
+    EXPECT_EQ(provider.ReadDataFromFile("ModuleData"), (Bytes{9}));
+    EXPECT_TRUE(provider.DeleteFile("ModuleData"));
+    EXPECT_FALSE(provider.HasFile("ModuleData"));
+    EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(DailyChallengeDataProviderTest, AModuleFolderThatCannotBeCreatedIsReported) {

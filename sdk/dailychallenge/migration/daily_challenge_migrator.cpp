@@ -89,7 +89,7 @@ std::optional<R> DailyChallengeMigrator::ReadLegacy(const char* key, F read) con
 
 template <typename R>
 bool DailyChallengeMigrator::WriteRecord(const R& record, const char* file) const {
-    if (IsFile(_files.GetPath(file))) return true;
+    if (_files.HasFile(file)) return true;
     std::vector<uint8_t> bytes;
     Serializer::SerializerError error;
     if (!DailyChallengeSerializer::TrySerialize(record, bytes, error)) return false;

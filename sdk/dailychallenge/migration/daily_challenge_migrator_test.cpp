@@ -70,7 +70,7 @@ TEST_F(DailyChallengeMigration, NothingToDoLeavesEverythingAlone) {
         if (c.common) SetOld(DailyChallengeMigrator::CommonDataKey, *c.common);
         WriteFile(fs::path(DailyChallengeMigrator::OldPacksFolder()) / "3_2024", "pack");
         EXPECT_TRUE(Migrator().Migrate());
-        EXPECT_FALSE(fs::exists(ModuleFolder() / "ModuleData"));
+        EXPECT_FALSE(DailyChallengeDataProvider().HasFile("ModuleData"));
         EXPECT_TRUE(fs::exists(fs::path(DailyChallengeMigrator::OldPacksFolder()) / "3_2024"));
         EXPECT_EQ(Old(DailyChallengeMigrator::CommonDataKey), c.common.value_or(""));
     }
@@ -196,7 +196,7 @@ TEST_F(DailyChallengeMigration, DamagedOldRecordsAreReportedAndNeverCrash) {
         }
         SetOld(c.key, c.json);
         EXPECT_TRUE(Migrator().Migrate());
-        EXPECT_EQ(fs::exists(ModuleFolder() / "ModuleData"), c.moduleData);
+        EXPECT_EQ(DailyChallengeDataProvider().HasFile("ModuleData"), c.moduleData);
         EXPECT_EQ(Old(c.key), c.json);
         const auto events = Take();
         ASSERT_EQ(events.size(), 1U);

@@ -2,11 +2,11 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/platform/file_system.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/persistence/crypto/crc_calculator.h"
 #include "sdk/persistence/type_name.h"
@@ -114,10 +114,10 @@ bool DailyChallengeCacheManager::TrySaveFile(const std::string& name, std::span<
     try {
         const auto path = GetPath(name);
         CreateDirectory(path);
-        {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.exceptions(std::ios::failbit | std::ios::badbit);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        // Staged and renamed into place: a failed write keeps the pack there was.
+        if (auto written = Engine::FileSystem::WriteAtomic(path, bytes); !written) {
+            DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, "write_failure", ErrorType::os);
+            return false;
         }
         if (Crc::CrcCalculator::GetCrc(path) == crc) return true;
         Analytics::SendGameHandledException("CacheManager", GameHandledException::read_exception, path, CrcInvalid);

@@ -17,6 +17,7 @@
 #include "sdk/core/app/application_utils.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
+#include "sdk/dailychallenge/data/daily_challenge_data_provider.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
 #include "sdk/dailychallenge/packs/testing/daily_deal_record.h"
 #include "sdk/dailychallenge/root/testing/daily_challenge_test_host.h"
@@ -84,7 +85,7 @@ TEST_F(DailyChallengeControllerTest, InitializeBindsTheModuleInItsOrderAndCallsB
     EXPECT_EQ(Ctx::GetInstance<IDailyChallengeAppStateSender>(), HostSide);
     EXPECT_FALSE(Ctx::GetInstance<IDailyChallengeAdapterUi>());  // not bound
     // The store was loaded at creation: its files exist.
-    EXPECT_TRUE(std::filesystem::exists(ModuleFolder() / "ModuleData"));
+    EXPECT_TRUE(DailyChallengeDataProvider().HasFile("ModuleData"));
 
     // A second Initialize fails in the registry.
     EXPECT_THROW(root->Initialize(Init()), std::logic_error);

@@ -1,5 +1,6 @@
 #include "sdk/native/app/quill_app_controller.h"
 
+#include "sdk/native/analytics/quill_fern_analytics.h"
 #include "sdk/native/app/quill_app_controller_android.h"
 #include "sdk/native/bridge/wrapper_context.h"
 
@@ -14,7 +15,15 @@ std::shared_ptr<IQuillAppControllerImpl> QuillAppController::GetImplementation()
 }
 
 void QuillAppController::OnInitialize() {
-    _implementation = GetImplementation();
+    // A platform side that cannot be made (its stores unreadable) is reported; the controller
+    // then stays asleep and answers empty values, and start-up goes on without it.
+    try {
+        _implementation = GetImplementation();
+    } catch (const std::exception& e) {
+        QuillFernAnalytics::WrappersException(Tag, HandledExceptionReason::invalid_usage, "GetImplementation",
+                                              std::string_view(e.what()));
+        return;
+    }
     _appInfo = _implementation.get();
     std::weak_ptr<QuillAppController> weak = weak_from_this();
     auto relay = [weak](auto method) {

@@ -48,34 +48,54 @@ class QuillAppController : public Core::QInitializeBase,
     // Where the engine's focus notification arrives (main thread).
     void NotifyEngineFocus(bool hasFocus) { _engineFocusChanged.Raise(hasFocus); }
 
-    std::int32_t SessionNumber() override { return _appInfo->SessionNumber(); }
-    std::int32_t SessionNs() override { return _appInfo->SessionNs(); }
-    std::string Qaid() override { return _appInfo->Qaid(); }
-    std::string InstallationId() override { return _appInfo->InstallationId(); }
-    std::string AdvertisingId() override { return _appInfo->AdvertisingId(); }
-    Engine::DateTime InstallDate() override { return _appInfo->InstallDate(); }
+    // Until the platform implementation exists (or when making it failed)
+    // the queries answer empty values and the requests do nothing.
+    std::int32_t SessionNumber() override { return _appInfo ? _appInfo->SessionNumber() : 0; }
+    std::int32_t SessionNs() override { return _appInfo ? _appInfo->SessionNs() : 0; }
+    std::string Qaid() override { return _appInfo ? _appInfo->Qaid() : std::string(); }
+    std::string InstallationId() override { return _appInfo ? _appInfo->InstallationId() : std::string(); }
+    std::string AdvertisingId() override { return _appInfo ? _appInfo->AdvertisingId() : std::string(); }
+    Engine::DateTime InstallDate() override { return _appInfo ? _appInfo->InstallDate() : Engine::DateTime(); }
     QuillSessionStateEvent& SessionStateChanged() override { return _sessionStateChanged; }
-    std::string Quid() override { return _implementation->Quid(); }
-    void SetQuid(const std::string& quid) override { _implementation->SetQuid(quid); }
+    std::string Quid() override { return _implementation ? _implementation->Quid() : std::string(); }
+    void SetQuid(const std::string& quid) override {
+        if (_implementation) _implementation->SetQuid(quid);
+    }
     QuillConsentStateEvent& ConsentAccepted() override { return _consentAccepted; }
     Core::Event<>& ConsentShown() override { return _consentShown; }
     QuillAppStateEvent& AppStateChanged() override { return _appStateChanged; }
     QuillUpdateUserIdEvent& QuidUpdated() override { return _quidUpdated; }
     Core::Event<>& ContactSupport() override { return _contactSupport; }
     RemoveUserDataEvent& RemoveUserData() override { return _removeUserData; }
-    bool IsConsentAccepted() override { return _implementation->IsConsentAccepted(); }
-    void ShowPrivacyRights() override { _implementation->ShowPrivacyRights(); }
-    void ShowPrivacyPreferences() override { _implementation->ShowPrivacyPreferences(); }
-    bool IsPrivacyPreferencesAvailable() override { return _implementation->IsPrivacyPreferencesAvailable(); }
-    QuillRegion GetRegion() override { return _implementation->GetRegion(); }
-    void ShowPrivacyPolicy() override { _implementation->ShowPrivacyPolicy(); }
-    void ShowTerms() override { _implementation->ShowTerms(); }
-    void SendEventWithConsentParams(const std::string& eventId) override {
-        _implementation->SendEventWithConsentParams(eventId);
+    bool IsConsentAccepted() override { return _implementation && _implementation->IsConsentAccepted(); }
+    void ShowPrivacyRights() override {
+        if (_implementation) _implementation->ShowPrivacyRights();
     }
-    void AppSettingsPressed() override { _implementation->AppSettingsPressed(); }
-    void AppSettingsAboutPressed() override { _implementation->AppSettingsAboutPressed(); }
-    QuillTrackingStatus GetTrackingStatus() override { return _implementation->GetTrackingStatus(); }
+    void ShowPrivacyPreferences() override {
+        if (_implementation) _implementation->ShowPrivacyPreferences();
+    }
+    bool IsPrivacyPreferencesAvailable() override {
+        return _implementation && _implementation->IsPrivacyPreferencesAvailable();
+    }
+    QuillRegion GetRegion() override { return _implementation ? _implementation->GetRegion() : QuillRegion{}; }
+    void ShowPrivacyPolicy() override {
+        if (_implementation) _implementation->ShowPrivacyPolicy();
+    }
+    void ShowTerms() override {
+        if (_implementation) _implementation->ShowTerms();
+    }
+    void SendEventWithConsentParams(const std::string& eventId) override {
+        if (_implementation) _implementation->SendEventWithConsentParams(eventId);
+    }
+    void AppSettingsPressed() override {
+        if (_implementation) _implementation->AppSettingsPressed();
+    }
+    void AppSettingsAboutPressed() override {
+        if (_implementation) _implementation->AppSettingsAboutPressed();
+    }
+    QuillTrackingStatus GetTrackingStatus() override {
+        return _implementation ? _implementation->GetTrackingStatus() : QuillTrackingStatus{};
+    }
 
     [[nodiscard]] const std::shared_ptr<IQuillAppControllerImpl>& Implementation() const { return _implementation; }
 

@@ -213,5 +213,50 @@ TEST_F(QuillAppControllerTest, InstallDateIsKeptInItsSlotAndSurvivesADamagedNewe
     EXPECT_LT(std::abs(seconds), 3600.0);
 }
 
+// A store slot that is a folder (damage from outside) neither stops the controller from
+// waking nor loses the report: the install date comes from the native module instead.
+TEST_F(QuillAppControllerTest, AnUnreadableInstallDateSlotIsReportedAndTheControllerWakes) {
+    std::filesystem::create_directories(Folder / "save" / WrapperSaveHelper::FolderName / InstallDateHolder::SaveKey /
+                                        "0.bytes");
+    Settings.InstallDateMs = 1'700'000'000'000;
+    Start();
+    EXPECT_EQ(Controller->Qaid(), "desktop-qaid");
+    EXPECT_EQ(Controller->InstallDate().ToUniversalTime().Ticks(),
+              Engine::DateTime::FromUnixMilliseconds(1'700'000'000'000).ToUniversalTime().Ticks());
+    int reported = 0;
+    for (const auto& [id, json] : Events()) {
+        reported += json.find(R"("reason":"read_exception","object":"install_date/0.bytes")") != std::string::npos &&
+                    json.find("Is a directory") != std::string::npos;
+    }
+    EXPECT_EQ(reported, 1);
+}
+
+// A controller whose platform side cannot be made stays asleep: it is reported, and every
+// query answers an empty value instead of reading what does not exist.
+TEST_F(QuillAppControllerTest, AControllerThatFailedToWakeAnswersEmptyValues) {
+    struct Failing : QuillAppController {
+        std::shared_ptr<IQuillAppControllerImpl> GetImplementation() override {
+            throw std::runtime_error("the store cannot be read");
+        }
+    };
+    Install();
+    auto failing = QuillAppController::Create<Failing>();
+    EXPECT_NO_THROW(failing->Initialize());
+    EXPECT_FALSE(failing->IsInitialized());
+    EXPECT_EQ(failing->Qaid(), "");
+    EXPECT_EQ(failing->Quid(), "");
+    EXPECT_EQ(failing->SessionNumber(), 0);
+    EXPECT_EQ(failing->InstallDate().Ticks(), 0);
+    EXPECT_FALSE(failing->IsConsentAccepted());
+    EXPECT_EQ(failing->GetRegion(), QuillRegion::Other);
+    failing->SetQuid("q");
+    failing->AppSettingsPressed();
+    const auto events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].second.find(R"("object":"GetImplementation","message":"the store cannot be read")"),
+              std::string::npos)
+        << events[0].second;
+}
+
 }  // namespace
 }  // namespace Quillfern::Native

@@ -1,8 +1,9 @@
 #include "sdk/native/storage/wrapper_save_helper.h"
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
+
+#include "engine/platform/file_system.h"
 
 #include "sdk/core/app/application_utils.h"
 #include "sdk/native/analytics/quill_fern_analytics.h"
@@ -27,6 +28,14 @@ RootState& Root() {
 void Report(HandledExceptionReason reason, const std::string& object, std::optional<std::string> message) {
     QuillFernAnalytics::WrappersException(WrapperSaveHelper::Source, reason, object,
                                           message ? std::optional<std::string_view>(*message) : std::nullopt);
+}
+
+// The reason of a failed file operation without the path its message starts with (reports
+// carry no paths).
+std::string Reason(const Engine::Result<void>& status) {
+    const auto& message = status.ErrorMessage();
+    const auto colon = message.rfind(": ");
+    return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
 }  // namespace
@@ -69,23 +78,13 @@ void WrapperSaveHelper::Write(const std::string& key, const std::vector<std::uin
         Report(HandledExceptionReason::write_exception, key, "invalid key");
         return;
     }
-    try {
-        fs::create_directories(RootFolder() / key);
-        const auto target = NextSlot(key);
-        // Written beside the slot and moved over it, so a failed write leaves
-        // the slot as it was.
-        auto temporary = target;
-        temporary += ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            if (!out) throw std::runtime_error("cannot open " + temporary.filename().string() + " for writing");
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            if (!out) throw std::runtime_error("cannot write " + temporary.filename().string());
-        }
-        fs::rename(temporary, target);
-    } catch (const std::exception& e) {
-        Report(HandledExceptionReason::write_exception, key, std::string(e.what()));
+    if (auto made = Engine::FileSystem::CreateDirectories((RootFolder() / key).string()); !made) {
+        Report(HandledExceptionReason::write_exception, key, "cannot create the folder: " + Reason(made));
+        return;
+    }
+    // Staged beside the slot and renamed over it, so a failed write leaves the slot as it was.
+    if (auto written = Engine::FileSystem::WriteAtomic(NextSlot(key).string(), bytes); !written) {
+        Report(HandledExceptionReason::write_exception, key, Reason(written));
     }
 }
 
@@ -132,14 +131,11 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::ReadSlots(
     std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [time, file] : files) {
         const auto name = file.filename().string();
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            Report(HandledExceptionReason::read_exception, name, "cannot open the file");
-            continue;
-        }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            Report(HandledExceptionReason::read_exception, name, "cannot read the file");
+        // A slot that is a folder, a device or an unreadable file is reported and skipped:
+        // an older slot may still hold the value.
+        std::vector<std::uint8_t> bytes;
+        if (auto status = Engine::FileSystem::ReadAllBytes(file.string(), bytes, MaxSlotBytes); !status) {
+            Report(HandledExceptionReason::read_exception, key + "/" + name, "cannot read the file: " + Reason(status));
             continue;
         }
         if (bytes.empty()) {

@@ -10,6 +10,7 @@
 // Keys are folder names: a key that is empty or holds a path separator, ".."
 // or NUL is refused (reported, nothing written, reads answer false).
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,9 @@ class WrapperSaveHelper {
 public:
     static constexpr const char* FolderName = "com.quillfern.wrappers";
     static constexpr const char* Source = "WrapperSaveHelper";
+    // Slots hold small values; a larger slot (or a device in its place) is
+    // damaged and is not read further.
+    static constexpr std::size_t MaxSlotBytes = 16u << 20;
 
     explicit WrapperSaveHelper(std::int32_t backupCount) : _backupCount(backupCount) {}
 
@@ -57,7 +61,8 @@ public:
 
 private:
     // The newest "*.bytes" file of the key whose content `accept` takes;
-    // empty, unreadable and refused files met on the way are reported and skipped.
+    // empty, unreadable (a folder, a device, over MaxSlotBytes) and refused
+    // files met on the way are reported and skipped.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadSlots(
         const std::string& key, const std::function<bool(const std::vector<std::uint8_t>&)>& accept) const;
     void Write(const std::string& key, const std::vector<std::uint8_t>& bytes);

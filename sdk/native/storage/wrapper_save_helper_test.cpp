@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "sdk/native/storage/date_time_binary.h"
@@ -107,6 +108,38 @@ TEST_F(WrapperSaveHelperTest, DamagedNewerSlotsFallBackToOlderOnes) {
     }
     EXPECT_EQ(noData, 1);
     EXPECT_EQ(notADate, 1);
+}
+
+// Slots damaged from outside (a folder or an endless device in a slot's place) are reported
+// with the reason and skipped: an older slot still answers, and with none the read fails.
+TEST_F(WrapperSaveHelperTest, UnreadableSlotsAreReportedAndSkipped) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& slot) { fs::create_directories(slot); }, "Is a directory"},
+        {"an endless device", [](const fs::path& slot) { fs::create_symlink("/dev/zero", slot); },
+         "larger than 16777216 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WrapperSaveHelper helper(1);
+        fs::remove_all(Slot("key", 0).parent_path());
+        helper.Save("key", std::string("older"));
+        c.damage(Slot("key", 1));
+        fs::last_write_time(Slot("key", 1), fs::last_write_time(Slot("key", 0)) + std::chrono::seconds(1));
+        EXPECT_EQ(Read(helper, "key"), "older");
+        fs::remove(Slot("key", 0));
+        EXPECT_EQ(Read(helper, "key"), "<none>");
+        const auto events = TakeEvents();
+        ASSERT_EQ(events.size(), 2u);
+        for (const auto& [id, json] : events) {
+            EXPECT_NE(json.find(R"("reason":"read_exception","object":"key/1.bytes")"), std::string::npos) << json;
+            EXPECT_NE(json.find(c.reason), std::string::npos) << json;
+        }
+    }
 }
 
 TEST_F(WrapperSaveHelperTest, DateKindsSurviveTheBinaryForm) {

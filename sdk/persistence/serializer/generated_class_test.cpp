@@ -16,6 +16,7 @@
 #include "sdk/persistence/serializer/generated_container.h"
 #include "sdk/persistence/serializer/null_ref_stack_trace.h"
 #include "sdk/persistence/serializer/serialization_facade.h"
+#include "sdk/persistence/serializer/serializer_analytics.h"
 #include "sdk/persistence/serializer/testing/fan_out_container.h"
 
 namespace Quillfern::Serializer {
@@ -199,7 +200,25 @@ TEST_F(GeneratedClassGenerations, LenientWriterWritesADefaultRecordAndReportsItT
         EXPECT_EQ(event["version"], "1.4.0");
         EXPECT_EQ(event["source"], "[QuillSerializer] NullRef type: Inner");
         EXPECT_EQ(event["reason"], "serialize_error");
-        EXPECT_FALSE(event["message"].get<std::string>().empty());  // the call stack
+        const auto stack = event["message"].get<std::string>();
+        EXPECT_FALSE(stack.empty());
+        // Frames name their modules without the folders they were installed in.
+        EXPECT_EQ(stack.find('/'), std::string::npos) << stack;
+    }
+}
+
+TEST(GeneratedClassNullReports, FramesLoseTheirModulesFolders) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/opt/hd/lib/libsdk_core.so(_ZN4Core3RunEv+0x1c) [0x7f00aa]",
+         "libsdk_core.so(_ZN4Core3RunEv+0x1c) [0x7f00aa]"},
+        {"/home/player/games/harrowdeck(+0x4b2f) [0x55aa10]", "harrowdeck(+0x4b2f) [0x55aa10]"},
+        {"/usr/lib/libc.so.6 [0x7f1234]", "libc.so.6 [0x7f1234]"},
+        {"harrowdeck(main+0x10) [0x1]", "harrowdeck(main+0x10) [0x1]"},
+        {"[0x7f1234]", "[0x7f1234]"},
+    };
+    for (const auto& [frame, stripped] : cases) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(Analytics::StripFramePath(frame), stripped);
     }
 }
 

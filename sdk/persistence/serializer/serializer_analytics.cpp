@@ -51,11 +51,21 @@ std::string CurrentStackTrace() {
     char** names = backtrace_symbols(frames, count);
     std::string text;
     for (int i = 1; i < count && names != nullptr; ++i) {  // skip this function
-        text += names[i];
+        text += StripFramePath(names[i]);
         text += '\n';
     }
     std::free(names);  // NOLINT: backtrace_symbols allocates with malloc
     return text;
+}
+
+std::string StripFramePath(std::string_view frame) {
+    // The module is what comes before the symbol's "(" or the address's " [".
+    std::size_t end = frame.find('(');
+    if (end == std::string_view::npos) end = frame.find(" [");
+    if (end == std::string_view::npos) end = frame.size();
+    const std::size_t slash = frame.substr(0, end).rfind('/');
+    if (slash == std::string_view::npos) return std::string(frame);
+    return std::string(frame.substr(slash + 1));
 }
 
 }  // namespace Quillfern::Serializer::Analytics

@@ -22,7 +22,13 @@ inline constexpr std::string_view ModuleVersion = "1.4.0";
 void SendGameHandledException(std::string_view source, GameHandledException reason,
                               const std::optional<std::string>& object, const std::optional<std::string>& message);
 
-// The current call stack as text, one frame per line.
+// The current call stack as text, one frame per line, each frame's module
+// named by its file name only (StripFramePath): reports leave the device,
+// and the folders the app is installed in are the player's.
 [[nodiscard]] std::string CurrentStackTrace();
+
+// A frame as the C library writes it ("/opt/x/libfoo.so(sym+0x1) [0x7f...]")
+// with the module's folders left out ("libfoo.so(sym+0x1) [0x7f...]").
+[[nodiscard]] std::string StripFramePath(std::string_view frame);
 
 }  // namespace Quillfern::Serializer::Analytics

@@ -18,7 +18,7 @@ class PathFilesUtilsTest : public PackagesFixture {};
 TEST_F(PathFilesUtilsTest, RootsAreTheFrameworkFolderOfTheOpsFolders) {
     const auto data = std::filesystem::absolute(Folder / "data").lexically_normal();
     EXPECT_EQ(std::filesystem::path(PathFilesUtils::GetRootDirectoryDownloadable()),
-              data.parent_path() / "QuillfernData/resources/ops/com.quillfern.events.core");
+              data / "QuillfernData/resources/ops/com.quillfern.events.core");
     EXPECT_EQ(std::filesystem::path(PathFilesUtils::GetRootDirectorySyncable()),
               std::filesystem::path(Folder / "data" / "save/ops/com.quillfern.events.core"));
     EXPECT_EQ(std::filesystem::path(PathFilesUtils::GetRootDirectorySyncable("com.x")),

@@ -63,7 +63,7 @@ bool CacheManager::SaveToCache(const std::string& fileName, std::span<const std:
     } catch (const std::exception&) {
         return false;
     }
-    if (!FileSystem::WriteAllBytes(path, data)) return false;
+    if (!FileSystem::WriteAtomic(path, data)) return false;
     _data.Versions[fileName] = version;
     SaveData();
     return true;
@@ -77,7 +77,7 @@ bool CacheManager::AddToUpdate(const std::string& fileName, std::span<const std:
         return false;
     }
     const std::string staged = fileName + "_" + LiveOps::LiveOpsUtils::ToDateTimeStringNormalized(version);
-    if (!FileSystem::WriteAllBytes(GetFilePath(staged), data)) return false;
+    if (!FileSystem::WriteAtomic(GetFilePath(staged), data)) return false;
     _data.PackToUpdates.push_back({fileName, staged, version});
     SaveData();
     return true;

@@ -1,0 +1,75 @@
+#include "engine/platform/storage_notice.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+struct NoticeState {
+    std::mutex mutex;
+    std::int64_t refused = 0;
+    std::function<void(const std::string&)> listener;
+};
+
+NoticeState& State() {
+    static NoticeState state;
+    return state;
+}
+
+}  // namespace
+
+bool StorageNotice::IsStorageRefusal(int error) {
+    switch (error) {
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void StorageNotice::WriteRefused(std::string_view path, int error) {
+    if (!IsStorageRefusal(error)) return;
+    std::function<void(const std::string&)> listener;
+    std::string line;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        if (state.refused++ > 0) return;
+        // The folder, not the file: the player can do something about the folder.
+        const std::size_t slash = path.rfind('/');
+        const std::string folder(slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash));
+        line = "harrowdeck: the data folder " + folder + " does not take writes (" + std::strerror(error) +
+               "): play goes on, but progress from now on may not be kept";
+        listener = state.listener;
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (listener) listener(line);
+}
+
+std::int64_t StorageNotice::RefusedCount() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.refused;
+}
+
+void StorageNotice::SetListener(std::function<void(const std::string&)> listener) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.listener = std::move(listener);
+}
+
+void StorageNotice::Reset() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.refused = 0;
+}
+
+}  // namespace Engine
