@@ -247,6 +247,8 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetToFoundationMoves(Pl
 
 std::vector<MoveModel> FoundationToTableauMovesProvider::GetOpenCardMoves(Plan& plan, GameFieldModel& copy) {
     plan.clear();
+    // Where each closed run's plan starts in `plan`.
+    std::vector<std::size_t> starts;
     for (const Cards& run : _closedCardsParents) {
         if (run.empty()) continue;
         Cards candidates = GetFoundationCard(*run.front(), _foundations);
@@ -276,6 +278,7 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetOpenCardMoves(Plan& 
                     chosen.push_back(home);
                 }
                 if (!placed || HasJoker(run)) continue;
+                starts.push_back(plan.size());
                 plan.push_back(run);
                 plan.push_back(One(f));
                 if (f2 != nullptr) plan.push_back(One(f2));
@@ -285,7 +288,25 @@ std::vector<MoveModel> FoundationToTableauMovesProvider::GetOpenCardMoves(Plan& 
             if (plan.size() >= 2) break;
         }
     }
-    return CreateMoves(copy, plan);
+    return CreateFirstPlayableMoves(copy, plan, starts);
+}
+
+std::vector<MoveModel> FoundationToTableauMovesProvider::CreateFirstPlayableMoves(
+    GameFieldModel& field, const Plan& plan, const std::vector<std::size_t>& starts) const {
+    if (starts.size() <= 1) return CreateMoves(field, plan);
+    // Later plans are played first and may take a card an earlier plan needs (the
+    // same foundation card): then the whole answer cannot be played, but a part of
+    // it may. Each try runs on its own copy, so a failed one leaves no trace.
+    GameFieldModel trial = GameFieldModel::Clone(field);
+    std::vector<MoveModel> moves = CreateMoves(trial, plan);
+    for (std::size_t i = 0; moves.empty() && i < starts.size(); ++i) {
+        const auto begin = plan.begin() + static_cast<std::ptrdiff_t>(starts[i]);
+        const auto end = i + 1 < starts.size() ? plan.begin() + static_cast<std::ptrdiff_t>(starts[i + 1]) : plan.end();
+        trial = GameFieldModel::Clone(field);
+        moves = CreateMoves(trial, Plan(begin, end));
+    }
+    if (!moves.empty()) field = std::move(trial);
+    return moves;
 }
 
 std::vector<MoveModel> FoundationToTableauMovesProvider::GetFromOpenWasteMoves(Plan& plan, GameFieldModel& copy) {

@@ -37,6 +37,11 @@ private:
     bool AnyAccepts(const std::vector<ColumnModel*>& columns, const CardModel& card) const;
     ColumnModel* GetSource(GameFieldModel& field, const CardModel& card) const;
     ColumnModel* GetTarget(GameFieldModel& field, const Cards& group) const;
+    // The moves of the whole plan when they can be played, else those of the first
+    // of its parts (starting at `starts`) that can; `field` is changed only by the
+    // moves answered.
+    std::vector<MoveModel> CreateFirstPlayableMoves(GameFieldModel& field, const Plan& plan,
+                                                    const std::vector<std::size_t>& starts) const;
     bool FilterDraw1WasteMoves(const CardModel& waste, const std::vector<Cards>& lists, Plan& plan, bool opened) const;
     [[nodiscard]] int DrawCount() const { return Game.DrawMode == Core::DrawMode::Draw1 ? 1 : 3; }
     Cards GetClosedCards(const ColumnModel& waste) const;

@@ -169,6 +169,55 @@ TEST_F(KlondikeHints, BackMovePlanFreesACardForItsFoundation) {
     EXPECT_TRUE(second.Hints.size() != 3u || second.Hints[2].Move.FirstCard()->Rank() != CardRank::R5);
 }
 
+// Two closed runs each have a plan that takes the eight of spades back: the
+// four of hearts (the spades from eight down to five go out, the four onto the
+// five) and the seven of diamonds (the eight onto the nine of hearts, the seven
+// onto it). Together they cannot be played, as both need the eight; the first
+// plan alone can, and is the answer.
+TEST_F(KlondikeHintsDrawThree, OpenCardPlanIsKeptWhenTheAppendedPlanCannotBePlayed) {
+    using R = CardRank;
+    const auto put = [&](int pile, std::initializer_list<std::pair<CardSuit, R>> cards) {
+        for (auto [suit, rank] : cards) game.Put(pile, suit, rank);
+    };
+    put(0, {{C, R::A}, {C, R::R2}, {C, R::R3}, {C, R::R4}});
+    put(1, {{S, R::A}, {S, R::R2}, {S, R::R3}, {S, R::R4}, {S, R::R5}, {S, R::R6}, {S, R::R7}, {S, R::R8}});
+    put(2, {{D, R::A}, {D, R::R2}, {D, R::R3}, {D, R::R4}, {D, R::R5}});
+    put(3, {{H, R::A}, {H, R::R2}});
+    put(4, {{H, R::K}});
+    put(5, {{S, R::K}, {H, R::Q}, {S, R::J}, {H, R::R10}, {C, R::R9}, {H, R::R8}, {C, R::R7}, {H, R::R6}});
+    put(6, {{D, R::K}, {S, R::Q}, {D, R::J}, {C, R::R10}, {D, R::R9}, {C, R::R8}, {H, R::R7}, {C, R::R6}, {H, R::R5}});
+    game.Put(7, H, R::R3, false);
+    game.Put(7, H, R::J, false);
+    put(7, {{H, R::R4}});
+    put(8, {{S, R::R10}, {H, R::R9}});
+    put(9, {{C, R::K}, {D, R::Q}, {C, R::J}, {D, R::R10}, {S, R::R9}, {D, R::R8}});
+    game.Put(10, C, R::Q, false);
+    game.Put(10, C, R::R5, false);
+    game.Put(10, D, R::R6, false);
+    put(10, {{D, R::R7}});
+
+    HintModel hint = hints->GetHint();
+    ASSERT_EQ(hint.HintType, HintType::GeneralMoves);
+    EXPECT_TRUE(hint.IsMultiStageHint);
+    struct Step {
+        int Source;
+        CardSuit Suit;
+        R Rank;
+        int Target;
+    };
+    const std::vector<Step> expected{
+        {1, S, R::R8, 8}, {1, S, R::R7, 9}, {1, S, R::R6, 10}, {1, S, R::R5, 5}, {7, H, R::R4, 5}};
+    ASSERT_EQ(hint.Hints.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Move& move = hint.Hints[i].Move;
+        EXPECT_EQ(move.Source()->Id(), expected[i].Source);
+        EXPECT_EQ(move.FirstCard()->Suit(), expected[i].Suit);
+        EXPECT_EQ(move.FirstCard()->Rank(), expected[i].Rank);
+        EXPECT_EQ(move.Target->Id(), expected[i].Target);
+    }
+}
+
 TEST_F(KlondikeHints, JokerChainMovesTheJokerThenTheCardUnderIt) {
     game.Put(0, S, CardRank::A);
     game.Put(4, H, CardRank::K);  // a lone king offers nothing for the joker
