@@ -40,4 +40,12 @@ void NetworkReachability::SetOverride(std::optional<Reachability> forced) {
     g_override.store(forced.has_value() ? static_cast<int>(*forced) : -1);
 }
 
+std::optional<Reachability> NetworkReachability::Forced() {
+    const int forced = g_override.load();
+    if (forced < 0) {
+        return std::nullopt;
+    }
+    return static_cast<Reachability>(forced);
+}
+
 }  // namespace Engine

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] static bool HasInternet() { return Current() != Reachability::NotReachable; }
     // Forces Current(); std::nullopt returns to the interface check.
     static void SetOverride(std::optional<Reachability> forced);
+    // The forced answer, or std::nullopt while the interfaces decide.
+    [[nodiscard]] static std::optional<Reachability> Forced();
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/net/network_reachability.h"
+#include "sdk/net/queue/url_reachability.h"
 
 namespace Quillfern::Network {
 
@@ -96,7 +97,7 @@ void QNetwork::TryExecuteRequest(const QNetworkRequestPtr& request) {
         AddRequestToWaitingList(request);
         return;
     }
-    if (request->Model.InternetCheck && !HasInternet()) {
+    if (request->Model.InternetCheck && !CanReach(request->Model.Url)) {
         ++request->AttemptNumber;
         if (request->AttemptNumber >= request->AttemptsLimit || request->IsForceLastAttempt) {
             _helper.InvokeCallback(request->Model.OnFailedAttempt, NoInternet(*request));

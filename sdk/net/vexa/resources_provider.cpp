@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/net/network_reachability.h"
+#include "sdk/net/queue/url_reachability.h"
 
 namespace Quillfern::VEXA {
 
@@ -24,7 +24,8 @@ ResourcesProvider::ResourcesProvider(Setup setup, Network::IQNetworkConfigContro
     : _helper(std::make_unique<RequestHelper>(client)), _serverLink(serverLink), _requestsQueueSize(requestsQueueSize) {
     _analytics = std::make_unique<Analytics>(*_helper, setup.AnalyticsSender, setup.AppVersion);
     _analytics->Init(config);
-    _internet = setup.HasInternet ? setup.HasInternet : [] { return Engine::NetworkReachability::HasInternet(); };
+    // The service's own link decides: a server on loopback is reached without any other network.
+    _internet = setup.HasInternet ? setup.HasInternet : [this] { return Network::CanReach(_serverLink.GetLink()); };
     _cacheController = std::make_unique<CacheController>(setup.CacheFolder, *_analytics, *_helper, setup.Clock);
     _coordController = std::make_unique<CoordController>(network, _serverLink, *_cacheController, _internet, *_helper,
                                                          headers, *_analytics);

@@ -38,7 +38,7 @@ public:
         std::string CacheFolder;  // persistent data folder + "/vexa_cache/"
         Network::IQNetworkAnalyticsSender* AnalyticsSender = nullptr;
         std::string AppVersion;
-        InternetStateProvider HasInternet;  // empty: the platform's reachability
+        InternetStateProvider HasInternet;  // empty: whether the server link's host is reachable
         CacheController::Clock Clock;       // empty: the system clock
     };
 

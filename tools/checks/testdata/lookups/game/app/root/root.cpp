@@ -1,0 +1,2 @@
+// The composition root may look up.
+auto a = Quillfern::Core::ProjectContext::GetInstance<A>();

@@ -1,0 +1,1 @@
+auto a = ProjectContext::GetInstance<A>();

@@ -1,0 +1,2 @@
+// Listed with 3, has 1.
+auto a = ProjectContext ::GetInstance<A>();

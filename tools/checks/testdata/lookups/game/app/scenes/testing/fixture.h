@@ -1,0 +1,2 @@
+// Test helpers may look up.
+auto a = ProjectContext::GetInstance<A>();

@@ -1,0 +1,2 @@
+// The container itself.
+auto a = ProjectContext::GetInstance<A>();
