@@ -1,12 +1,14 @@
 # Module helpers shared by every folder of the tree.
 #
-# hd_add_module(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>])
+# hd_add_module(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>] [TEST_COST <n>])
 #   Makes the library target <target> from the folder's *.cpp and *.h files
 #   (its sub-folders included, see hd_module_files), and, when the folder
 #   holds *_test.cpp files, the test binary <target>_test linked with
 #   GoogleTest/GoogleMock and TEST_DEPS. Its tests are registered
 #   with CTest under "<target>.<Suite>.<Case>", so `ctest -R '^<target>\.'`
-#   runs one module. Every target includes the repository root, so headers are
+#   runs one module. TEST_COST (default 1) ranks a module's tests for ctest,
+#   which starts the costliest first: long whole-app tests do not end a run
+#   alone on one core. Every target includes the repository root, so headers are
 #   included by path: #include "sdk/core/event.h".
 
 if(NOT DEFINED HD_ROOT)
@@ -40,6 +42,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   # Its -Wmaybe-uninitialized also misfires on inlined std::optional/std::vector
   # destructors at -O3 (GCC bug 105562); only the optimised build sees them.
   target_compile_options(hd_options INTERFACE $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
+endif()
+# clang's warnings about the Microsoft ABI (struct/class tags) and about a
+# typeid of a smart pointer's target (*ptr "has side effects") tell nothing on
+# this platform.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(hd_options INTERFACE -Wno-mismatched-tags -Wno-potentially-evaluated-expression)
 endif()
 if(DEFINED ENV{CI} AND "$ENV{CI}" STREQUAL "true")
   target_compile_options(hd_options INTERFACE -Werror)
@@ -166,7 +174,10 @@ function(hd_check_module_arrows)
 endfunction()
 
 function(hd_add_module)
-  cmake_parse_arguments(M "" "NAME" "SOURCES;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME;TEST_COST" "SOURCES;DEPS;TEST_DEPS" ${ARGN})
+  if(NOT M_TEST_COST)
+    set(M_TEST_COST 1)
+  endif()
   if(NOT M_NAME)
     message(FATAL_ERROR "hd_add_module: NAME is required")
   endif()
@@ -185,7 +196,14 @@ function(hd_add_module)
   if(lib_sources)
     add_library(${M_NAME} ${HD_LIBRARY_KIND} ${lib_sources} ${headers})
     target_link_libraries(${M_NAME} PUBLIC hd_options ${M_DEPS})
-    if(HD_PCH)
+    # The engine runs every frame of every whole-app test: the sanitizer
+    # build optimises it lightly (as the sanitizers recommend), so a frame
+    # of transforms and draw lists does not cost a tenth of a second.
+    # (A precompiled header holds the optimisation level it was made at, so
+    # these few libraries parse their headers themselves.)
+    if(HD_SANITIZE AND M_NAME MATCHES "^engine_" AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_compile_options(${M_NAME} PRIVATE -O1)
+    elseif(HD_PCH)
       target_precompile_headers(${M_NAME} REUSE_FROM hd_pch_lib)
     endif()
   else()
@@ -207,7 +225,7 @@ function(hd_add_module)
       DISCOVERY_MODE POST_BUILD
       DISCOVERY_TIMEOUT 300
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HD_SOURCE_DIR=${HD_ROOT}")
+      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HD_SOURCE_DIR=${HD_ROOT}" COST ${M_TEST_COST})
   endif()
 endfunction()
 

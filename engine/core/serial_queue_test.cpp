@@ -40,8 +40,9 @@ TEST(SerialQueue, AJobWaitingOnItsOwnQueueDoesNotDeadlockAndTheDestructorWaits) 
     ThreadPool pool(2);
     std::atomic<int> ran{0};
     {
-        SerialQueue queue(pool);
+        // Outlives the queue, whose destructor waits for the job reading it.
         std::atomic<std::uint64_t> later{0};
+        SerialQueue queue(pool);
         const auto first = queue.Enqueue([&] {
             queue.WaitFor(later.load());  // may name a job behind this one
             queue.WaitIdle();

@@ -82,11 +82,12 @@ TEST(TaskTest, CancellationCallbacksRunOnceAndLateOnesRunAtOnce) {
 
 TEST(ThreadPoolTest, RunsJobsInParallelAndDrainsOnShutdown) {
     std::atomic<int> done{0};
+    // Outlives the pool, whose shutdown drains the jobs reading it.
+    std::atomic<int> arrived{0};
     {
         ThreadPool pool(2);
         EXPECT_EQ(pool.WorkerCount(), 2u);
         // Two jobs that each wait for the other: only parallel workers finish them.
-        std::atomic<int> arrived{0};
         for (int i = 0; i < 2; ++i) {
             pool.Enqueue([&] {
                 ++arrived;

@@ -34,8 +34,16 @@ Vector3 Apply(const Matrix3& m, Vector3 v) {
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
+bool IsZero(Vector3 v) {
+    return v.x == 0 && v.y == 0 && v.z == 0;
+}
+
+constexpr Matrix3 Identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
 // Rotation about z, then x, then y: R = Ry * Rx * Rz.
 Matrix3 FromEuler(Vector3 degrees) {
+    // Most objects are not turned: their rotation is exactly the identity.
+    if (IsZero(degrees)) return Identity;
     const float a = degrees.x * DegToRad, b = degrees.y * DegToRad, c = degrees.z * DegToRad;
     const Matrix3 rx{{{1, 0, 0}, {0, std::cos(a), -std::sin(a)}, {0, std::sin(a), std::cos(a)}}};
     const Matrix3 ry{{{std::cos(b), 0, std::sin(b)}, {0, 1, 0}, {-std::sin(b), 0, std::cos(b)}}};
@@ -75,6 +83,28 @@ Vector3 Divided(Vector3 a, Vector3 b) {
     return {SafeDiv(a.x, b.x), SafeDiv(a.y, b.y), SafeDiv(a.z, b.z)};
 }
 
+// `rotation` turned further by local Euler angles; an unturned object keeps
+// its parent's rotation as it is.
+Matrix3 TurnedBy(const Matrix3& rotation, Vector3 localDegrees) {
+    return IsZero(localDegrees) ? rotation : Multiply(rotation, FromEuler(localDegrees));
+}
+
+// An object's world position, rotation and scale, composed from the root
+// down in one walk up the chain of parents.
+struct WorldFrame {
+    Vector3 position;
+    Matrix3 rotation;
+    Vector3 scale;
+};
+
+WorldFrame WorldFrameOf(const Transform& t) {
+    const Transform* parent = t.Parent();
+    if (!parent) return {t.LocalPosition(), FromEuler(t.LocalEulerAngles()), t.LocalScale()};
+    const WorldFrame up = WorldFrameOf(*parent);
+    return {up.position + Apply(up.rotation, Scaled(up.scale, t.LocalPosition())),
+            TurnedBy(up.rotation, t.LocalEulerAngles()), Scaled(up.scale, t.LocalScale())};
+}
+
 }  // namespace
 
 Transform::Transform(const Transform& other)
@@ -89,9 +119,8 @@ Transform* Transform::Parent() const {
 }
 
 Matrix3 Transform::WorldRotation() const {
-    const Matrix3 local = FromEuler(_localEuler);
     const Transform* parent = Parent();
-    return parent ? Multiply(parent->WorldRotation(), local) : local;
+    return parent ? TurnedBy(parent->WorldRotation(), _localEuler) : FromEuler(_localEuler);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -100,9 +129,7 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::Position() const {
-    const Transform* parent = Parent();
-    if (!parent) return _localPosition;
-    return parent->Position() + Apply(parent->WorldRotation(), Scaled(parent->LossyScale(), _localPosition));
+    return WorldFrameOf(*this).position;
 }
 
 void Transform::SetPosition(Vector3 position) {

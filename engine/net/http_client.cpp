@@ -254,7 +254,9 @@ void HttpRequest::Finish(int curlCode) {
     long code = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     _responseCode = code;
-    if (curlCode == CURLE_OK && _handler != nullptr) {
+    // An error page is not the resource: a file sink keeps the file it would
+    // have replaced (its staged copy is dropped by Aborted below).
+    if (curlCode == CURLE_OK && code < 400 && _handler != nullptr) {
         _handler->Complete();
         if (!_handler->Error().empty()) {
             _sinkFailed = true;

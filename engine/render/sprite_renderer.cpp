@@ -25,27 +25,33 @@ Rect SpriteRenderer::LocalRect() const {
 }
 
 namespace {
-Vector2 WorldOf(const Transform& t, Vector2 local) {
-    const Vector3 s = t.LossyScale();
-    const auto r = t.WorldRotation();
-    const Vector3 p = t.Position();
-    const float x = local.x * s.x, y = local.y * s.y;
-    return {p.x + r[0][0] * x + r[0][1] * y, p.y + r[1][0] * x + r[1][1] * y};
-}
+// An object's world scale, rotation and position, read once for the corners
+// of a rectangle.
+struct WorldPlacement {
+    explicit WorldPlacement(const Transform& t) : s(t.LossyScale()), r(t.WorldRotation()), p(t.Position()) {}
+    [[nodiscard]] Vector2 Of(Vector2 local) const {
+        const float x = local.x * s.x, y = local.y * s.y;
+        return {p.x + r[0][0] * x + r[0][1] * y, p.y + r[1][0] * x + r[1][1] * y};
+    }
+    Vector3 s;
+    Transform::Matrix3 r;
+    Vector3 p;
+};
 }  // namespace
 
 void TransformRect(const Transform& transform, const CameraView& view, Rect local, Vector2 out[4]) {
     const Vector2 corners[4] = {
         {local.x, local.y}, {local.XMax(), local.y}, {local.XMax(), local.YMax()}, {local.x, local.YMax()}};
-    for (int i = 0; i < 4; ++i) out[i] = view.ToScreen(WorldOf(transform, corners[i]));
+    const WorldPlacement world(transform);
+    for (int i = 0; i < 4; ++i) out[i] = view.ToScreen(world.Of(corners[i]));
 }
 
 Rect SpriteRenderer::Bounds() const {
     if (!_sprite) return {};
     const Rect local = LocalRect();
-    const Transform& t = GetTransform();
-    const Vector2 corners[4] = {WorldOf(t, {local.x, local.y}), WorldOf(t, {local.XMax(), local.y}),
-                                WorldOf(t, {local.XMax(), local.YMax()}), WorldOf(t, {local.x, local.YMax()})};
+    const WorldPlacement world(GetTransform());
+    const Vector2 corners[4] = {world.Of({local.x, local.y}), world.Of({local.XMax(), local.y}),
+                                world.Of({local.XMax(), local.YMax()}), world.Of({local.x, local.YMax()})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const Vector2& c : corners) {
         x0 = std::min(x0, c.x);

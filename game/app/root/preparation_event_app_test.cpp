@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(pump.StepUntil([] { return MenuSceneContext::Current() && MainMenu() != nullptr; }, 600))
             << "the main menu did not come back";
         // The carousel's show animations and its scroll to the event's banner.
-        ASSERT_TRUE(pump.StepUntil([this] { return Banner() != nullptr; }, 600)) << "no preparation banner in the menu";
+        ASSERT_TRUE(pump.StepUntil([] { return Banner() != nullptr; }, 600)) << "no preparation banner in the menu";
         ASSERT_TRUE(pump.StepUntil([] { return PromoPopup() != nullptr && PromoPopup()->IsShown(); }, 600))
             << "the menu offered no promo popup of the event";
         pump.StepFor(1.0);

@@ -134,7 +134,7 @@ void StatisticsVc::Reset() {
         if (_stats) _stats->DeleteStats(_draw1 ? Core::DrawMode::Draw1 : Core::DrawMode::Draw3);
         SetValues();
     });
-    _closedToken = manager->WindowClosed().Subscribe([this, manager, dialog](Quillfern::UI::IWindowController* closed) {
+    _closedToken = manager->WindowClosed().Subscribe([this, dialog](Quillfern::UI::IWindowController* closed) {
         _closedToken.Reset();
         if (closed == dialog) dialog->OnReset.Remove(_resetToken);
     });

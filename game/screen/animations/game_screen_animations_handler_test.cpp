@@ -241,7 +241,7 @@ TEST_F(QueueTest, TheNoMoreMovesStageDropsTheInterstitialAndRequestsThePopupOnce
 
 TEST_F(QueueTest, AnInterstitialAskedOutsideAMoveRunsAtOnce) {
     Start(Core::GameMode::Random, true);
-    queue->ScheduleInterstitial([this](std::function<void()> done) { done(); }, true);
+    queue->ScheduleInterstitial([](std::function<void()> done) { done(); }, true);
     Run(2.5f);  // no ad: the fade-in follows the fade-out directly
     EXPECT_EQ(log, (std::vector<std::string>{"fade-out", "fade-in done"}));
     EXPECT_FALSE(locker.IsLocked());

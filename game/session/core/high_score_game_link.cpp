@@ -3,7 +3,7 @@
 namespace Harrowdeck::Session {
 
 HighScoreGameLink::HighScoreGameLink(GamesManager& manager, HighScoreProvider& provider)
-    : _manager(manager), _provider(provider) {
+    : _provider(provider) {
     _managerToken = manager.SubscribeManagedGameChange([this](const GamesManager::GamePtr& game) { SetGame(game); });
 }
 

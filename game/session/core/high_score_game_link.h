@@ -19,7 +19,6 @@ public:
 private:
     void SetGame(const GamesManager::GamePtr& game);
 
-    GamesManager& _manager;
     HighScoreProvider& _provider;
     GamesManager::GamePtr _game;
     Quillfern::Core::Subscription _managerToken;

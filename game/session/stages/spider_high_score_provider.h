@@ -23,6 +23,7 @@ public:
     SpiderHighScoreProvider(HighScoresGameSession& session, IRecordStore<HighScoresData>& records, IValueStore& values,
                             const ILocalClock& clock, const IPlayerSettings& settings);
 
+    using HighScoreProvider::InitInternal;
     // Loads the suits mode (Suits1 when none is stored), then the base keeper's Init.
     void InitInternal(AdaptiveDifficultyProvider* adaptiveDifficulty);
     [[nodiscard]] SuitsMode CurrentSuitsMode() const { return _suitsMode; }

@@ -15,7 +15,7 @@ class HintMoveRelations : public ::testing::Test {
 protected:
     Core::Move MoveOf(int from, int to) const {
         Core::ICardsColumn* source = game.Pile(from);
-        Core::Move move(source, {source->TopCard()}, Core::MoveType::Move);
+        Core::Move move(source, source->TopCard(), Core::MoveType::Move);
         move.Target = game.Pile(to);
         return move;
     }

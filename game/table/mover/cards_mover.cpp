@@ -278,7 +278,7 @@ void CardsMover::SetCardPosition(MoveType type, ColumnType targetType, CardView&
     std::shared_ptr<Core::InputLock> lock;
     if ((isUndo || wasteTurnBack) && _s.InputLocker != nullptr) lock = _s.InputLocker->LockInput(true);
     StartMovingCard(type, view, slot, shake, toFoundation, delay, timeScale, isUndo, wasteTurnBack,
-                    [this, lock, pile, &view] {
+                    [lock, pile, &view] {
                         if (lock) lock->Unlock();
                         pile->SetCardSortingOrder(view);
                         view.UpdateSide();

@@ -274,7 +274,7 @@ void ColumnView::SignRipple() {
     const float a0 = renderer->GetColor().a;
     const Engine::Vector3 s0 = sign->LocalScale();
     // One step from (alpha, scale share) `from` to `to`.
-    auto step = [sign, renderer, a0, s0](float alphaFrom, float alphaTo, float scaleFrom, float scaleTo) {
+    auto step = [sign, renderer, s0](float alphaFrom, float alphaTo, float scaleFrom, float scaleTo) {
         return Engine::Anim::Float(0, 1, SignRippleStep, [=](float t) {
             Engine::Color c = renderer->GetColor();
             c.a = alphaFrom + (alphaTo - alphaFrom) * t;

@@ -72,9 +72,8 @@ class MenuIteratorAndroid final : public MenuIteratorMock {
 public:
     using MenuIteratorMock::MenuIteratorMock;
     [[nodiscard]] std::string PathToSave() const override;
-    // Hides the mock's summary for direct calls only; through the interface
-    // the mock's logging OnFinished still runs.
-    void OnFinished() {}
+    // The Android variant logs no summary at the end.
+    void OnFinished() override {}
 };
 
 }  // namespace Harrowdeck::Tools

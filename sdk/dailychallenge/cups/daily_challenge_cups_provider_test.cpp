@@ -155,8 +155,8 @@ TEST_F(DailyChallengeCupsProviderTest, TheFixtureCupsAreTrophyPicturesTheAwardsM
         int size;
     };
     const std::string cdn = std::string(HD_SOURCE_DIR) + "/devserver/fixtures/cdn/awards/cdn1/";
-    for (const Case& c : {Case{"dc/2024_03", Awards::AwardResourceType::Thumbnail, "thumbnail", 128},
-                          Case{"dc/2024_04", Awards::AwardResourceType::Fullscreen, "full_screen", 512}}) {
+    for (const Case& c : {Case{"dc/month_03", Awards::AwardResourceType::Thumbnail, "thumbnail", 128},
+                          Case{"dc/month_04", Awards::AwardResourceType::Fullscreen, "full_screen", 512}}) {
         SCOPED_TRACE(std::string(c.res) + "/" + c.suffix);
         std::ifstream in(cdn + c.res + "/" + c.suffix, std::ios::binary);
         ASSERT_TRUE(in) << "no fixture picture";
@@ -167,8 +167,8 @@ TEST_F(DailyChallengeCupsProviderTest, TheFixtureCupsAreTrophyPicturesTheAwardsM
     ASSERT_TRUE(Run([&] { return Manager->IsCatalogDownloaded(); }));
     Content(May, MayCup);
     Cups = std::make_unique<DailyChallengeCupsProvider>(Shared(), Store, &ContentUpdated);
-    for (const Case& c : {Case{"dc/2024_03", Awards::AwardResourceType::Thumbnail, "thumbnail", 128},
-                          Case{"dc/2024_04", Awards::AwardResourceType::Fullscreen, "full_screen", 512}}) {
+    for (const Case& c : {Case{"dc/month_03", Awards::AwardResourceType::Thumbnail, "thumbnail", 128},
+                          Case{"dc/month_04", Awards::AwardResourceType::Fullscreen, "full_screen", 512}}) {
         SCOPED_TRACE(c.suffix);
         DailyChallengeCupsProvider::SpritePtr sprite;
         std::optional<bool> failed;

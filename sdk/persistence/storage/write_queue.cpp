@@ -13,7 +13,7 @@ struct Running {
 thread_local std::vector<Running> CurrentOperations;
 }  // namespace
 
-RunningOperation::RunningOperation(const void* queue, const std::string& path) : _queue(queue), _path(&path) {
+RunningOperation::RunningOperation(const void* queue, const std::string& path) {
     CurrentOperations.push_back({queue, &path});
 }
 

@@ -93,10 +93,6 @@ public:
     RunningOperation(const RunningOperation&) = delete;
     RunningOperation& operator=(const RunningOperation&) = delete;
     [[nodiscard]] static bool Is(const void* queue, const std::string& path);
-
-private:
-    const void* _queue;
-    const std::string* _path;
 };
 }  // namespace Internal
 

@@ -39,7 +39,11 @@ struct Counts {
     std::uint8_t Tiny = 0;
     double Scale = 0;
 };
+// Only reading is tested; writing is what the macro also gives.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Counts, Small, Big, Tiny, Scale)
+#pragma GCC diagnostic pop
 
 // Numbers that fit no integer member are refused rather than converted out of
 // range; whole numbers written as floats read as integers.

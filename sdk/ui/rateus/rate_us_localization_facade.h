@@ -26,7 +26,7 @@ namespace Quillfern::VEXA {
 class ResourcesProvider;
 }
 namespace Quillfern::Localization {
-class CultureInfoConfig;
+struct CultureInfoConfig;
 class ILanguageDetector;
 class ILocalizationController;
 class RichTextFontsControllerBase;

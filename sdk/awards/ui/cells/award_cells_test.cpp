@@ -196,7 +196,7 @@ TEST_F(AwardCellsTest, CupCellsShowProgressOrTheCompletedMark) {
         EXPECT_EQ(Shown(cell, "CompletedMark"), c.completed);
         EXPECT_EQ(UI::FindObject(cell, "Progress")->ActiveSelf(), !c.completed);
         EXPECT_EQ(UI::FindRect(cell, "ProgressText")->AnchoredPosition(),
-                  c.completed ? Engine::Vector2(0, -24) : Engine::Vector2(0, -46));
+                  (c.completed ? Engine::Vector2{0, -24} : Engine::Vector2{0, -46}));
         Rows.clear();
         Manager.reset();
     }
