@@ -10,6 +10,8 @@
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/about_vc.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
+#include "game/menus/settings/settings_sub_window.h"
+#include "game/menus/statistics/statistics_vc.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -48,6 +50,7 @@ void SettingsForMeWindow::OnInit(const std::any& /*data*/) {
     _vibrationCell = Engine::FindPartObject(*this, "VibrationCell");
     _leftHandLine = Engine::FindPartObject(*this, "LeftHandLine");
     _suitsModeButton = Engine::FindPart<Engine::UI::Button>(*this, "SuitsModeButton");
+    _statisticsButton = Engine::FindPart<Engine::UI::Button>(*this, "StatisticsButton");
     _suitsModeRow = _suitsModeButton ? &_suitsModeButton->GetGameObject() : nullptr;
     if (_services.profile && !_drawModeToken)
         _drawModeToken = _services.profile->Settings.OnDrawModeChange.Subscribe([this] { ApplyDrawModeText(); });
@@ -108,6 +111,14 @@ void SettingsForMeWindow::OnSubscribe() {
         _services.Click();
         OpenNestedContent(MeSettingsScriptableElementType::SuitsMode, SuitsModeForMeWindow::Screen);
     });
+    _links.Add(_statisticsButton, [this] { OpenStatistics(); });
+}
+
+void SettingsForMeWindow::OpenStatistics() {
+    _services.Click();
+    _services.ScreenAction(Screen, "statistics");
+    _services.SetCurrentUIPlacement(Screen);
+    if (auto* manager = ManagerOf(*this)) OpenSettingsSubWindow<StatisticsVc>(*manager, Screen);
 }
 
 void SettingsForMeWindow::OnUnsubscribe() {
