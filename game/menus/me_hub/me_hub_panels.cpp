@@ -10,7 +10,6 @@
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/about_vc.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
-#include "game/menus/settings/settings_sub_window.h"
 #include "game/menus/statistics/statistics_vc.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/game_mode_provider.h"
@@ -118,7 +117,8 @@ void SettingsForMeWindow::OpenStatistics() {
     _services.Click();
     _services.ScreenAction(Screen, "statistics");
     _services.SetCurrentUIPlacement(Screen);
-    if (auto* manager = ManagerOf(*this)) OpenSettingsSubWindow<StatisticsVc>(*manager, Screen);
+    // A popup over the hub, so that the hub (and this panel in it) stays as it is under the window.
+    if (auto* manager = ManagerOf(*this)) manager->Open<StatisticsVc, std::string>(Screen, true, nullptr);
 }
 
 void SettingsForMeWindow::OnUnsubscribe() {

@@ -136,7 +136,8 @@ public:
     void ShowLogic() override;
     void HideLogic() override;
     void OpenNestedContent(MeSettingsScriptableElementType type, const std::string& screenId);
-    // Opens the statistics window over the hub (on phones sliding in from the right), placement "optional_settings".
+    // Opens the statistics window as a popup over the hub, placement "optional_settings"; its back
+    // returns to the hub as it was.
     void OpenStatistics();
 
 protected:
