@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/adapters/dailychallenge/spider_daily_level_provider.h"
+#include "game/rules/deals/card_data_model.h"
 #include "game/save/level_constants.h"
 #include "game/save/records/record_codecs.h"
+#include "hd_source_dir.h"
+#include "sdk/net/qfr/qfr_package_parser.h"
 
 namespace Harrowdeck::Adapters::DailyChallenge {
 namespace {
@@ -90,6 +97,45 @@ TEST(DailyLevelRecordTest, OnlyADecodedRecordOfFiftyTwoCardsIsADayRecord) {
             EXPECT_EQ(*record, c.name == std::string("52 cards") ? Level(17, 52) : Level(27000, 52));
         }
     }
+}
+
+// The month packs the app ships and the stand-in server serves are the same
+// bytes, and every day of each month (February with its 29th) holds a deal
+// record this reader takes: a full deck, so no day falls back to a random deal.
+TEST(DailyLevelRecordTest, EveryDayOfTheShippedAndServedPacksIsAFullDeck) {
+    const std::string root = HD_SOURCE_DIR;
+    const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    auto deck = Core::Cards::Models::DealEncoding::FullDeckBytes(1);
+    std::sort(deck.begin(), deck.end());
+    std::set<Bytes> deals;
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE(month);
+        const std::string shipped =
+            root + "/data/Quillfern/com.quillfern.dailychallenge/android/release/" + std::to_string(2000 + month);
+        const std::string served = root + "/devserver/fixtures/dailychallenge/packs/month_" + (month < 10 ? "0" : "") +
+                                   std::to_string(month) + ".qfr";
+        std::ifstream a(shipped, std::ios::binary);
+        std::ifstream b(served, std::ios::binary);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(a), {}), Bytes(std::istreambuf_iterator<char>(b), {}));
+        Quillfern::QFR::QFRPackageParser pack;
+        ASSERT_TRUE(pack.Initialize(shipped));
+        for (int day = 1; day <= days[month - 1]; ++day) {
+            SCOPED_TRACE(day);
+            const auto bytes = pack.ResourceBytes("level_" + std::to_string(month) + "_" + std::to_string(day));
+            ASSERT_TRUE(bytes);
+            std::string error;
+            const auto record = ReadDailyLevelRecord(*bytes, error);
+            ASSERT_TRUE(record) << error;
+            Bytes cards(record->CardBytes.begin(), record->CardBytes.end());
+            deals.insert(cards);
+            std::sort(cards.begin(), cards.end());
+            EXPECT_EQ(cards, deck);
+        }
+        EXPECT_FALSE(pack.ResourceBytes("level_" + std::to_string(month) + "_" + std::to_string(days[month - 1] + 1)));
+        pack.Dispose();
+    }
+    EXPECT_EQ(deals.size(), 366U) << "each day its own deal";
 }
 
 TEST_F(KlondikeDailyLevelProviderTest, ADayRecordIsTheDealAsDecodedWithoutReport) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/component_registry.h"
 #include "game/adapters/tournaments/tournaments_banner_host.h"
 #include "game/adapters/tournaments/tournaments_calibration_host.h"
 #include "game/adapters/tournaments/tournaments_leaderboards_host.h"
@@ -19,6 +20,7 @@
 #include "sdk/tournaments/ui/localization/tournaments_localization_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_module.h"
+#include "sdk/tournaments/ui/tutorial/tournaments_tutorial_pop_up_vc.h"
 #include "sdk/tournaments/ui/tutorial/tutorial_templates.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -61,6 +63,8 @@ QT::ITournamentsEventResources* TournamentsUiParts::CreateResources(QT::Tourname
     _context->Texts = _texts.get();
     const auto& data = root.Data();
     const std::string version = data && data->AppVersion ? data->AppVersion() : std::string();
+    // The bundle's tutorial slides carry the tutorial's slide components.
+    QT::RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry::Shared());
     _resources = std::make_unique<QT::TournamentsResourceLoader>(root.Settings(), data, version, _texts.get());
     _context->Resources = _resources.get();
     return _resources.get();

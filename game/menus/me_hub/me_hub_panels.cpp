@@ -10,6 +10,7 @@
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/about_vc.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
+#include "game/menus/statistics/statistics_vc.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -48,6 +49,7 @@ void SettingsForMeWindow::OnInit(const std::any& /*data*/) {
     _vibrationCell = Engine::FindPartObject(*this, "VibrationCell");
     _leftHandLine = Engine::FindPartObject(*this, "LeftHandLine");
     _suitsModeButton = Engine::FindPart<Engine::UI::Button>(*this, "SuitsModeButton");
+    _statisticsButton = Engine::FindPart<Engine::UI::Button>(*this, "StatisticsButton");
     _suitsModeRow = _suitsModeButton ? &_suitsModeButton->GetGameObject() : nullptr;
     if (_services.profile && !_drawModeToken)
         _drawModeToken = _services.profile->Settings.OnDrawModeChange.Subscribe([this] { ApplyDrawModeText(); });
@@ -108,6 +110,15 @@ void SettingsForMeWindow::OnSubscribe() {
         _services.Click();
         OpenNestedContent(MeSettingsScriptableElementType::SuitsMode, SuitsModeForMeWindow::Screen);
     });
+    _links.Add(_statisticsButton, [this] { OpenStatistics(); });
+}
+
+void SettingsForMeWindow::OpenStatistics() {
+    _services.Click();
+    _services.ScreenAction(Screen, "statistics");
+    _services.SetCurrentUIPlacement(Screen);
+    // A popup over the hub, so that the hub (and this panel in it) stays as it is under the window.
+    if (auto* manager = ManagerOf(*this)) manager->Open<StatisticsVc, std::string>(Screen, true, nullptr);
 }
 
 void SettingsForMeWindow::OnUnsubscribe() {

@@ -136,6 +136,9 @@ public:
     void ShowLogic() override;
     void HideLogic() override;
     void OpenNestedContent(MeSettingsScriptableElementType type, const std::string& screenId);
+    // Opens the statistics window as a popup over the hub, placement "optional_settings"; its back
+    // returns to the hub as it was.
+    void OpenStatistics();
 
 protected:
     void OnDestroy() override;
@@ -147,7 +150,7 @@ private:
     std::optional<SettingsSwitches> _switches;
     Engine::UI::Image* _leftHandBackground = nullptr;
     std::array<Quillfern::Core::Subscription, 6> _toggleTokens{};
-    Engine::UI::Button *_drawModeButton = nullptr, *_suitsModeButton = nullptr;
+    Engine::UI::Button *_drawModeButton = nullptr, *_suitsModeButton = nullptr, *_statisticsButton = nullptr;
     Engine::UI::Text* _drawModeText = nullptr;
     Engine::GameObject *_vibrationCell = nullptr, *_leftHandLine = nullptr, *_suitsModeRow = nullptr;
     std::map<MeSettingsScriptableElementType, MeAbstractWindowContent*> _nestedContents;

@@ -92,6 +92,9 @@ std::shared_ptr<Engine::GameObject> SuitsModePanel(Engine::Vector2 size) {
 std::shared_ptr<Engine::GameObject> SettingsPanel(Engine::Vector2 size, std::shared_ptr<MeTemplateSettings> nested) {
     auto root = PanelRoot("SettingsPanel", size);
     GameplayRows(*root);
+    // The hub is the menus' way to the settings when the Me tab is on, so the statistics are reached from here.
+    Spacer(*root);
+    Group({&ButtonRow(*root, "StatisticsButton", "settings_statistics")});
     auto panel = root->AddComponent<SettingsForMeWindow>();
     panel->_settings = std::move(nested);
     panel->_singleLineSprite = CellSprites::Rounded().single;

@@ -21,7 +21,10 @@ struct HubScreen : MenuWindowsScreen {
 
     explicit HubScreen(const char* profile = "phone-portrait", const std::string& code = "en")
         : MenuWindowsScreen(profile, code) {
-        hub = AddMeHub(*settings, {static_cast<float>(width), static_cast<float>(height)}, Engine::Screen::IsTablet());
+        const Engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+        hub = AddMeHub(*settings, size, Engine::Screen::IsTablet());
+        // The windows the hub's panels open, as the menu scene has them.
+        AddSettingsWindowTemplates(*settings, size);
         manager->Initialize({settings}, std::make_shared<Testing::FixedDevice>(Engine::Screen::IsTablet()),
                             listener.get());
     }
@@ -126,6 +129,32 @@ TEST(MeHubTest, TheDrawModePanelSlidesOverTheSettingsPanelAndBackRestoresTheBack
     EXPECT_EQ(screen.data.navigator->Placement, "optional_settings");
     EXPECT_FALSE(Engine::FindPartObject(*panel, "DrawModePanel(Clone)") &&
                  Engine::FindPartObject(*panel, "DrawModePanel(Clone)")->ActiveSelf());
+}
+
+// With the Me tab on, the hub's settings panel is the menus' way to the statistics.
+TEST(MeHubTest, TheSettingsPanelOpensTheStatisticsOverTheHubAndBackReturnsToIt) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        HubScreen screen(profile);
+        screen.Open();
+        // A tablet opens the settings entry with the hub; a phone on the tap.
+        auto* settings = screen.Entry("settings_title");
+        ASSERT_NE(settings, nullptr);
+        if (!settings->SpawnedContent || !settings->SpawnedContent->GetGameObject().ActiveInHierarchy()) {
+            screen.Tap(settings->SpawnedControl->GetTransform());
+            screen.RunFor(0.5f);
+        }
+        ASSERT_TRUE(screen.PressInHub("StatisticsButton"));
+        screen.RunFor(0.6f);
+        ASSERT_NE(screen.manager->GetTop(), nullptr);
+        EXPECT_EQ(screen.manager->GetTop()->ScreenId(), "statistics_screen");
+        EXPECT_EQ(screen.data.Sent("g_screen_action", "action").back(), "statistics");
+        screen.Shot(std::string("MeHub-") + profile + "-statistics");
+        screen.manager->BackKey();
+        screen.RunFor(0.6f);
+        ASSERT_NE(screen.manager->GetTop(), nullptr);
+        EXPECT_EQ(screen.manager->GetTop()->ScreenId(), "me");
+    }
 }
 
 // The settings panel of an opened hub, with a nested panel of `type` slid in.

@@ -83,14 +83,8 @@ void SettingsGameplayVc::OpenDrawMode() {
     _services.Click();
     _services.ScreenAction(ScreenId(), "draw_mode");
     _services.SetCurrentUIPlacement(ScreenId());
-    auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager);
-    if (!manager) return;
-    std::shared_ptr<Quillfern::UI::IWindowTransition> forward;
-    if (!IsTablet()) {
-        forward = std::make_shared<Quillfern::UI::WindowSwipeTransitionForward>(
-            Quillfern::UI::QSwipeAnimationType::FromRightToLeft, 0.4f);
-    }
-    manager->Open<DrawModeScreenVc, std::string>(_placement, false, forward);
+    if (auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager))
+        OpenSettingsSubWindow<DrawModeScreenVc>(*manager, _placement);
 }
 
 }  // namespace Harrowdeck::Menus

@@ -311,12 +311,7 @@ W* SettingsScreenVc::OpenSubWindow(const std::string& report) {
     _services.SetCurrentUIPlacement(Screen);
     _services.ScreenAction(Screen, report);
     auto* manager = dynamic_cast<Quillfern::UI::WindowsManager*>(_manager);
-    if (!manager) return nullptr;
-    std::shared_ptr<Quillfern::UI::IWindowTransition> forward;
-    if (!manager->IsTablet())
-        forward =
-            std::make_shared<Quillfern::UI::WindowSwipeTransitionForward>(QSwipeAnimationType::FromRightToLeft, 0.4f);
-    return manager->Open<W, std::string>(_placement, false, forward);
+    return manager ? OpenSettingsSubWindow<W>(*manager, _placement) : nullptr;
 }
 
 void SettingsScreenVc::OpenAbout() {

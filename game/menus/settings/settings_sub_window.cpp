@@ -58,6 +58,11 @@ bool SettingsSubWindow::IsTablet() const {
     return _manager && _manager->IsTablet();
 }
 
+std::shared_ptr<Quillfern::UI::IWindowTransition> SettingsForwardTransition(bool tablet) {
+    if (tablet) return nullptr;
+    return std::make_shared<Quillfern::UI::WindowSwipeTransitionForward>(QSwipeAnimationType::FromRightToLeft, 0.4f);
+}
+
 std::shared_ptr<Quillfern::UI::IWindowTransition> SettingsSubWindow::PhoneTransition(int swipeType) const {
     if (IsTablet()) return nullptr;
     return std::make_shared<Quillfern::UI::WindowSwipeTransitionBack>(static_cast<QSwipeAnimationType>(swipeType),

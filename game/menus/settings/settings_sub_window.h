@@ -16,6 +16,7 @@
 #include "game/menus/common/menu_services.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Engine::UI {
 class Button;
@@ -34,6 +35,16 @@ public:
     static void GoTo(Quillfern::UI::IWindowsManager& manager,
                      std::shared_ptr<Quillfern::UI::IWindowTransition> transition);
 };
+
+// How the windows under the settings open: on phones sliding in from the
+// right over 0.4 s, on tablets without a transition.
+std::shared_ptr<Quillfern::UI::IWindowTransition> SettingsForwardTransition(bool tablet);
+
+// Opens W (a window opened with a placement text) on `manager` that way.
+template <typename W>
+W* OpenSettingsSubWindow(Quillfern::UI::WindowsManager& manager, const std::string& placement) {
+    return manager.Open<W, std::string>(placement, false, SettingsForwardTransition(manager.IsTablet()));
+}
 
 class SettingsSubWindow : public Quillfern::UI::AbstractWindowViewController, public Quillfern::UI::IOpen<std::string> {
 public:

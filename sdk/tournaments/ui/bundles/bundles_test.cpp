@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/lib/vexa_service.h"
+#include "engine/assets/component_registry.h"
 #include "engine/core/frame_pump.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -31,6 +32,7 @@
 #include "sdk/tournaments/ui/bundles/tournaments_bundle_data_controller.h"
 #include "sdk/tournaments/ui/bundles/tournaments_resource_loader.h"
 #include "sdk/tournaments/ui/bundles/tournaments_resource_manager.h"
+#include "sdk/tournaments/ui/tutorial/tournaments_tutorial_pop_up_vc.h"
 #include "sdk/ui/standard/slided_pop_up.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 
@@ -327,6 +329,8 @@ TEST_F(TournamentBundlesTest, ADownloadedBundleIsKeptThenLoadedValidatedAndInsta
 // The stand-in server's fixture bundle is the builder's, and the loader
 // takes it as it is served.
 TEST_F(TournamentBundlesTest, TheStandInServersFixtureBundleIsTheBuildersAndLoads) {
+    // The slides carry the tutorial's components, as the app registers them.
+    RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry::Shared());
     const auto built = Testing::StandInTournamentBundle();
     ASSERT_FALSE(built.empty());
     const auto file =
@@ -343,6 +347,8 @@ TEST_F(TournamentBundlesTest, TheStandInServersFixtureBundleIsTheBuildersAndLoad
     auto data = Loader->CurrentBundleData();
     ASSERT_TRUE(data && data->PromoWidgetAsset);
     EXPECT_TRUE(Loader->LoadPromoWidgetSprite(false));
+    ASSERT_TRUE(data->TutorialPages);
+    EXPECT_EQ(data->TutorialPages->Pages.size(), 3U);
     EXPECT_EQ(Count(TakeEvents(), "tournaments_content_error"), 0);
 }
 

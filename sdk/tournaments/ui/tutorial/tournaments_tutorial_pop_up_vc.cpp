@@ -8,6 +8,7 @@
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/integration/i_tournaments_sounds_adapter.h"
 #include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/ui/tutorial/tutorial_slide_configurators.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::Tournaments {
@@ -100,12 +101,19 @@ void TournamentsTutorialPopUpVc::StopLayout() {
 }
 
 void RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry& registry) {
+    namespace A = Engine::Assets;
     if (registry.Find("TournamentsTutorialPopUpVc") != nullptr) return;
-    auto& entry = Engine::Assets::RegisterType<TournamentsTutorialPopUpVc>(registry, "TournamentsTutorialPopUpVc");
-    Engine::Assets::Field<TournamentsTutorialPopUpVc>(
-        entry, "contentHeightExceptHeader", [](TournamentsTutorialPopUpVc& popup, const nlohmann::json& j) {
-            return Engine::Assets::ReadFloat(j, popup.ContentHeightExceptHeader);
-        });
+    auto& entry = A::RegisterType<TournamentsTutorialPopUpVc>(registry, "TournamentsTutorialPopUpVc");
+    A::Field<TournamentsTutorialPopUpVc>(entry, "contentHeightExceptHeader",
+                                         [](TournamentsTutorialPopUpVc& popup, const nlohmann::json& j) {
+                                             return A::ReadFloat(j, popup.ContentHeightExceptHeader);
+                                         });
+    // The slides' text.
+    auto& slide = A::RegisterType<TutorialSlideTextConfigurator>(registry, "TutorialSlideTextConfigurator");
+    using C = TutorialSlideTextConfigurator;
+    A::Field<C>(slide, "_text", [](C& c, const nlohmann::json& j) { return A::ReadString(j, c.TextPart); });
+    A::Field<C>(slide, "key", [](C& c, const nlohmann::json& j) { return A::ReadString(j, c.Key); });
+    A::Field<C>(slide, "_slideIndex", [](C& c, const nlohmann::json& j) { return A::ReadInt(j, c.SlideIndex); });
 }
 
 }  // namespace Quillfern::Tournaments

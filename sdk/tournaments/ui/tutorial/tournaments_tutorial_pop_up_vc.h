@@ -67,7 +67,9 @@ private:
     std::optional<Engine::RoutineHandle> _layoutRoutine;
 };
 
-// Registers the popup under its class name for bundle templates (once).
+// Registers the popup under its class name for bundle templates (once), with
+// the slides' text: "TutorialSlideTextConfigurator" ("_text", "key",
+// "_slideIndex").
 void RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry& registry);
 
 }  // namespace Quillfern::Tournaments

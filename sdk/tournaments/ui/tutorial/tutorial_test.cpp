@@ -9,12 +9,14 @@
 #include "engine/assets/component_registry.h"
 #include "engine/assets/screen_template.h"
 #include "engine/core/frame_pump.h"
+#include "engine/core/template_parts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
+#include "sdk/net/qfr/qfr_package_parser.h"
 #include "sdk/services/localization/components/localized_components.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/services/localization/testing/packaged_language.h"
@@ -22,6 +24,7 @@
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
+#include "sdk/tournaments/ui/bundles/testing/stand_in_tournament_bundle.h"
 #include "sdk/tournaments/ui/tutorial/tournaments_tutorial_pop_up_vc.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
@@ -222,6 +225,48 @@ TEST_F(TutorialPopupTest, TheBodyFitsTheTitleThreeFramesAfterOpeningOnPhoneAndTa
         EXPECT_FALSE(screen.popup->IsShown());
     }
     Engine::Screen::SetProfile(*Engine::FindDeviceProfile("phone-portrait"));
+}
+
+// The stand-in server's bundle: each slide shows its description, the text
+// of its slide's key, from the first slide on.
+TEST_F(TutorialPopupTest, TheStandInBundlesSlidesShowTheirDescriptions) {
+    RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry::Shared());
+    QFR::QFRPackageParser bundle;
+    const auto built = Testing::StandInTournamentBundle();
+    ASSERT_TRUE(bundle.Initialize(std::make_shared<const std::vector<std::uint8_t>>(built.begin(), built.end())));
+    TutorialScreen screen(375, 667, Title());
+    auto shelf = T::TemplateRoot("BundleSlides");
+    shelf->SetActive(false);
+    const Engine::Assets::TemplateStore store({});
+    for (int i = 0; i < 3; ++i) {
+        const auto text = bundle.ResourceBytes("Page" + std::to_string(i + 1));
+        ASSERT_TRUE(text);
+        auto made = store.InstantiateFromText("Page", std::string(text->begin(), text->end()),
+                                              Engine::DeviceKind::Phone, false, &shelf->GetTransform());
+        ASSERT_TRUE(made.object) << made.error;
+        screen.pages[static_cast<std::size_t>(i)] = made.object;
+    }
+    bundle.Dispose();
+    screen.Open(3, Tournament());
+    screen.Frames(4);
+    const char* keys[] = {"tournaments_tutorial_description_1", "tournaments_tutorial_description_2_glyphhunt",
+                          "tournaments_tutorial_description_3"};
+    auto* row = Engine::FindDescendant(screen.popup->GetTransform(), "SlidesContent");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->ChildCount(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* description = Engine::FindDescendant(row->GetChild(i), "Description");
+        ASSERT_TRUE(description);
+        const auto label = description->GetGameObject().GetComponent<Engine::UI::Text>();
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(Language->GetValueByKey(keys[i]).empty());
+        EXPECT_EQ(label->GetText(), Language->GetValueByKey(keys[i]));
+    }
+    auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+    ASSERT_TRUE(shot);
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "tournaments-tutorial-stand-in-slide-1", error)) << error;
 }
 
 TEST_F(TutorialPopupTest, BundleTemplatesNameThePopupAndItsBodyHeight) {
