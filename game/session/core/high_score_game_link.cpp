@@ -2,8 +2,7 @@
 
 namespace Harrowdeck::Session {
 
-HighScoreGameLink::HighScoreGameLink(GamesManager& manager, HighScoreProvider& provider)
-    : _provider(provider) {
+HighScoreGameLink::HighScoreGameLink(GamesManager& manager, HighScoreProvider& provider) : _provider(provider) {
     _managerToken = manager.SubscribeManagedGameChange([this](const GamesManager::GamePtr& game) { SetGame(game); });
 }
 
