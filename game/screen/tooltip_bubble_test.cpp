@@ -165,15 +165,15 @@ TEST_F(TooltipBubble, TheShowTimeStaysAndABubbleAtAPartIsNotClosedByATap) {
     EXPECT_EQ(Bubble()._arrow->Parent(), &Bubble().GetTransform());
 }
 
-// The tap catcher moved over the bubble still closes it on a tap on the bubble; without touches it
-// lets taps through and the bubble stays.
+// The tap catcher moved over the rest of the bubble still closes it on a tap on the bubble; without
+// touches it lets taps through and the bubble stays.
 TEST_F(TooltipBubble, TheTapCatcherOverTheBubbleClosesItAndWithoutTouchesLetsTapsThrough) {
     OpenIn(Core::GameMode::Random);
     const auto screen = Window().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
     const Engine::Vector3 middle{(screen[0].x + screen[2].x) / 2, (screen[0].y + screen[1].y) / 2, 0};
     Bubble().SetCloseButtonAsLastSibling();
-    const auto& tooltip = Bubble().GetTransform();
-    EXPECT_EQ(tooltip.GetChild(tooltip.ChildCount() - 1).GetGameObject().Name(), "Close");
+    const auto& over = *Bubble()._close->GetTransform().Parent();
+    EXPECT_EQ(&over.GetChild(over.ChildCount() - 1), &Bubble()._close->GetTransform());
     Window().ShowUndoTooltipAtPosition(middle, "undo_description", true);
     pump.StepFor(0.1f);
     ASSERT_TRUE(Bubble().IsShown());

@@ -108,6 +108,12 @@ void TooltipGameScreen::SetRaycastTarget(bool on) {
     if (auto tap = _close ? _close->GetComponent<Engine::UI::Image>() : nullptr) tap->raycastTarget = on;
 }
 
+bool TooltipGameScreen::CatchesTaps() const {
+    if (!CloseButtonInteractable()) return false;
+    auto tap = _close->GetComponent<Engine::UI::Image>();
+    return tap == nullptr || tap->raycastTarget;
+}
+
 void TooltipGameScreen::SetCloseButtonAsLastSibling() {
     if (_close) _close->GetTransform().SetAsLastSibling();
 }
@@ -141,7 +147,7 @@ void TooltipGameScreen::Hide(bool instant) {
 }
 
 void TooltipGameScreen::Update() {
-    if (_shown && CloseButtonInteractable() && Engine::Time::FrameCount() >= _closingFrom && PressBegan()) {
+    if (_shown && CatchesTaps() && Engine::Time::FrameCount() >= _closingFrom && PressBegan()) {
         Hide(false);
         return;
     }

@@ -61,7 +61,7 @@ public:
     // Whether a press closes the bubble (it does once the bubble has popped up).
     void SetCloseButtonInteractable(bool interactable);
     [[nodiscard]] bool CloseButtonInteractable() const;
-    // Whether the tap catcher on the bubble takes touches at all.
+    // Whether the tap catcher on the bubble takes touches at all (without, no press closes it).
     void SetRaycastTarget(bool on);
     // The tap catcher drawn over everything else of the tooltip.
     void SetCloseButtonAsLastSibling();
@@ -80,6 +80,8 @@ private:
     void ScaleTo(float to, bool instant, std::function<void()> done);
     // While shown the bubble takes the closing tap; otherwise taps pass through.
     void SetTapCatching(bool on);
+    // The close button is interactable and its tap graphic takes touches.
+    [[nodiscard]] bool CatchesTaps() const;
     // A press (mouse button or first touch) began this frame.
     [[nodiscard]] static bool PressBegan();
     // The sideways shift of the bubble that keeps it inside the screen, at the arrow's place.
