@@ -412,10 +412,7 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     burst->SetActive(false);
 
     auto& tooltip = Fill(safe, Tooltip);
-    auto& close = Fill(tooltip, "Close");
-    Paint(close, {0, 0, 0, 0});
     auto bubbleView = tooltip.AddComponent<TooltipGameScreen>();
-    bubbleView->_close = close.AddComponent<Engine::UI::Button>().get();
     // The arrow's tip is its pivot: placed on the spot it points at, with the bubble above it.
     auto& pointer = Box(tooltip, "Arrow", {0, 0}, {0, 0}, {l.FontSize * 1.6f, l.FontSize * 0.9f});
     Rect(pointer).SetPivot({0.5f, 0});
@@ -428,6 +425,11 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     bubbleView->_bubble = &Rect(bubble);
     bubbleView->_text = &Write(Stretch(bubble, "Text", {0, 0}, {1, 1}, {8, 4}, {-8, -4}), "", l.FontSize * 1.05f,
                                ScreenColors::TooltipText);
+    // The closing tap is caught on the bubble alone: the table and the bar stay in play under a
+    // shown tip (a press anywhere else closes it too, and still reaches what it pressed).
+    auto& close = Stretch(bubble, "Close", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Paint(close, {0, 0, 0, 0});
+    bubbleView->_close = close.AddComponent<Engine::UI::Button>().get();
     bubbleView->Init();
 
     // The quest event's message bubble above the bar; a tap on it closes it.

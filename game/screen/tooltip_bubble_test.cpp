@@ -1,7 +1,8 @@
 // The tooltip bubble over the high-score bar's undo button, by injected taps
 // on the app's table: its arrow points at the button's top edge while the
 // bubble stays inside the screen, it pops up over the test clock, closes on a
-// tap anywhere, and a show time closes it by itself.
+// tap anywhere without keeping that tap from the table, and a show time closes
+// it by itself.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,32 @@ TEST_F(TooltipBubble, TheArrowPointsAtTheUndoButtonAndTheBubbleStaysOnScreen) {
     }
 }
 
+// The undo bubble up after an undo never takes a tap meant for the table: a click on a card (press and
+// release in one frame, as a mouse gives them) plays the card and closes the bubble.
+TEST_F(TooltipBubble, AClickOnTheTableUnderTheBubblePlaysTheCardAndClosesIt) {
+    OpenAfterAnUndo();
+    if (HasFatalFailure()) return;
+    TapPart(BottomBarParts::Undo);
+    pump.StepFor(0.5f);
+    ASSERT_TRUE(Bubble().IsShown());
+    auto& controller = *Scene()->CoreGameController();
+    const Core::Card* card = nullptr;
+    for (Core::ICardsColumn* column : Game().Tableaux()) {
+        Core::Card* top = column->TopCard();
+        if (top == nullptr || !top->IsOpened() || !controller.CanTakeCard(top)) continue;
+        auto move = column->GetMove(top);
+        if (move && controller.FindTarget(*move) != nullptr) card = top;
+    }
+    ASSERT_NE(card, nullptr) << "the deal has a card to play";
+    const int from = card->ParentId();
+    const auto moves = Game().Moves.size();
+    ClickScreen(ToScreen(Table().Table().ColumnViewOf(from)->GetCardPosition(*card)));
+    EXPECT_FALSE(Bubble().IsShown()) << "the press closed the bubble";
+    Settle();
+    EXPECT_EQ(Game().Moves.size(), moves + 1) << "the click played the card";
+    EXPECT_NE(card->ParentId(), from);
+}
+
 TEST_F(TooltipBubble, ABubbleNearTheEdgeMovesInWhileTheArrowStaysOnItsSpot) {
     OpenIn(Core::GameMode::Random);
     const auto screen = Window().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
@@ -138,15 +165,15 @@ TEST_F(TooltipBubble, TheShowTimeStaysAndABubbleAtAPartIsNotClosedByATap) {
     EXPECT_EQ(Bubble()._arrow->Parent(), &Bubble().GetTransform());
 }
 
-// The tap catcher moved over the bubble still closes it on a tap on the bubble; without touches it
-// lets taps through and the bubble stays.
+// The tap catcher moved over the rest of the bubble still closes it on a tap on the bubble; without
+// touches it lets taps through and the bubble stays.
 TEST_F(TooltipBubble, TheTapCatcherOverTheBubbleClosesItAndWithoutTouchesLetsTapsThrough) {
     OpenIn(Core::GameMode::Random);
     const auto screen = Window().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
     const Engine::Vector3 middle{(screen[0].x + screen[2].x) / 2, (screen[0].y + screen[1].y) / 2, 0};
     Bubble().SetCloseButtonAsLastSibling();
-    const auto& tooltip = Bubble().GetTransform();
-    EXPECT_EQ(tooltip.GetChild(tooltip.ChildCount() - 1).GetGameObject().Name(), "Close");
+    const auto& over = *Bubble()._close->GetTransform().Parent();
+    EXPECT_EQ(&over.GetChild(over.ChildCount() - 1), &Bubble()._close->GetTransform());
     Window().ShowUndoTooltipAtPosition(middle, "undo_description", true);
     pump.StepFor(0.1f);
     ASSERT_TRUE(Bubble().IsShown());

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -24,6 +25,16 @@ void TooltipGameScreen::SetTapCatching(bool on) {
     if (!_close) return;
     _close->SetInteractable(on);
     SetRaycastTarget(on);
+    if (on) _closingFrom = Engine::Time::FrameCount() + 1;
+}
+
+bool TooltipGameScreen::PressBegan() {
+    const auto& input = Engine::Input::Current();
+    if (input.GetMouseButtonDown(0)) return true;
+    for (const Engine::Input::Touch& touch : input.Touches()) {
+        if (touch.fingerId == 0 && touch.phase == Engine::Input::TouchPhase::Began) return true;
+    }
+    return false;
 }
 
 void TooltipGameScreen::Init() {
@@ -97,6 +108,12 @@ void TooltipGameScreen::SetRaycastTarget(bool on) {
     if (auto tap = _close ? _close->GetComponent<Engine::UI::Image>() : nullptr) tap->raycastTarget = on;
 }
 
+bool TooltipGameScreen::CatchesTaps() const {
+    if (!CloseButtonInteractable()) return false;
+    auto tap = _close->GetComponent<Engine::UI::Image>();
+    return tap == nullptr || tap->raycastTarget;
+}
+
 void TooltipGameScreen::SetCloseButtonAsLastSibling() {
     if (_close) _close->GetTransform().SetAsLastSibling();
 }
@@ -130,6 +147,10 @@ void TooltipGameScreen::Hide(bool instant) {
 }
 
 void TooltipGameScreen::Update() {
+    if (_shown && CatchesTaps() && Engine::Time::FrameCount() >= _closingFrom && PressBegan()) {
+        Hide(false);
+        return;
+    }
     if (_showTime < 0 || _passedTime < 0) return;
     if (_passedTime >= _showTime) {
         Hide(false);

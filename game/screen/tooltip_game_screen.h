@@ -3,7 +3,9 @@
 // ("undo_description" at the undo button). Its arrow points at a spot and
 // pops up there with the bubble; the bubble alone is moved sideways to stay
 // inside the screen's side margins, so the arrow still points at the spot. It
-// closes on a tap or, with a show time, by itself.
+// closes on a tap or, with a show time, by itself. It never stands in the way
+// of play: only the bubble itself catches a tap; a press anywhere else closes
+// it and goes on to what it pressed.
 
 #include <string>
 
@@ -56,13 +58,12 @@ public:
     // screen); ReturnToInitialParent puts the arrow back under the tooltip.
     void ShowAtParent(Engine::Transform& parent);
     void ReturnToInitialParent();
-    // Whether a tap on the screen closes the bubble (it does once the bubble has popped up).
+    // Whether a press closes the bubble (it does once the bubble has popped up).
     void SetCloseButtonInteractable(bool interactable);
     [[nodiscard]] bool CloseButtonInteractable() const;
-    // Whether the screen-wide tap catcher takes touches at all.
+    // Whether the tap catcher on the bubble takes touches at all (without, no press closes it).
     void SetRaycastTarget(bool on);
-    // The tap catcher over the bubble too (it is drawn under it when made), so that a tap on the
-    // bubble closes it as well.
+    // The tap catcher drawn over everything else of the tooltip.
     void SetCloseButtonAsLastSibling();
     // Puts the arrow's tip at `world` (canvas world units), the bubble kept inside the screen.
     void SetPosition(Engine::Vector3 world);
@@ -77,8 +78,12 @@ protected:
 
 private:
     void ScaleTo(float to, bool instant, std::function<void()> done);
-    // While shown the whole screen takes the closing tap; otherwise taps pass through.
+    // While shown the bubble takes the closing tap; otherwise taps pass through.
     void SetTapCatching(bool on);
+    // The close button is interactable and its tap graphic takes touches.
+    [[nodiscard]] bool CatchesTaps() const;
+    // A press (mouse button or first touch) began this frame.
+    [[nodiscard]] static bool PressBegan();
     // The sideways shift of the bubble that keeps it inside the screen, at the arrow's place.
     void KeepInside();
     // The part that pops up and is placed: the arrow, else the bubble.
@@ -88,6 +93,8 @@ private:
     float _showTime = -1;
     float _passedTime = -1;
     bool _shown = false;
+    // The frame from which a press closes the bubble (not the one that showed it).
+    int _closingFrom = 0;
     Engine::Vector2 _startBubbleAnchorPos{0, 0};
     // Where the arrow hangs under the tooltip when made.
     struct ArrowHome {

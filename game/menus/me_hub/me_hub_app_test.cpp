@@ -1,7 +1,8 @@
 // The running app's Me hub on a landscape tablet, by injected taps: the
 // settings pane that opens with the hub has the draw-mode row under its
 // switches, which slides the draw-mode panel in; a choice there is stored and
-// shown on the row when the panel slides back.
+// shown on the row when the panel slides back, and it is still there after the
+// window was closed and the app started again.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,40 @@ TEST_F(MeHubTabletApp, TheSettingsPaneHasTheDrawModeRowWhichOpensItsPanelAndShow
     TapUi(*back);
     pump.StepFor(0.6);
     EXPECT_FALSE(panel->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(value->GetText(), "Draw 3");
+}
+
+// The window closed right after the choice, with no other way out of the hub: the app is left as a
+// phone app is (it loses the focus first), so the next start deals in draw three and says so.
+TEST_F(MeHubTabletApp, ADrawModeChosenInTheHubSurvivesClosingTheWindow) {
+    StartAtMenuPastTheTutorial();
+    OpenMeTab();
+    auto* pane = SettingsPane();
+    ASSERT_NE(pane, nullptr);
+    TapUi(*ActivePart(*pane, "DrawModeButton"));
+    pump.StepFor(0.6);
+    Menus::DrawModeForMeWindow* panel = nullptr;
+    for (const auto& p : Engine::FindObjectsOfType<Menus::DrawModeForMeWindow>())
+        if (p->GetGameObject().ActiveInHierarchy()) panel = p.get();
+    ASSERT_NE(panel, nullptr);
+    TapUi(*ActivePart(*panel, "Draw3Button"));
+    pump.StepFor(0.3);
+
+    window.Inject({Engine::WindowEvent::Kind::CloseRequested});
+    pump.Step(Frame);
+    ASSERT_TRUE(pump.GetWorld().QuitRequested());
+    // The process ends; the next one starts over the same data folder.
+    QuitApp();
+    StartAtMenu();
+
+    auto profile = Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Settings.CurrentDrawMode(), Core::DrawMode::Draw3);
+    OpenMeTab();
+    pane = SettingsPane();
+    ASSERT_NE(pane, nullptr);
+    auto* value = Engine::FindPart<Engine::UI::Text>(*pane, "DrawModeText");
+    ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->GetText(), "Draw 3");
 }
 

@@ -230,6 +230,16 @@ protected:
         SendScreen(Engine::WindowEvent::Kind::PointerDown, at);
         SendScreen(Engine::WindowEvent::Kind::PointerUp, at);
     }
+    // A mouse click as short as a real one: press and release arrive in the same frame.
+    void ClickScreen(Engine::Vector2 at) {
+        for (auto kind : {Engine::WindowEvent::Kind::PointerDown, Engine::WindowEvent::Kind::PointerUp}) {
+            Engine::WindowEvent e{kind};
+            e.x = at.x;
+            e.y = at.y;
+            window.Inject(e);
+        }
+        pump.Step(Frame);
+    }
     // A press at `from`, `steps` moves a frame apart to `to`, and the release there.
     void SwipeScreen(Engine::Vector2 from, Engine::Vector2 to, int steps) {
         SendScreen(Engine::WindowEvent::Kind::PointerDown, from);
@@ -249,6 +259,12 @@ protected:
     // Closes the app as a player would (the running scene is left, the root and the SDK go),
     // then starts it again over the same data folder and waits for its table.
     void RestartApp() {
+        QuitApp();
+        StartApp();
+    }
+    // Ends the app as its process would end (the running scene, the root and the SDK go); the
+    // data folder stays for the next start.
+    void QuitApp() {
         LeaveRunningScene();
         if (Sdk) Sdk->WaitIdle();
         Quillfern::Core::ProjectContext::ResetStatic();
@@ -258,7 +274,6 @@ protected:
         Sdk.reset();
         Quillfern::Native::WrapperContext::Reset();
         Quillfern::Core::ProjectContext::SetHost(nullptr);
-        StartApp();
     }
     static constexpr const char* ClosedScene = "ClosedApp";
 
