@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace App {
@@ -91,9 +92,10 @@ struct Run {
     std::string errors;
 };
 
-Run RunGame(const std::string& arguments) {
-    const std::string command =
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " HD_APP_EXECUTABLE " " + arguments + " 2>&1";
+// `limits` are shell commands run before the game starts (ulimit, trap).
+Run RunGame(const std::string& arguments, const std::string& limits = "") {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy sh -c '" + limits +
+                                " exec \"$0\" \"$@\"' " + HD_APP_EXECUTABLE " " + arguments + " 2>&1";
     Run run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -142,6 +144,33 @@ TEST_F(AppRunTest, ADevelopmentSceneRunsInPlaceOfTheGame) {
         EXPECT_TRUE(std::filesystem::exists(shot));
         EXPECT_TRUE(std::filesystem::is_directory(_folder / "GameEditorData"));
     }
+}
+
+// Two data folders of one parent share nothing: every file a run makes lies in its own data folder.
+TEST_F(AppRunTest, EverythingARunWritesLiesInItsDataFolder) {
+    for (const char* data : {"one", "two"}) {
+        SCOPED_TRACE(data);
+        const auto run = RunGame("--frames 30 --services http://127.0.0.1:9 --data-dir " + (_folder / data).string());
+        EXPECT_EQ(run.status, 0) << run.errors;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+        const auto name = entry.path().filename().string();
+        EXPECT_TRUE(name == "one" || name == "two") << name << " was written beside the data folders";
+    }
+    // The packaged month packs are among what a run keeps: inside its data folder.
+    EXPECT_TRUE(std::filesystem::is_directory(_folder / "one" / "QuillfernData" / "resources" / "ops"));
+}
+
+// A data folder that takes no writes (here: every file is full at 0 bytes) is said once, on
+// standard error, and the game still plays its frames and quits normally.
+TEST_F(AppRunTest, AFullDataFolderIsSaidOnceAndTheGamePlaysOn) {
+    const auto run = RunGame("--frames 30 --services http://127.0.0.1:9 --data-dir " + _folder.string(),
+                             "trap \"\" XFSZ; ulimit -f 0;");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string notice = "does not take writes";
+    const auto first = run.errors.find(notice);
+    EXPECT_NE(first, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(notice, first + 1), std::string::npos) << run.errors;
 }
 
 TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
