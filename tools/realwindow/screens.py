@@ -42,6 +42,7 @@ def switch_on(shot, box):
 LABEL = (242, 237, 219)
 CARD_FACE = (255, 255, 255)
 BAR_BUTTON = (33, 92, 61)
+BAR_BUTTON_INACTIVE = (33, 66, 48)
 # The main menu: its new-game button (gold).
 NEW_GAME = (245, 194, 66)
 
@@ -89,9 +90,12 @@ def card_columns(shot):
 
 
 def bar_buttons(shot):
-    """The bottom bar's buttons, left to right."""
-    band = (0, int(shot.height * 0.8), shot.width, shot.height)
-    found = [b for b in buttons(shot, BAR_BUTTON, 8, 20, band) if b[3] - b[1] > 12]
+    """The bottom bar's buttons (Hint, Undo, Joker in the default bar; Undo is
+    dimmed while there is nothing to undo), left to right."""
+    band = (0, int(shot.height * 0.7), shot.width, shot.height)
+    found = []
+    for colour in (BAR_BUTTON, BAR_BUTTON_INACTIVE, GREEN_BUTTON):
+        found += [b for b in buttons(shot, colour, 6, 20, band) if b[2] - b[0] > shot.width // 6]
     return sorted(found, key=lambda b: b[0])
 
 
@@ -141,3 +145,24 @@ def stock_side(shot):
     if not areas:
         return None
     return "left" if driver.centre(areas[0])[0] < shot.width // 2 else "right"
+
+# The Me hub: its entries' icons and its page's back button (the "<" over a green square).
+HUB_ICON = (41, 115, 77)
+PAGE_BACK = (46, 125, 51)
+
+
+def tab(app, index):
+    """The point of tab `index` (0 Home, 1 Daily, 2 Me) of the bottom tab bar,
+    whose buttons share its width on a phone."""
+    width, height = app.size()
+    return width * (2 * index + 1) // 6, height - 40
+
+
+def hub_entries(shot):
+    """The Me hub's entry rows (by their icons), top to bottom."""
+    return sorted(buttons(shot, HUB_ICON, 14, 10), key=lambda b: b[1])
+
+
+def page_back_pixels(shot):
+    """How much of the hub page's back button shows in the top-left corner."""
+    return shot.count(driver.near(PAGE_BACK, 20), 0, 0, shot.width // 5, shot.height // 10)
