@@ -49,8 +49,8 @@ NEW_GAME = (245, 194, 66)
 
 def popup_buttons(shot):
     """The tutorial start popup's Play (green) and Skip (grey, under it), or None."""
-    greens = [b for b in buttons(shot, GREEN_BUTTON) if b[2] - b[0] > shot.width // 4]
-    greys = [b for b in buttons(shot, GREY_BUTTON, 10) if b[2] - b[0] > shot.width // 4]
+    greens = [b for b in buttons(shot, GREEN_BUTTON) if b[2] - b[0] > shot.width // 8]
+    greys = [b for b in buttons(shot, GREY_BUTTON, 10) if b[2] - b[0] > shot.width // 8]
     for g in greens:
         for s in greys:
             if s[1] > g[3] - 2 and abs(driver.centre(s)[0] - driver.centre(g)[0]) < 12:
@@ -105,7 +105,7 @@ def at_table(shot):
 
 def main_menu_new_game(shot):
     """The main menu's New Game button, or None."""
-    found = [b for b in buttons(shot, NEW_GAME, 8) if b[2] - b[0] > shot.width // 3]
+    found = [b for b in buttons(shot, NEW_GAME, 8) if b[2] - b[0] > shot.width // 6]
     return found[0] if found else None
 
 

@@ -12,7 +12,7 @@ class TableTest(harness.RealWindowTest):
         return app, screens.new_game(app, menu)
 
     def test_header_buttons_open_settings_and_the_card_look_and_lead_back_to_the_menu(self):
-        for device in ("phone-portrait",):
+        for device in ("phone-portrait", "tablet-landscape"):
             with self.subTest(device=device):
                 app, table = self.reach_table(device)
                 back, suit, gear = screens.header_buttons(table)
