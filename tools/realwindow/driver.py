@@ -190,6 +190,28 @@ class Shot:
                         found = [min(found[0], x), min(found[1], y), max(found[2], x + 1), max(found[3], y + 1)]
         return tuple(found) if found else None
 
+    def blobs(self, predicate, x0=0, y0=0, x1=None, y1=None, step=3, least=4):
+        """The connected areas of pixels a predicate accepts, sampled every
+        `step` pixels: (x0, y0, x1, y1) boxes of at least `least` samples,
+        the largest first."""
+        x1 = self.width if x1 is None else min(x1, self.width)
+        y1 = self.height if y1 is None else min(y1, self.height)
+        cols = range(max(int(x0), 0), int(x1), step)
+        rows = range(max(int(y0), 0), int(y1), step)
+        return _areas({(x, y) for y in rows for x in cols if predicate(self.pixel(x, y))}, step, least)
+
+    def changed_areas(self, other, step=3, tolerance=40, least=10):
+        """The connected areas where this shot differs from another, largest first."""
+        rows = range(0, min(self.height, other.height), step)
+        cols = range(0, min(self.width, other.width), step)
+        hit = set()
+        for y in rows:
+            for x in cols:
+                a, b = self.pixel(x, y), other.pixel(x, y)
+                if max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) > tolerance:
+                    hit.add((x, y))
+        return _areas(hit, step, least)
+
     def difference(self, other, x0=0, y0=0, x1=None, y1=None, tolerance=24):
         """How many pixels of a box differ from the same pixels of another shot."""
         if (other.width, other.height) != (self.width, self.height):
@@ -219,6 +241,31 @@ class Shot:
             out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
             out.write(chunk(b"IDAT", zlib.compress(raw, 6)))
             out.write(chunk(b"IEND", b""))
+
+
+def _areas(hit, step, least):
+    """Groups sampled points into connected areas: boxes, the largest first."""
+    found = []
+    while hit:
+        seed = hit.pop()
+        stack, members = [seed], [seed]
+        while stack:
+            x, y = stack.pop()
+            for n in ((x + step, y), (x - step, y), (x, y + step), (x, y - step)):
+                if n in hit:
+                    hit.remove(n)
+                    stack.append(n)
+                    members.append(n)
+        if len(members) >= least:
+            xs = [m[0] for m in members]
+            ys = [m[1] for m in members]
+            found.append((len(members), (min(xs), min(ys), max(xs) + 1, max(ys) + 1)))
+    found.sort(key=lambda f: -f[0])
+    return [box for _, box in found]
+
+
+def centre(box):
+    return ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
 
 
 def near(colour, tolerance=30):
@@ -254,6 +301,9 @@ class App:
         env = self.server.env(self._env)
         env.pop("SDL_VIDEODRIVER", None)  # a real window, whatever the test run sets
         env.setdefault("SDL_AUDIODRIVER", "dummy")
+        # The display's own libraries (D-Bus, the GL driver) keep allocations that LeakSanitizer
+        # reports at exit; the headless tests check the game's memory, these its screens.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS", ""), "detect_leaks=0"]))
         self.log_path = os.path.join(self.shots_dir, "app.log")
         self._log = open(self.log_path, "ab")
         self._process = subprocess.Popen([self.executable, "--data-dir", self.data_dir, *self.args], env=env,

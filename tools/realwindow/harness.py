@@ -2,6 +2,7 @@
 its own and the game started on it with a fresh data folder, and both are
 stopped when the test ends (also when it fails)."""
 
+import json
 import os
 import re
 import shutil
@@ -17,9 +18,14 @@ SHOTS = None
 # happens to run on the machine does not change what the tests see.
 OFFLINE = "http://127.0.0.1:9"
 
+# The native stand-in's settings for the tests: no interstitial fill, so that a
+# full-screen ad does not stand between the steps (the ads have tests of their own).
+NO_INTERSTITIALS = {"ads": {"interstitial_ready": False}}
+
 
 class RealWindowTest(unittest.TestCase):
-    def launch(self, device="phone-portrait", language="en", args=(), data_dir=None, tag=None, services=OFFLINE):
+    def launch(self, device="phone-portrait", language="en", args=(), data_dir=None, tag=None, services=OFFLINE,
+               native=NO_INTERSTITIALS):
         """Starts an X server and the game in it; returns the driver's App."""
         if APP is None:
             self.skipTest("run through run.py (it names the executable)")
@@ -35,5 +41,8 @@ class RealWindowTest(unittest.TestCase):
         app = driver.App(APP, server, shots, data_dir=data_dir,
                          args=["--device", device, "--language", language, "--services", services, *args])
         self.addCleanup(app.cleanup)
+        if native is not None and data_dir is None:
+            with open(os.path.join(app.data_dir, "native_sdk.json"), "w") as out:
+                json.dump(native, out)
         app.start()
         return app

@@ -2,14 +2,18 @@
 // settings pane that opens with the hub has the draw-mode row under its
 // switches, which slides the draw-mode panel in; a choice there is stored and
 // shown on the row when the panel slides back, and it is still there after the
-// window was closed and the app started again.
+// window was closed and the app started again; the panel's header stands in
+// the page header's place; the Daily tab leaves the hub.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/app/scenes/testing/table_app.h"
@@ -17,6 +21,7 @@
 #include "game/menus/tabbar/menu_tab_bar.h"
 #include "game/save/player_profile.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/standard/tab_bar.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -39,17 +44,43 @@ protected:
         return part && part->GetGameObject().ActiveInHierarchy() ? static_cast<Engine::UI::RectTransform*>(part)
                                                                  : nullptr;
     }
-    void OpenMeTab() {
-        ASSERT_NE(MainMenu(), nullptr);
-        for (const auto& tab : MainMenu()->GetGameObject().GetComponentsInChildren<Menus::MenuTabBarButton>()) {
-            if (tab->Type != Quillfern::UI::TabBarButtonType::Me || !tab->GetGameObject().ActiveInHierarchy()) continue;
-            TapUi(tab->RectTransform());
+    // Taps the tab of `type` of the tab bar on screen, then lets the screens change.
+    void TapTab(Quillfern::UI::TabBarButtonType type) {
+        for (const auto& tab : Engine::FindObjectsOfType<Quillfern::UI::TabBarButton>()) {
+            if (tab->Type != type || !tab->GetGameObject().ActiveInHierarchy()) continue;
+            TapUi(static_cast<Engine::UI::RectTransform&>(tab->GetTransform()));
             pump.StepFor(3.0);
             return;
         }
-        FAIL() << "no Me tab";
+        FAIL() << "no tab of type " << static_cast<int>(type);
+    }
+    void OpenMeTab() {
+        ASSERT_NE(MainMenu(), nullptr);
+        TapTab(Quillfern::UI::TabBarButtonType::Me);
+    }
+    // The object a tap at the middle of `rect` would reach first.
+    static Engine::GameObject* FirstHitAt(const Engine::UI::RectTransform& rect) {
+        const auto c = rect.GetWorldCorners();
+        Engine::UI::PointerEventData data;
+        data.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        auto* events = Engine::UI::EventSystem::Current();
+        const auto hits = events ? events->RaycastAll(data) : std::vector<Engine::UI::RaycastResult>{};
+        return hits.empty() ? nullptr : hits.front().gameObject.Get().get();
+    }
+    static bool IsUnder(const Engine::GameObject* object, const Engine::Component& root) {
+        for (const Engine::Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->Parent())
+            if (at == &root.GetTransform()) return true;
+        return false;
     }
 };
+
+TEST_F(MeHubTabletApp, TheDailyTabLeavesTheHubAndItsSettingsPane) {
+    StartAtMenuPastTheTutorial();
+    OpenMeTab();
+    ASSERT_NE(SettingsPane(), nullptr);
+    TapTab(Quillfern::UI::TabBarButtonType::DailyChallenge);
+    EXPECT_EQ(SettingsPane(), nullptr) << "the settings pane stayed on screen after the Daily tab";
+}
 
 TEST_F(MeHubTabletApp, TheSettingsPaneHasTheDrawModeRowWhichOpensItsPanelAndShowsTheChoice) {
     StartAtMenuPastTheTutorial();
@@ -77,6 +108,13 @@ TEST_F(MeHubTabletApp, TheSettingsPaneHasTheDrawModeRowWhichOpensItsPanelAndShow
         if (p->GetGameObject().ActiveInHierarchy()) panel = p.get();
     ASSERT_NE(panel, nullptr) << "the draw-mode row opens no panel";
     Shoot("MeHubDrawMode-tablet-landscape-en");
+    // One way back: the panel's own header lies over the page header and its back button.
+    for (const auto& pageBack : Engine::FindObjectsOfType<Engine::UI::Button>()) {
+        if (pageBack->GetGameObject().Name() != "ContentBackButton" || !pageBack->GetGameObject().ActiveInHierarchy())
+            continue;
+        EXPECT_TRUE(IsUnder(FirstHitAt(static_cast<Engine::UI::RectTransform&>(pageBack->GetTransform())), *panel))
+            << "the page's back button shows beside the panel's own";
+    }
     auto* draw3 = ActivePart(*panel, "Draw3Button");
     ASSERT_NE(draw3, nullptr);
     TapUi(*draw3);

@@ -1,12 +1,15 @@
 #include "game/menus/me_hub/me_hub_entries.h"
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/anim/tween.h"
 #include "engine/core/handle.h"
 #include "game/me/tab_bar_buttons.h"
 #include "game/menus/main/menu_scene_port.h"
 #include "game/menus/settings/settings_sub_window.h"
+#include "game/menus/tabbar/tab_bar_button_click.h"
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "sdk/core/project_context.h"
@@ -277,8 +280,16 @@ void MeWindowAppStateSender::OnTabBarClick(Quillfern::UI::TabBarButtonType type)
     auto* top = _manager ? dynamic_cast<Quillfern::UI::MeWindowController*>(_manager->GetTop()) : nullptr;
     if (!top) return;
     if (_factory) _factory->Unsubscrube();
-    // Me again does nothing; the main tab leaves for the main menu's host.
-    if (type == Quillfern::UI::TabBarButtonType::Main) MenuHosts::GoTo(*_manager, nullptr);
+    // Me again does nothing; another tab hides the hub (with the panel open in it) and opens its
+    // screen behind the white fade.
+    // The click lives for this call only: the hub is hidden within it.
+    TabBarButtonClick click(
+        Quillfern::UI::TabBarButtonType::Me,
+        [top](bool beforePopup, bool playAnimation, std::function<void()> then) {
+            top->Hide(beforePopup, playAnimation, std::move(then));
+        },
+        [] {}, MeScreenId);
+    click.Execute(type, _manager, ProjectContext::GetInstance<IMenuScene>(), _services);
 }
 
 void MeWindowAppStateSender::OnClickSound() {

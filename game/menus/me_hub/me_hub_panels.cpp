@@ -1,5 +1,7 @@
 #include "game/menus/me_hub/me_hub_panels.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/template_parts.h"
@@ -34,6 +36,27 @@ Quillfern::UI::WindowsManager* ManagerOf(const Engine::Component& panel) {
 bool OnTablet(const Engine::Component& panel) {
     auto* manager = ManagerOf(panel);
     return manager && manager->IsTablet();
+}
+// The edges of the hub's page ("ContentArea", with the page's title and back button) as offsets
+// from `rect`'s parent, in the parent's units: left, right and top; none outside a hub.
+struct PageOffsets {
+    float left = 0, right = 0, top = 0;
+};
+PageOffsets PageAround(const Engine::UI::RectTransform& rect) {
+    auto* parent = dynamic_cast<const Engine::UI::RectTransform*>(rect.Parent());
+    if (!parent) return {};
+    for (const Engine::Transform* at = parent->Parent(); at; at = at->Parent()) {
+        if (at->GetGameObject().Name() != "ContentArea") continue;
+        auto* page = dynamic_cast<const Engine::UI::RectTransform*>(at);
+        const auto own = parent->GetWorldCorners();
+        const float worldWidth = own[2].x - own[0].x, worldHeight = own[1].y - own[0].y;
+        if (!page || worldWidth <= 0 || worldHeight <= 0) return {};
+        const float kx = parent->Size().x / worldWidth, ky = parent->Size().y / worldHeight;
+        const auto outer = page->GetWorldCorners();
+        return {std::min(0.0f, (outer[0].x - own[0].x) * kx), std::max(0.0f, (outer[2].x - own[2].x) * kx),
+                std::max(0.0f, (outer[1].y - own[1].y) * ky)};
+    }
+    return {};
 }
 }  // namespace
 
@@ -178,10 +201,12 @@ void MeNestedPanel::Show() {
 
 Engine::Anim::Sequence MeNestedPanel::Slide(float from, float to) {
     // The panel's anchors move between hidden (x 1 to 2) and shown (x 0 to 1) while the shadow fades;
-    // it covers the panel below exactly.
+    // it covers the panel below and the whole page around it with the page's header, so that its own
+    // header with its back button stands in the page header's place instead of under it.
     auto& rect = static_cast<Engine::UI::RectTransform&>(GetTransform());
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
+    const PageOffsets page = PageAround(rect);
+    rect.SetOffsetMin({page.left, 0});
+    rect.SetOffsetMax({page.right, page.top});
     auto* shadow = _backgroundShadow;
     auto sequence = Engine::Anim::Sequence::Create();
     sequence.SetLink(GetGameObject());

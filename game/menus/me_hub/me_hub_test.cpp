@@ -202,13 +202,17 @@ TEST(MeHubTest, TheBackKeyClosesOnlyTheNestedPanelAndThenServesTheHubAgain) {
     auto* nested = Engine::FindPartObject(*panel, "SuitsModePanel(Clone)");
     ASSERT_NE(nested, nullptr);
     ASSERT_TRUE(nested->ActiveSelf());
-    // Slid in, it covers the settings panel exactly.
+    // Slid in, it covers the settings panel and the page around it up to the page's top, so that its
+    // own header stands where the page's header with its back button was.
     const auto shown = static_cast<Engine::UI::RectTransform&>(nested->GetTransform()).GetWorldCorners();
     const auto below = static_cast<Engine::UI::RectTransform&>(panel->GetTransform()).GetWorldCorners();
-    for (const int corner : {0, 2}) {
-        EXPECT_NEAR(shown[corner].x, below[corner].x, 0.5f);
-        EXPECT_NEAR(shown[corner].y, below[corner].y, 0.5f);
-    }
+    auto* pageObject = Engine::FindPartObject(*screen.window->View(), "ContentArea");
+    ASSERT_NE(pageObject, nullptr);
+    const auto page = static_cast<Engine::UI::RectTransform&>(pageObject->GetTransform()).GetWorldCorners();
+    EXPECT_NEAR(shown[0].x, page[0].x, 0.5f);
+    EXPECT_NEAR(shown[2].x, page[2].x, 0.5f);
+    EXPECT_NEAR(shown[2].y, page[2].y, 0.5f);
+    EXPECT_NEAR(shown[0].y, below[0].y, 0.5f);
     screen.manager->BackKey();
     screen.RunFor(0.5f);
     EXPECT_FALSE(nested->ActiveSelf());

@@ -1,0 +1,33 @@
+"""The menus in a real window: the Me hub's settings page leaves with the Daily
+tab, and its draw-mode page shows one way back."""
+
+import driver
+import harness
+import screens
+
+
+class MeHubTest(harness.RealWindowTest):
+    def test_draw_mode_page_has_one_back_control_and_the_daily_tab_leaves_settings(self):
+        app = self.launch()
+        screens.past_the_tutorial(app)
+        app.click(*screens.tab(app, 2))
+        hub = app.wait_for("me-hub", lambda s: len(screens.hub_entries(s)) >= 3)
+        hub = app.wait_still("me-hub-settled")
+        app.click(*driver.centre(screens.hub_entries(hub)[1]))  # How to play, then Settings
+        page = app.wait_for("settings-page", lambda s: len(screens.switch_boxes(s)) >= 3)
+        page = app.wait_still("settings-page-settled")
+        self.assertGreater(screens.page_back_pixels(page), 100, "the settings page shows its back button")
+        # The draw-mode row follows the last switch, one row further down.
+        last, before = screens.switch_boxes(page)[-1], screens.switch_boxes(page)[-2]
+        row_y = driver.centre(last)[1] + (driver.centre(last)[1] - driver.centre(before)[1])
+        app.click(page.width // 3, row_y)
+        draw = app.wait_for("draw-mode-page", lambda s: not screens.switch_boxes(s))
+        draw = app.wait_still("draw-mode-page-settled")
+        self.assertLess(screens.page_back_pixels(draw), 20, "the page's back button shows beside the panel's own")
+        app.key("Escape")  # the back key closes the draw-mode page only
+        app.wait_for("settings-page-again", lambda s: len(screens.switch_boxes(s)) >= 3)
+        app.wait_still("settings-page-again-settled")
+        app.click(*screens.tab(app, 1))
+        app.wait_for("daily-from-settings", lambda s: not screens.switch_boxes(s) and screens.page_back_pixels(s) < 20)
+        app.wait_still("daily-settled")
+        self.assertFalse(screens.switch_boxes(app.grab()), "the settings page stayed on screen")
