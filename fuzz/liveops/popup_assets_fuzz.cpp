@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/liveops/ui/popups/live_ops_finish_popup_items.h"
-#include "sdk/liveops/ui/popups/live_ops_reward_pages.h"
-#include "sdk/liveops/ui/popups/live_ops_tutorial_pages.h"
+#include "sdk/liveops/core/event_parts/live_ops_popup_assets.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "game/rules/model/stats_controller.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using Harrowdeck::Scripts::Klondike::Statistics::StatsModel;
-    const auto stats = StatsModel::FromLegacyJson(std::string(reinterpret_cast<const char*>(data), size));
-    if (stats) (void)stats->ToString();
+    namespace Statistics = Harrowdeck::Scripts::Klondike::Statistics;
+    const auto stats = Statistics::FromLegacyJson(std::string(reinterpret_cast<const char*>(data), size));
+    if (stats) (void)Statistics::ToString(*stats);
     return 0;
 }

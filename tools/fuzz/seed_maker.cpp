@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "devserver/lib/vexa_service.h"
+#include "engine/render/texture.h"
 #include "fuzz/persistence/fuzz_records.h"
 #include "game/rules/deals/card_data_model.h"
 #include "game/save/serializer_wrapper.h"
@@ -22,12 +23,15 @@
 #include "sdk/awards/formats/containers/awards_system_serializer.h"
 #include "sdk/awards/formats/containers/testing/awards_samples.h"
 #include "sdk/core/pvr/pvr_image.h"
+#include "sdk/dailychallenge/records/daily_challenge_serializer.h"
 #include "sdk/events/core/master_config/events_core_serializer.h"
 #include "sdk/native/rateus/rate_us_data.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/net/vexa/vexa_facade.h"
 #include "sdk/persistence/crypto/base64.h"
 #include "sdk/persistence/crypto/crypto_provider_base.h"
+#include "sdk/services/localization/fonts/font_bundle.h"
+#include "sdk/services/localization/localization_data.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/data/tournaments_serializer_facade.h"
 
@@ -272,6 +276,75 @@ void AwardsSeeds(Corpora& c) {
     add("sync_blob", DataModels::AwardsSyncData{}, Testing::SampleSync());
 }
 
+// The daily challenge's containers (the records its module keeps and the
+// content service's answer), a month pack with the assets the pack reader
+// asks for, and an award picture bundle with a PNG in it.
+void DailyChallengeSeeds(Corpora& c) {
+    using namespace Quillfern::DailyChallenge;
+    auto add = [&c](const std::string& target, const auto& record) {
+        std::vector<std::uint8_t> bytes;
+        Quillfern::Serializer::SerializerError error;
+        if (DailyChallengeSerializer::TrySerialize(record, bytes, error)) c.Seed(target, bytes);
+    };
+    DailyChallengeBackendResponseModel answer;
+    answer.Content.push_back({1709251200, 7, 42, 1700000000});
+    answer.Files.push_back({7, "packs/7.qfr", 0xCAFEBABE, 1700000001});
+    answer.Cdn.push_back("http://127.0.0.1:1/dc/");
+    answer.IsRepeatable = true;
+    add("dc_content_answer_read_fuzz", answer);
+    add("dc_content_answer_read_fuzz", DailyChallengeBackendResponseModel{});
+    add("dc_stored_answer_read_fuzz", DailyChallengeBackendDataModel{answer, 1710001234, "etag-1"});
+    add("dc_stored_answer_read_fuzz", DailyChallengeBackendDataModel{DailyChallengeBackendResponseModel{}, 0, ""});
+
+    DailyChallengeModuleDataModel module;
+    module.InstallDate = 1710000000;
+    module.FirstMonthDate = 1706745600;
+    module.IsTutorialShown = true;
+    Quillfern::Serializer::Array<float> days(29, 0.0F);
+    days[2] = 0.5F;
+    days[3] = 1.0F;
+    module.Months[1706745600] = {1706745600, true, false, days};
+    add("dc_module_data_read_fuzz", module);
+    add("dc_module_data_read_fuzz", DailyChallengeModuleDataModel{});
+
+    DailyChallengeCacheManagerDataModel cache;
+    cache.CachedFiles[7] = {7, "packs/7.qfr", 1, 2};
+    cache.CachedContent[1709251200] = {1709251200, 7, 42, 3};
+    cache.CachedContentToUpdate[1709251200] = {1709251200, 8, 42, 4};
+    add("dc_cache_record_read_fuzz", cache);
+    add("dc_cache_record_read_fuzz", DailyChallengeCacheManagerDataModel{});
+
+    using namespace Quillfern::QFR;
+    QfrPackageWriter pack;
+    pack.AddResource("level_3_7", Bytes(48, 3));
+    pack.AddResource("levels", Bytes{'3', '_', '7', '\n'});
+    pack.AddCategory("levels", 1);
+    for (auto type : {QFRDataType::TYPE_UNCOMPRESSED, QFRDataType::TYPE_COMPRESSED}) {
+        if (auto bytes = pack.Build(type)) c.Seed("dc_pack_read_fuzz", bytes.Value());
+    }
+
+    auto picture = Engine::Texture::Create(4, 4);
+    picture->Fill({236, 178, 38, 255});
+    QfrPackageWriter bundle;
+    bundle.AddResource("thumbnail", picture->EncodePng());
+    bundle.AddResource("full_screen", picture->EncodePng());
+    if (auto bytes = bundle.Build(QFRDataType::TYPE_UNCOMPRESSED)) c.Seed("award_art_bundle_fuzz", bytes.Value());
+    c.Token("award_art_bundle_fuzz", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+}
+
+// The localization readers' binary inputs, behind their reader's digit: a
+// language file's container and a font bundle with one font file.
+void LocalizationSeeds(Corpora& c) {
+    using namespace Quillfern::Localization;
+    LocalizationData language;
+    language.LocalizationList = std::vector<LocalizationItem>{{"play", "Play"}, {"win", "You won {0} coins"}};
+    c.Seed("localization_readers_fuzz", Concat({{'1'}, LocalizationDataSerializerFacade::Serialize(language)}));
+    const std::string fonts =
+        R"({"Fonts":[{"Style":"BodyDefault","Font":"face.ttf","Face":0,"FontSize":34,"LineSpace":0,"CharSpace":0}]})";
+    c.Seed("localization_readers_fuzz",
+           Concat({{'6'}, FontBundle::Build("cjk", fonts, {{"face.ttf", Bytes(64, 0x5A)}})}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -290,6 +363,8 @@ int main(int argc, char** argv) {
     AwardsSeeds(corpora);
     TournamentsSeeds(corpora);
     OtherSeeds(corpora);
+    DailyChallengeSeeds(corpora);
+    LocalizationSeeds(corpora);
     std::printf("hd_fuzz_seed_maker: %zu seeds in %s\n", corpora.Count(), argv[1]);
     return 0;
 }

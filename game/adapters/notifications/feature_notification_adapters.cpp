@@ -3,11 +3,17 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
 #include "game/adapters/notifications/local_notifications_priorities.h"
+#include "sdk/core/extensions/date_time_ext.h"
 #include "sdk/core/project_context.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
 #include "sdk/events/core/public_api/events_public_api_events.h"
 
 namespace Harrowdeck::Adapters::Notifications {
+
+Engine::DateTime EventReminderClockTime(std::uint32_t timeUnixSec) {
+    return Engine::DateTime::SpecifyKind(Quillfern::Extensions::SystemDateTimeUnixExt::FromUnixTimestamp(timeUnixSec),
+                                         Engine::DateTimeKind::Local);
+}
 
 namespace {
 
@@ -56,12 +62,9 @@ void HarrowdeckEventsCoreNotificationAdapter::RequestNotifications() {
     const auto reminders = events->GetNotifications();
     if (!reminders) return;
     for (const auto& entry : *reminders) {
-        // The framework's times are instants: the device shows reminders at local wall-clock times.
-        const auto at =
-            Engine::DateTime::FromUnixMilliseconds(static_cast<std::int64_t>(entry.TimeUnixSec) * 1000).ToLocalTime();
-        Schedule(*_facade,
-                 factory->CreateNotificationParameters(entry.NotificationId, entry.Title, entry.Text, at,
-                                                       LocalNotificationsPriorities::OfEventType(entry.EventType)));
+        Schedule(*_facade, factory->CreateNotificationParameters(
+                               entry.NotificationId, entry.Title, entry.Text, EventReminderClockTime(entry.TimeUnixSec),
+                               LocalNotificationsPriorities::OfEventType(entry.EventType)));
     }
 }
 

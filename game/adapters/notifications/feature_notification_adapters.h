@@ -16,6 +16,12 @@
 
 namespace Harrowdeck::Adapters::Notifications {
 
+// The local clock time of a live-event reminder. The events write a reminder's
+// local clock time as the unix seconds of that clock value taken as UTC (no
+// zone conversion), so this is the same clock value again, of local kind; it is
+// not an instant to be moved into the device's zone.
+[[nodiscard]] Engine::DateTime EventReminderClockTime(std::uint32_t timeUnixSec);
+
 // What the daily challenge's notification adapter schedules its reminders with.
 [[nodiscard]] DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter::Schedule ScheduleThrough(
     std::shared_ptr<INotificationsScheduleFacade> facade);

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/testing/scoped_time_zone.h"
 #include "game/adapters/notifications/android_notification_adapter.h"
 #include "game/adapters/notifications/application_focus_listener_notification_adapter.h"
 #include "game/adapters/notifications/feature_notification_adapters.h"
@@ -16,6 +17,7 @@
 #include "game/adapters/notifications/local_notifications_priorities.h"
 #include "game/adapters/notifications/test_notify.h"
 #include "nativesdk/notification_tray.h"
+#include "sdk/core/extensions/date_time_ext.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/native/utils/quill_utils.h"
 
@@ -189,6 +191,25 @@ TEST_F(NotificationsTest, TheDebugRefreshPostsTenTestRemindersAndTheMockAdapterP
                  std::make_shared<NotificationParametersFactory>(nullptr, NotificationConfig{}), {});
     notify->Refresh();
     EXPECT_TRUE(Posted().empty());
+}
+
+// The events hand a reminder's local clock time over as the unix seconds of that clock value; in every zone
+// the device is asked for that same clock time, and "one hour from now" stays ahead of now.
+TEST(EventReminderClockTimeTest, TheEventsClockTimeComesBackUnchangedInEveryZone) {
+    using Engine::DateTime;
+    using Engine::DateTimeKind;
+    using Quillfern::Extensions::SystemDateTimeUnixExt;
+    for (const char* zone : {"UTC0", "EET-2", "PST8", "IST-5:30", "NZST-12NZDT,M9.5.0,M4.1.0/3"}) {
+        SCOPED_TRACE(zone);
+        Engine::Testing::ScopedTimeZone scoped(zone);
+        const DateTime now(2027, 3, 4, 16, 58, 30, 0, DateTimeKind::Local);
+        const DateTime reminder(2027, 3, 4, 17, 58, 0, 0, DateTimeKind::Local);
+        const DateTime shown = EventReminderClockTime(SystemDateTimeUnixExt::ToUnixTimestamp(reminder));
+        EXPECT_EQ(shown.ToInvariantString(), "03/04/2027 17:58:00");
+        EXPECT_EQ(shown.Kind(), DateTimeKind::Local);
+        EXPECT_GT(shown, now);
+        EXPECT_EQ(shown.ToUniversalTime(), reminder.ToUniversalTime()) << "the same instant on the device";
+    }
 }
 
 TEST(LocalNotificationsPrioritiesTest, EventTypesTakeTheirFeaturesPriority) {

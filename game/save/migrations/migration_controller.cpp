@@ -179,9 +179,10 @@ std::vector<std::int32_t> MigrationControllerAndroid::ParseImpressions(const std
         std::int32_t value = 0;
         const char* b = part.data();
         const char* e = b + part.size();
+        // One sign at most: from_chars reads a minus, so a plus is stepped over only before a digit.
         if (b != e && *b == '+') ++b;
         const auto [ptr, ec] = std::from_chars(b, e, value);
-        if (part.empty() || ec != std::errc() || ptr != e) {
+        if (part.empty() || ec != std::errc() || ptr != e || (b != part.data() && *b == '-')) {
             ok = false;
             break;
         }
@@ -199,25 +200,29 @@ std::string MigrationControllerAndroid::DailySaveKeyForTicks(std::int64_t ticks)
 }
 
 // Before 1: draw and score modes kept as text; the 1.5.2 saved game.
-// Every step below changes only values that are stored, and none touches a
-// value whose today's form the player already has (the profile's records
-// that had their files at the start, a value stored under the step's target
-// key): when
-// the record of completed steps is lost, the steps run again over a
-// player's current data and must leave it as it is.
+// Every step below converts only values that are stored, writes its default
+// only where no value is stored, and touches no value whose today's form
+// the player already has (the profile's records that had their files at the
+// start, a value stored under the step's target key): when the record of
+// completed steps is lost, the steps run again over a player's current data
+// and must leave it as it is. A fresh install thus gets every default the
+// steps name.
 void MigrationControllerAndroid::MigrateFrom152To240() {
     auto& dp = DataProvider;
     // The settings record holds today's modes; the texts are older than it.
-    if (!_settingsAtStart) {
-        for (const char* key : {"draw_mode", "draw_mode_relaunch"}) {
-            if (!dp.HasKey(key)) continue;
-            dp.SetValue(key, static_cast<DrawMode>(ModeFromText(dp.GetValue<std::string>(key, ""))));
+    // A missing draw mode gets its default. A missing scoring mode stays
+    // missing: the profile's migration gives new-loop players HighScore when
+    // none is stored, which a stored Standard would override.
+    const auto migrateMode = [&](const char* key, auto defaultMode, bool writeDefault) {
+        if (_settingsAtStart) return;
+        if (!dp.HasKey(key)) {
+            if (writeDefault) dp.SetValue(key, defaultMode);
+        } else {
+            dp.SetValue(key, static_cast<decltype(defaultMode)>(ModeFromText(dp.GetValue<std::string>(key, ""))));
         }
-        for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) {
-            if (!dp.HasKey(key)) continue;
-            dp.SetValue(key, static_cast<ETypeScore>(ModeFromText(dp.GetValue<std::string>(key, ""))));
-        }
-    }
+    };
+    for (const char* key : {"draw_mode", "draw_mode_relaunch"}) migrateMode(key, DrawMode::Draw1, true);
+    for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) migrateMode(key, ETypeScore::Standard, false);
     if (!dp.HasKey(SaveKey_v1_5_2)) return;
     const auto old = dp.LegacyStore().TryGetValue<GameSave_v1_5_2>(SaveKey_v1_5_2);
     if (!old) return;
@@ -250,17 +255,11 @@ void MigrationControllerAndroid::MigrateFrom241To250() {
     const std::string background = K(DataKeys::BACKGROUND_STYLE);
     const std::string faces = K(DataKeys::CARD_FACES_STYLE);
     const std::string backs = K(DataKeys::CARD_BACK_STYLE);
-    if (dp.HasKey(background)) {
-        dp.SetValue(background, BackgroundStyle_v2_4_1Extension::ConvertToV250(
-                                    dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
-    }
-    if (dp.HasKey(faces)) {
-        dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(faces, CardStyle_v2_4_1::Default)));
-    }
-    if (dp.HasKey(backs)) {
-        dp.SetValue(backs,
-                    CardBackStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
-    }
+    // A missing value converts from its default: background 10, card face 10, card back 170.
+    dp.SetValue(background,
+                BackgroundStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
+    dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(faces, CardStyle_v2_4_1::Default)));
+    dp.SetValue(backs, CardBackStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
 }
 
 // Before 3: draw-one high score; start event of the saved random game.
@@ -294,7 +293,10 @@ void MigrationControllerAndroid::MigrateHighScore270() {
 // Before 5: all-time high score.
 void MigrationControllerAndroid::MigrateFrom290To2100() {
     auto& dp = DataProvider;
-    if (!dp.HasKey("highscoreDraw1") && !dp.HasKey("highscoreDraw3") && !dp.HasKey("highscore")) return;
+    if (!dp.HasKey("highscoreDraw1") && !dp.HasKey("highscoreDraw3") && !dp.HasKey("highscore")) {
+        if (!dp.HasKey("highscoreAllTime")) dp.SetValue<std::int32_t>("highscoreAllTime", 0);
+        return;
+    }
     const std::int32_t best =
         std::max({dp.GetValue<std::int32_t>("highscoreDraw1", 0), dp.GetValue<std::int32_t>("highscoreDraw3", 0),
                   dp.GetValue<std::int32_t>("highscore", 0), dp.GetValue<std::int32_t>("highscoreAllTime", 0)});
@@ -310,7 +312,7 @@ void MigrationControllerAndroid::MigrateFrom210To211() {
     auto& dp = DataProvider;
     const std::string last = K(DataKeys::CURRENT_DRAW_MODE);
     const std::string mode = K(DataKeys::DRAW_MODE);
-    if (_settingsAtStart || !dp.HasKey(mode) || dp.HasKey(last)) return;
+    if (_settingsAtStart || dp.HasKey(last)) return;
     dp.SetValue(last, dp.GetValue(mode, DrawMode::Draw1));
 }
 

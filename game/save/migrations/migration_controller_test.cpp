@@ -81,17 +81,32 @@ const std::vector<std::string> AllSteps = {
     MigrationControllerAndroid::Before4, MigrationControllerAndroid::Before5, MigrationControllerAndroid::Before6,
     MigrationControllerAndroid::Before7, MigrationControllerAndroid::Post1,   MigrationControllerAndroid::Post2};
 
-// The steps convert only what older versions stored: on empty data they
-// write no older value (every reader has the same default).
-TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesNoOlderValue) {
+// On empty data every step writes the defaults it names, and nothing else.
+TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesTheDefaultsTheStepsName) {
     StartTwiceChangesNothingTheSecondTime();
     EXPECT_EQ(CompletedKeys(), AllSteps);
-    for (const char* key : {"draw_mode", "draw_mode_relaunch", "scoring_mode", "scoring_mode_relaunch",
-                            "background_style", "card_faces_style", "card_back_style", "last_started_draw_mode"}) {
+    for (const char* key : {"draw_mode", "draw_mode_relaunch", "last_started_draw_mode"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(prefs.Has(key));
+        EXPECT_EQ(Get(key, Core::DrawMode::Draw3), Core::DrawMode::Draw1);
+    }
+    // No scoring mode is stored: the profile's own default (by the new-loop group) applies.
+    for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(prefs.Has(key));
     }
-    for (const char* key : {"highscoreAllTime", "highscoreDraw1", "highscore_score_save"}) {
+    for (const char* key : {"background_style", "card_faces_style", "card_back_style"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(prefs.Has(key));
+    }
+    using Core::Data::BackgroundStyle, Core::Data::CardStyle, Core::Data::CardBackStyle;
+    EXPECT_EQ(static_cast<int>(Get("background_style", BackgroundStyle{})), 10);
+    EXPECT_EQ(static_cast<int>(Get("card_faces_style", CardStyle{})), 10);
+    EXPECT_EQ(static_cast<int>(Get("card_back_style", CardBackStyle{})), 170);
+    EXPECT_TRUE(files.IsExists("/save/highscoreAllTime"));
+    EXPECT_EQ(Get<std::int32_t>("highscoreAllTime", -1), 0);
+    // The draw-one score is folded into the all-time one and removed; no started game has a score.
+    for (const char* key : {"highscoreDraw1", "highscore_score_save"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(files.IsExists(std::string("/save/") + key));
     }
@@ -101,11 +116,11 @@ TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesNoOlderValue) {
     EXPECT_TRUE(files.IsExists("/save/player_settings"));
     EXPECT_TRUE(files.IsExists("/save/legacy_data_keys"));
     EXPECT_TRUE(host.Events.empty());
-    // No style key was written, so a new player has changed no style.
+    // The profile's record takes the styles the steps wrote.
     const auto customization = Get("customization_data", Core::Data::PlayerCustomizationData{});
-    EXPECT_FALSE(customization.CardStyleChanged);
-    EXPECT_FALSE(customization.CardBackStyleChanged);
-    EXPECT_FALSE(customization.BackgroundStyleChanged);
+    EXPECT_EQ(customization.CardStyle, 10);
+    EXPECT_EQ(customization.CardBackStyle, 170);
+    EXPECT_EQ(customization.BackgroundStyle, 10);
 }
 
 TEST_F(MigrationTest, OldOneBooleanFlagsAreAdoptedAndTheirStepsSkipped) {
@@ -292,9 +307,10 @@ TEST_F(MigrationTest, RateCountersComeFromTheOpenedWinScreens) {
         std::int32_t lastShowSuccess;
         std::int32_t impressionIndex;
     };
+    // A remote list that does not parse ("5,2x", a double sign in "+-5,30") leaves the settings' list.
     const Case cases[] = {
-        {0, "", 0, 0},   {1, "", 1, 0},       {10, "", 1, 1},      {11, "", 11, 1},
-        {20, "", 11, 2}, {25, "3,30", 21, 1}, {20, "5,2x", 11, 2}, {20, "40, 1", 11, 1},
+        {0, "", 0, 0},       {1, "", 1, 0},       {10, "", 1, 1},       {11, "", 11, 1},      {20, "", 11, 2},
+        {25, "3,30", 21, 1}, {20, "5,2x", 11, 2}, {20, "40, 1", 11, 1}, {20, "+5,30", 11, 1}, {20, "+-5,30", 11, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);

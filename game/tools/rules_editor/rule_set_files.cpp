@@ -47,8 +47,21 @@ fs::path RuleSetFiles::PathOf(const std::string& name) const {
     return _folder / (name + RulesExtension);
 }
 
+bool RuleSetFiles::IsPlainName(std::string_view name) {
+    // The separator and the NUL that would end the name early.
+    constexpr std::string_view Refused("/\0", 2);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(Refused) == std::string_view::npos;
+}
+
+namespace {
+std::string NotPlain(const std::string& name) {
+    return "\"" + name + "\": not a plain file name";
+}
+}  // namespace
+
 Result<std::optional<Setup>> RuleSetFiles::Read(const std::string& name) const {
     using Out = Result<std::optional<Setup>>;
+    if (!IsPlainName(name)) return Out::Fail(NotPlain(name));
     const auto path = PathOf(name);
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return Out(std::optional<Setup>());
@@ -62,6 +75,7 @@ Result<std::optional<Setup>> RuleSetFiles::Read(const std::string& name) const {
 }
 
 Result<void> RuleSetFiles::Write(const std::string& name, const Setup& data) const {
+    if (!IsPlainName(name)) return Result<void>::Fail(NotPlain(name));
     const auto path = PathOf(name);
     auto temporary = path;
     temporary += ".tmp";

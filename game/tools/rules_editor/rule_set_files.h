@@ -41,9 +41,14 @@ public:
 
     [[nodiscard]] const std::filesystem::path& PrePath() const { return _folder; }
     [[nodiscard]] std::filesystem::path PathOf(const std::string& name) const;
+    // A name the folder's files may have: not empty, not "." or "..", and
+    // without a path separator or NUL, so that it names a file in the folder
+    // and nowhere else. Read, Write and Open refuse any other name.
+    [[nodiscard]] static bool IsPlainName(std::string_view name);
 
     // The rule set saved under `name`: none when there is no such file; an
-    // error naming the file when it cannot be read or is not a rule set.
+    // error naming the file when it cannot be read or is not a rule set, and
+    // one naming `name` when it is not a plain name.
     [[nodiscard]] Quillfern::Core::Result<std::optional<Core::HarrowdeckGameSetupData>> Read(
         const std::string& name) const;
     // Writes the whole file (through a temporary file, so a failed write

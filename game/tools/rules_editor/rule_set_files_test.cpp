@@ -18,7 +18,7 @@ std::string Packaged(const std::string& name) {
 }
 
 struct Files : ::testing::Test {
-    ~Files() override { fs::remove_all(folder); }
+    ~Files() override { fs::remove_all(folder.parent_path()); }
     void Put(const std::string& file, const std::string& text) const {
         std::ofstream(folder / file, std::ios::binary) << text;
     }
@@ -61,6 +61,34 @@ TEST_F(Files, ABadFileIsAnErrorNamingItAndDoesNotFallBack) {
     auto bad = ReadRuleSet("[1,2]", "broken asset");
     ASSERT_FALSE(bad.Ok());
     EXPECT_EQ(bad.ErrorMessage().rfind("broken asset: not a rule set", 0), 0u) << bad.ErrorMessage();
+}
+
+TEST_F(Files, NamesThatAreNotPlainFileNamesAreRefusedAndTouchNothingOutsideTheFolder) {
+    const fs::path outside = folder.parent_path();
+    std::ofstream(outside / "secret.json", std::ios::binary) << Packaged("klondike");
+    const std::string absolute = (outside / "absolute").string();
+    for (const std::string name :
+         {std::string("../escape"), std::string("../../outside/escape"), absolute, std::string("sub/name"),
+          std::string(".."), std::string("."), std::string(), std::string("../secret"), std::string("a\0b", 3)}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(RuleSetFiles::IsPlainName(name));
+        const auto written = files.Write(name, NewRuleSet());
+        ASSERT_FALSE(written.Ok());
+        EXPECT_EQ(written.ErrorMessage(), "\"" + name + "\": not a plain file name");
+        const auto read = files.Open(name, builtIns);
+        ASSERT_FALSE(read.Ok());
+        EXPECT_EQ(read.ErrorMessage(), "\"" + name + "\": not a plain file name");
+    }
+    EXPECT_FALSE(fs::exists(outside / "escape.json"));
+    EXPECT_FALSE(fs::exists(outside / "absolute.json"));
+    EXPECT_FALSE(fs::exists(outside.parent_path() / "outside"));
+    // Plain names, dots and spaces included, stay usable.
+    for (const char* name : {"my rules", "klondike.v2", "..hidden", "a..b"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(RuleSetFiles::IsPlainName(name));
+        ASSERT_TRUE(files.Write(name, NewRuleSet()).Ok());
+        EXPECT_TRUE(fs::is_regular_file(folder / (std::string(name) + ".json")));
+    }
 }
 
 TEST_F(Files, TheListHoldsFilesWithoutExtensionThenBuiltInsNotListed) {

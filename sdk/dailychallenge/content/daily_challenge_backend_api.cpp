@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/net/http_headers.h"
 #include "engine/platform/app_paths.h"
 #include "engine/platform/screen.h"
 #include "sdk/core/q_time.h"
@@ -23,6 +22,7 @@
 #include "sdk/dailychallenge/records/daily_challenge_serializer.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/config/i_quill_ab_controller.h"
+#include "sdk/net/http/response_headers.h"
 #include "sdk/persistence/type_name.h"
 
 namespace Quillfern::DailyChallenge {
@@ -35,10 +35,7 @@ using Network::QNetworkRequestModel;
 using Network::QNetworkRequestSucceedResult;
 
 const std::string* FindHeader(const QNetworkRequestSucceedResult& result, std::string_view name) {
-    for (const auto& [key, value] : result.ResponseHeaders) {
-        if (Engine::EqualsIgnoreCase(key, name)) return &value;
-    }
-    return nullptr;
+    return Quillfern::Backend::FindHeader(result.ResponseHeaders, name);
 }
 
 // The device's memory in megabytes.

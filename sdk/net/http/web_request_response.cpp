@@ -1,5 +1,7 @@
 #include "sdk/net/http/web_request_response.h"
 
+#include "sdk/net/http/response_headers.h"
+
 namespace Quillfern::Backend {
 
 float WebRequest::DownloadProgress() const {
@@ -31,8 +33,8 @@ std::string WebRequestResponse::GetHeader(const std::string& key) const {
     if (!Headers) {
         return {};
     }
-    auto it = Headers->find(key);
-    return it != Headers->end() ? it->second : std::string();
+    const std::string* value = FindHeader(*Headers, key);
+    return value != nullptr ? *value : std::string();
 }
 
 }  // namespace Quillfern::Backend

@@ -57,7 +57,7 @@ struct WebRequestResponse {
 
     // The body as UTF-8 text, "" when there is none.
     [[nodiscard]] std::string GetText() const;
-    // The header's value, "" when absent.
+    // The header's value, the name matched in any letter case; "" when absent.
     [[nodiscard]] std::string GetHeader(const std::string& key) const;
 };
 

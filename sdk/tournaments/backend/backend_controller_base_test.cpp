@@ -270,6 +270,12 @@ TEST_F(TournamentsBackendControllerTest, TimeHeadersAreReadInTheirOrderAndTheUpd
         {"time", "1800000100", {}, "1800000500", {1800000100}, 1800000500},
         {"letters, then the timestamp", "12ab", {{"X-Quill-Timestamp", "1800000200"}}, "x", {1800000200}, DeviceNow},
         {"neither", std::nullopt, {}, std::nullopt, {}, DeviceNow},
+        {"names in lower case, as some proxies send them",
+         std::nullopt,
+         {{"x-quill-time", "1800000300"}, {"x-quill-update-time", "1800000600"}},
+         std::nullopt,
+         {1800000300},
+         1800000600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

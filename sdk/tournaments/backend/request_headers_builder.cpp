@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "sdk/net/http/response_headers.h"
 #include "sdk/tournaments/backend/app_info_provider.h"
 
 namespace Quillfern::Tournaments {
@@ -65,9 +66,9 @@ bool RequestHeadersBuilder::RetrieveStringHeader(const std::optional<HeadersMap>
                                                  std::string& value) {
     value.clear();
     if (!headers) return false;
-    const auto it = headers->find(key);
-    if (it == headers->end() || it->second.empty()) return false;
-    value = it->second;
+    const std::string* found = Quillfern::Backend::FindHeader(*headers, key);
+    if (found == nullptr || found->empty()) return false;
+    value = *found;
     return true;
 }
 

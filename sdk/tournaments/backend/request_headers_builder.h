@@ -28,7 +28,7 @@ public:
 
     // Stores the value unless it is empty.
     static void TryAddItem(const std::string& key, const std::string& value, HeadersMap& headers);
-    // True and the value when the headers hold a non-empty value under key.
+    // True and the value when the headers hold a non-empty value under key (in any letter case).
     static bool RetrieveStringHeader(const std::optional<HeadersMap>& headers, const std::string& key,
                                      std::string& value);
     // True and the number when the value under key is a decimal 64-bit integer.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "sdk/net/http/response_headers.h"
 #include "sdk/tournaments/integration/tournaments_constants.h"
 
 namespace Quillfern::Tournaments {
@@ -24,9 +25,9 @@ std::optional<N> ParseNumber(std::string_view text) {
 }
 
 std::optional<std::string> Header(const Backend::ResponseHeaders& headers, std::string_view name) {
-    const auto it = headers.find(std::string(name));
-    if (it == headers.end()) return std::nullopt;
-    return it->second;
+    const std::string* value = Backend::FindHeader(headers, name);
+    if (value == nullptr) return std::nullopt;
+    return *value;
 }
 
 std::int32_t ClockSeededDraw(std::int32_t minInclusive, std::int32_t maxExclusive) {

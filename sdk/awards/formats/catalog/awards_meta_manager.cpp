@@ -5,6 +5,7 @@
 #include "sdk/awards/core/settings/awards_constants.h"
 #include "sdk/awards/core/settings/awards_logs.h"
 #include "sdk/awards/formats/containers/awards_system_serializer.h"
+#include "sdk/net/http/response_headers.h"
 
 namespace Quillfern::Awards::AwardsSystem {
 
@@ -56,8 +57,8 @@ void AwardsMetaManager::OnCatalogAnswer(const Network::QNetworkRequestSucceedRes
     }
     _dataManager.SetSavedCatalogFile(body);
     if (!result.ResponseHeaders.empty()) {
-        if (const auto it = result.ResponseHeaders.find(Constants::EtagHeader); it != result.ResponseHeaders.end()) {
-            _catalogEtag = it->second;
+        if (const std::string* etag = Quillfern::Backend::FindHeader(result.ResponseHeaders, Constants::EtagHeader)) {
+            _catalogEtag = *etag;
             _dataProvider.SetValue<std::string>(Constants::SavedCatalogEtagKey, _catalogEtag);
         } else {
             // The next request of this run asks without an ETag; the stored one stays.
