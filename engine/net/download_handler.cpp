@@ -51,7 +51,7 @@ void DownloadHandlerBuffer::SetSharedLimit(std::size_t bytes) {
 
 bool DownloadHandlerBuffer::ExpectLength(std::uint64_t length) {
     if (length > _maxBytes) {
-        SetError(TooLarge(_maxBytes) + " (declared " + std::to_string(length) + ")");
+        SetError(TooLarge(_maxBytes));
         return false;
     }
     return true;
@@ -127,7 +127,7 @@ void DownloadHandlerFile::Discard() {
 
 bool DownloadHandlerFile::ExpectLength(std::uint64_t length) {
     if (length > _maxBytes) {
-        SetError(TooLarge(_maxBytes) + " (declared " + std::to_string(length) + ")");
+        SetError(TooLarge(_maxBytes));
         return false;
     }
     return true;

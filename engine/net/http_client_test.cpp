@@ -217,8 +217,7 @@ TEST_F(HttpClientTest, ABodyDeclaredTooLargeIsRefusedBeforeItArrives) {
         const char* error;
     };
     const Case cases[] = {
-        {"too large", 64 << 10, HttpResult::DataProcessingError,
-         "response body larger than 65536 bytes (declared 1048576)"},
+        {"too large", 64 << 10, HttpResult::DataProcessingError, "response body larger than 65536 bytes"},
         {"fits", 1 << 20, HttpResult::Success, ""},
     };
     for (const auto& c : cases) {
