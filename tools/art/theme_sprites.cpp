@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "tools/art/ui_sprites.h"
 
@@ -182,6 +183,77 @@ cairo_surface_t* Lock() {
     return c.Done();
 }
 
+// A coin: a disc with a rim and a star struck in its face.
+cairo_surface_t* Coin() {
+    Canvas c(Icon);
+    cairo_arc(c.cr, 48, 48, 44, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(c.cr, 5);
+    cairo_arc(c.cr, 48, 48, 34, 0, 2 * M_PI);
+    cairo_stroke(c.cr);
+    StarPath(c.cr, 48, 48, 20, 9);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A jester's cap: three points, each with a bell, over a band.
+cairo_surface_t* Joker() {
+    Canvas c(Icon);
+    cairo_move_to(c.cr, 14, 74);
+    cairo_curve_to(c.cr, 14, 50, 8, 34, 10, 20);
+    cairo_curve_to(c.cr, 26, 30, 36, 40, 40, 54);
+    cairo_curve_to(c.cr, 42, 36, 44, 22, 48, 10);
+    cairo_curve_to(c.cr, 52, 22, 54, 36, 56, 54);
+    cairo_curve_to(c.cr, 60, 40, 70, 30, 86, 20);
+    cairo_curve_to(c.cr, 88, 34, 82, 50, 82, 74);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+    RoundedRect(c.cr, 10, 74, 76, 14, 6);
+    cairo_fill(c.cr);
+    for (const auto& [x, y] : {std::pair{10.0, 16.0}, std::pair{48.0, 8.0}, std::pair{86.0, 16.0}}) {
+        cairo_arc(c.cr, x, y, 7, 0, 2 * M_PI);
+        cairo_fill(c.cr);
+    }
+    return c.Done();
+}
+
+// A light bulb with its screw base.
+cairo_surface_t* Hint() {
+    Canvas c(Icon);
+    cairo_arc(c.cr, 48, 38, 28, M_PI * 0.8, M_PI * 2.2);
+    cairo_line_to(c.cr, 60, 70);
+    cairo_line_to(c.cr, 36, 70);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+    RoundedRect(c.cr, 34, 74, 28, 7, 3);
+    cairo_fill(c.cr);
+    RoundedRect(c.cr, 37, 84, 22, 7, 3);
+    cairo_fill(c.cr);
+    // The glow inside, cut out.
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(c.cr, 5);
+    cairo_arc(c.cr, 48, 38, 16, M_PI * 1.1, M_PI * 1.6);
+    cairo_stroke(c.cr);
+    return c.Done();
+}
+
+// An arrow turning back on itself, anticlockwise.
+cairo_surface_t* Undo() {
+    Canvas c(Icon);
+    cairo_set_line_width(c.cr, 12);
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
+    cairo_arc(c.cr, 52, 54, 28, -M_PI * 0.95, M_PI * 0.6);
+    cairo_stroke(c.cr);
+    // The head, at the arc's start, pointing up and to the left.
+    cairo_move_to(c.cr, 8, 50);
+    cairo_line_to(c.cr, 26, 24);
+    cairo_line_to(c.cr, 40, 56);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
 // A felt tile: light grey with a fine diagonal grain and four suit signs,
 // the lower row shifted by half a step, so that the tiles join seamlessly.
 cairo_surface_t* FeltTile() {
@@ -251,6 +323,10 @@ std::vector<SkinSprite> DrawThemeSprites() {
         {"avatar_default", Avatar(), {}},
         {"no_wifi", NoWifi(), {}},
         {"lock", Lock(), {}},
+        {"coin", Coin(), {}},
+        {"booster_joker", Joker(), {}},
+        {"booster_hint", Hint(), {}},
+        {"booster_undo", Undo(), {}},
     };
 }
 
