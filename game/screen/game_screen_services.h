@@ -124,6 +124,9 @@ struct GameScreenHooks {
     // The bottom advertising banner, hidden and shown again around the panel tour.
     std::function<void()> HideBanner;
     std::function<void()> ShowBottomBanner;
+    // The screen changed size and the strip was sized again: a banner on show is shown again at
+    // the height the strip now leaves it.
+    std::function<void()> RefitBanner;
     // Opens the coin shop ("coin_shop") with the placement; `onClose` runs when it closes.
     std::function<void(const std::string& placement, std::function<void()> onClose)> OpenCoinShop;
     // A hint was shown: the game is saved.

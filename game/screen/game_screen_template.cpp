@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touch_block.h"
+#include "game/menus/common/themed_backgrounds.h"
 #include "game/screen/animations/nhs_beaten_animation_variables2.h"
 #include "game/screen/auto_solve_text_fitter.h"
 #include "game/screen/autosolve_button_animation.h"
@@ -168,6 +169,7 @@ void InAppButton(Engine::GameObject& bar, const char* name, const std::string& l
     Paint(badge, ScreenColors::Badge, false);
     auto& coin = Box(badge, InAppButtonParts::BadgeIcon, {0, 0.5f}, {h * 0.45f, 0}, {h * 0.6f, h * 0.6f});
     Paint(coin, ScreenColors::AdBadge, false);
+    Menus::ThemePicture(coin, Menus::MenuThemeKeys::Coin);
     coin.SetActive(false);
     Write(Stretch(badge, InAppButtonParts::BadgeText, {0, 0}, {1, 1}, {2, 0}, {-2, 0}), "0", l.FontSize * 0.85f,
           ScreenColors::Label, Engine::HorizontalAlignment::Center, true);
@@ -228,6 +230,7 @@ void CoinsBank(Engine::GameObject& panel, float x0, float x1, const GameScreenLa
     auto& back = Paint(bank, ScreenColors::CoinsBankBackground, false);
     auto& coin = Box(bank, "CoinIcon", {0, 0.5f}, {h * 0.32f, 0}, {h * 0.42f, h * 0.42f});
     Paint(coin, ScreenColors::AdBadge, false);
+    Menus::ThemePicture(coin, Menus::MenuThemeKeys::Coin);
     auto& amount = Shrinking(Write(Stretch(bank, "Amount", {0, 0}, {1, 1}, {h * 0.55f, 0}, {-h * 0.66f, 0}), "0",
                                    l.FontSize, ScreenColors::Label, Engine::HorizontalAlignment::Center, true));
     auto& plus = Box(bank, "BankPlus", {1, 0.5f}, {-h * 0.34f, 0}, {h * 0.6f, h * 0.6f});

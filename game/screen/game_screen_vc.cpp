@@ -329,6 +329,12 @@ void GameScreenVc::LateUpdate() {
         if (_bottomButtons) _bottomButtons->UpdatePadding();
         if (_stats) _stats->UpdatePadding();
     }
+    // A resized window: the banner keeps its pixels while the layout units change, so the strip
+    // is sized again (and the banner on show with it) to keep the bar clear of it.
+    if (_cachedBannerHeight && _bannerScreen != screen) {
+        RefreshBannerWafer();
+        if (hooks.RefitBanner) hooks.RefitBanner();
+    }
     if (!_safe) return;
     const float w = static_cast<float>(Engine::Screen::Width());
     const float h = static_cast<float>(Engine::Screen::Height());
@@ -654,6 +660,7 @@ void GameScreenVc::SetBannerWaferSizeAndOffsets() {
         // No banner: no strip, the bar sits on the bottom edge.
         const float most = _safe ? BannerWafer::MaxHeight(_safe->GetRect().height) : 0.0f;
         _cachedBannerHeight = banner ? BannerWafer::Fit(BannerWafer::Height(*banner), most) : 0.0f;
+        _bannerScreen = {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
     }
     const float h = *_cachedBannerHeight;
     _bannerWafer->SetOffsetMax({0, h});

@@ -259,6 +259,8 @@ private:
     // screen size, a refit table).
     bool _paddingsDirty = true;
     Engine::Vector2 _paddedScreen{0, 0};
+    // The screen size the banner strip was last sized for.
+    Engine::Vector2 _bannerScreen{0, 0};
     // Where the hint caption and the auto-solve button sit without a banner strip (lifted by it).
     float _captionY = 0, _autoSolveY = 0;
     TooltipGameScreen* _tooltip = nullptr;

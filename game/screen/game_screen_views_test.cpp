@@ -4,16 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/template_parts.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/save/player_profile.h"
+#include "game/screen/banner_wafer.h"
 #include "game/screen/bramble_message.h"
 #include "game/screen/harrowdeck_local_keys.h"
 #include "game/screen/next_stage_view.h"
@@ -309,6 +312,40 @@ TEST_F(ScreenViews, TheTourHighlightsTheValueTextOrItsBadgeWhicheverIsWider) {
     const auto badge = time.GetHighlightTuple();
     EXPECT_EQ(badge.transform, time._multiplier);
     EXPECT_EQ(badge.lowerLeft, time._MultiplierOffsetMin);
+}
+
+// The native banner keeps its pixels when the window is resized while the layout units change:
+// the strip is sized again for the banner at the canvas's new scale, and the banner on show is
+// asked to follow, so the bar stays clear of it.
+TEST_F(ScreenViews, AResizedWindowSizesTheBannerStripAgainAndRefitsTheBanner) {
+    OnDevice("tablet-landscape");
+    constexpr float BannerPixels = 90;
+    int refits = 0;
+    Engine::UI::Canvas* canvas = nullptr;
+    OpenIn(Core::GameMode::Random, [&](GameScreenServices& s, GameScreenHooks& h) {
+        s.Banner = [&canvas]() -> std::optional<BannerWaferInput> {
+            BannerWaferInput in;
+            in.BannerHeightPixels = BannerPixels;
+            in.DeviceScale = canvas ? canvas->ScaleFactor() : 1.0f;
+            in.AdaptiveBanners = true;
+            in.SafeAreaBannerEnabled = true;
+            return in;
+        };
+        h.RefitBanner = [&refits] { ++refits; };
+    });
+    canvas = Window().GetGameObject().GetComponentInParent<Engine::UI::Canvas>().get();
+    ASSERT_NE(canvas, nullptr);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{600, 900}, std::pair{1400, 700}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const int before = refits;
+        Resize(width, height);
+        pump.StepFor(0.2f);
+        if (width != 1024) EXPECT_GT(refits, before) << "the banner was not asked to follow";
+        const auto strip = Part(GameScreenTemplates::BannerWafer)->GetWorldCorners();
+        EXPECT_GE(strip[1].y - strip[0].y, BannerPixels) << "the strip is lower than the banner";
+        EXPECT_GE(Part(GameScreenTemplates::BottomRoot)->GetWorldCorners()[0].y, BannerPixels - 1)
+            << "the bar sits on the banner";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "tools/art/ui_sprites.h"
 
@@ -24,6 +26,20 @@ struct Canvas {
         return surface;
     }
 };
+
+// A closed path through `points`.
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+    bool first = true;
+    for (const auto& [x, y] : points) {
+        if (first) {
+            cairo_move_to(cr, x, y);
+        } else {
+            cairo_line_to(cr, x, y);
+        }
+        first = false;
+    }
+    cairo_close_path(cr);
+}
 
 cairo_surface_t* Panel(int size, double radius) {
     Canvas c(size);
@@ -77,14 +93,7 @@ cairo_surface_t* Cup(bool solid) {
 
 cairo_surface_t* Medal() {
     Canvas c(Icon);
-    cairo_move_to(c.cr, 30, 6);
-    cairo_line_to(c.cr, 44, 40);
-    cairo_line_to(c.cr, 52, 40);
-    cairo_line_to(c.cr, 66, 6);
-    cairo_line_to(c.cr, 56, 6);
-    cairo_line_to(c.cr, 48, 26);
-    cairo_line_to(c.cr, 40, 6);
-    cairo_close_path(c.cr);
+    Polygon(c.cr, {{30, 6}, {44, 40}, {52, 40}, {66, 6}, {56, 6}, {48, 26}, {40, 6}});
     cairo_fill(c.cr);
     cairo_arc(c.cr, 48, 60, 28, 0, 2 * M_PI);
     cairo_fill(c.cr);
@@ -182,6 +191,172 @@ cairo_surface_t* Lock() {
     return c.Done();
 }
 
+// A coin: a disc with a rim and a star struck in its face.
+cairo_surface_t* Coin() {
+    Canvas c(Icon);
+    cairo_arc(c.cr, 48, 48, 44, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(c.cr, 5);
+    cairo_arc(c.cr, 48, 48, 34, 0, 2 * M_PI);
+    cairo_stroke(c.cr);
+    StarPath(c.cr, 48, 48, 20, 9);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A jester's cap: three points, each with a bell, over a band.
+cairo_surface_t* Joker() {
+    Canvas c(Icon);
+    cairo_move_to(c.cr, 14, 74);
+    cairo_curve_to(c.cr, 14, 50, 8, 34, 10, 20);
+    cairo_curve_to(c.cr, 26, 30, 36, 40, 40, 54);
+    cairo_curve_to(c.cr, 42, 36, 44, 22, 48, 10);
+    cairo_curve_to(c.cr, 52, 22, 54, 36, 56, 54);
+    cairo_curve_to(c.cr, 60, 40, 70, 30, 86, 20);
+    cairo_curve_to(c.cr, 88, 34, 82, 50, 82, 74);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+    RoundedRect(c.cr, 10, 74, 76, 14, 6);
+    cairo_fill(c.cr);
+    for (const auto& [x, y] : {std::pair{10.0, 16.0}, std::pair{48.0, 8.0}, std::pair{86.0, 16.0}}) {
+        cairo_arc(c.cr, x, y, 7, 0, 2 * M_PI);
+        cairo_fill(c.cr);
+    }
+    return c.Done();
+}
+
+// A light bulb with its screw base.
+cairo_surface_t* Hint() {
+    Canvas c(Icon);
+    cairo_arc(c.cr, 48, 38, 28, M_PI * 0.8, M_PI * 2.2);
+    cairo_line_to(c.cr, 60, 70);
+    cairo_line_to(c.cr, 36, 70);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+    RoundedRect(c.cr, 34, 74, 28, 7, 3);
+    cairo_fill(c.cr);
+    RoundedRect(c.cr, 37, 84, 22, 7, 3);
+    cairo_fill(c.cr);
+    // The glow inside, cut out.
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(c.cr, 5);
+    cairo_arc(c.cr, 48, 38, 16, M_PI * 1.1, M_PI * 1.6);
+    cairo_stroke(c.cr);
+    return c.Done();
+}
+
+// An arrow turning back on itself, anticlockwise.
+cairo_surface_t* Undo() {
+    Canvas c(Icon);
+    cairo_set_line_width(c.cr, 12);
+    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
+    cairo_arc(c.cr, 52, 54, 28, -M_PI * 0.95, M_PI * 0.6);
+    cairo_stroke(c.cr);
+    // The head, at the arc's start, pointing up and to the left.
+    Polygon(c.cr, {{8, 50}, {26, 24}, {40, 56}});
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A gear: a toothed wheel with a hole.
+cairo_surface_t* Gear() {
+    Canvas c(Icon);
+    cairo_translate(c.cr, 48, 48);
+    for (int i = 0; i < 8; ++i) {
+        cairo_save(c.cr);
+        cairo_rotate(c.cr, i * M_PI / 4);
+        cairo_rectangle(c.cr, -8, -44, 16, 20);
+        cairo_restore(c.cr);
+    }
+    cairo_fill(c.cr);
+    cairo_arc(c.cr, 0, 0, 30, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(c.cr, 0, 0, 12, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A disc with a mark cut out of it: "i" for about, a question mark for help and how to play.
+cairo_surface_t* Mark(bool question) {
+    Canvas c(Icon);
+    cairo_arc(c.cr, 48, 48, 44, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(c.cr, 11);
+    if (question) {
+        cairo_arc(c.cr, 48, 36, 14, M_PI, M_PI * 2.3);
+        cairo_line_to(c.cr, 48, 58);
+        cairo_stroke(c.cr);
+        cairo_arc(c.cr, 48, 72, 7, 0, 2 * M_PI);
+    } else {
+        cairo_arc(c.cr, 48, 26, 7, 0, 2 * M_PI);
+        cairo_fill(c.cr);
+        cairo_rectangle(c.cr, 42, 40, 12, 36);
+    }
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A speech bubble (the support tickets).
+cairo_surface_t* Bubble() {
+    Canvas c(Icon);
+    RoundedRect(c.cr, 8, 14, 80, 56, 14);
+    cairo_fill(c.cr);
+    Polygon(c.cr, {{24, 66}, {20, 88}, {46, 68}});
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A shield with a tick (privacy).
+cairo_surface_t* Shield() {
+    Canvas c(Icon);
+    cairo_move_to(c.cr, 48, 6);
+    cairo_curve_to(c.cr, 64, 16, 76, 18, 86, 18);
+    cairo_curve_to(c.cr, 86, 56, 72, 78, 48, 90);
+    cairo_curve_to(c.cr, 24, 78, 10, 56, 10, 18);
+    cairo_curve_to(c.cr, 20, 18, 32, 16, 48, 6);
+    cairo_close_path(c.cr);
+    cairo_fill(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_line_width(c.cr, 9);
+    cairo_move_to(c.cr, 30, 48);
+    cairo_line_to(c.cr, 43, 60);
+    cairo_line_to(c.cr, 66, 36);
+    cairo_stroke(c.cr);
+    return c.Done();
+}
+
+// A house (the main tab).
+cairo_surface_t* House() {
+    Canvas c(Icon);
+    Polygon(c.cr, {{48, 8}, {90, 46}, {78, 46}, {78, 88}, {18, 88}, {18, 46}, {6, 46}});
+    cairo_fill(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(c.cr, 40, 58, 16, 30);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A calendar page (the daily tab).
+cairo_surface_t* Calendar() {
+    Canvas c(Icon);
+    RoundedRect(c.cr, 10, 16, 76, 72, 10);
+    cairo_fill(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(c.cr, 18, 38, 60, 42);
+    cairo_fill(c.cr);
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) cairo_rectangle(c.cr, 24 + col * 18, 44 + row * 18, 12, 12);
+    cairo_fill(c.cr);
+    cairo_rectangle(c.cr, 26, 6, 8, 18);
+    cairo_rectangle(c.cr, 62, 6, 8, 18);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
 // A felt tile: light grey with a fine diagonal grain and four suit signs,
 // the lower row shifted by half a step, so that the tiles join seamlessly.
 cairo_surface_t* FeltTile() {
@@ -251,6 +426,17 @@ std::vector<SkinSprite> DrawThemeSprites() {
         {"avatar_default", Avatar(), {}},
         {"no_wifi", NoWifi(), {}},
         {"lock", Lock(), {}},
+        {"coin", Coin(), {}},
+        {"booster_joker", Joker(), {}},
+        {"booster_hint", Hint(), {}},
+        {"booster_undo", Undo(), {}},
+        {"gear", Gear(), {}},
+        {"info", Mark(false), {}},
+        {"question", Mark(true), {}},
+        {"tickets", Bubble(), {}},
+        {"shield", Shield(), {}},
+        {"tab_home", House(), {}},
+        {"tab_daily", Calendar(), {}},
     };
 }
 

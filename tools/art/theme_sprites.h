@@ -12,7 +12,12 @@ namespace Art {
 // cup), "award_icon" (a medal on a ribbon), "arrow_right", "arrow_up",
 // "arrow_down", "reward_icon" (a gift box), "loader" (a three-quarter ring),
 // "avatar_default" (head and shoulders in a disc), "no_wifi" (the wifi arcs
-// struck through) and "lock" (a padlock); icons are 96 x 96.
+// struck through), "lock" (a padlock), "coin" (a starred coin) and the
+// boosters' "booster_joker" (a jester's cap), "booster_hint" (a light bulb)
+// and "booster_undo" (an arrow turning back), the menus' "gear", "info" and
+// "question" (marks cut out of a disc), "tickets" (a speech bubble), "shield"
+// (a shield with a tick), "tab_home" (a house) and "tab_daily" (a calendar
+// page); icons are 96 x 96.
 std::vector<SkinSprite> DrawThemeSprites();
 
 // The main screen's backdrops, pictures of their own (a tile taken from an

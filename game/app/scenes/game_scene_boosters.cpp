@@ -97,11 +97,16 @@ ScreenType MenuScreenOf(Core::GameMode mode) {
 // The middle of a rectangle's top edge, in world units.
 }  // namespace
 
-void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBottom) {
+void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBottom, std::function<void()>* refit) {
     auto* ads = Find<Shop::AdsManagerHarrowdeck>();
     if (!ads) return;
     hide = [ads] { ads->HideBanner(); };
     showBottom = [ads] { ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom"); };
+    if (refit) {
+        *refit = [ads] {
+            if (ads->IsBannerShown()) ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom");
+        };
+    }
 }
 
 GameSceneBoosters::GameSceneBoosters(GameSceneContext& scene, GameSceneBoosterCounts counts)

@@ -49,8 +49,10 @@ namespace Harrowdeck::App {
 
 class GameSceneContext;
 
-// The ads manager's banner as a pair of hooks: hide it, show it at the bottom; left empty without one.
-void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBottom);
+// The ads manager's banner as hooks: hide it, show it at the bottom and, when `refit` is given,
+// show it again when it is on show (its height follows the strip's); left empty without one.
+void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBottom,
+                      std::function<void()>* refit = nullptr);
 
 struct GameSceneBoosterCounts {
     Boosters::HintCountProvider* Hints = nullptr;

@@ -301,7 +301,7 @@ void GameSceneUi::ServeShopAndTour(const GameSceneContext& scene, GameScreen::Ga
 }
 
 void GameSceneUi::ServeBannerAndShop(GameScreen::GameScreenHooks& hooks) {
-    ServeBannerHooks(hooks.HideBanner, hooks.ShowBottomBanner);
+    ServeBannerHooks(hooks.HideBanner, hooks.ShowBottomBanner, &hooks.RefitBanner);
     if (!_coinShop || !_coinShop->Available()) return;
     auto* windows = _windows.get();
     auto* shop = _coinShop.get();

@@ -1,6 +1,7 @@
 #include "game/menus/common/themed_backgrounds.h"
 
 #include "engine/ui/image.h"
+#include "sdk/services/themes/theme_manager.h"
 #include "sdk/services/themes/themed_component.h"
 #include "sdk/ui/kit/themed_ui_targets.h"
 
@@ -17,6 +18,17 @@ void ThemeBackdrop(Engine::GameObject& o, const char* key) {
     ThemeBackgroundColor(o, key);
     o.AddComponent<Quillfern::UI::Elements::UiImageThemeTarget>();
     o.AddComponent<Quillfern::Themes::ThemedSpriteCommon>()->SetKey(key);
+}
+
+void ThemePicture(Engine::GameObject& o, const char* key) {
+    o.AddComponent<Quillfern::UI::Elements::UiImageThemeTarget>();
+    o.AddComponent<Quillfern::Themes::ThemedSpriteCommon>()->SetKey(key);
+}
+
+std::shared_ptr<const Engine::Sprite> ThemeSprite(const char* key) {
+    Quillfern::Themes::SpritePtr sprite;
+    if (!Quillfern::Themes::ThemeManager::GetSpriteStatic(key, sprite) || !sprite) return nullptr;
+    return Quillfern::UI::Elements::ThemedUiImage::Resolve(*sprite);
 }
 
 }  // namespace Harrowdeck::Menus

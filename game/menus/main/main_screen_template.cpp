@@ -72,6 +72,7 @@ void CurrencyRow(Engine::GameObject& safe) {
     // languages, as the row does.
     auto coin = Shapes::Child(*bank, "CoinIcon", {0, 0.5f}, {0, 0.5f}, {22, 22}, {19, 0});
     Shapes::Paint(*coin, CoinGold);
+    ThemePicture(*coin, MenuThemeKeys::Coin);
     coin->AddComponent<RtlMirror>();
     auto* amount = Shapes::Label(*Shapes::Child(*bank, "Amount", {0, 0}, {1, 1}, {-68, 0}, {2, 0}), "", 17, Cream,
                                  Engine::HorizontalAlignment::Left, true);
@@ -84,18 +85,18 @@ void CurrencyRow(Engine::GameObject& safe) {
     Shapes::Label(*Shapes::Stretched(*plus, "Sign"), "", 20, Ink, Engine::HorizontalAlignment::Center, true)
         ->SetText("+");
     bank->AddComponent<Shop::CoinsBankView>();
-    const std::pair<const char*, const char*> counters[] = {{"Joker", "J"}, {"Hint", "H"}, {"Undo", "U"}};
+    const std::pair<const char*, const char*> counters[] = {
+        {"Joker", MenuThemeKeys::Joker}, {"Hint", MenuThemeKeys::Hint}, {"Undo", MenuThemeKeys::Undo}};
     float x = -176;
-    for (const auto& [name, letter] : counters) {
+    for (const auto& [name, picture] : counters) {
         auto box = Shapes::Child(*row, std::string(name) + "Box", {1, 0.5f}, {1, 0.5f}, {62, 34}, {x, 0});
         Shapes::Paint(*box, FeltDark);
         box->AddComponent<Engine::UI::CanvasGroup>();
         box->AddComponent<RtlMirror>();
         auto icon = Shapes::Child(*box, "Icon", {0, 0.5f}, {0, 0.5f}, {22, 22}, {16, 0});
         Shapes::Paint(*icon, Cream);
+        ThemePicture(*icon, picture);
         icon->AddComponent<RtlMirror>();
-        Shapes::Label(*Shapes::Stretched(*icon, "Letter"), "", 13, Ink, Engine::HorizontalAlignment::Center, true)
-            ->SetText(letter);
         auto* count =
             Shapes::Label(*Shapes::Child(*box, std::string(name) + "Counter", {0, 0}, {1, 1}, {-30, 0}, {14, 0}), "",
                           15, Cream, Engine::HorizontalAlignment::Center, true);
@@ -110,20 +111,19 @@ void CurrencyRow(Engine::GameObject& safe) {
 void CurrencyFly(Engine::GameObject& root) {
     auto fly = Shapes::Stretched(root, "CurrencyAnimation");
     Shapes::Paint(*fly, {0, 0, 0, 0.6f})->raycastTarget = false;
-    const auto item = [&fly](const char* name, Engine::Vector2 at, Engine::Color color, const char* letter) {
+    const auto item = [&fly](const char* name, Engine::Vector2 at, Engine::Color color, const char* picture) {
         auto o = Shapes::Child(*fly, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 80}, at);
         o->AddComponent<Engine::UI::CanvasGroup>();
         auto icon = Shapes::Child(*o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 44}, {0, 10});
         Shapes::Paint(*icon, color)->raycastTarget = false;
-        Shapes::Label(*Shapes::Stretched(*icon, "Letter"), "", 14, Ink, Engine::HorizontalAlignment::Center, true)
-            ->SetText(letter);
+        ThemePicture(*icon, picture);
         Shapes::Label(*Shapes::Child(*o, "Counter", {0, 0}, {1, 0}, {0, 24}, {0, 12}), "", 18, Cream,
                       Engine::HorizontalAlignment::Center, true);
     };
-    item("FlyCoins", {0, 60}, CoinGold, "");
-    item("FlyJoker", {-100, -60}, Cream, "J");
-    item("FlyHint", {0, -60}, Cream, "H");
-    item("FlyUndo", {100, -60}, Cream, "U");
+    item("FlyCoins", {0, 60}, CoinGold, MenuThemeKeys::Coin);
+    item("FlyJoker", {-100, -60}, Cream, MenuThemeKeys::Joker);
+    item("FlyHint", {0, -60}, Cream, MenuThemeKeys::Hint);
+    item("FlyUndo", {100, -60}, Cream, MenuThemeKeys::Undo);
     fly->AddComponent<Shop::CurrencyAnimation>();
 }
 

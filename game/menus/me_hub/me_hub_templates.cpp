@@ -7,6 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/themed_backgrounds.h"
 #include "game/menus/me_hub/me_entry_buttons.h"
 #include "game/menus/me_hub/me_hub_panels.h"
 #include "game/menus/settings/cell_sprites.h"
@@ -129,19 +130,25 @@ MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
     for (const auto& button : bar.buttons) {
         auto tab = button->GetComponent<Quillfern::UI::TabBarButton>();
         if (!tab) continue;
+        const char* picture = nullptr;
         switch (tab->Type) {
             case Quillfern::UI::TabBarButtonType::Main:
                 tab->LabelKey = "tab_bar_main";
+                picture = MenuThemeKeys::TabMain;
                 break;
             case Quillfern::UI::TabBarButtonType::DailyChallenge:
                 tab->LabelKey = "tab_bar_daily";
+                picture = MenuThemeKeys::TabDaily;
                 break;
             case Quillfern::UI::TabBarButtonType::Me:
                 tab->LabelKey = "tab_bar_me";
+                picture = MenuThemeKeys::TabMe;
                 break;
             default:
                 break;
         }
+        if (auto* icon = Engine::FindDescendant(button->GetTransform(), "Icon"); icon && picture)
+            ThemePicture(icon->GetGameObject(), picture);
         if (auto* label = Engine::FindDescendant(button->GetTransform(), "Label"))
             label->GetGameObject().AddComponent<MenuLabel>()->Key = tab->LabelKey;
     }
@@ -156,6 +163,20 @@ MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
         for (const auto& control : {me.defaultButton, me.bigButton, textButton, privacyButton}) {
             if (auto* title = Engine::FindDescendant(control->GetTransform(), part))
                 title->GetGameObject().AddComponent<MenuLabel>();
+        }
+    }
+    // The text-sized entries keep their titles on one line, at a smaller size where a language's
+    // title is longer than the row (two wrapped lines ran into the next entry); the privacy entry
+    // takes a second line and grows with it.
+    if (auto* title = Engine::FindDescendant(textButton->GetTransform(), "Title")) {
+        auto text = title->GetGameObject().GetComponent<Engine::UI::Text>();
+        if (text) {
+            auto settings = text->Settings();
+            settings.wrap = false;
+            settings.autoSize = true;
+            settings.maxSize = settings.fontSize;
+            settings.minSize = 11;
+            text->SetSettings(settings);
         }
     }
     if (auto* title = Engine::FindDescendant(me.window->GetTransform(), "ContentTitle"))
@@ -192,8 +213,9 @@ MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
 
     made.entries = std::make_shared<MeSettingsScriptable>();
     auto entry = [&](Type type, const std::shared_ptr<Engine::GameObject>& control, const std::string& title, int group,
-                     int order, const std::string& action) {
+                     int order, const std::string& action, const char* picture = nullptr) {
         auto s = std::make_shared<MeWindowElementSettingsExtended>();
+        if (picture) s->Sprite = ThemeSprite(picture);
         s->ControlTemplate = control;
         s->Height = Rect(*control).SizeDelta().y;
         s->LocalizationKeyTitle = title;
@@ -206,18 +228,19 @@ MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
     };
     // The fourth entry is the settings entry: tablets open it when the hub shows.
     entry(Type::EmptySpace, room, "", 0, 0, "");
-    entry(Type::HowToPlay, textButton, "settings_how_to_play", 1, 0, "simpleMenu_tutorial");
+    entry(Type::HowToPlay, textButton, "settings_how_to_play", 1, 0, "simpleMenu_tutorial", MenuThemeKeys::HowToPlay);
     entry(Type::EmptySpace, room, "", 0, 0, "");
-    entry(Type::Settings, textButton, "settings_title", 2, 0, "settings");
-    entry(Type::AboutGame, textButton, "settings_about", 2, 1, "opt_about");
-    entry(Type::Awards, textButton, "me_awards", 2, 2, "awards");
+    entry(Type::Settings, textButton, "settings_title", 2, 0, "settings", MenuThemeKeys::Settings);
+    entry(Type::AboutGame, textButton, "settings_about", 2, 1, "opt_about", MenuThemeKeys::About);
+    entry(Type::Awards, textButton, "me_awards", 2, 2, "awards", MenuThemeKeys::Awards);
     entry(Type::EmptySpace, room, "", 0, 0, "");
-    entry(Type::Help, textButton, "settings_help", 3, 0, "simpleMenu_help");
-    entry(Type::MyTickets, textButton, "settings_my_tickets", 3, 1, "my_tickets");
+    entry(Type::Help, textButton, "settings_help", 3, 0, "simpleMenu_help", MenuThemeKeys::Help);
+    entry(Type::MyTickets, textButton, "settings_my_tickets", 3, 1, "my_tickets", MenuThemeKeys::Tickets);
     entry(Type::EmptySpace, room, "", 0, 0, "");
     entry(Type::PrivacyPreferences, privacyButton, "common_privacy_preferences", 4, 0,
-          "settingsMenu_privacyPreferenses");
-    entry(Type::PrivacyRights, textButton, "settings_privacy_rights", 4, 1, "settingsMenu_privacyRights");
+          "settingsMenu_privacyPreferenses", MenuThemeKeys::Privacy);
+    entry(Type::PrivacyRights, textButton, "settings_privacy_rights", 4, 1, "settingsMenu_privacyRights",
+          MenuThemeKeys::PrivacyRights);
     return made;
 }
 

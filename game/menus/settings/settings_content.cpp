@@ -24,9 +24,12 @@ Engine::UI::Text* TextOf(const Engine::Transform* part) {
 }  // namespace
 
 float FitTextRow(Engine::UI::Text& title) {
-    // The title keeps its side (mirrored in right-to-left languages) and stands on the midline.
+    // The title keeps its side (mirrored in right-to-left languages) and stands on the midline; it
+    // takes a second line at its full size, and the row grows with it.
     auto settings = title.Settings();
     settings.vertical = Engine::VerticalAlignment::Middle;
+    settings.wrap = true;
+    settings.autoSize = false;
     title.SetSettings(settings);
     return TextRowHeight(title.PreferredHeight());
 }

@@ -128,7 +128,15 @@ Engine::GameObject& Row(Engine::GameObject& column, const std::string& name, con
     row->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(height);
     if (!titleKey.empty()) {
         auto title = Child(*row, "RowTitle", {0, 0}, {1, 1}, {-136, 0}, {-52, 0});
-        Label(*title, titleKey, 17, Colors::Ink);
+        // One line, at a smaller size where a language's title would reach the switch or the value
+        // (a wrapped title is higher than the row). Rows that grow with their title wrap it again.
+        auto& text = Label(*title, titleKey, 17, Colors::Ink);
+        auto settings = text.Settings();
+        settings.wrap = false;
+        settings.autoSize = true;
+        settings.maxSize = 17;
+        settings.minSize = 11;
+        text.SetSettings(settings);
     }
     return *row;
 }

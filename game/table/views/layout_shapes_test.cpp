@@ -113,5 +113,61 @@ TEST_F(LayoutShapes, TheLayoutTheScreenShapePicksShowsEveryCardInsideTheSafeArea
     }
 }
 
+// A card's width as drawn, read off the frame: from the middle of the top card of the first
+// tableau pile out to the table's green on either side.
+int DrawnCardWidth(const Engine::Texture& shot, Engine::Rect card) {
+    const int row = shot.Height() - 1 - static_cast<int>(card.y + card.height * 0.5f);
+    const auto felt = [&](int x) {
+        const Engine::Color32 c = shot.GetPixel(x, row);
+        return c.g > c.r + 15 && c.g > c.b + 5;
+    };
+    const int start = static_cast<int>(card.x + card.width * 0.5f);
+    if (felt(start)) return 0;
+    int left = start, right = start;
+    while (left > 0 && !felt(left - 1)) --left;
+    while (right < shot.Width() - 1 && !felt(right + 1)) ++right;
+    return right - left + 1;
+}
+
+// A screen made wider (and a little lower) never draws smaller cards: they keep the size its
+// height gives them, on phones and tablets, upright and sideways.
+TEST_F(LayoutShapes, AWiderScreenNeverDrawsSmallerCards) {
+    Deal("klondike.json", 1);
+    struct Pair {
+        const char* name;
+        Engine::DeviceKind kind;
+        int width, height, widerWidth, widerHeight;
+    };
+    const Pair pairs[] = {
+        {"tablet_sideways", Engine::DeviceKind::Tablet, 1024, 768, 1400, 700},
+        {"tablet_upright_to_sideways", Engine::DeviceKind::Tablet, 768, 1024, 1100, 1024},
+        {"phone_sideways", Engine::DeviceKind::Phone, 1024, 768, 1400, 700},
+        {"phone_upright", Engine::DeviceKind::Phone, 540, 1170, 700, 1170},
+    };
+    const auto screen = [](const Pair& p, int width, int height) {
+        Engine::DeviceProfile profile =
+            *Engine::FindDeviceProfile(p.kind == Engine::DeviceKind::Tablet ? "tablet-portrait" : "phone-portrait");
+        profile.width = width;
+        profile.height = height;
+        profile.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+        return profile;
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        int widths[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const int w = i == 0 ? p.width : p.widerWidth, h = i == 0 ? p.height : p.widerHeight;
+            LayOut(screen(p, w, h));
+            const auto shot =
+                Shoot(std::string("card_size_") + p.name + "_" + std::to_string(w) + "x" + std::to_string(h));
+            widths[i] = DrawnCardWidth(*shot, ScreenRect(*table->ViewOf(game->Tableaux().front()->TopCard())));
+        }
+        EXPECT_GT(widths[0], 30) << "a card is drawn at a usable size";
+        const float lower = static_cast<float>(p.widerHeight) / static_cast<float>(p.height);
+        EXPECT_GE(static_cast<float>(widths[1]), static_cast<float>(widths[0]) * lower * 0.95f)
+            << widths[0] << " px, then " << widths[1] << " px";
+    }
+}
+
 }  // namespace
 }  // namespace Harrowdeck::GameView

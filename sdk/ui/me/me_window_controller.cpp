@@ -90,6 +90,9 @@ void MeWindowController::RemoveModel(const std::shared_ptr<MeWindowElementModel>
 }
 
 void MeWindowController::Relayout() {
+    // The controls take their column's width first: a title's height (and so its control's) is
+    // measured at the width it wraps in.
+    if (auto* view = View()) view->UpdateControlsSizeAndPosition(_models);
     for (const auto& m : _models)
         if (m->SpawnedControl) m->SpawnedControl->UpdateLayout();
     for (const auto& m : _models)

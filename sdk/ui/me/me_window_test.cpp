@@ -145,6 +145,19 @@ TEST(MeWindowTest, GroupedEntriesDrawOneRoundedBlockAndSeparatorsOnlyBetweenShow
     EXPECT_GE(screen.Model(screen.profile)->SpawnedControl->Rect().Size().y, 82);
 }
 
+// An entry that grows after the hub placed it (its title took a second line at the end of a
+// frame) pushes the entries under it down by as much, in the next frame: no two rows overlap.
+TEST(MeWindowTest, AnEntryThatGrowsAfterPlacingMovesTheEntriesUnderIt) {
+    MeScreen screen(375, 667);
+    auto& grown = screen.Model(screen.settingsEntry)->SpawnedControl->Rect();
+    auto& below = screen.Model(screen.about)->SpawnedControl->Rect();
+    const float before = below.AnchoredPosition().y;
+    grown.SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, grown.Size().y + 30);
+    screen.Frames(2);
+    EXPECT_NEAR(below.AnchoredPosition().y, before - 30, 0.01);
+    EXPECT_GE(grown.GetWorldCorners()[0].y - below.GetWorldCorners()[1].y, -0.5f) << "the rows overlap";
+}
+
 TEST(MeWindowTest, PhonePagesSlideInAndLeaveByTheBackKey) {
     MeScreen screen(375, 667);
     Take();

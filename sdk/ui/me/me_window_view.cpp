@@ -1,6 +1,7 @@
 #include "sdk/ui/me/me_window_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
@@ -278,6 +279,7 @@ void MeWindowView::UpdateControlsSizeAndPosition(const std::vector<std::shared_p
     // Stretched anchors give each control the width W - (L + R).
     const float l = _controlsLeftPadding, r = _controlsRightPadding;
     float y = 0;
+    std::vector<float> heights;
     for (const auto& model : models) {
         auto* control = model->SpawnedControl;
         if (!control || !control->GetGameObject().ActiveSelf()) continue;
@@ -287,9 +289,29 @@ void MeWindowView::UpdateControlsSizeAndPosition(const std::vector<std::shared_p
         rect.SetAnchoredPosition({l - r, -y});
         rect.SetSizeDelta({-(l + r), rect.SizeDelta().y});
         y += rect.Size().y;
+        heights.push_back(rect.Size().y);
     }
     _controlsParent->SetSizeWithCurrentAnchors(Axis::Vertical, y);
+    if (&models != &_placedModels) _placedModels = models;
+    _placedHeights = std::move(heights);
     UpdateScrollAvailability();
+}
+
+void MeWindowView::LateUpdate() {
+    if (_placedModels.empty()) return;
+    std::size_t i = 0;
+    for (const auto& model : _placedModels) {
+        auto* control = model->SpawnedControl;
+        if (!control || !control->GetGameObject().ActiveSelf()) continue;
+        if (i >= _placedHeights.size() || std::fabs(control->Rect().Size().y - _placedHeights[i]) > 0.01f) break;
+        ++i;
+    }
+    const std::size_t visible = static_cast<std::size_t>(std::count_if(
+        _placedModels.begin(), _placedModels.end(), [](const std::shared_ptr<MeWindowElementModel>& model) {
+            return model->SpawnedControl && model->SpawnedControl->GetGameObject().ActiveSelf();
+        }));
+    if (i == visible && i == _placedHeights.size()) return;
+    UpdateControlsSizeAndPosition(_placedModels);
 }
 
 float MeWindowView::ColumnWidth() const {
@@ -374,6 +396,8 @@ void MeWindowView::HideLogic(Callback onComplete) {
 }
 
 void MeWindowView::OnUnload() {
+    _placedModels.clear();
+    _placedHeights.clear();
     if (_toastControllerInstance) _toastControllerInstance->OnUnload();
     AbstractWindowView::OnUnload();
 }

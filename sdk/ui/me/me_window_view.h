@@ -125,6 +125,9 @@ protected:
     void OnUnsubscribe() override;
     void HideLogic(Callback onComplete) override;
     void OnUnload() override;
+    // A control whose height changed after it was placed (a title that took a second line at the
+    // end of a frame) moves the controls under it, so that no two rows overlap.
+    void LateUpdate() override;
 
 private:
     void Slide(Engine::Vector2 from, Engine::Vector2 to, std::function<void()> onComplete);
@@ -144,6 +147,9 @@ private:
     Engine::Anim::Tween _showHideTween, _fadeTween;
     std::shared_ptr<Engine::GameObject> _toastControllerTemplate;
     ToastController* _toastControllerInstance = nullptr;
+    // The controls as last placed, and the height each visible one had then.
+    std::vector<std::shared_ptr<MeWindowElementModel>> _placedModels;
+    std::vector<float> _placedHeights;
 };
 
 }  // namespace Quillfern::UI
