@@ -18,8 +18,15 @@ include_guard(GLOBAL)
 # our files with it ("Cannot represent a difference across sections").
 set(HD_FUZZ_SANITIZE -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
-target_compile_options(hd_options INTERFACE -fsanitize=fuzzer-no-link ${HD_FUZZ_SANITIZE})
-target_link_options(hd_options INTERFACE -fsanitize=address,undefined)
+# HD_FUZZ_SMOKE: the targets are built inside the sanitizer test build, on its
+# libraries as they are (no coverage of their own), and each runs from its
+# seeds for a few seconds as a test: every reader still builds and survives
+# its corpus. The fuzz build proper instruments every library.
+option(HD_FUZZ_SMOKE "Build the fuzz targets in the test build and run them as tests" OFF)
+if(NOT HD_FUZZ_SMOKE)
+  target_compile_options(hd_options INTERFACE -fsanitize=fuzzer-no-link ${HD_FUZZ_SANITIZE})
+  target_link_options(hd_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 add_library(hd_fuzz_options INTERFACE)
 target_compile_options(hd_fuzz_options INTERFACE -fsanitize=fuzzer ${HD_FUZZ_SANITIZE})
@@ -40,6 +47,14 @@ function(hd_fuzz_target)
   list(APPEND seeds ${F_SEED_FILES})
   string(JOIN "," seeds ${seeds})
   set_property(GLOBAL PROPERTY HD_FUZZ_SEEDS_${F_NAME} "${seeds}")
+  if(HD_FUZZ_SMOKE)
+    # Runs from a copy of its corpus, so what it finds stays out of the seeds.
+    set(work ${CMAKE_BINARY_DIR}/fuzz-smoke/${F_NAME})
+    add_test(NAME fuzz.${F_NAME}
+             COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && cp -R \"$2\"/. \"$1\" && exec \"$3\" -max_total_time=3 -print_final_stats=0 \"$1\""
+                     fuzz-smoke ${work} ${HD_FUZZ_SEEDS}/${F_NAME} $<TARGET_FILE:${F_NAME}>)
+    set_tests_properties(fuzz.${F_NAME} PROPERTIES LABELS fuzz)
+  endif()
 endfunction()
 
 # Called once after every hd_fuzz_target: the corpus and dictionary step.

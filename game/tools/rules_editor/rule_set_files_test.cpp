@@ -67,7 +67,7 @@ TEST_F(Files, NamesThatAreNotPlainFileNamesAreRefusedAndTouchNothingOutsideTheFo
     const fs::path outside = folder.parent_path();
     std::ofstream(outside / "secret.json", std::ios::binary) << Packaged("klondike");
     const std::string absolute = (outside / "absolute").string();
-    for (const std::string name :
+    for (const std::string& name :
          {std::string("../escape"), std::string("../../outside/escape"), absolute, std::string("sub/name"),
           std::string(".."), std::string("."), std::string(), std::string("../secret"), std::string("a\0b", 3)}) {
         SCOPED_TRACE(name);
