@@ -5,6 +5,7 @@ namespace Engine {
 FramePump::FramePump() : _clock(std::make_shared<ManualClock>()), _world(std::make_unique<World>(_clock)) {}
 
 void FramePump::Step(double seconds) {
+    if (_beforeFrame) _beforeFrame();
     _clock->AdvanceSeconds(seconds);
     _world->RunFrame();
 }

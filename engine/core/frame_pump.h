@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
@@ -32,6 +33,11 @@ public:
     bool StepUntil(const std::function<bool()>& condition, int maxFrames, double step = 1.0 / 60.0);
     // Moves real time without running a frame (e.g. a stall between frames).
     void AdvanceClock(double seconds) { _clock->AdvanceSeconds(seconds); }
+    // Runs before every frame a Step runs (none: nothing). A test that talks
+    // to threads of its own (a stand-in's thread, a local server) lets them
+    // answer here, so that each answer lands in the frame after the one that
+    // asked, however fast the machine is.
+    void SetBeforeFrame(std::function<void()> hook) { _beforeFrame = std::move(hook); }
 
     [[nodiscard]] World& GetWorld() { return *_world; }
     [[nodiscard]] ManualClock& Clock() { return *_clock; }
@@ -39,6 +45,7 @@ public:
 private:
     std::shared_ptr<ManualClock> _clock;
     std::unique_ptr<World> _world;
+    std::function<void()> _beforeFrame;
 };
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/application.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/scene_manager.h"
@@ -41,6 +44,24 @@ TEST(TimeTest, StepUntilStopsAtTheFirstFrameThatSatisfiesTheCondition) {
     EXPECT_EQ(Time::FrameCount(), 5);
     EXPECT_FALSE(pump.StepUntil([] { return false; }, 3));
     EXPECT_EQ(Time::FrameCount(), 8);
+}
+
+// The hook runs before each frame of every kind of step, outside the frame, so a frame sees what it did.
+TEST(TimeTest, TheBeforeFrameHookRunsOutsideEachFrameBeforeIt) {
+    FramePump pump;
+    std::vector<std::int32_t> hookSaw;
+    pump.SetBeforeFrame([&] {
+        EXPECT_FALSE(pump.GetWorld().InFrame());
+        hookSaw.push_back(Time::FrameCount());
+    });
+    pump.Step();
+    pump.StepFrames(2);
+    pump.StepFor(2.0 / 60.0);
+    EXPECT_TRUE(pump.StepUntil([] { return Time::FrameCount() == 6; }, 10));
+    EXPECT_EQ(hookSaw, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
+    pump.SetBeforeFrame(nullptr);
+    pump.Step();
+    EXPECT_EQ(hookSaw.size(), 6u);
 }
 
 TEST(TimeTest, QuitRunsQuittingCallbacksOnce) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/game_object.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/event/tournaments_event_controller.h"
 #include "sdk/tournaments/integration/tournaments_initialization_data.h"
@@ -53,7 +54,10 @@ std::shared_ptr<Engine::GameObject> TournamentsBannerHost::GetBannerTemplate() c
         // A bundle without the named banner is reported by the loader.
         return _context->Resources->LoadBannerTemplate(data->BannerType, bundle->Banners);
     }
-    if (!_fallbackTemplate && _makeFallback) _fallbackTemplate = _makeFallback();
+    // The game's view is made on the template shelf of the scene that asks, and goes with that
+    // scene; the next scene's banner asks again and gets a new one, never the one destroyed.
+    if ((!_fallbackTemplate || _fallbackTemplate->IsDestroyPending()) && _makeFallback)
+        _fallbackTemplate = _makeFallback();
     return _fallbackTemplate;
 }
 

@@ -16,7 +16,8 @@ namespace Harrowdeck::Adapters::Tournaments {
 class TournamentsBannerHost final : public Quillfern::Tournaments::ITournamentsBannerHost {
 public:
     // `makeFallback` builds the game's banner view, used when the bundle
-    // brings none; it runs once, when a banner first asks (a scene runs).
+    // brings none; it runs when a banner first asks in a scene (the view is
+    // a template of that scene and goes with it).
     TournamentsBannerHost(std::shared_ptr<const TournamentsUiContext> context,
                           std::function<std::shared_ptr<Engine::GameObject>()> makeFallback)
         : _context(std::move(context)), _makeFallback(std::move(makeFallback)) {}

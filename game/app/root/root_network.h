@@ -120,6 +120,8 @@ public:
     [[nodiscard]] const std::shared_ptr<Quillfern::Backend::HttpRequestProvider>& Http() const { return _http; }
     [[nodiscard]] const std::shared_ptr<Quillfern::VEXA::ResourcesProvider>& Content() const { return _content; }
     [[nodiscard]] const Quillfern::VEXA::VEXAServerLink& ContentLink() const { return _contentLink; }
+    // The one HTTP client every service request of the app goes through.
+    [[nodiscard]] Engine::HttpClient& Client() { return _client; }
 
 private:
     std::vector<std::shared_ptr<const void>> _collaborators;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -231,7 +230,7 @@ TEST_F(StartupTournamentsTest, AScoreFinishedOfflineIsKeptAndSentOnTheNextStart)
     StartApp();
     ASSERT_TRUE(RunUntilSecondPhase());
     // The request goes two seconds of the app's time after the answer.
-    ASSERT_TRUE(RunUntilAnswered([&] { return ServiceReceivedScore(4321); }, std::chrono::seconds(10), 0.1));
+    ASSERT_TRUE(RunUntilAnswered([&] { return ServiceReceivedScore(4321); }, 100, 0.1));
     const auto scores = ReceivedScores();
     EXPECT_EQ(std::count(scores.begin(), scores.end(), 4321), 1) << "sent once";
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/tournaments/tournaments_menu_banner.h"
 #include "game/app/scenes/testing/tournaments_app.h"
+#include "nativesdk/native_sdk.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/banner/tournaments_banner.h"
@@ -58,6 +59,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TournamentsApp::ReachTheMenuWithTheTournament());
         // The menu comes again so that its carousel meets the running tournament.
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
+        ASSERT_NO_FATAL_FAILURE(AwaitTheMenuWithTheBanner());
+        // The strip's show animations and its scroll.
+        pump.StepFor(4.0);
+    }
+    // Frames until the main menu is back, its tournaments banner active on it.
+    void AwaitTheMenuWithTheBanner() {
         ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600)) << "the main menu did not come back";
         ASSERT_TRUE(pump.StepUntil(
             [] {
@@ -67,8 +74,6 @@ protected:
             },
             300))
             << "no tournaments banner on the main menu";
-        // The strip's show animations and its scroll.
-        pump.StepFor(4.0);
     }
 };
 
@@ -124,6 +129,26 @@ TEST_P(MenuTournamentsBannerApp, TheBannerStandsInTheCarouselAndATapOpensTheTour
     TapUi(static_cast<Engine::UI::RectTransform&>(Banner()->View()->GetTransform()));
     pump.StepFor(1.0);
     EXPECT_EQ(MenuTop() != nullptr && MenuTop() == top, true) << "the second tap opened no tournament screen";
+}
+
+// A game left by the device's back key leads to a main menu that works: its carousel
+// shows the tournament's banner again (the game's own banner view, a template of the menu
+// scene that made it, is made again for the next menu), the menu takes taps, and no
+// exception was reported on the way.
+TEST_F(MenuTournamentsApp, TheBackKeyAtTheTableLeadsToAWorkingMenuWithTheBannerAgain) {
+    UseNewLoopScreen("phone-portrait");
+    Serve(0);
+    ReachTheMenuWithTheTournament();
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        NewGameFromTheMenu();
+        PressBackKey();
+        ASSERT_NO_FATAL_FAILURE(AwaitTheMenuWithTheBanner());
+        pump.StepFor(1.0);
+    }
+    Sdk->WaitIdle();
+    for (const auto& line : Sdk->Recorder().ReadLines(NativeSdk::EventRecorder::CrashesFile))
+        EXPECT_FALSE(line.contains("exception")) << line.dump();
 }
 
 // The leaderboard's rows in the running app: the app's text styles give the

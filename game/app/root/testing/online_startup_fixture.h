@@ -2,11 +2,11 @@
 // The start-up fixture with the network reachable, for tests whose app talks
 // to the local stand-in server.
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
 #include "engine/net/network_reachability.h"
+#include "game/app/root/testing/outside_answers.h"
 #include "game/app/root/testing/startup_fixture.h"
 
 namespace Harrowdeck::App::Testing {
@@ -22,18 +22,15 @@ protected:
         Engine::NetworkReachability::SetOverride(std::nullopt);
         StartupFixture::TearDown();
     }
-    // Runs frames of `step` seconds until `done`, for at most a few seconds of
-    // real time: the server answers from its own threads. A wait that spans
-    // seconds of the app's own time takes longer frames, so that a loaded
-    // machine's slow frames do not eat the real-time limit.
-    bool RunUntilAnswered(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10),
-                          double step = 1.0 / 60.0) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+    // Runs frames of `step` seconds until `done`, at most `frames` of them. Before each frame the
+    // server and the SDK's thread answer what the app asked of them, so a wait that spans seconds
+    // of the app's own time takes longer frames, not more of the machine's time.
+    bool RunUntilAnswered(const std::function<bool()>& done, int frames = 1800, double step = 1.0 / 60.0) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            AwaitOutsideAnswers(Sdk.get());
             pump->Step(step);
         }
-        return true;
+        return done();
     }
 };
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -28,6 +27,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/root/start_application.h"
+#include "game/app/root/testing/outside_answers.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -76,6 +76,7 @@ protected:
         driver = std::make_unique<Engine::WindowDriver>(pump.GetWorld(), window);
         driver->onResized = [](int w, int h) { Engine::Screen::SetSize(w, h); };
         Engine::Input::ConnectWindow(*driver, pump.GetWorld());
+        pump.SetBeforeFrame([this] { AwaitOutsideAnswers(Sdk.get()); });
     }
     void TearDown() override {
         // The running scene goes first, while the native SDK is still installed: its windows
@@ -135,12 +136,7 @@ protected:
         }
         ASSERT_NE(MainMenu(), nullptr) << "the app did not open the main menu";
         TapUi(MainMenu()->ContinueVisible() ? *MainMenuPart("ContinueButton") : *MainMenuPart("NewGameButton"));
-        ASSERT_TRUE(pump.StepUntil(
-            [&] {
-                if (Sdk) Sdk->WaitIdle();
-                return GameSceneContext::Current() != nullptr;
-            },
-            600));
+        ASSERT_TRUE(pump.StepUntil([] { return GameSceneContext::Current() != nullptr; }, 600));
         Settle();
     }
 
@@ -159,24 +155,15 @@ protected:
         s.Language = Language;
         s.ServicesUrl = ServicesUrl;
         StartApplication(s);
-        ASSERT_TRUE(pump.StepUntil(
-            [&] {
-                if (Sdk) Sdk->WaitIdle();
-                return MainMenu() != nullptr || GameSceneContext::Current() != nullptr;
-            },
-            600));
+        ASSERT_TRUE(
+            pump.StepUntil([] { return MainMenu() != nullptr || GameSceneContext::Current() != nullptr; }, 600));
         pump.Step(Frame);
     }
 
-    // Frames until `done`, for at most a few seconds of real time: a stand-in server answers
-    // from its own threads.
-    bool RunUntilAnswered(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            pump.Step(Frame);
-        }
-        return true;
+    // Frames until `done`, at most `frames` of them; a stand-in server answers between the
+    // frames (every frame waits for the answers to what the app asked before it).
+    bool RunUntilAnswered(const std::function<bool()>& done, int frames = 1800) {
+        return done() || pump.StepUntil(done, frames, Frame);
     }
 
     // Starts the app and runs frames until the main menu is on screen; a first launch's
@@ -478,8 +465,10 @@ protected:
 
     // The device language the app starts in (none: the default).
     std::optional<std::string> Language;
-    // The back-end services' base address; none: the app's own choice.
-    std::optional<std::string> ServicesUrl;
+    // The back-end services' base address. Nothing listens on the discard port, so every request
+    // fails at once, whatever else runs on the machine (the app's own default is a local port
+    // that a stand-in server started by hand may hold).
+    std::optional<std::string> ServicesUrl = "http://127.0.0.1:9";
     Engine::FramePump pump;
     Engine::HeadlessWindowBackend window;
     std::unique_ptr<Engine::WindowDriver> driver;
