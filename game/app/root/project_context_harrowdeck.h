@@ -68,7 +68,8 @@ struct TournamentsHost;
 }
 namespace Harrowdeck::Adapters::LiveOps {
 struct LiveOpsHost;
-}
+class HarrowdeckLiveOpsAppStateSender;
+}  // namespace Harrowdeck::Adapters::LiveOps
 namespace Harrowdeck::Adapters::DailyChallenge {
 struct DailyChallengesHost;
 class HarrowdeckDailyChallengesNotificationAdapter;
@@ -310,6 +311,8 @@ private:
         Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter& daily);
     [[nodiscard]] std::shared_ptr<Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter>
     DailyNotificationAdapter() const;
+    // The live-ops app-state sender (root_liveops.cpp), once bound; else null.
+    [[nodiscard]] std::shared_ptr<Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender> LiveOpsSender() const;
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
     // The about windows' links (about_links.json) and the running version.
