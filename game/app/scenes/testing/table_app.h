@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -158,6 +159,11 @@ protected:
         s.AppVersion = "4.1.0";
         s.Language = Language;
         s.ServicesUrl = ServicesUrl;
+        if (Audio) {
+            s.Audio = Audio;
+            s.SoundSettingsFile = fs::path(HD_SOURCE_DIR) / "data/sound/sound_settings.json";
+            s.SoundsDir = fs::path(HD_BUILD_DIR) / "data/sounds";
+        }
         StartApplication(s);
         ASSERT_TRUE(pump.StepUntil(
             [&] {
@@ -465,6 +471,8 @@ protected:
     std::optional<std::string> Language;
     // The back-end services' base address; none: the app's own choice.
     std::optional<std::string> ServicesUrl;
+    // The audio system the app plays the packaged sounds through; null: a silent one of its own, without clips.
+    std::shared_ptr<Engine::AudioSystem> Audio;
     Engine::FramePump pump;
     Engine::HeadlessWindowBackend window;
     std::unique_ptr<Engine::WindowDriver> driver;
