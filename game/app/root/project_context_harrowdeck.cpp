@@ -260,6 +260,7 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     InitSecondPhaseServices();
     RegisterGameScene();
     RunLoadingSceneSteps();
+    CheckWiring();
     _secondPhaseDone = true;
     Note("phase two done");
 }
