@@ -295,8 +295,7 @@ TEST_F(StartupTest, EveryRequiredHookIsJoinedAtTheEndOfStartUpAndAnEmptyOneIsNam
     GameSceneContext::SetAppServices({});
     const auto& again = root.CheckWiring();
     EXPECT_EQ(again.Missing(), (std::vector<std::string>{"GameSceneServices::Audio", "GameSceneServices::SerialSounds",
-                                                         "GameSceneServices::Modes", "GameSceneServices::Ab",
-                                                         "GameSceneServices::Localization"}));
+                                                         "GameSceneServices::Modes", "GameSceneServices::Ab"}));
     ASSERT_FALSE(again.Errors().empty());
     EXPECT_EQ(again.Errors().front(), "required hook GameSceneServices::Audio is not joined");
 }
