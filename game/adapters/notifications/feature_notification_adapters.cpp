@@ -34,21 +34,22 @@ DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter::Schedule ScheduleT
     };
 }
 
-namespace {
-std::vector<LiveOpsReminder> SenderReminders() {
-    const auto sender = Quillfern::Core::ProjectContext::GetInstance<LiveOps::HarrowdeckLiveOpsAppStateSender>();
-    std::vector<LiveOpsReminder> reminders;
-    if (!sender) return reminders;
-    for (const auto& entry : sender->GetNotifications())
-        reminders.push_back({entry.Id, entry.Title, entry.Text, entry.TimeToShow, entry.Priority});
-    return reminders;
+HarrowdeckLiveOpsNotificationAdapter::Reminders HarrowdeckLiveOpsNotificationAdapter::RemindersOf(
+    std::weak_ptr<const LiveOps::HarrowdeckLiveOpsAppStateSender> sender) {
+    return [sender = std::move(sender)] {
+        std::vector<LiveOpsReminder> reminders;
+        const auto live = sender.lock();
+        if (!live) return reminders;
+        for (const auto& entry : live->GetNotifications())
+            reminders.push_back({entry.Id, entry.Title, entry.Text, entry.TimeToShow, entry.Priority});
+        return reminders;
+    };
 }
-}  // namespace
 
 void HarrowdeckLiveOpsNotificationAdapter::RequestNotifications() {
     auto* factory = _facade ? _facade->NotificationParametersFactory() : nullptr;
-    if (!factory) return;
-    for (const auto& entry : _reminders ? _reminders() : SenderReminders())
+    if (!factory || !_reminders) return;
+    for (const auto& entry : _reminders())
         Schedule(*_facade, factory->CreateNotificationParameters(entry.Id, entry.Title, entry.Text, entry.TimeToShow,
                                                                  LocalNotificationsPriorities::LiveopsModule));
 }

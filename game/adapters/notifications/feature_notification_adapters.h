@@ -14,6 +14,10 @@
 #include "game/adapters/notifications/i_notification_adapter.h"
 #include "game/adapters/notifications/notifications_schedule_facade.h"
 
+namespace Harrowdeck::Adapters::LiveOps {
+class HarrowdeckLiveOpsAppStateSender;
+}
+
 namespace Harrowdeck::Adapters::Notifications {
 
 // The local clock time of a live-event reminder. The events write a reminder's
@@ -50,13 +54,15 @@ struct LiveOpsReminder {
 
 class HarrowdeckLiveOpsNotificationAdapter final : public IHarrowdeckNotificationAdapter {
 public:
-    // The sender's reminder list. Without one given, the game's live-ops
-    // app-state sender is looked up in the application container when asked;
-    // nothing while it is missing (its list is empty while the module is off).
+    // The sender's reminder list (its list is empty while the module is off); an empty function
+    // lists none.
     using Reminders = std::function<std::vector<LiveOpsReminder>()>;
     HarrowdeckLiveOpsNotificationAdapter(std::shared_ptr<INotificationsScheduleFacade> facade, Reminders reminders)
         : _facade(std::move(facade)), _reminders(std::move(reminders)) {}
     void RequestNotifications() override;
+
+    // The reminders of the game's live-ops app-state sender, read when asked; none once it is gone.
+    [[nodiscard]] static Reminders RemindersOf(std::weak_ptr<const LiveOps::HarrowdeckLiveOpsAppStateSender> sender);
 
 private:
     std::shared_ptr<INotificationsScheduleFacade> _facade;

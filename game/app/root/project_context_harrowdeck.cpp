@@ -10,6 +10,7 @@
 #include "engine/platform/app_paths.h"
 #include "engine/platform/handheld.h"
 #include "engine/platform/screen.h"
+#include "game/app/root/root_audio.h"
 #include "game/app/root/root_crash_reports.h"
 #include "game/app/root/root_crypto_settings.h"
 #include "game/app/root/root_session_services.h"
@@ -53,7 +54,10 @@ ProjectContextHarrowdeck::ProjectContextHarrowdeck(RootSettings settings) : _set
 
 ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
     if (_sceneLoadedToken != 0) Engine::SceneManager::SceneLoaded().Remove(_sceneLoadedToken);
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance == this) {
+        g_instance = nullptr;
+        GameSceneContext::SetAppServices({});
+    }
     if (_sessionServices && _sessionServices->Haptics) Engine::Handheld::SetVibrator({});
     BackKeyRoute::Reset();
 }
@@ -256,11 +260,20 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     InitSecondPhaseServices();
     RegisterGameScene();
     RunLoadingSceneSteps();
+    CheckWiring();
     _secondPhaseDone = true;
     Note("phase two done");
 }
 
 void ProjectContextHarrowdeck::RegisterGameScene() {
+    GameSceneServices services;
+    if (_audio) {
+        services.Audio = _audio->Manager;
+        services.SerialSounds = _audio->Serial;
+    }
+    if (_sessionServices) services.Modes = SessionMember(_sessionServices, _sessionServices->Session->Modes);
+    services.Ab = _ab;
+    GameSceneContext::SetAppServices(std::move(services));
     if (_settings.RulesDir.empty()) return;
     GameSceneSettings scene;
     scene.RulesFile = _settings.RulesDir / "klondike.json";

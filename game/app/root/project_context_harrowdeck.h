@@ -14,6 +14,7 @@
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/session_start_gate.h"
+#include "game/app/root/wiring_check.h"
 #include "game/session/core/session_services.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
@@ -68,7 +69,8 @@ struct TournamentsHost;
 }
 namespace Harrowdeck::Adapters::LiveOps {
 struct LiveOpsHost;
-}
+class HarrowdeckLiveOpsAppStateSender;
+}  // namespace Harrowdeck::Adapters::LiveOps
 namespace Harrowdeck::Adapters::DailyChallenge {
 struct DailyChallengesHost;
 class HarrowdeckDailyChallengesNotificationAdapter;
@@ -164,6 +166,11 @@ class ProjectContextHarrowdeck : public Quillfern::Core::ProjectContext {
     // Each bind ("bind <type>"), start-up step and gate, in the order done.
     [[nodiscard]] const std::vector<std::string>& Steps() const { return _steps; }
     [[nodiscard]] bool SecondPhaseDone() const { return _secondPhaseDone; }
+    // The required hooks, checked at the end of start-up (the second phase); each one left empty
+    // was reported on standard error by name.
+    [[nodiscard]] const WiringCheck& Wiring() const { return _wiring; }
+    // Notes every required hook again and reports the ones left empty (root_wiring.cpp).
+    const WiringCheck& CheckWiring();
     // What the process was started with (folders of the packaged data, options).
     [[nodiscard]] const RootSettings& Settings() const { return _settings; }
     // The session services, once the second phase has built them.
@@ -310,6 +317,8 @@ private:
         Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter& daily);
     [[nodiscard]] std::shared_ptr<Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter>
     DailyNotificationAdapter() const;
+    // The live-ops app-state sender (root_liveops.cpp), once bound; else null.
+    [[nodiscard]] std::shared_ptr<Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender> LiveOpsSender() const;
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
     // The about windows' links (about_links.json) and the running version.
@@ -356,6 +365,7 @@ private:
     RootSettings _settings;
     std::vector<std::string> _steps;
     bool _secondPhaseDone = false;
+    WiringCheck _wiring;
 
     std::shared_ptr<Events::NativeAnalyticsSink> _sink;
     std::shared_ptr<Session::SystemLocalClock> _clock;

@@ -194,6 +194,10 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     Bind<Menus::ILiveOpsSheetSource>(std::make_shared<LO::LiveOpsSheetSource>(live.Windows, live.Controller));
 }
 
+std::shared_ptr<LO::HarrowdeckLiveOpsAppStateSender> ProjectContextHarrowdeck::LiveOpsSender() const {
+    return _liveOps ? _liveOps->Sender : nullptr;
+}
+
 LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
     LO::LiveOpsHost host;
     host.SetLiveOpsData = [this](const Session::PlayRequestData& request) { LiveOpsData = request; };

@@ -52,13 +52,13 @@ void ProjectContextHarrowdeck::InitNotificationsFacade() {
 
 void ProjectContextHarrowdeck::InitNotifications() {
     auto& notifications = *_notifications;
-    // JOIN: the game's live-ops app-state sender is not built, so live-ops lists no reminders.
     notifications.FocusListener = std::make_unique<N::ApplicationFocusListenerNotificationAdapter>(
         notifications.Facade,
         std::vector<std::shared_ptr<N::IHarrowdeckNotificationAdapter>>{
             std::make_shared<N::HarrowdeckDailyChallengeNotificationRequest>(
                 _dailyChallenges ? DailyNotificationAdapter() : nullptr),
-            std::make_shared<N::HarrowdeckLiveOpsNotificationAdapter>(notifications.Facade, nullptr),
+            std::make_shared<N::HarrowdeckLiveOpsNotificationAdapter>(
+                notifications.Facade, N::HarrowdeckLiveOpsNotificationAdapter::RemindersOf(LiveOpsSender())),
             std::make_shared<N::HarrowdeckEventsCoreNotificationAdapter>(notifications.Facade)});
     _sessionServices->Focus.AddListener(*notifications.FocusListener);
     Note("InitNotifications");

@@ -19,6 +19,7 @@
 #include "game/app/root/root_deal_sources.h"
 #include "game/app/root/start_application.h"
 #include "game/app/root/testing/startup_fixture.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/app/utils/autolock_controller.h"
@@ -279,6 +280,24 @@ TEST_F(StartupTest, BothPhasesBindInTheirFixedOrderWithTheAbGateBetween) {
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::NeverSleep);
     Quillfern::Core::ProjectContext::GetInstance<AutolockController>()->SetAutolock(true);
     EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::SystemSetting);
+}
+
+// At the end of start-up every required hook is joined; one left empty is named.
+TEST_F(StartupTest, EveryRequiredHookIsJoinedAtTheEndOfStartUpAndAnEmptyOneIsNamed) {
+    auto& root = StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    std::string missing;
+    for (const auto& error : root.Wiring().Errors()) missing += error + "\n";
+    EXPECT_TRUE(root.Wiring().Missing().empty()) << missing;
+    EXPECT_FALSE(root.Wiring().Required().empty());
+
+    // The game scene's services gone: the check names each of them.
+    GameSceneContext::SetAppServices({});
+    const auto& again = root.CheckWiring();
+    EXPECT_EQ(again.Missing(), (std::vector<std::string>{"GameSceneServices::Audio", "GameSceneServices::SerialSounds",
+                                                         "GameSceneServices::Modes", "GameSceneServices::Ab"}));
+    ASSERT_FALSE(again.Errors().empty());
+    EXPECT_EQ(again.Errors().front(), "required hook GameSceneServices::Audio is not joined");
 }
 
 // An undamaged install reports nothing, and the shop reads the packaged

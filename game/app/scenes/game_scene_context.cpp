@@ -20,6 +20,7 @@
 #include "game/app/scenes/scene_services.h"
 #include "game/app/scenes/table_hand_layout.h"
 #include "game/app/scenes/table_hints.h"
+#include "game/app/scenes/table_sounds.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/win_screen_opener.h"
 #include "game/app/utils/haptics_controller.h"
@@ -57,6 +58,11 @@ GameSceneContext* g_current = nullptr;
 GameSceneSettings& NextSettings() {
     static GameSceneSettings settings;
     return settings;
+}
+
+GameSceneServices& AppServicesSlot() {
+    static GameSceneServices services;
+    return services;
 }
 
 void Log(const std::string& text) {
@@ -99,6 +105,14 @@ void GameSceneContext::Register(GameSceneSettings settings) {
 
 GameSceneContext* GameSceneContext::Current() {
     return g_current;
+}
+
+void GameSceneContext::SetAppServices(GameSceneServices services) {
+    AppServicesSlot() = std::move(services);
+}
+
+const GameSceneServices& GameSceneContext::AppServices() {
+    return AppServicesSlot();
 }
 
 void GameSceneContext::Awake() {
@@ -274,7 +288,11 @@ void GameSceneContext::BindTutorPointers() {
 
 void GameSceneContext::BindHintController() {
     // The table controller takes it once it exists (ComposeTableParts).
-    _hints = std::make_unique<TableHints>(*_game, *_hintProvider, _pointers.get());
+    // The app's game mode and A/B groups: a stuck high-score game ends its stage without a hint press.
+    TableHintsServices app;
+    app.Modes = AppServices().Modes.lock();
+    app.Ab = AppServices().Ab.lock();
+    _hints = std::make_unique<TableHints>(*_game, *_hintProvider, _pointers.get(), std::move(app));
     Note("BindHintController");
 }
 
@@ -371,6 +389,13 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
     }
     _gameController->Init(services);
     Note("GameController.Init");
+    // The moves, deals and undos sound through the app's sound facade (a table alone is silent).
+    auto audio = AppServices().Audio.lock();
+    auto serial = AppServices().SerialSounds.lock();
+    if (audio && serial) {
+        _sounds = std::make_unique<TableSounds>(std::move(audio), std::move(serial));
+        _gameController->SetSounds(_sounds.get());
+    }
     // The joker hint's pointer: the hint controller names the pile, the hint button shows it.
     _gameController->SetTutorEffects(_pointers.get());
     _hints->Controller().JokerHint = [controller = _gameController.get()](Core::ICardsColumn* pile) {
@@ -729,6 +754,7 @@ void GameSceneContext::Dispose() {
         // The shop lets go of the mover before the controller destroys it.
         if (_shop) _shop->AttachMover(nullptr, nullptr);
         _gameController->SetTutorial(nullptr);
+        _gameController->SetSounds(nullptr);
         _gameController->Dispose();
     }
     if (_shop) _shop->Dispose();
@@ -739,6 +765,7 @@ void GameSceneContext::Dispose() {
     if (_tutorialView) _tutorialView->Attach(nullptr, nullptr, nullptr);
     if (_hints) _hints->Controller().Dispose();
     _hints.reset();
+    _sounds.reset();
     _hintProvider.reset();
     if (_gameClock && _updateManager) _updateManager->RemoveClient(_gameClock.get());
     _gameClock.reset();

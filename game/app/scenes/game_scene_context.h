@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "game/app/scenes/game_scene_clock.h"
 #include "game/app/scenes/game_scene_look.h"
+#include "game/app/scenes/game_scene_services.h"
 #include "game/app/utils/composite_disposable.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/model/input_locker.h"
@@ -51,6 +52,7 @@ class SpiderDealSources;
 namespace Harrowdeck::App {
 
 class TableHints;
+class TableSounds;
 class TableTutorialHintView;
 class TableTutorialMoves;
 class GameSceneSession;
@@ -103,6 +105,9 @@ public:
     static void Register(GameSceneSettings settings);
     // The game scene's context while one is loaded, else null.
     static GameSceneContext* Current();
+    // The app's services every later scene takes (the composition root's; empty: none).
+    static void SetAppServices(GameSceneServices services);
+    [[nodiscard]] static const GameSceneServices& AppServices();
 
     // Null until composed, and when the rule data could not be read.
     [[nodiscard]] GameView::GameController* GameController() const { return _gameController.get(); }
@@ -256,6 +261,7 @@ private:
     std::unique_ptr<Session::Views::TutorEffectView> _pointers;
     std::unique_ptr<Scripts::Klondike::Hint::IHintProvider> _hintProvider;
     std::unique_ptr<TableHints> _hints;
+    std::unique_ptr<TableSounds> _sounds;
     std::unique_ptr<TableTutorialHintView> _tutorialView;
     std::unique_ptr<Session::TutorialController> _tutorial;
     std::unique_ptr<TableTutorialMoves> _tutorialMoves;

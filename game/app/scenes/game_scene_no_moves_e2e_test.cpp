@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/app/scenes/game_scene_boosters.h"
 #include "game/app/scenes/testing/game_screen_app.h"
+#include "game/app/scenes/testing/won_position.h"
 #include "game/app/scenes/win_screen_opener.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
@@ -75,6 +76,63 @@ TEST_F(NoMovesApp, WithCoinsOnAStuckHighScoreGameOffersAJokerWhoseChoicePutsItOn
     TableFindsNoMove();
     pump.StepFor(0.6);
     EXPECT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+}
+
+// Every card on the tableaux, stock and foundations empty; the tops are red cards that fit nowhere but
+// for the last pile's J♠, whose only move (onto Q♥) turns up the 8♦ under it and leaves no move at all.
+void LayOutOneMoveFromStuck(Core::GameBase& game) {
+    using Core::Card;
+    using Core::CardSuit;
+    std::vector<Card*> all = Testing::TakeAllCards(game);
+    auto take = [&](CardSuit suit, int rank) -> Card* {
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            if ((*it)->Suit() != suit || Core::ToInt((*it)->Rank()) != 1 << (rank - 1)) continue;
+            Card* card = *it;
+            all.erase(it);
+            return card;
+        }
+        return nullptr;
+    };
+    struct Top {
+        CardSuit suit;
+        int rank;
+    };
+    const Top tops[] = {{CardSuit::Hearts, 2},   {CardSuit::Hearts, 4},   {CardSuit::Hearts, 6}, {CardSuit::Hearts, 12},
+                        {CardSuit::Diamonds, 2}, {CardSuit::Diamonds, 4}, {CardSuit::Spades, 11}};
+    std::vector<Card*> open;
+    for (const Top& top : tops) open.push_back(take(top.suit, top.rank));
+    Card* underJack = take(CardSuit::Diamonds, 8);
+    const auto& tableaux = game.Tableaux();
+    for (std::size_t i = 0; !all.empty(); i = (i + 1) % (tableaux.size() - 1)) {
+        all.back()->SetOpened(false);
+        tableaux[i]->AddCard(all.back());
+        all.pop_back();
+    }
+    underJack->SetOpened(false);
+    tableaux.back()->AddCard(underJack);
+    for (std::size_t i = 0; i < tableaux.size(); ++i) {
+        open[i]->SetOpened(true);
+        tableaux[i]->AddCard(open[i]);
+    }
+}
+
+TEST_F(NoMovesApp, AHighScoreGameLeftWithoutMovesOffersTheJokerByItself) {
+    StartWithCoins();
+    OpenIn(Core::GameMode::HighScore);
+    Window().Services().JokersCount->SetJokersBoosterCount(1);
+    LayOutOneMoveFromStuck(Game());
+    for (Core::ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
+    Table().Table().PlaceCards();
+    Settle();
+    ASSERT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
+
+    // The player's last possible move; no hint is pressed.
+    Core::ICardsColumn* last = Game().Tableaux().back();
+    Tap(Table().Table().ColumnViewOf(last)->GetCardPosition(*last->TopCard()));
+    Settle();
+    pump.StepFor(0.6);
+    ASSERT_EQ(Core::ToInt(last->TopCard()->Rank()), 1 << 7) << "the jack did not move";
+    EXPECT_NE(Top<GameScreen::JokerNoMovesVc>(), nullptr) << "the stuck game offered no joker";
 }
 
 TEST_F(NoMovesApp, TheJokerOffersVideoEarnsAJokerWithoutStockOrCoins) {

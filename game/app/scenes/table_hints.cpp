@@ -37,17 +37,21 @@ void TableTutorialHintView::RunWasteHint() {
 }
 
 TableHints::TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider,
-                       Session::ITutorEffectView* tutorEffects)
-    : _autoSolve(game), _controller(MakeController(game, hintProvider, tutorEffects)) {}
+                       Session::ITutorEffectView* tutorEffects, TableHintsServices services)
+    : _services(std::move(services)), _autoSolve(game) {
+    _groups.Ab = _services.Ab;
+    _controller = MakeController(game, hintProvider, tutorEffects);
+}
 
 std::unique_ptr<GameView::HintController> TableHints::MakeController(
     Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider,
     Session::ITutorEffectView* tutorEffects) {
+    const Session::GameModeProvider& modes = _services.Modes ? *_services.Modes : _ownGameMode;
     // Spider tables only count as stuck once no full run can go home and the stock is empty.
     if (game.GameRules && game.GameRules->SendsFullRunsHome())
-        return std::make_unique<GameView::SpiderHintController>(game, hintProvider, _autoSolve, tutorEffects, _ab,
-                                                                _gameMode);
-    return std::make_unique<GameView::HintController>(game, hintProvider, _autoSolve, tutorEffects, _ab, _gameMode);
+        return std::make_unique<GameView::SpiderHintController>(game, hintProvider, _autoSolve, tutorEffects, _groups,
+                                                                modes);
+    return std::make_unique<GameView::HintController>(game, hintProvider, _autoSolve, tutorEffects, _groups, modes);
 }
 
 GameView::HintModel TableHints::UpdateHintsAutosolve() {

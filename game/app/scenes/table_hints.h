@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/session/core/game_mode_provider.h"
@@ -62,11 +63,19 @@ private:
     Session::TutorialController& _tutorial;
 };
 
+// The app's game mode and A/B groups the hint controller reads: with them a stuck high-score game
+// raises the no-more-moves stage by itself. Either may be null (a table alone): then the table's own
+// mode (Random) and every group out serve.
+struct TableHintsServices {
+    std::shared_ptr<const Session::GameModeProvider> Modes;
+    std::shared_ptr<const HarrowdeckAbTestsController> Ab;
+};
+
 class TableHints final : public GameView::IHintController {
 public:
     // `tutorEffects` shows the hint controller's tutor pointers (null: none).
     TableHints(Core::GameBase& game, Scripts::Klondike::Hint::IHintProvider& hintProvider,
-               Session::ITutorEffectView* tutorEffects = nullptr);
+               Session::ITutorEffectView* tutorEffects = nullptr, TableHintsServices services = {});
 
     void UpdateHints() override { _controller->UpdateHints(); }
     void AutoSolve() override { _controller->AutoSolve(); }
@@ -81,15 +90,25 @@ private:
                                                              Scripts::Klondike::Hint::IHintProvider& hintProvider,
                                                              Session::ITutorEffectView* tutorEffects);
 
-    // Until the game's A/B groups reach the scene: every group out.
-    struct NoAbTests final : Session::IAbTests, GameView::IWinscreenAbGroups {
+    // The app's win-screen groups as they are when asked; every group out without the app's controller.
+    struct WinscreenGroups final : GameView::IWinscreenAbGroups {
+        std::shared_ptr<const HarrowdeckAbTestsController> Ab;
+        [[nodiscard]] int WinscreenNewGroup() const override {
+            return Ab ? static_cast<int>(Ab->WinscreenNewGroup()) : 0;
+        }
+        [[nodiscard]] int WinscreenOldGroup() const override {
+            return Ab ? static_cast<int>(Ab->WinscreenOldGroup()) : 0;
+        }
+    };
+    // A table alone: the new loop's group out.
+    struct NoAbTests final : Session::IAbTests {
         [[nodiscard]] Session::NewLoopGroup GetNewLoopGroup() const override { return {}; }
-        [[nodiscard]] int WinscreenNewGroup() const override { return 0; }
-        [[nodiscard]] int WinscreenOldGroup() const override { return 0; }
     };
 
-    NoAbTests _ab;
-    Session::GameModeProvider _gameMode{_ab};
+    TableHintsServices _services;
+    WinscreenGroups _groups;
+    NoAbTests _noAb;
+    Session::GameModeProvider _ownGameMode{_noAb};
     Core::AutoSolveProvider _autoSolve;
     std::unique_ptr<GameView::HintController> _controller;
 };

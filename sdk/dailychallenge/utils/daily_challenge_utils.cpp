@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sdk/core/pvr/pvr_texture.h"
 #include "sdk/ui/standard/small_elements.h"
 
 namespace Quillfern::DailyChallenge {
@@ -16,7 +17,11 @@ std::shared_ptr<Engine::Texture> DailyChallengeUtils::ToTexture(std::span<const 
 }
 
 std::shared_ptr<Engine::Sprite> DailyChallengeUtils::ToSprite(std::span<const uint8_t> bytes, bool isPvr, float ppu) {
-    if (isPvr) return nullptr;
+    if (isPvr) {
+        // Uncompressed PVR layouts only: the engine's textures hold RGBA8.
+        auto texture = Puzzles::PvrTexture::Load(bytes, "daily challenge image");
+        return texture.Ok() ? ToSprite(std::shared_ptr<const Engine::Texture>(*texture), ppu) : nullptr;
+    }
     return ToSprite(ToTexture(bytes), ppu);
 }
 

@@ -22,8 +22,8 @@ struct DailyChallengeUtils {
     [[nodiscard]] static std::shared_ptr<Engine::Texture> ToTexture(std::span<const uint8_t> bytes);
     // A texture from the bytes, then a sprite over all of it, pivot at the
     // centre, `ppu` pixels per unit; null when the bytes do not decode.
-    // FIXME: `isPvr` bytes give null: the engine layer has no compressed
-    // textures to load a PVR image into.
+    // `isPvr` bytes are a PVR container: uncompressed 8-bit RGBA layouts load,
+    // compressed ones give null.
     [[nodiscard]] static std::shared_ptr<Engine::Sprite> ToSprite(std::span<const uint8_t> bytes, bool isPvr,
                                                                   float ppu);
     // The same sprite from a texture; null for a null texture or ppu <= 0.

@@ -6,6 +6,7 @@
 
 #include "engine/anim/tweener.h"
 #include "engine/core/frame_pump.h"
+#include "sdk/core/pvr/testing/pvr_test_bytes.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
@@ -52,6 +53,18 @@ TEST(DailyChallengeUtils, ImagesBecomeCentredSpritesAndBadBytesGiveNothing) {
     EXPECT_FALSE(DailyChallengeUtils::ToSprite(junk, false, 100));
     EXPECT_FALSE(DailyChallengeUtils::ToSprite(png, true, 100));
     EXPECT_FALSE(DailyChallengeUtils::ToSprite(texture, 0));
+}
+
+TEST(DailyChallengeUtils, UncompressedPvrBytesBecomeASpriteOfTheirPixels) {
+    const auto pvr = Puzzles::Testing::RgbaPvr(2, 1, {10, 20, 30, 255, 40, 50, 60, 128});
+    const auto sprite = DailyChallengeUtils::ToSprite(pvr, true, 100);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture()->Width(), 2);
+    EXPECT_EQ(sprite->GetTexture()->GetPixel(1, 0).b, 60);
+    EXPECT_EQ(sprite->GetTexture()->GetPixel(1, 0).a, 128);
+    // A compressed layout (DXT1) still gives nothing.
+    EXPECT_FALSE(DailyChallengeUtils::ToSprite(Puzzles::Testing::PvrContainer(4, 4, 7, 0, 0, std::vector<uint8_t>(8)),
+                                               true, 100));
 }
 
 TEST(DailyChallengeUtils, DateTextsLoseTheirColons) {

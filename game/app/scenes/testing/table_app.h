@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -154,6 +155,11 @@ protected:
         s.AppVersion = "4.1.0";
         s.Language = Language;
         s.ServicesUrl = ServicesUrl;
+        if (Audio) {
+            s.Audio = Audio;
+            s.SoundSettingsFile = fs::path(HD_SOURCE_DIR) / "data/sound/sound_settings.json";
+            s.SoundsDir = fs::path(HD_BUILD_DIR) / "data/sounds";
+        }
         StartApplication(s);
         ASSERT_TRUE(
             pump.StepUntil([] { return MainMenu() != nullptr || GameSceneContext::Current() != nullptr; }, 600));
@@ -469,6 +475,8 @@ protected:
     // fails at once, whatever else runs on the machine (the app's own default is a local port
     // that a stand-in server started by hand may hold).
     std::optional<std::string> ServicesUrl = "http://127.0.0.1:9";
+    // The audio system the app plays the packaged sounds through; null: a silent one of its own, without clips.
+    std::shared_ptr<Engine::AudioSystem> Audio;
     Engine::FramePump pump;
     Engine::HeadlessWindowBackend window;
     std::unique_ptr<Engine::WindowDriver> driver;

@@ -10,14 +10,20 @@
 
 namespace Harrowdeck::App::Testing {
 
+// Every card of the game, each pile emptied: what a laid-out position is made of.
+inline std::vector<Core::Card*> TakeAllCards(Core::GameBase& game) {
+    std::vector<Core::Card*> all;
+    for (Core::ICardsColumn* column : game.ColumnProvider->GetColumns()) {
+        for (Core::Card* card : column->Cards()) all.push_back(card);
+        column->Clear();
+    }
+    return all;
+}
+
 inline void LayOutWonPosition(Core::GameBase& game) {
     using Core::Card;
     using Core::CardSuit;
-    std::vector<Card*> all;
-    for (Core::ICardsColumn* column : game.ColumnProvider->GetColumns()) {
-        for (Card* card : column->Cards()) all.push_back(card);
-        column->Clear();
-    }
+    std::vector<Card*> all = TakeAllCards(game);
     auto find = [&](CardSuit suit, int rank) -> Card* {
         for (Card* card : all)
             if (card->Suit() == suit && Core::ToInt(card->Rank()) == 1 << (rank - 1)) return card;

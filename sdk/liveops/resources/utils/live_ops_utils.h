@@ -41,9 +41,9 @@ public:
     // pixels per unit; null for a null texture or ppu <= 0.
     [[nodiscard]] static std::shared_ptr<Engine::Sprite> ToSprite(const std::shared_ptr<Engine::Texture>& texture,
                                                                   int ppu);
-    // ToSprite of ToTexture. PVR textures (isPvr) are not decoded by the
-    // engine: the failure is logged as "[LiveOpsUtils] ToTexturePvr" and
-    // no image results.
+    // ToSprite of ToTexture, or of the PVR texture when `isPvr`: uncompressed
+    // 8-bit RGBA layouts load; any other (compressed) is logged as
+    // "[LiveOpsUtils] ToTexturePvr: <reason>" and no image results.
     [[nodiscard]] static std::shared_ptr<Engine::Sprite> ToSprite(std::span<const std::uint8_t> bytes, bool isPvr,
                                                                   int ppu);
 };

@@ -3,6 +3,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "sdk/core/pvr/pvr_texture.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/liveops/resources/utils/live_ops_utils.h"
 
@@ -21,10 +22,12 @@ std::shared_ptr<Engine::Sprite> LiveOpsUtils::ToSprite(const std::shared_ptr<Eng
 
 std::shared_ptr<Engine::Sprite> LiveOpsUtils::ToSprite(std::span<const std::uint8_t> bytes, bool isPvr, int ppu) {
     if (isPvr) {
-        // FIXME: the engine's textures hold RGBA only; compressed PVR
-        // formats need a texture layer that takes them.
-        Quillfern::Core::QDebug::LogError("[LiveOpsUtils] ToTexturePvr: compressed textures are not supported");
-        return nullptr;
+        auto texture = Puzzles::PvrTexture::Load(bytes, "live-ops image");
+        if (!texture.Ok()) {
+            Quillfern::Core::QDebug::LogError("[LiveOpsUtils] ToTexturePvr: " + texture.ErrorMessage());
+            return nullptr;
+        }
+        return ToSprite(*texture, ppu);
     }
     return ToSprite(ToTexture(bytes), ppu);
 }

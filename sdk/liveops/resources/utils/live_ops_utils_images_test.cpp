@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "sdk/core/pvr/testing/pvr_test_bytes.h"
 #include "sdk/liveops/resources/utils/live_ops_utils.h"
 
 namespace LiveOps {
@@ -32,6 +33,16 @@ TEST(LiveOpsUtilsImagesTest, ImagesFromBytesAlwaysGiveATextureAndCentredSprites)
     EXPECT_FLOAT_EQ(sprite->GetRect().width, 3.0f);
     EXPECT_FALSE(LiveOpsUtils::ToSprite(png, true, 300));
     EXPECT_FALSE(LiveOpsUtils::ToSprite(nullptr, 300));
+}
+
+TEST(LiveOpsUtilsImagesTest, UncompressedPvrBytesBecomeASpriteOfTheirPixelsAndCompressedOnesNone) {
+    const auto pvr = Puzzles::Testing::RgbaPvr(1, 2, {1, 2, 3, 4, 5, 6, 7, 8});
+    const auto sprite = LiveOpsUtils::ToSprite(pvr, true, 300);
+    ASSERT_TRUE(sprite);
+    EXPECT_FLOAT_EQ(sprite->GetRect().height, 2.0f);
+    EXPECT_EQ(sprite->GetTexture()->GetPixel(0, 1).r, 5);
+    EXPECT_FALSE(
+        LiveOpsUtils::ToSprite(Puzzles::Testing::PvrContainer(4, 4, 7, 0, 0, std::vector<std::uint8_t>(8)), true, 300));
 }
 
 }  // namespace
