@@ -280,8 +280,12 @@ void MeWindowAppStateSender::OnTabBarClick(Quillfern::UI::TabBarButtonType type)
     auto* top = _manager ? dynamic_cast<Quillfern::UI::MeWindowController*>(_manager->GetTop()) : nullptr;
     if (!top) return;
     if (_factory) _factory->Unsubscrube();
-    // Me again does nothing; another tab hides the hub (with the panel open in it) and opens its
-    // screen behind the white fade.
+    // Me again does nothing; the main tab leaves for the main menu's host; another tab hides the hub
+    // (with the panel open in it) and opens its screen behind the white fade.
+    if (type == Quillfern::UI::TabBarButtonType::Main) {
+        MenuHosts::GoTo(*_manager, nullptr);
+        return;
+    }
     // The click lives for this call only: the hub is hidden within it.
     TabBarButtonClick click(
         Quillfern::UI::TabBarButtonType::Me,

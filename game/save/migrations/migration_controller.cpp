@@ -255,11 +255,20 @@ void MigrationControllerAndroid::MigrateFrom241To250() {
     const std::string background = K(DataKeys::BACKGROUND_STYLE);
     const std::string faces = K(DataKeys::CARD_FACES_STYLE);
     const std::string backs = K(DataKeys::CARD_BACK_STYLE);
-    // A missing value converts from its default: background 10, card face 10, card back 170.
-    dp.SetValue(background,
-                BackgroundStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
-    dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(faces, CardStyle_v2_4_1::Default)));
-    dp.SetValue(backs, CardBackStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
+    // Only stored styles convert: a missing one is the profile's own default
+    // (a style record that cannot be read answers "missing" too, and is left
+    // for the profile, which reports it).
+    if (dp.HasKey(background)) {
+        dp.SetValue(background, BackgroundStyle_v2_4_1Extension::ConvertToV250(
+                                    dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
+    }
+    if (dp.HasKey(faces)) {
+        dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(faces, CardStyle_v2_4_1::Default)));
+    }
+    if (dp.HasKey(backs)) {
+        dp.SetValue(backs,
+                    CardBackStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
+    }
 }
 
 // Before 3: draw-one high score; start event of the saved random game.
@@ -293,10 +302,10 @@ void MigrationControllerAndroid::MigrateHighScore270() {
 // Before 5: all-time high score.
 void MigrationControllerAndroid::MigrateFrom290To2100() {
     auto& dp = DataProvider;
-    if (!dp.HasKey("highscoreDraw1") && !dp.HasKey("highscoreDraw3") && !dp.HasKey("highscore")) {
-        if (!dp.HasKey("highscoreAllTime")) dp.SetValue<std::int32_t>("highscoreAllTime", 0);
-        return;
-    }
+    // No all-time default is written here: an all-time record that cannot be
+    // read answers "no value" too, and writing over it would hide the damage
+    // from the high-score keeper that reports it (which reads 0 for a new player).
+    if (!dp.HasKey("highscoreDraw1") && !dp.HasKey("highscoreDraw3") && !dp.HasKey("highscore")) return;
     const std::int32_t best =
         std::max({dp.GetValue<std::int32_t>("highscoreDraw1", 0), dp.GetValue<std::int32_t>("highscoreDraw3", 0),
                   dp.GetValue<std::int32_t>("highscore", 0), dp.GetValue<std::int32_t>("highscoreAllTime", 0)});

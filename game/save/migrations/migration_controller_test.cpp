@@ -95,16 +95,12 @@ TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesTheDefaultsTheSteps
         SCOPED_TRACE(key);
         EXPECT_FALSE(prefs.Has(key));
     }
+    // The styles are left to the profile's defaults.
     for (const char* key : {"background_style", "card_faces_style", "card_back_style"}) {
         SCOPED_TRACE(key);
-        EXPECT_TRUE(prefs.Has(key));
+        EXPECT_FALSE(prefs.Has(key));
     }
-    using Core::Data::BackgroundStyle, Core::Data::CardStyle, Core::Data::CardBackStyle;
-    EXPECT_EQ(static_cast<int>(Get("background_style", BackgroundStyle{})), 10);
-    EXPECT_EQ(static_cast<int>(Get("card_faces_style", CardStyle{})), 10);
-    EXPECT_EQ(static_cast<int>(Get("card_back_style", CardBackStyle{})), 170);
-    EXPECT_TRUE(files.IsExists("/save/highscoreAllTime"));
-    EXPECT_EQ(Get<std::int32_t>("highscoreAllTime", -1), 0);
+    EXPECT_FALSE(files.IsExists("/save/highscoreAllTime")) << "the all-time record is left to the high-score keeper";
     // The draw-one score is folded into the all-time one and removed; no started game has a score.
     for (const char* key : {"highscoreDraw1", "highscore_score_save"}) {
         SCOPED_TRACE(key);
