@@ -2,9 +2,7 @@
 // GeneratedContainer<T>: the container operations of a root type declared
 // with QUILL_CONTAINER. A container is the version byte 1, the 18-byte
 // header, the description block (root class record first, every reachable
-// class once), the marker (root class id) and the root record. A reader
-// refuses a header with another container id or with blocks that do not fit
-// the bytes.
+// class once), the marker (root class id) and the root record.
 
 #include <limits>
 #include <optional>
@@ -126,26 +124,12 @@ struct GeneratedContainer {
                 fmt::format("[Serializer] Required version not equal to supported. required {0}", version));
         }
         Description description;
-        uint16_t payloadType = 0;
         if constexpr (Gen == Generation::V2) {
             const auto header = QuillSerializer::DeserializeHeaderV2(bytes, p);
-            CheckBlocks(header, bytes.size());
-            payloadType = header.PayloadType;
             description = QuillSerializer::DeserializeDescriptionV2(bytes, p, header.DescriptionLength);
         } else {
             const auto header = QuillSerializer::DeserializeHeader(bytes, p);
-            CheckBlocks(header, bytes.size());
-            payloadType = header.PayloadType;
             description = QuillSerializer::DeserializeDescription(bytes, p, header.DescriptionLength);
-        }
-        // The marker is checked first (DeserializeContent), so that a container of
-        // another record reports its marker; the right marker under another
-        // container id is a damaged header.
-        if (static_cast<size_t>(p) < bytes.size() && bytes[static_cast<size_t>(p)] == Class::ClassId &&
-            payloadType != ContainerId) {
-            throw SerializerException(SerializerErrorKind::General,
-                                      fmt::format("{0}. DeserializeContainer. wrong container id. has: {1}, wait: {2}",
-                                                  Name(), payloadType, ContainerId));
         }
         // Bound the elements a read may create by what the input could hold.
         description.Limits.ElementBudget = (int64_t{1} << 20) + 8 * static_cast<int64_t>(bytes.size());
@@ -179,23 +163,6 @@ struct GeneratedContainer {
     }
 
 private:
-    // A header whose blocks do not fit the bytes belongs to damaged bytes:
-    // reading on would make a record out of whatever follows.
-    template <typename Header>
-    static void CheckBlocks(const Header& header, size_t size) {
-        // The marker byte lies at the content pointer, before the content.
-        const auto fits = [size](uint64_t pointer, uint64_t length) { return pointer + length <= size; };
-        if (!fits(header.DescriptionPointer, header.DescriptionLength) ||
-            !fits(header.ContentPointer, uint64_t{1} + header.ContentLength)) {
-            throw SerializerException(
-                SerializerErrorKind::General,
-                fmt::format("{0}. DeserializeContainer. header blocks outside the {1} bytes. description {2}+{3}, "
-                            "content {4}+1+{5}",
-                            Name(), size, header.DescriptionPointer, header.DescriptionLength, header.ContentPointer,
-                            header.ContentLength));
-        }
-    }
-
     static void ReportCaught(const SerializerException& e) {
         if constexpr (Gen == Generation::LenientV1) {
             QuillSerializer::LogException(e);

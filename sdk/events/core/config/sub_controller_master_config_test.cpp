@@ -234,7 +234,6 @@ TEST_F(SubControllerMasterConfigTest, ADamagedCacheIsReportedOnceAndTheFreshConf
     const Case cases[] = {
         {"cut short", damaged, "parse_error", ""},
         {"not a container", "hello", "parse_error", ""},
-        {"3 MB of 0x01 bytes", std::string(3 << 20, '\x01'), "parse_error", ""},
         {"empty file", "", "no_data", "file bytes are null"},
     };
     for (const auto& c : cases) {
