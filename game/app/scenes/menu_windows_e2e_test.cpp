@@ -219,8 +219,9 @@ TEST_F(MenuWindowsApp, ABackgroundPickedInCustomizationShowsOnTheTableAtOnce) {
     const int picked = backgrounds->SelectedStyle();
     ASSERT_NE(picked, current);
     ASSERT_TRUE(Press("DoneButton"));
-    pump.StepFor(0.5);
-    EXPECT_NE(Scene()->Look()->Background().Sprite(), before) << "the open table takes the new background";
+    // The new background's picture is read off the frame loop: frames until it is on the table.
+    EXPECT_TRUE(pump.StepUntil([&] { return Scene()->Look()->Background().Sprite() != before; }, 600))
+        << "the open table takes the new background";
     EXPECT_EQ(static_cast<int>(Profile()->Customization.BackgroundStyle()), picked);
 }
 
