@@ -224,11 +224,11 @@ int AwardsService::LoadFixtures(const std::string& dir, std::string& error) {
         // Generated cups: one per month of each year, id year * 100 + month,
         // unless a listed cup already has that month.
         if (root.contains("dc_cups")) {
-            const auto& spec = root.at("dc_cups");
+            const auto& generated = root.at("dc_cups");
             static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
                                                 "July",    "August",   "September", "October", "November", "December"};
-            const std::string res = spec.at("res").get<std::string>();
-            for (int year = spec.at("first_year").get<int>(); year <= spec.at("last_year").get<int>(); ++year) {
+            const std::string res = generated.at("res").get<std::string>();
+            for (int year = generated.at("first_year").get<int>(); year <= generated.at("last_year").get<int>(); ++year) {
                 for (int month = 1; month <= 12; ++month) {
                     const std::string m = std::to_string(month);
                     const std::string y = std::to_string(year);

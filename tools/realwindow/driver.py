@@ -36,11 +36,11 @@ def missing_tools():
 def display_candidates():
     """The display numbers to try, from HD_REALWINDOW_DISPLAYS ("41-44" or
     "41,43"); none means: let Xvfb pick a free one."""
-    spec = os.environ.get("HD_REALWINDOW_DISPLAYS", "").strip()
-    if not spec:
+    wanted = os.environ.get("HD_REALWINDOW_DISPLAYS", "").strip()
+    if not wanted:
         return []
     numbers = []
-    for part in spec.split(","):
+    for part in wanted.split(","):
         if "-" in part:
             a, b = part.split("-", 1)
             numbers.extend(range(int(a), int(b) + 1))
