@@ -228,7 +228,8 @@ int AwardsService::LoadFixtures(const std::string& dir, std::string& error) {
             static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
                                                 "July",    "August",   "September", "October", "November", "December"};
             const std::string res = generated.at("res").get<std::string>();
-            for (int year = generated.at("first_year").get<int>(); year <= generated.at("last_year").get<int>(); ++year) {
+            for (int year = generated.at("first_year").get<int>(); year <= generated.at("last_year").get<int>();
+                 ++year) {
                 for (int month = 1; month <= 12; ++month) {
                     const std::string m = std::to_string(month);
                     const std::string y = std::to_string(year);
