@@ -163,11 +163,12 @@ void ForEachPixelInTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const Pixe
 
 class FrameRaster {
 public:
-    FrameRaster(const DrawList& list, Texture& target) : _list(list), _target(target) {
+    // Draws only the pixels inside `region` (already clipped to the target).
+    FrameRaster(const DrawList& list, Texture& target, const PixelRect& region) : _list(list), _target(target) {
         _m.sx = list.ScreenWidth() > 0 ? static_cast<float>(target.Width()) / list.ScreenWidth() : 1.0f;
         _m.sy = list.ScreenHeight() > 0 ? static_cast<float>(target.Height()) / list.ScreenHeight() : 1.0f;
         _m.height = static_cast<float>(target.Height());
-        _full = {0, 0, target.Width(), target.Height()};
+        _full = {region.x, region.y, region.Right(), region.Bottom()};
         _coverage.resize(list.Masks().size());
         _built.assign(list.Masks().size(), false);
     }
@@ -326,12 +327,34 @@ private:
 }  // namespace
 
 void SoftwareRasterizer::Render(const DrawList& list, Texture& target, Color32 clear) {
-    target.Fill(clear);
-    Draw(list, target);
+    Render(list, target, clear, {0, 0, target.Width(), target.Height()});
+}
+
+void SoftwareRasterizer::Render(const DrawList& list, Texture& target, Color32 clear, const PixelRect& region) {
+    const PixelRect r = region.Intersect({0, 0, target.Width(), target.Height()});
+    if (r.Empty()) return;
+    std::uint8_t* pixels = target.MutablePixels().data();
+    for (int y = r.y; y < r.Bottom(); ++y) {
+        std::uint8_t* p = pixels + (static_cast<std::size_t>(y) * target.Width() + r.x) * 4;
+        for (int x = 0; x < r.width; ++x, p += 4) {
+            p[0] = clear.r;
+            p[1] = clear.g;
+            p[2] = clear.b;
+            p[3] = clear.a;
+        }
+    }
+    target.MarkChanged();
+    Draw(list, target, r);
 }
 
 void SoftwareRasterizer::Draw(const DrawList& list, Texture& target) {
-    FrameRaster raster(list, target);
+    Draw(list, target, {0, 0, target.Width(), target.Height()});
+}
+
+void SoftwareRasterizer::Draw(const DrawList& list, Texture& target, const PixelRect& region) {
+    const PixelRect r = region.Intersect({0, 0, target.Width(), target.Height()});
+    if (r.Empty()) return;
+    FrameRaster raster(list, target, r);
     for (const DrawItem& item : list.Items()) raster.DrawItem(item);
 }
 

@@ -9,9 +9,14 @@
 // sampled bilinearly in premultiplied alpha (or nearest for FilterMode::Point),
 // clamped at the texture's edges, multiplied by the vertex colour, then
 // blended "over" the target.
+//
+// Regions: every pixel's value depends only on the list and that pixel, so
+// drawing a region gives inside it exactly the bytes a full render gives
+// there (what lets a window redraw only the rectangles that changed).
 
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/pixel_rect.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -22,8 +27,14 @@ public:
     // screen size maps onto the target's size (so a list built for 1080×1920
     // can be drawn into a smaller or larger target).
     void Render(const DrawList& list, Texture& target, Color32 clear);
+    // The same for the pixels inside `region` only (target pixels, rows from
+    // the top: see PixelRect), clipped to the target; pixels outside it are
+    // left as they are. Inside it the result equals a full Render's.
+    void Render(const DrawList& list, Texture& target, Color32 clear, const PixelRect& region);
     // Draws without clearing first.
     void Draw(const DrawList& list, Texture& target);
+    // Draws without clearing, inside `region` only (as Render above).
+    void Draw(const DrawList& list, Texture& target, const PixelRect& region);
 };
 
 }  // namespace Engine
