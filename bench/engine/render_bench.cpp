@@ -129,4 +129,27 @@ void BM_AutoSizeLongWord(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoSizeLongWord)->Unit(benchmark::kMicrosecond);
 
+// One full-screen quad at 1080×1920 over a cleared frame: texels one to a
+// pixel (range 0), a texture 1.5 times larger (1), one 2.37 times smaller (2).
+void BM_RasterFullScreenQuad(benchmark::State& state) {
+    const float scale[] = {1.0f, 1.5f, 1 / 2.37f};
+    const float k = scale[state.range(0)];
+    auto tex = Texture::Create(static_cast<int>(1080 * k), static_cast<int>(1920 * k), "picture");
+    for (int y = 0; y < tex->Height(); ++y)
+        for (int x = 0; x < tex->Width(); ++x)
+            tex->SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255});
+    DrawList list;
+    list.Clear(1080, 1920);
+    DrawItem item;
+    item.texture = tex;
+    list.AddQuad(item, {0, 0, 1080, 1920}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    Texture target(1080, 1920, "frame");
+    SoftwareRasterizer raster;
+    for (auto _ : state) {
+        raster.Render(list, target, TableColor);
+        benchmark::DoNotOptimize(target.Pixels().data());
+    }
+}
+BENCHMARK(BM_RasterFullScreenQuad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

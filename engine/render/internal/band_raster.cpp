@@ -1,0 +1,300 @@
+#include "engine/render/internal/band_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/internal/fixed_pixels.h"
+#include "engine/render/internal/raster_rows.h"
+
+namespace Engine::Internal {
+
+namespace {
+
+// One axis of a sampling position `t` (0..1 across a texture `size` texels
+// wide): the first texel and the 8-bit weight of the next one. Nearest
+// sampling clamps the texel and has no weight.
+void SampleAxis(float t, int size, bool bilinear, int& i0, int& frac) {
+    if (!bilinear) {
+        i0 = std::clamp(static_cast<int>(std::floor(t * size)), 0, size - 1);
+        frac = 0;
+        return;
+    }
+    const float f = t * size - 0.5f;
+    const float fl = std::floor(f);
+    i0 = static_cast<int>(fl);
+    frac = static_cast<int>((f - fl) * 256.0f + 0.5f);
+    if (frac >= 256) {
+        ++i0;
+        frac = 0;
+    }
+}
+
+}  // namespace
+
+BandRaster::BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box,
+                       TargetAlpha alpha)
+    : _list(list), _pixels(pixels), _stride(width), _box(box), _alpha(alpha) {
+    _m.sx = list.ScreenWidth() > 0 ? static_cast<float>(width) / list.ScreenWidth() : 1.0f;
+    _m.sy = list.ScreenHeight() > 0 ? static_cast<float>(height) / list.ScreenHeight() : 1.0f;
+    _m.height = static_cast<float>(height);
+    _coverage.resize(list.Masks().size());
+    _built.assign(list.Masks().size(), false);
+}
+
+void BandRaster::DrawItem(const Engine::DrawItem& item) {
+    // The vertices' bounds decide first whether the item reaches the band at
+    // all; the box stays the band's (clipped) so that pixels are tested the
+    // same way in every band.
+    const PixelBox reach = _m.Box(item.bounds);
+    if (reach.x1 < _box.x0 - 1 || reach.x0 > _box.x1 + 1 || reach.y1 < _box.y0 - 1 || reach.y0 > _box.y1 + 1) return;
+    PixelBox box = _box;
+    if (item.clip) box = box.Intersect(_m.Box(*item.clip));
+    if (box.Empty()) return;
+    const Coverage* mask = nullptr;
+    if (item.mask >= 0 && item.mask < static_cast<int>(_coverage.size())) {
+        mask = &MaskCoverage(item.mask);
+        box = box.Intersect(mask->box);
+    }
+    if (box.Empty()) return;
+    const Sampler sampler(item.texture.get());
+    const auto verts = _list.VerticesOf(item);
+    const auto idx = _list.IndicesOf(item);
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        AxisQuad quad;
+        if (i + 5 < idx.size() && MatchAxisQuad(verts, idx.subspan(i, 6), quad)) {
+            quad.a = _m.ToPixel(quad.a);
+            quad.c = _m.ToPixel(quad.c);
+            DrawSpan(quad, box, item.texture.get(), mask);
+            i += 3;
+            continue;
+        }
+        DrawTriangle(ToVtx(verts[idx[i]], _m), ToVtx(verts[idx[i + 1]], _m), ToVtx(verts[idx[i + 2]], _m), box, sampler,
+                     mask);
+    }
+}
+
+bool BandRaster::MatchAxisQuad(std::span<const DrawVertex> verts, std::span<const std::uint32_t> six, AxisQuad& out) {
+    // Two triangles sharing one edge, which must be the rectangle's diagonal:
+    // the corner opposite the first vertex is the other end of that edge
+    // when the first vertex is on it, else the second triangle's own vertex.
+    auto inFirst = [&](std::uint32_t v) { return v == six[0] || v == six[1] || v == six[2]; };
+    int shared = 0;
+    std::uint32_t ownSecond = 0;
+    for (int k = 3; k < 6; ++k) {
+        if (inFirst(six[k])) {
+            ++shared;
+        } else {
+            ownSecond = six[k];
+        }
+    }
+    if (shared != 2 || six[0] == six[1] || six[1] == six[2] || six[0] == six[2]) return false;
+    auto inSecond = [&](std::uint32_t v) { return v == six[3] || v == six[4] || v == six[5]; };
+    const std::uint32_t first = six[0];
+    std::uint32_t opposite = ownSecond;
+    std::uint32_t sides[2];
+    int nSides = 0;
+    if (inSecond(first)) {
+        for (int k = 1; k < 3; ++k) {
+            if (inSecond(six[k])) {
+                opposite = six[k];
+            } else {
+                sides[nSides++] = six[k];
+            }
+        }
+        sides[nSides++] = ownSecond;
+    } else {
+        sides[0] = six[1];
+        sides[1] = six[2];
+        nSides = 2;
+    }
+    if (nSides != 2) return false;
+    const DrawVertex& a = verts[first];
+    const DrawVertex& c = verts[opposite];
+    const DrawVertex& s0 = verts[sides[0]];
+    const DrawVertex& s1 = verts[sides[1]];
+    if (!(a.color == c.color && a.color == s0.color && a.color == s1.color)) return false;
+    // One side corner shares x (and u) with the first vertex and y (and v)
+    // with the opposite one; the other the reverse.
+    auto sameColumnAsA = [&](const DrawVertex& s) {
+        return s.position.x == a.position.x && s.position.y == c.position.y && s.uv.x == a.uv.x && s.uv.y == c.uv.y;
+    };
+    auto sameColumnAsC = [&](const DrawVertex& s) {
+        return s.position.x == c.position.x && s.position.y == a.position.y && s.uv.x == c.uv.x && s.uv.y == a.uv.y;
+    };
+    if (!((sameColumnAsA(s0) && sameColumnAsC(s1)) || (sameColumnAsA(s1) && sameColumnAsC(s0)))) return false;
+    out = {a.position, c.position, a.uv, c.uv, a.color};
+    return true;
+}
+
+void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const Texture* texture, const Coverage* mask) {
+    const Vector2 pa = quad.a, pc = quad.c;
+    const float xLo = std::min(pa.x, pc.x), xHi = std::max(pa.x, pc.x);
+    const float yLo = std::min(pa.y, pc.y), yHi = std::max(pa.y, pc.y);
+    PixelBox r{FirstCentreAtOrAfter(xLo), FirstCentreAtOrAfter(yLo), FirstCentreAtOrAfter(xHi),
+               FirstCentreAtOrAfter(yHi)};
+    r = r.Intersect(box);
+    if (r.Empty()) return;
+    // u and v are linear in pixel x and y: sampling positions per column and
+    // row are worked out once (each from its own pixel, as every band must
+    // get the same), pixels then take whole-row fixed-point kernels.
+    const bool bilinear = texture && texture->Filter() == FilterMode::Bilinear;
+    const int tw = texture ? texture->Width() : 1, th = texture ? texture->Height() : 1;
+    const int cols = r.x1 - r.x0;
+    const auto n = static_cast<std::size_t>(cols);
+    _sample.resize(n * 4);
+    _factors.resize(n * 4);
+    const Tint tint(quad.color);
+    const Color32 tintColor{static_cast<std::uint8_t>(tint.r), static_cast<std::uint8_t>(tint.g),
+                            static_cast<std::uint8_t>(tint.b), static_cast<std::uint8_t>(tint.a)};
+    if (!tint.white || !texture) {
+        _tint.resize(n * 4);
+        FillRow(_tint.data(), cols, tintColor);
+    }
+    std::uint8_t* const sample = _sample.data();
+    std::uint8_t* const factors = _factors.data();
+    const std::uint8_t* texels = texture ? texture->PremultipliedPixels().data() : nullptr;
+    int cLo = 0;  // the first texel column used
+    bool anyFraction = false, contiguous = true;
+    if (texture) {
+        _i0.resize(n);
+        _i1.resize(n);
+        _fx.resize(n);
+        const float du = (quad.uvC.x - quad.uvA.x) / (pc.x - pa.x);
+        for (int x = r.x0; x < r.x1; ++x) {
+            const std::size_t k = static_cast<std::size_t>(x - r.x0);
+            int t0 = 0, fx = 0;
+            SampleAxis(quad.uvA.x + (x + 0.5f - pa.x) * du, tw, bilinear, t0, fx);
+            _i0[k] = std::clamp(t0, 0, tw - 1);
+            _i1[k] = std::clamp(t0 + 1, 0, tw - 1);
+            _fx[k] = fx;
+            anyFraction = anyFraction || fx != 0;
+        }
+        cLo = *std::min_element(_i0.begin(), _i0.end());
+        for (std::size_t k = 0; k < n; ++k) {
+            contiguous = contiguous && _i0[k] == _i0[0] + static_cast<int>(k);
+            _i0[k] -= cLo;
+            _i1[k] -= cLo;
+        }
+        for (int w = 0; w < 2; ++w) {
+            _wide[w].resize(n * 4);
+            _wideY[w] = -1;
+        }
+    }
+    const Columns columns{_i0.data(), _i1.data(), _fx.data()};
+    const float dv = (quad.uvC.y - quad.uvA.y) / (pc.y - pa.y);
+    const bool scaled = mask || (texture && !tint.white);
+    for (int y = r.y0; y < r.y1; ++y) {
+        // The premultiplied source row, tinted: straight from the texture
+        // where texels fall one to a pixel, else sampled into `sample`.
+        const std::uint8_t* src = sample;
+        if (texture) {
+            int t0 = 0, fy = 0;
+            SampleAxis(quad.uvA.y + (y + 0.5f - pa.y) * dv, th, bilinear, t0, fy);
+            const int ya = std::clamp(t0, 0, th - 1), yb = std::clamp(t0 + 1, 0, th - 1);
+            const std::uint8_t* top = texels + (static_cast<std::size_t>(ya) * tw + cLo) * 4;
+            if (fy == 0 || ya == yb) {
+                if (anyFraction) {
+                    MixColumns(top, columns, cols, sample);
+                } else if (!contiguous) {
+                    PickColumns(top, columns.i0, cols, sample);
+                } else if (scaled) {
+                    std::memcpy(sample, top, n * 4);
+                } else {
+                    src = top;
+                }
+            } else {
+                // Texel rows mixed across once, kept while later pixel rows
+                // fall between the same two.
+                const int t = WideRow(texels, tw, ya, cLo, columns, cols, -1);
+                const int b = WideRow(texels, tw, yb, cLo, columns, cols, t);
+                MixWideRows(_wide[t].data(), _wide[b].data(), cols * 4, fy, sample);
+            }
+            if (!tint.white) MultiplyBytes(sample, _tint.data(), cols * 4);
+        } else if (mask) {
+            std::memcpy(sample, _tint.data(), n * 4);
+        } else {
+            src = _tint.data();
+        }
+        if (mask) {
+            CoverageFactors(mask->Row(r.x0, y), cols, factors);
+            MultiplyBytes(sample, factors, cols * 4);
+        }
+        std::uint8_t* row = _pixels + (static_cast<std::size_t>(y) * _stride + r.x0) * 4;
+        if (AllOpaque(src, cols)) {
+            std::memcpy(row, src, n * 4);
+        } else if (_alpha == TargetAlpha::Opaque) {
+            InverseAlphaFactors(src, cols, factors);
+            BlendRowOntoOpaque(row, src, factors, cols);
+        } else {
+            BlendRow(row, src, cols);
+        }
+    }
+}
+
+int BandRaster::WideRow(const std::uint8_t* texels, int tw, int y, int cLo, const Columns& columns, int cols,
+                        int keep) {
+    for (int w = 0; w < 2; ++w)
+        if (_wideY[w] == y) {
+            _lastWide = w;
+            return w;
+        }
+    const int w = keep >= 0 ? 1 - keep : 1 - _lastWide;
+    MixColumnsWide(texels + (static_cast<std::size_t>(y) * tw + cLo) * 4, columns, cols, _wide[w].data());
+    _wideY[w] = y;
+    _lastWide = w;
+    return w;
+}
+
+void BandRaster::DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const PixelBox& box, const Sampler& sampler,
+                              const Coverage* mask) {
+    ForEachPixelInTriangle(a, b, c, box, [&](int x, int y, float w0, float w1, float w2) {
+        const float u = a.u * w0 + b.u * w1 + c.u * w2;
+        const float v = a.v * w0 + b.v * w1 + c.v * w2;
+        FloatPremul s = sampler.Sample(u, v);
+        const float cr = a.r * w0 + b.r * w1 + c.r * w2, cg = a.g * w0 + b.g * w1 + c.g * w2;
+        const float cb = a.b * w0 + b.b * w1 + c.b * w2;
+        float ca = a.a * w0 + b.a * w1 + c.a * w2;
+        if (mask) ca *= mask->At(x, y);
+        s = {s.r * cr * ca, s.g * cg * ca, s.b * cb * ca, s.a * ca};
+        BlendOver(_pixels + (static_cast<std::size_t>(y) * _stride + x) * 4, s);
+    });
+}
+
+const Coverage& BandRaster::MaskCoverage(int index) {
+    auto& cov = _coverage[static_cast<std::size_t>(index)];
+    if (_built[static_cast<std::size_t>(index)]) return cov;
+    _built[static_cast<std::size_t>(index)] = true;
+    const DrawMask& mask = _list.Masks()[static_cast<std::size_t>(index)];
+    cov.box = _box.Intersect(_m.Box(mask.bounds));
+    const Coverage* parent = mask.parent >= 0 && mask.parent < index ? &MaskCoverage(mask.parent) : nullptr;
+    if (parent) cov.box = cov.box.Intersect(parent->box);
+    if (cov.box.Empty()) {
+        cov.box = {};
+        return cov;
+    }
+    const int w = cov.box.x1 - cov.box.x0;
+    cov.value.assign(static_cast<std::size_t>(w) * (cov.box.y1 - cov.box.y0), 0.0f);
+    for (const DrawMask::Shape& shape : mask.shapes) {
+        const Sampler sampler(shape.texture.get());
+        const auto verts = _list.VerticesOf(shape);
+        const auto idx = _list.IndicesOf(shape);
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            const Vtx a = ToVtx(verts[idx[i]], _m), b = ToVtx(verts[idx[i + 1]], _m), c = ToVtx(verts[idx[i + 2]], _m);
+            ForEachPixelInTriangle(a, b, c, cov.box, [&](int x, int y, float w0, float w1, float w2) {
+                float alpha = sampler.Sample(a.u * w0 + b.u * w1 + c.u * w2, a.v * w0 + b.v * w1 + c.v * w2).a;
+                if (mask.alphaCutoff > 0) alpha = alpha > mask.alphaCutoff ? 1.0f : 0.0f;
+                float& slot = cov.value[static_cast<std::size_t>(y - cov.box.y0) * w + (x - cov.box.x0)];
+                slot = std::max(slot, alpha);
+            });
+        }
+    }
+    if (parent) {
+        for (int y = cov.box.y0; y < cov.box.y1; ++y)
+            for (int x = cov.box.x0; x < cov.box.x1; ++x)
+                cov.value[static_cast<std::size_t>(y - cov.box.y0) * w + (x - cov.box.x0)] *= parent->At(x, y);
+    }
+    return cov;
+}
+
+}  // namespace Engine::Internal

@@ -1,0 +1,88 @@
+#pragma once
+// BandRaster: draws a whole draw list into one box of target pixels (a row
+// band of a frame, or of a region). Each pixel's bytes depend on the list
+// and that pixel alone, never on the box, so bands drawn in any split and
+// on any thread put together the same picture.
+//
+// Two paths. An axis-aligned rectangle of two triangles with one colour and
+// texture coordinates following x and y (sprites, 9-slice parts, glyphs, UI
+// images) takes the span path: sampling positions worked out once per column
+// and row, then whole rows sampled, tinted, masked and blended in 8-bit fixed
+// point (raster_rows.h). Every other triangle takes the exact float path
+// (triangle_raster.h).
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/internal/raster_rows.h"
+#include "engine/render/internal/triangle_raster.h"
+#include "engine/render/texture.h"
+
+namespace Engine::Internal {
+
+// Mask coverage (0..1 a pixel) over the part of a mask inside a band.
+struct Coverage {
+    PixelBox box;
+    std::vector<float> value;
+    [[nodiscard]] float At(int x, int y) const {
+        if (x < box.x0 || y < box.y0 || x >= box.x1 || y >= box.y1) return 0.0f;
+        return value[static_cast<std::size_t>(y - box.y0) * (box.x1 - box.x0) + (x - box.x0)];
+    }
+    [[nodiscard]] const float* Row(int x, int y) const {
+        return value.data() + static_cast<std::size_t>(y - box.y0) * (box.x1 - box.x0) + (x - box.x0);
+    }
+};
+
+// What the target holds before drawing: when every pixel is known to be
+// opaque (cleared to an opaque colour), blending takes the opaque-only row
+// kernel; pixels stay opaque under "over".
+enum class TargetAlpha { Opaque, Any };
+
+class BandRaster {
+public:
+    // `pixels` are the target's bytes (width × height × 4); `box` lies inside.
+    // The items' textures must have their premultiplied pixels made already
+    // (Texture::PremultipliedPixels on one thread), since bands share them.
+    BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box, TargetAlpha alpha);
+
+    void DrawItem(const Engine::DrawItem& item);
+
+private:
+    // An axis-aligned rectangle: the pixel positions of one corner and the
+    // opposite one, and their texture coordinates.
+    struct AxisQuad {
+        Vector2 a, c;
+        Vector2 uvA, uvC;
+        Color32 color;
+    };
+    // Fills `out` when `six` indices are such a rectangle. `empty` is set
+    // for one of no area (nothing to draw).
+    static bool MatchAxisQuad(std::span<const DrawVertex> verts, std::span<const std::uint32_t> six, AxisQuad& out);
+    void DrawSpan(const AxisQuad& quad, const PixelBox& box, const Texture* texture, const Coverage* mask);
+    void DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const PixelBox& box, const Sampler& sampler,
+                      const Coverage* mask);
+    // The slot of `_wide` holding texel row `y` mixed across, mixing it into
+    // the slot other than `keep` (or the one used less lately: -1) if needed.
+    int WideRow(const std::uint8_t* texels, int tw, int y, int cLo, const Columns& columns, int cols, int keep);
+    const Coverage& MaskCoverage(int index);
+
+    const DrawList& _list;
+    std::uint8_t* _pixels;
+    int _stride;  // target width in pixels
+    Mapping _m;
+    PixelBox _box;
+    TargetAlpha _alpha;
+    std::vector<Coverage> _coverage;
+    std::vector<bool> _built;
+    // Span-path scratch rows.
+    std::vector<int> _i0, _i1, _fx;
+    std::vector<std::uint8_t> _sample, _factors, _tint;
+    // Two texel rows of the quad being drawn, mixed across (MixColumnsWide).
+    std::vector<std::uint16_t> _wide[2];
+    int _wideY[2] = {-1, -1};
+    int _lastWide = 0;
+};
+
+}  // namespace Engine::Internal

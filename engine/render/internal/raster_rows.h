@@ -1,0 +1,167 @@
+#pragma once
+// Whole-row kernels of the rasteriser's span path. They give exactly the
+// bytes of the per-pixel functions in fixed_pixels.h (SampleFixed,
+// Tint::Apply, Scale, BlendFixed), but work on a row at a time: per-pixel
+// factors are first spread over the pixel's four bytes, then one plain loop
+// over all bytes multiplies, which the compiler vectorises. x*y/255 rounded
+// is computed as (t + (t >> 8)) >> 8 with t = x*y + 128, which equals the
+// table for every pair of bytes.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/render/internal/fixed_pixels.h"
+
+// The per-pixel gathers below run best as plain scalar code; GCC otherwise
+// vectorises them into lane-by-lane inserts and extracts, several times slower.
+#if defined(__GNUC__) && !defined(__clang__)
+#define HD_NO_VECTORIZE __attribute__((optimize("no-tree-vectorize")))
+#else
+#define HD_NO_VECTORIZE
+#endif
+
+namespace Engine::Internal {
+
+// The word tricks below read a pixel's bytes r, g, b, a as one word with r
+// in the low byte.
+static_assert(std::endian::native == std::endian::little, "the rasteriser's row kernels assume little-endian words");
+
+// A pixel's four bytes as one word, and where alpha sits in it.
+inline std::uint32_t LoadPixel(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline void StorePixel(std::uint8_t* p, std::uint32_t v) {
+    std::memcpy(p, &v, 4);
+}
+inline constexpr int AlphaShift = 24;
+inline constexpr std::uint32_t EveryByte = 0x01010101u;
+
+// x*y/255 rounded, for x and y in 0..255.
+inline std::uint32_t MulDiv255(std::uint32_t x, std::uint32_t y) {
+    const std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// `n` pixels of `c`.
+inline void FillRow(std::uint8_t* dst, int n, Color32 c) {
+    const std::uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    const std::uint32_t word = LoadPixel(bytes);
+    for (int i = 0; i < n; ++i) StorePixel(dst + static_cast<std::ptrdiff_t>(i) * 4, word);
+}
+
+// bytes[i] = bytes[i] * factors[i] / 255, rounded, for `count` bytes.
+inline void MultiplyBytes(std::uint8_t* __restrict bytes, const std::uint8_t* __restrict factors, int count) {
+    for (int i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(MulDiv255(factors[i], bytes[i]));
+}
+
+// Factors for "over" onto an opaque target: 255 - source alpha in all four
+// bytes of each pixel.
+inline void InverseAlphaFactors(const std::uint8_t* __restrict src, int n, std::uint8_t* __restrict factors) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t a = (LoadPixel(src + static_cast<std::ptrdiff_t>(i) * 4) >> AlphaShift) & 255u;
+        StorePixel(factors + static_cast<std::ptrdiff_t>(i) * 4, (255u - a) * EveryByte);
+    }
+}
+
+// Factors for mask coverage (0..1 each, rounded to a byte as Scale is given
+// it) in all four bytes of each pixel.
+inline void CoverageFactors(const float* __restrict coverage, int n, std::uint8_t* __restrict factors) {
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::uint32_t>(static_cast<int>(coverage[i] * 255.0f + 0.5f));
+        StorePixel(factors + static_cast<std::ptrdiff_t>(i) * 4, k * EveryByte);
+    }
+}
+
+// Output pixel k takes texels i0[k] and i1[k] of a row weighted 256 - fx[k]
+// and fx[k]: the horizontal half of a bilinear sample.
+struct Columns {
+    const int* i0;
+    const int* i1;
+    const int* fx;
+};
+
+// From one premultiplied texel row (no vertical weight): the same sample.
+// Two channels a word: each 16-bit half holds at most 255 * 256 + 128.
+HD_NO_VECTORIZE inline void MixColumns(const std::uint8_t* __restrict row, Columns cols, int n,
+                                       std::uint8_t* __restrict out) {
+    constexpr std::uint32_t Low = 0x00FF00FFu, Round = 0x00800080u;
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t p = LoadPixel(row + static_cast<std::ptrdiff_t>(cols.i0[k]) * 4);
+        const std::uint32_t q = LoadPixel(row + static_cast<std::ptrdiff_t>(cols.i1[k]) * 4);
+        const std::uint32_t wq = static_cast<std::uint32_t>(cols.fx[k]), wp = 256 - wq;
+        const std::uint32_t even = (((p & Low) * wp + (q & Low) * wq + Round) >> 8) & Low;
+        const std::uint32_t odd = (((p >> 8) & Low) * wp + ((q >> 8) & Low) * wq + Round) & ~Low;
+        StorePixel(out + static_cast<std::ptrdiff_t>(k) * 4, even | odd);
+    }
+}
+
+// The horizontal half of a bilinear sample from one premultiplied texel
+// row, unrounded (at most 255 * 256): four 16-bit values a pixel in channel
+// order, for MixWideRows.
+HD_NO_VECTORIZE inline void MixColumnsWide(const std::uint8_t* __restrict row, Columns cols, int n,
+                                           std::uint16_t* __restrict out) {
+    constexpr std::uint32_t Low = 0x00FF00FFu;
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t p = LoadPixel(row + static_cast<std::ptrdiff_t>(cols.i0[k]) * 4);
+        const std::uint32_t q = LoadPixel(row + static_cast<std::ptrdiff_t>(cols.i1[k]) * 4);
+        const std::uint32_t wq = static_cast<std::uint32_t>(cols.fx[k]), wp = 256 - wq;
+        const std::uint32_t even = (p & Low) * wp + (q & Low) * wq;
+        const std::uint32_t odd = ((p >> 8) & Low) * wp + ((q >> 8) & Low) * wq;
+        // r, g, b, a as 16-bit values: one 8-byte store.
+        const std::uint64_t wide = (even & 0xFFFFu) | (static_cast<std::uint64_t>(odd & 0xFFFFu) << 16) |
+                                   (static_cast<std::uint64_t>(even >> 16) << 32) |
+                                   (static_cast<std::uint64_t>(odd >> 16) << 48);
+        std::memcpy(out + static_cast<std::ptrdiff_t>(k) * 4, &wide, 8);
+    }
+}
+
+// The vertical half: two rows from MixColumnsWide weighted 256 - fy and fy,
+// rounded to bytes (count values).
+inline void MixWideRows(const std::uint16_t* __restrict top, const std::uint16_t* __restrict bottom, int count, int fy,
+                        std::uint8_t* __restrict out) {
+    const auto wt = static_cast<std::uint32_t>(256 - fy), wb = static_cast<std::uint32_t>(fy);
+    for (int i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>((top[i] * wt + bottom[i] * wb + 32768) >> 16);
+}
+
+// Texel i0[k] of a premultiplied row for each pixel (nearest, or no
+// fraction anywhere).
+inline void PickColumns(const std::uint8_t* __restrict row, const int* i0, int n, std::uint8_t* __restrict out) {
+    for (int k = 0; k < n; ++k)
+        StorePixel(out + static_cast<std::ptrdiff_t>(k) * 4, LoadPixel(row + static_cast<std::ptrdiff_t>(i0[k]) * 4));
+}
+
+// True when every one of `n` pixels has alpha 255 ("over" then copies).
+inline bool AllOpaque(const std::uint8_t* src, int n) {
+    std::uint32_t all = 0xFFFFFFFFu;
+    for (int i = 0; i < n; ++i) all &= LoadPixel(src + static_cast<std::ptrdiff_t>(i) * 4);
+    return (all >> AlphaShift) == 255u;
+}
+
+// Premultiplied `src` over `dst`, every pixel of which is opaque (it stays
+// so), given InverseAlphaFactors of `src`. Alpha takes the same sum as the
+// colours: a + (255 - a) * 255 / 255 = 255. A transparent source pixel is all
+// zero, so the sum leaves dst as it is, and an opaque one replaces it: the
+// same bytes as BlendFixed.
+inline void BlendRowOntoOpaque(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src,
+                               const std::uint8_t* __restrict factors, int n) {
+    for (int i = 0; i < n * 4; ++i) {
+        const std::uint32_t v = src[i] + MulDiv255(factors[i], dst[i]);
+        dst[i] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+    }
+}
+
+// Premultiplied `src` over straight-alpha `dst` of any alpha.
+inline void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(i) * 4;
+        BlendFixed(dst + static_cast<std::ptrdiff_t>(i) * 4, {s[0], s[1], s[2], s[3]});
+    }
+}
+
+}  // namespace Engine::Internal
+
+#undef HD_NO_VECTORIZE
