@@ -1,8 +1,10 @@
 // Render benchmarks: one frame of a table scene at 1080×1920 — 52 card sprites,
 // a background and 50 UI texts — split into the CPU side (frame update and
 // draw-list build, texts re-meshed from their cached layouts) and the
-// offscreen rasterisation; the shaping of a 100-character label, and the
-// auto-size search of a label whose long word has to shrink.
+// offscreen rasterisation, whole or of two card-sized regions; one
+// full-screen picture rasterised at three scales; the shaping of a
+// 100-character label, and the auto-size search of a label whose long word
+// has to shrink.
 
 #include <benchmark/benchmark.h>
 
@@ -81,18 +83,40 @@ void BM_TableFrameCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrameCpu)->Unit(benchmark::kMicrosecond);
 
-void BM_TableFrameRaster(benchmark::State& state) {
+// The table's frame built once, and a target for it.
+struct BuiltTable {
+    BuiltTable() {
+        scene.pump.Step();
+        scene.frames.BuildFrame(1080, 1920);
+    }
+    [[nodiscard]] const DrawList& List() const { return scene.frames.LastFrame(); }
     TableScene scene;
-    scene.pump.Step();
-    scene.frames.BuildFrame(1080, 1920);
-    Texture target(1080, 1920, "frame");
+    Texture target{1080, 1920, "frame"};
     SoftwareRasterizer raster;
+};
+
+void BM_TableFrameRaster(benchmark::State& state) {
+    BuiltTable t;
     for (auto _ : state) {
-        raster.Render(scene.frames.LastFrame(), target, TableColor);
-        benchmark::DoNotOptimize(target.Pixels().data());
+        t.raster.Render(t.List(), t.target, TableColor);
+        benchmark::DoNotOptimize(t.target.Pixels().data());
     }
 }
-BENCHMARK(BM_TableFrameRaster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameRaster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A card moved on the same table: only its old and new rectangles (133×187
+// pixels each, apart) are drawn again.
+void BM_TableRegionRaster(benchmark::State& state) {
+    BuiltTable t;
+    t.raster.Render(t.List(), t.target, TableColor);
+    const PixelRect before{300, 500, 136, 190}, after{320, 530, 136, 190};
+    for (auto _ : state) {
+        t.raster.Render(t.List(), t.target, TableColor, before);
+        t.raster.Render(t.List(), t.target, TableColor, after);
+        benchmark::DoNotOptimize(t.target.Pixels().data());
+    }
+}
+BENCHMARK(BM_TableRegionRaster)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ShapeLabel100(benchmark::State& state) {
     std::string error;

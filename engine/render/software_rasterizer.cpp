@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/render/internal/band_raster.h"
+#include "engine/render/internal/premultiplied_textures.h"
 #include "engine/render/internal/raster_rows.h"
 #include "engine/render/internal/raster_workers.h"
 
@@ -12,9 +14,11 @@ namespace Engine {
 
 namespace {
 
-// Rows a band holds at least: below this, walking the list once more costs
-// more than the rows it shares out.
-constexpr int MinBandRows = 24;
+// Pixels a band holds at least: a smaller region is drawn on the calling
+// thread alone, since waking a worker can cost more than the pixels.
+constexpr long long MinBandPixels = 48 * 1024;
+// Rows a band holds at least.
+constexpr int MinBandRows = 16;
 // Bands a lane gets on average, so that a lane that drew light rows takes
 // over the rest of a heavy part.
 constexpr int BandsPerLane = 3;
@@ -22,13 +26,18 @@ constexpr int BandsPerLane = 3;
 // Draws `list` into `r` (inside the target) in row bands on the raster
 // workers, each band first cleared to `clear` when given.
 void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const std::optional<Color32>& clear) {
-    // Made here, once: bands on other threads then only read them.
-    for (const DrawItem& item : list.Items())
-        if (item.texture) static_cast<void>(item.texture->PremultipliedPixels());
+    // The textures' premultiplied bytes, held for the bands to read.
+    const auto items = list.Items();
+    std::vector<Internal::TexelBytes> texels(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].texture) texels[i] = Internal::PremultipliedTexels(items[i].texture);
     std::uint8_t* pixels = target.MutablePixels().data();
     const int width = target.Width(), height = target.Height();
     const auto alpha = clear && clear->a == 255 ? Internal::TargetAlpha::Opaque : Internal::TargetAlpha::Any;
-    const int bands = std::clamp(r.height / MinBandRows, 1, Internal::RasterLanes() * BandsPerLane);
+    const long long area = static_cast<long long>(r.width) * r.height;
+    const int bands =
+        static_cast<int>(std::clamp(std::min(area / MinBandPixels, static_cast<long long>(r.height / MinBandRows)), 1LL,
+                                    static_cast<long long>(Internal::RasterLanes() * BandsPerLane)));
     Internal::RunBands(bands, [&](int band) {
         const int y0 = r.y + static_cast<int>(static_cast<long long>(r.height) * band / bands);
         const int y1 = r.y + static_cast<int>(static_cast<long long>(r.height) * (band + 1) / bands);
@@ -37,7 +46,8 @@ void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const 
                 Internal::FillRow(pixels + (static_cast<std::size_t>(y) * width + r.x) * 4, r.width, *clear);
         }
         Internal::BandRaster raster(list, pixels, width, height, {r.x, y0, r.Right(), y1}, alpha);
-        for (const DrawItem& item : list.Items()) raster.DrawItem(item);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            raster.DrawItem(items[i], texels[i] ? texels[i]->data() : nullptr);
     });
     target.MarkChanged();
 }

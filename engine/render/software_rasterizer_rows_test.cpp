@@ -55,26 +55,38 @@ TEST(RasterRowsTest, BilinearRowsEqualTheFourTapSample) {
         i1[static_cast<std::size_t>(k)] = std::min(W - 1, i0[static_cast<std::size_t>(k)] + 1);
         fx[static_cast<std::size_t>(k)] = k == 0 ? 0 : k == 1 ? 255 : bytes.Next();
     }
-    const Columns cols{i0.data(), i1.data(), fx.data()};
-    for (const int fy : {0, 1, 77, 128, 255}) {
-        SCOPED_TRACE(testing::Message() << "fy " << fy);
-        std::vector<std::uint16_t> wideTop(N * 4), wideBottom(N * 4);
-        MixColumnsWide(top.data(), cols, N, wideTop.data());
-        MixColumnsWide(bottom.data(), cols, N, wideBottom.data());
-        std::vector<std::uint8_t> two(N * 4), one(N * 4);
-        MixWideRows(wideTop.data(), wideBottom.data(), N * 4, fy, two.data());
-        MixColumns(top.data(), cols, N, one.data());
-        for (int k = 0; k < N; ++k)
-            for (int c = 0; c < 4; ++c) {
-                const std::size_t at = static_cast<std::size_t>(k) * 4 + c;
-                ASSERT_EQ(two[at], fourTap(i0[static_cast<std::size_t>(k)], i1[static_cast<std::size_t>(k)],
-                                           fx[static_cast<std::size_t>(k)], fy, c))
-                    << "pixel " << k << " channel " << c;
-                if (fy == 0) {
-                    ASSERT_EQ(one[at], two[at]) << "one-row mix, pixel " << k << " channel " << c;
+    std::vector<std::uint16_t> weights(N * 8);
+    ColumnWeights(fx.data(), N, weights.data());
+    const Columns cols{i0.data(), i1.data(), fx.data(), weights.data()};
+    // The forms the span path takes, and the portable ones behind them.
+    struct Form {
+        const char* name;
+        void (*wide)(const std::uint8_t*, Columns, int, std::uint16_t*);
+        void (*one)(const std::uint8_t*, Columns, int, std::uint8_t*);
+        void (*down)(const std::uint16_t*, const std::uint16_t*, int, int, std::uint8_t*);
+    };
+    const Form forms[] = {{"vector", MixColumnsWide, MixColumns, MixWideRows},
+                          {"portable", MixColumnsWidePortable, MixColumnsPortable, MixWideRowsPortable}};
+    for (const Form& form : forms)
+        for (const int fy : {0, 1, 77, 128, 255}) {
+            SCOPED_TRACE(testing::Message() << form.name << ", fy " << fy);
+            std::vector<std::uint16_t> wideTop(N * 4), wideBottom(N * 4);
+            form.wide(top.data(), cols, N, wideTop.data());
+            form.wide(bottom.data(), cols, N, wideBottom.data());
+            std::vector<std::uint8_t> two(N * 4), one(N * 4);
+            form.down(wideTop.data(), wideBottom.data(), N * 4, fy, two.data());
+            form.one(top.data(), cols, N, one.data());
+            for (int k = 0; k < N; ++k)
+                for (int c = 0; c < 4; ++c) {
+                    const std::size_t at = static_cast<std::size_t>(k) * 4 + c;
+                    ASSERT_EQ(two[at], fourTap(i0[static_cast<std::size_t>(k)], i1[static_cast<std::size_t>(k)],
+                                               fx[static_cast<std::size_t>(k)], fy, c))
+                        << "pixel " << k << " channel " << c;
+                    if (fy == 0) {
+                        ASSERT_EQ(one[at], two[at]) << "one-row mix, pixel " << k << " channel " << c;
+                    }
                 }
-            }
-    }
+        }
 }
 
 TEST(RasterRowsTest, BlendOntoOpaqueEqualsBlendFixed) {

@@ -90,19 +90,6 @@ void Texture::Blit(const Texture& source, int x, int y) {
     ++_revision;
 }
 
-std::span<const std::uint8_t> Texture::PremultipliedPixels() const {
-    if (_premultipliedRevision == _revision) return _premultiplied;
-    _premultiplied.resize(_pixels.size());
-    for (std::size_t i = 0; i < _pixels.size(); i += 4) {
-        const unsigned a = _pixels[i + 3];
-        for (std::size_t c = 0; c < 3; ++c)
-            _premultiplied[i + c] = static_cast<std::uint8_t>((a * _pixels[i + c] + 127) / 255);
-        _premultiplied[i + 3] = static_cast<std::uint8_t>(a);
-    }
-    _premultipliedRevision = _revision;
-    return _premultiplied;
-}
-
 std::vector<std::uint8_t> Texture::EncodePng() const {
     return Internal::EncodePng(_pixels, _width, _height);
 }

@@ -48,11 +48,6 @@ public:
     void Fill(Color32 c);
     // RGBA bytes, row after row from the top; Width()*Height()*4 bytes.
     [[nodiscard]] std::span<const std::uint8_t> Pixels() const { return _pixels; }
-    // The same bytes with colour multiplied by alpha (x*a/255 rounded), as
-    // the rasteriser samples them: made on the first call after a change of
-    // the pixels and kept until the next. Not safe to call from two threads
-    // at once.
-    [[nodiscard]] std::span<const std::uint8_t> PremultipliedPixels() const;
     // Writable bytes; call MarkChanged() after writing through them.
     [[nodiscard]] std::span<std::uint8_t> MutablePixels() { return _pixels; }
     void MarkChanged() { ++_revision; }
@@ -71,8 +66,6 @@ private:
     FilterMode _filter = FilterMode::Bilinear;
     std::uint64_t _revision = 1;
     std::vector<std::uint8_t> _pixels;
-    mutable std::vector<std::uint8_t> _premultiplied;
-    mutable std::uint64_t _premultipliedRevision = 0;  // 0: none made
 };
 
 }  // namespace Engine

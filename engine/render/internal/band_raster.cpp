@@ -42,7 +42,7 @@ BandRaster::BandRaster(const DrawList& list, std::uint8_t* pixels, int width, in
     _built.assign(list.Masks().size(), false);
 }
 
-void BandRaster::DrawItem(const Engine::DrawItem& item) {
+void BandRaster::DrawItem(const Engine::DrawItem& item, const std::uint8_t* texels) {
     // The vertices' bounds decide first whether the item reaches the band at
     // all; the box stays the band's (clipped) so that pixels are tested the
     // same way in every band.
@@ -65,7 +65,7 @@ void BandRaster::DrawItem(const Engine::DrawItem& item) {
         if (i + 5 < idx.size() && MatchAxisQuad(verts, idx.subspan(i, 6), quad)) {
             quad.a = _m.ToPixel(quad.a);
             quad.c = _m.ToPixel(quad.c);
-            DrawSpan(quad, box, item.texture.get(), mask);
+            DrawSpan(quad, box, item.texture.get(), texels, mask);
             i += 3;
             continue;
         }
@@ -127,7 +127,8 @@ bool BandRaster::MatchAxisQuad(std::span<const DrawVertex> verts, std::span<cons
     return true;
 }
 
-void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const Texture* texture, const Coverage* mask) {
+void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const Texture* texture, const std::uint8_t* texels,
+                          const Coverage* mask) {
     const Vector2 pa = quad.a, pc = quad.c;
     const float xLo = std::min(pa.x, pc.x), xHi = std::max(pa.x, pc.x);
     const float yLo = std::min(pa.y, pc.y), yHi = std::max(pa.y, pc.y);
@@ -153,7 +154,6 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const Textu
     }
     std::uint8_t* const sample = _sample.data();
     std::uint8_t* const factors = _factors.data();
-    const std::uint8_t* texels = texture ? texture->PremultipliedPixels().data() : nullptr;
     int cLo = 0;  // the first texel column used
     bool anyFraction = false, contiguous = true;
     if (texture) {
@@ -181,7 +181,11 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const Textu
             _wideY[w] = -1;
         }
     }
-    const Columns columns{_i0.data(), _i1.data(), _fx.data()};
+    if (texture) {
+        _weights.resize(n * 8);
+        ColumnWeights(_fx.data(), cols, _weights.data());
+    }
+    const Columns columns{_i0.data(), _i1.data(), _fx.data(), _weights.data()};
     const float dv = (quad.uvC.y - quad.uvA.y) / (pc.y - pa.y);
     const bool scaled = mask || (texture && !tint.white);
     for (int y = r.y0; y < r.y1; ++y) {
@@ -261,6 +265,52 @@ void BandRaster::DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const Pi
     });
 }
 
+void BandRaster::CoverSpan(const AxisQuad& quad, const Sampler& sampler, float alphaCutoff, Coverage& cov) {
+    const Vector2 pa = quad.a, pc = quad.c;
+    PixelBox r{FirstCentreAtOrAfter(std::min(pa.x, pc.x)), FirstCentreAtOrAfter(std::min(pa.y, pc.y)),
+               FirstCentreAtOrAfter(std::max(pa.x, pc.x)), FirstCentreAtOrAfter(std::max(pa.y, pc.y))};
+    r = r.Intersect(cov.box);
+    if (r.Empty()) return;
+    const int w = cov.box.x1 - cov.box.x0;
+    const auto n = static_cast<std::size_t>(r.x1 - r.x0);
+    // The texture's alpha at each pixel centre, sampled as the exact path
+    // samples it, from sampling positions worked out once per column and row.
+    using Axis = MaskColumn;
+    auto axis = [&](float s, int size) {
+        if (!sampler.bilinear) {
+            const int i = std::clamp(static_cast<int>(std::floor(s * size)), 0, size - 1);
+            return Axis{i, i, 0.0f};
+        }
+        const float f = s * size - 0.5f, fl = std::floor(f);
+        const int i = static_cast<int>(fl);
+        return Axis{std::clamp(i, 0, size - 1), std::clamp(i + 1, 0, size - 1), f - fl};
+    };
+    _maskColumns.resize(n);
+    const float du = (quad.uvC.x - quad.uvA.x) / (pc.x - pa.x), dv = (quad.uvC.y - quad.uvA.y) / (pc.y - pa.y);
+    if (sampler.px) {
+        for (int x = r.x0; x < r.x1; ++x)
+            _maskColumns[static_cast<std::size_t>(x - r.x0)] = axis(quad.uvA.x + (x + 0.5f - pa.x) * du, sampler.w);
+    }
+    for (int y = r.y0; y < r.y1; ++y) {
+        float* slots = cov.value.data() + static_cast<std::size_t>(y - cov.box.y0) * w + (r.x0 - cov.box.x0);
+        if (!sampler.px) {
+            for (std::size_t k = 0; k < n; ++k) slots[k] = 1.0f;  // untextured: fully covered
+            continue;
+        }
+        const Axis row = axis(quad.uvA.y + (y + 0.5f - pa.y) * dv, sampler.h);
+        const std::uint8_t* top = sampler.px + static_cast<std::size_t>(row.i0) * sampler.w * 4 + 3;
+        const std::uint8_t* bottom = sampler.px + static_cast<std::size_t>(row.i1) * sampler.w * 4 + 3;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Axis& col = _maskColumns[k];
+            const float a0 = top[col.i0 * 4] + (top[col.i1 * 4] - top[col.i0 * 4]) * col.t;
+            const float a1 = bottom[col.i0 * 4] + (bottom[col.i1 * 4] - bottom[col.i0 * 4]) * col.t;
+            float alpha = (a0 + (a1 - a0) * row.t) * (1.0f / 255.0f);
+            if (alphaCutoff > 0) alpha = alpha > alphaCutoff ? 1.0f : 0.0f;
+            slots[k] = std::max(slots[k], alpha);
+        }
+    }
+}
+
 const Coverage& BandRaster::MaskCoverage(int index) {
     auto& cov = _coverage[static_cast<std::size_t>(index)];
     if (_built[static_cast<std::size_t>(index)]) return cov;
@@ -280,6 +330,14 @@ const Coverage& BandRaster::MaskCoverage(int index) {
         const auto verts = _list.VerticesOf(shape);
         const auto idx = _list.IndicesOf(shape);
         for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            AxisQuad quad;
+            if (i + 5 < idx.size() && MatchAxisQuad(verts, idx.subspan(i, 6), quad)) {
+                quad.a = _m.ToPixel(quad.a);
+                quad.c = _m.ToPixel(quad.c);
+                CoverSpan(quad, sampler, mask.alphaCutoff, cov);
+                i += 3;
+                continue;
+            }
             const Vtx a = ToVtx(verts[idx[i]], _m), b = ToVtx(verts[idx[i + 1]], _m), c = ToVtx(verts[idx[i + 2]], _m);
             ForEachPixelInTriangle(a, b, c, cov.box, [&](int x, int y, float w0, float w1, float w2) {
                 float alpha = sampler.Sample(a.u * w0 + b.u * w1 + c.u * w2, a.v * w0 + b.v * w1 + c.v * w2).a;

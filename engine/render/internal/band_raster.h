@@ -43,11 +43,11 @@ enum class TargetAlpha { Opaque, Any };
 class BandRaster {
 public:
     // `pixels` are the target's bytes (width × height × 4); `box` lies inside.
-    // The items' textures must have their premultiplied pixels made already
-    // (Texture::PremultipliedPixels on one thread), since bands share them.
     BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box, TargetAlpha alpha);
 
-    void DrawItem(const Engine::DrawItem& item);
+    // Draws `item`; `texels` are its texture's premultiplied bytes
+    // (PremultipliedTexels), or null without a texture.
+    void DrawItem(const Engine::DrawItem& item, const std::uint8_t* texels);
 
 private:
     // An axis-aligned rectangle: the pixel positions of one corner and the
@@ -60,12 +60,15 @@ private:
     // Fills `out` when `six` indices are such a rectangle. `empty` is set
     // for one of no area (nothing to draw).
     static bool MatchAxisQuad(std::span<const DrawVertex> verts, std::span<const std::uint32_t> six, AxisQuad& out);
-    void DrawSpan(const AxisQuad& quad, const PixelBox& box, const Texture* texture, const Coverage* mask);
+    void DrawSpan(const AxisQuad& quad, const PixelBox& box, const Texture* texture, const std::uint8_t* texels,
+                  const Coverage* mask);
     void DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const PixelBox& box, const Sampler& sampler,
                       const Coverage* mask);
     // The slot of `_wide` holding texel row `y` mixed across, mixing it into
     // the slot other than `keep` (or the one used less lately: -1) if needed.
     int WideRow(const std::uint8_t* texels, int tw, int y, int cLo, const Columns& columns, int cols, int keep);
+    // Mask coverage of an axis-aligned rectangle shape, into `cov`.
+    void CoverSpan(const AxisQuad& quad, const Sampler& sampler, float alphaCutoff, Coverage& cov);
     const Coverage& MaskCoverage(int index);
 
     const DrawList& _list;
@@ -78,7 +81,13 @@ private:
     std::vector<bool> _built;
     // Span-path scratch rows.
     std::vector<int> _i0, _i1, _fx;
+    std::vector<std::uint16_t> _weights;
     std::vector<std::uint8_t> _sample, _factors, _tint;
+    struct MaskColumn {
+        int i0, i1;
+        float t;  // the weight of i1
+    };
+    std::vector<MaskColumn> _maskColumns;
     // Two texel rows of the quad being drawn, mixed across (MixColumnsWide).
     std::vector<std::uint16_t> _wide[2];
     int _wideY[2] = {-1, -1};

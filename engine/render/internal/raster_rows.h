@@ -14,6 +14,10 @@
 
 #include "engine/render/internal/fixed_pixels.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The per-pixel gathers below run best as plain scalar code; GCC otherwise
 // vectorises them into lane-by-lane inserts and extracts, several times slower.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -78,16 +82,24 @@ inline void CoverageFactors(const float* __restrict coverage, int n, std::uint8_
 
 // Output pixel k takes texels i0[k] and i1[k] of a row weighted 256 - fx[k]
 // and fx[k]: the horizontal half of a bilinear sample.
+// `weights` holds, per pixel, 256 - fx[k] four times then fx[k] four times
+// (ColumnWeights), for the vector forms.
 struct Columns {
     const int* i0;
     const int* i1;
     const int* fx;
+    const std::uint16_t* weights = nullptr;
 };
+
+inline void ColumnWeights(const int* fx, int n, std::uint16_t* weights) {
+    for (int k = 0; k < n; ++k)
+        for (int c = 0; c < 8; ++c) weights[k * 8 + c] = static_cast<std::uint16_t>(c < 4 ? 256 - fx[k] : fx[k]);
+}
 
 // From one premultiplied texel row (no vertical weight): the same sample.
 // Two channels a word: each 16-bit half holds at most 255 * 256 + 128.
-HD_NO_VECTORIZE inline void MixColumns(const std::uint8_t* __restrict row, Columns cols, int n,
-                                       std::uint8_t* __restrict out) {
+HD_NO_VECTORIZE inline void MixColumnsPortable(const std::uint8_t* __restrict row, Columns cols, int n,
+                                               std::uint8_t* __restrict out) {
     constexpr std::uint32_t Low = 0x00FF00FFu, Round = 0x00800080u;
     for (int k = 0; k < n; ++k) {
         const std::uint32_t p = LoadPixel(row + static_cast<std::ptrdiff_t>(cols.i0[k]) * 4);
@@ -102,8 +114,8 @@ HD_NO_VECTORIZE inline void MixColumns(const std::uint8_t* __restrict row, Colum
 // The horizontal half of a bilinear sample from one premultiplied texel
 // row, unrounded (at most 255 * 256): four 16-bit values a pixel in channel
 // order, for MixWideRows.
-HD_NO_VECTORIZE inline void MixColumnsWide(const std::uint8_t* __restrict row, Columns cols, int n,
-                                           std::uint16_t* __restrict out) {
+HD_NO_VECTORIZE inline void MixColumnsWidePortable(const std::uint8_t* __restrict row, Columns cols, int n,
+                                                   std::uint16_t* __restrict out) {
     constexpr std::uint32_t Low = 0x00FF00FFu;
     for (int k = 0; k < n; ++k) {
         const std::uint32_t p = LoadPixel(row + static_cast<std::ptrdiff_t>(cols.i0[k]) * 4);
@@ -119,13 +131,80 @@ HD_NO_VECTORIZE inline void MixColumnsWide(const std::uint8_t* __restrict row, C
     }
 }
 
+#if defined(__SSE2__)
+// Texels i0[k] and i1[k] side by side as eight 16-bit values, times their
+// weights: each product at most 255 * 256, so 16 bits hold it exactly.
+inline __m128i WeightedPair(const std::uint8_t* row, const Columns& cols, int k) {
+    const __m128i p = _mm_cvtsi32_si128(static_cast<int>(LoadPixel(row + static_cast<std::ptrdiff_t>(cols.i0[k]) * 4)));
+    const __m128i q = _mm_cvtsi32_si128(static_cast<int>(LoadPixel(row + static_cast<std::ptrdiff_t>(cols.i1[k]) * 4)));
+    const __m128i pq = _mm_unpacklo_epi8(_mm_unpacklo_epi32(p, q), _mm_setzero_si128());
+    const __m128i w =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(cols.weights + static_cast<std::ptrdiff_t>(k) * 8));
+    const __m128i products = _mm_mullo_epi16(pq, w);
+    return _mm_add_epi16(products, _mm_srli_si128(products, 8));  // low half: p * wp + q * wq
+}
+
+inline void MixColumns(const std::uint8_t* __restrict row, Columns cols, int n, std::uint8_t* __restrict out) {
+    const __m128i round = _mm_set1_epi16(128);
+    for (int k = 0; k < n; ++k) {
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(WeightedPair(row, cols, k), round), 8);
+        StorePixel(out + static_cast<std::ptrdiff_t>(k) * 4,
+                   static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum))));
+    }
+}
+
+inline void MixColumnsWide(const std::uint8_t* __restrict row, Columns cols, int n, std::uint16_t* __restrict out) {
+    for (int k = 0; k < n; ++k)
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + static_cast<std::ptrdiff_t>(k) * 4),
+                         WeightedPair(row, cols, k));
+}
+#else
+inline void MixColumns(const std::uint8_t* __restrict row, Columns cols, int n, std::uint8_t* __restrict out) {
+    MixColumnsPortable(row, cols, n, out);
+}
+inline void MixColumnsWide(const std::uint8_t* __restrict row, Columns cols, int n, std::uint16_t* __restrict out) {
+    MixColumnsWidePortable(row, cols, n, out);
+}
+#endif
+
 // The vertical half: two rows from MixColumnsWide weighted 256 - fy and fy,
 // rounded to bytes (count values).
-inline void MixWideRows(const std::uint16_t* __restrict top, const std::uint16_t* __restrict bottom, int count, int fy,
-                        std::uint8_t* __restrict out) {
+inline void MixWideRowsPortable(const std::uint16_t* __restrict top, const std::uint16_t* __restrict bottom, int count,
+                                int fy, std::uint8_t* __restrict out) {
     const auto wt = static_cast<std::uint32_t>(256 - fy), wb = static_cast<std::uint32_t>(fy);
     for (int i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>((top[i] * wt + bottom[i] * wb + 32768) >> 16);
 }
+
+#if defined(__SSE2__)
+// Eight values of the sum, 32-bit products made of 16-bit halves.
+inline __m128i MixWideEight(const std::uint16_t* top, const std::uint16_t* bottom, __m128i wt, __m128i wb) {
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom));
+    const __m128i tl = _mm_mullo_epi16(t, wt), th = _mm_mulhi_epu16(t, wt);
+    const __m128i bl = _mm_mullo_epi16(b, wb), bh = _mm_mulhi_epu16(b, wb);
+    const __m128i round = _mm_set1_epi32(32768);
+    const __m128i lo = _mm_add_epi32(_mm_add_epi32(_mm_unpacklo_epi16(tl, th), _mm_unpacklo_epi16(bl, bh)), round);
+    const __m128i hi = _mm_add_epi32(_mm_add_epi32(_mm_unpackhi_epi16(tl, th), _mm_unpackhi_epi16(bl, bh)), round);
+    return _mm_packs_epi32(_mm_srli_epi32(lo, 16), _mm_srli_epi32(hi, 16));  // each at most 255
+}
+
+inline void MixWideRows(const std::uint16_t* __restrict top, const std::uint16_t* __restrict bottom, int count, int fy,
+                        std::uint8_t* __restrict out) {
+    const __m128i wt = _mm_set1_epi16(static_cast<short>(256 - fy)), wb = _mm_set1_epi16(static_cast<short>(fy));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = MixWideEight(top + i, bottom + i, wt, wb);
+        const __m128i b = MixWideEight(top + i + 8, bottom + i + 8, wt, wb);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+    MixWideRowsPortable(top + i, bottom + i, count - i, fy, out + i);
+}
+#else
+inline void MixWideRows(const std::uint16_t* __restrict top, const std::uint16_t* __restrict bottom, int count, int fy,
+                        std::uint8_t* __restrict out) {
+    MixWideRowsPortable(top, bottom, count, fy, out);
+}
+#endif
 
 // Texel i0[k] of a premultiplied row for each pixel (nearest, or no
 // fraction anywhere).
