@@ -177,7 +177,10 @@ int main(int argc, char** argv) {
         } else {
             Harrowdeck::App::StartApplication(RootSettingsOf(options));
         }
-        Engine::FrameLoop(world).Run(options.frames);
+        // While the screen stands still the loop rests, waking on the window's events.
+        Engine::FrameLoop loop(world);
+        loop.SetWaiter(&driver);
+        loop.Run(options.frames);
         if (!options.screenshot.empty()) {
             const auto shot = driver.Frames().Capture();
             if (!shot || !shot->WritePng(options.screenshot, error)) {

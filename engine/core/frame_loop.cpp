@@ -1,21 +1,35 @@
 #include "engine/core/frame_loop.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 
 namespace Engine {
 
 long FrameLoop::Run(long maxFrames) {
     long frames = 0;
+    int stillFrames = 0;
     std::int64_t nextFrameUs = _world.Clock().NowUs();
     while (!_world.QuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+        const std::int64_t startUs = _world.Clock().NowUs();
         _world.RunFrame();
         ++frames;
         const int fps = _world.TargetFrameRate();
+        const std::int64_t periodUs = fps > 0 ? 1000000 / fps : 0;
+        if (_waiter && maxFrames < 0) stillFrames = _waiter->FrameChanged() ? 0 : stillFrames + 1;
+        if (stillFrames >= StillFramesBeforeRest && !_world.QuitRequested()) {
+            // Resting: the next frame when something arrives, at the latest after the rest
+            // interval, and never sooner than the target rate allows.
+            _waiter->WaitUntil(startUs + std::max(RestIntervalUs, periodUs));
+            _world.Clock().SleepUntil(startUs + periodUs);
+            nextFrameUs = _world.Clock().NowUs();
+            continue;
+        }
         if (fps > 0) {
-            nextFrameUs += 1000000 / fps;
+            nextFrameUs += periodUs;
             const std::int64_t now = _world.Clock().NowUs();
             // After a long stall start pacing afresh instead of racing to catch up.
-            if (nextFrameUs < now - 1000000 / fps) nextFrameUs = now;
+            if (nextFrameUs < now - periodUs) nextFrameUs = now;
             _world.Clock().SleepUntil(nextFrameUs);
         }
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
@@ -43,6 +45,74 @@ TEST(FrameLoopTest, QuitEndsTheLoopAfterTheCurrentFrame) {
     GameObject::Create("q")->AddComponent<QuitAtFrame>(3);
     EXPECT_EQ(FrameLoop(world).Run(), 3);
     EXPECT_FALSE(Application::IsPlaying());
+}
+
+// Each frame's start on the clock, in microseconds.
+class FrameTimes : public Behaviour {
+public:
+    std::vector<std::int64_t> starts;
+
+protected:
+    void Update() override { starts.push_back(World::Require().Clock().NowUs()); }
+};
+
+// A window stand-in: a screen that changes in the frames listed, and input that
+// arrives while the loop waits in the waits listed (counted from 1).
+class StillScreen final : public IFrameWaiter {
+public:
+    StillScreen(ManualClock& clock, std::set<int> changing, std::set<int> inputIn)
+        : _clock(clock), _changing(std::move(changing)), _inputIn(std::move(inputIn)) {}
+    bool FrameChanged() const override { return _changing.count(Time::FrameCount()) > 0; }
+    void WaitUntil(std::int64_t untilUs) override {
+        if (_inputIn.count(++_waits)) {
+            _clock.AdvanceUs(1000);  // the input came a millisecond in
+            return;
+        }
+        _clock.SleepUntil(untilUs);
+    }
+
+private:
+    ManualClock& _clock;
+    std::set<int> _changing;
+    std::set<int> _inputIn;
+    int _waits = 0;
+};
+
+TEST(FrameLoopTest, AStillScreenRestsBetweenFramesUntilInputOrAChangeWakesIt) {
+    constexpr std::int64_t Period = 1000000 / 50, Rest = FrameLoop::RestIntervalUs;
+    constexpr int Still = FrameLoop::StillFramesBeforeRest;
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    Application::SetTargetFrameRate(50);
+    auto times = GameObject::Create("t")->AddComponent<FrameTimes>();
+    GameObject::Create("q")->AddComponent<QuitAtFrame>(Still + 8);
+    // The screen changes in the first frame and in frame Still + 4; input arrives in the second rest.
+    StillScreen screen(*clock, {1, Still + 4}, {2});
+    FrameLoop loop(world);
+    loop.SetWaiter(&screen);
+    EXPECT_EQ(loop.Run(), Still + 8);
+
+    std::vector<std::int64_t> gaps;
+    for (std::size_t i = 1; i < times->starts.size(); ++i) gaps.push_back(times->starts[i] - times->starts[i - 1]);
+    std::vector<std::int64_t> expected(gaps.size(), Period);
+    // Frames are counted from 1 and gap i leads to frame i + 2. After Still + 1 still frames
+    // (the first changed) the loop rests; input cuts the second rest short, though never below
+    // the frame rate; the change in frame Still + 4 brings the full rate back for Still frames.
+    expected[Still] = Rest;
+    expected[Still + 1] = Period;
+    expected[Still + 2] = Rest;
+    EXPECT_EQ(gaps, expected);
+}
+
+TEST(FrameLoopTest, ARunWithAFrameLimitNeverRests) {
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    Application::SetTargetFrameRate(50);
+    StillScreen screen(*clock, {}, {});
+    FrameLoop loop(world);
+    loop.SetWaiter(&screen);
+    EXPECT_EQ(loop.Run(100), 100);
+    EXPECT_EQ(clock->NowUs(), 100 * 20000);
 }
 
 }  // namespace

@@ -57,11 +57,17 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 void Camera::Render() {
     if (!_target) throw std::logic_error("Camera::Render needs a target texture");
-    DrawList list;
-    list.Clear(_target->Width(), _target->Height());
-    SubmitCamera(*this, list, 0);
-    list.Sort();
-    SoftwareRasterizer().Render(list, *_target, _background.ToColor32());
+    auto list = std::make_shared<DrawList>();
+    list->Clear(_target->Width(), _target->Height());
+    SubmitCamera(*this, *list, 0);
+    list->Sort();
+    const Color32 clear = _background.ToColor32();
+    FrameSignature drawn = FrameSignature::Of(*list, clear);
+    // Revisions are unique: the same one means the same texture, untouched since.
+    if (_drawnRevision == _target->Revision() && drawn.SameAs(_drawn)) return;
+    _target->DeferDrawing([list, clear](Texture& target) { SoftwareRasterizer().Render(*list, target, clear); });
+    _drawn = std::move(drawn);
+    _drawnRevision = _target->Revision();
 }
 
 std::shared_ptr<Camera> Camera::Main() {

@@ -13,6 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"
 #include "engine/render/color.h"
+#include "engine/render/draw_list_diff.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -55,8 +56,11 @@ public:
     // World units per screen pixel.
     [[nodiscard]] float UnitsPerPixel() const { return 2 * _size / static_cast<float>(PixelHeight()); }
 
-    // Draws the scene as this camera sees it into its target texture, now.
-    // Throws std::logic_error when it has no target texture.
+    // Draws the scene as this camera sees it now into its target texture. The
+    // scene is taken now; its pixels are drawn when the target's pixels are
+    // next read (a frame that shows it, a screenshot), and not at all when
+    // the target already holds this very picture. Throws std::logic_error
+    // when it has no target texture.
     void Render();
 
     // The main camera: the first active, enabled camera marked main, else the
@@ -69,6 +73,9 @@ private:
     int _depth = 0;
     std::shared_ptr<Texture> _target;
     bool _main = false;
+    // What Render last drew into the target, and the target's revision then.
+    FrameSignature _drawn;
+    std::uint64_t _drawnRevision = 0;
 };
 
 }  // namespace Engine

@@ -37,6 +37,7 @@ const DrawList& FrameRenderer::BuildFrame(int width, int height) {
     for (const auto& camera : cameras) SubmitCamera(*camera, _list, std::min(camera->Depth(), DrawStage::Overlay - 1));
     Sources.Raise(_list);
     _list.Sort();
+    FrameSignature::Compute(_list, _clear, _signature);
     _built = true;
     return _list;
 }
@@ -47,8 +48,25 @@ std::shared_ptr<Texture> FrameRenderer::Capture() const {
 
 std::shared_ptr<Texture> FrameRenderer::Capture(int width, int height) const {
     if (!_built || width <= 0 || height <= 0) return nullptr;
+    if (!_captured || _captured->Width() != width || _captured->Height() != height) {
+        _captured = Texture::Create(width, height, "screenshot");
+        _capturedSignature.Reset();
+    }
+    _capturedPixels = 0;
+    // Taken afresh: a texture the frame shows may have changed since it was built.
+    FrameSignature now = FrameSignature::Of(_list, _clear);
+    SoftwareRasterizer raster;
+    for (const PixelRect& rect : FrameDamage(_capturedSignature, now)) {
+        const PixelRect region = ScaleRect(rect, _list.ScreenWidth(), _list.ScreenHeight(), width, height);
+        raster.Render(_list, *_captured, _clear, region);
+        _capturedPixels += static_cast<long>(region.width) * region.height;
+    }
+    _capturedSignature = std::move(now);
+    // A texture of the caller's own: later captures do not change it.
     auto target = Texture::Create(width, height, "screenshot");
-    SoftwareRasterizer().Render(_list, *target, _clear);
+    const auto pixels = _captured->Pixels();
+    std::copy(pixels.begin(), pixels.end(), target->MutablePixels().begin());
+    target->MarkChanged();
     return target;
 }
 

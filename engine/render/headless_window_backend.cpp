@@ -1,5 +1,7 @@
 #include "engine/render/headless_window_backend.h"
 
+#include "engine/render/draw_list.h"
+
 namespace Engine {
 
 bool HeadlessWindowBackend::Open(const WindowSettings& settings, std::string& error) {
@@ -19,9 +21,17 @@ std::vector<WindowEvent> HeadlessWindowBackend::PollEvents() {
     return events;
 }
 
-void HeadlessWindowBackend::Present(const DrawList& /*frame*/, Color32 clear) {
+void HeadlessWindowBackend::Present(const DrawList& frame, Color32 clear) {
+    const PixelRect whole{0, 0, frame.ScreenWidth(), frame.ScreenHeight()};
+    PresentDamaged(frame, clear, std::span(&whole, 1));
+}
+
+void HeadlessWindowBackend::PresentDamaged(const DrawList& /*frame*/, Color32 clear,
+                                           std::span<const PixelRect> damage) {
     if (!_open) return;
     _lastClear = clear;
+    _lastDamage.assign(damage.begin(), damage.end());
+    _needsRedraw = false;
     ++_presented;
 }
 

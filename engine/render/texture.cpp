@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -10,7 +11,12 @@ namespace Engine {
 
 namespace {
 constexpr int MaxSide = 16384;
+
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
@@ -22,7 +28,29 @@ Texture::Texture(int width, int height, std::string name)
     : _width(width),
       _height(height),
       _name(std::move(name)),
+      _revision(NextRevision()),
       _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
+
+void Texture::MarkChanged() {
+    _revision = NextRevision();
+}
+
+void Texture::DeferDrawing(std::function<void(Texture&)> draw) {
+    _deferred = std::move(draw);
+    MarkChanged();
+}
+
+void Texture::RunDeferred() const {
+    // Taken out first: the drawing reads and writes these pixels itself.
+    auto draw = std::move(_deferred);
+    _deferred = nullptr;
+    // The texture is never made const (Create makes it), only lent out as such; the
+    // drawing carries out the change already counted when it was deferred.
+    auto& self = const_cast<Texture&>(*this);
+    const std::uint64_t revision = _revision;
+    draw(self);
+    self._revision = revision;
+}
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string& error) {
     std::vector<std::uint8_t> bytes;
@@ -51,6 +79,7 @@ std::shared_ptr<Texture> Texture::DecodePng(std::span<const std::uint8_t> bytes,
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
+    Settle();
     if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
     const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
@@ -58,22 +87,24 @@ Color32 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    Settle();
     std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
     p[3] = c.a;
-    ++_revision;
+    MarkChanged();
 }
 
 void Texture::Fill(Color32 c) {
+    _deferred = nullptr;  // every pixel is overwritten
     for (std::size_t i = 0; i < _pixels.size(); i += 4) {
         _pixels[i] = c.r;
         _pixels[i + 1] = c.g;
         _pixels[i + 2] = c.b;
         _pixels[i + 3] = c.a;
     }
-    ++_revision;
+    MarkChanged();
 }
 
 void Texture::Blit(const Texture& source, int x, int y) {
@@ -82,15 +113,18 @@ void Texture::Blit(const Texture& source, int x, int y) {
     const int x1 = std::min(_width, x + source._width);
     const int y1 = std::min(_height, y + source._height);
     if (x0 >= x1 || y0 >= y1) return;
+    Settle();
+    source.Settle();
     for (int row = y0; row < y1; ++row) {
         const std::uint8_t* from = &source._pixels[(static_cast<std::size_t>(row - y) * source._width + (x0 - x)) * 4];
         std::uint8_t* to = &_pixels[(static_cast<std::size_t>(row) * _width + x0) * 4];
         std::memcpy(to, from, static_cast<std::size_t>(x1 - x0) * 4);
     }
-    ++_revision;
+    MarkChanged();
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
+    Settle();
     return Internal::EncodePng(_pixels, _width, _height);
 }
 

@@ -4,10 +4,17 @@
 // of it; the rasteriser samples it; render targets and screenshots are
 // textures too. A texture made in memory starts fully transparent.
 //
-// Every change of the pixels through the setters bumps Revision(), so a window
-// backend that keeps a GPU copy knows when to upload it again.
+// Every change of the pixels through the setters gives the texture a new
+// Revision(), so a window backend that keeps a GPU copy knows when to upload it
+// again and a frame that shows it counts as changed. Revisions are unique
+// across all textures: a texture made where a freed one lived never takes its
+// revision.
+//
+// A texture can be drawn later (DeferDrawing): a camera renders into its
+// target only when something reads the target's pixels.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,16 +48,28 @@ public:
     void SetFilter(FilterMode filter) { _filter = filter; }
     [[nodiscard]] std::uint64_t Revision() const { return _revision; }
 
+    // Puts drawing off until the pixels are next read or written: `draw` fills
+    // this texture then (it may write its pixels freely; the revision stays
+    // the one given now). A later call replaces drawing still pending.
+    void DeferDrawing(std::function<void(Texture&)> draw);
+    [[nodiscard]] bool HasDeferredDrawing() const { return static_cast<bool>(_deferred); }
+
     // Pixel (x, y) with y from the top; outside the texture reads transparent.
     [[nodiscard]] Color32 GetPixel(int x, int y) const;
     // Ignored outside the texture.
     void SetPixel(int x, int y, Color32 c);
     void Fill(Color32 c);
     // RGBA bytes, row after row from the top; Width()*Height()*4 bytes.
-    [[nodiscard]] std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    [[nodiscard]] std::span<const std::uint8_t> Pixels() const {
+        Settle();
+        return _pixels;
+    }
     // Writable bytes; call MarkChanged() after writing through them.
-    [[nodiscard]] std::span<std::uint8_t> MutablePixels() { return _pixels; }
-    void MarkChanged() { ++_revision; }
+    [[nodiscard]] std::span<std::uint8_t> MutablePixels() {
+        Settle();
+        return _pixels;
+    }
+    void MarkChanged();
     // Copies `source` into this texture with its top-left at (x, y), clipped.
     void Blit(const Texture& source, int x, int y);
 
@@ -60,12 +79,19 @@ public:
     [[nodiscard]] std::vector<std::uint8_t> EncodePng() const;
 
 private:
+    // Runs deferred drawing, if any.
+    void Settle() const {
+        if (_deferred) RunDeferred();
+    }
+    void RunDeferred() const;
+
     int _width;
     int _height;
     std::string _name;
     FilterMode _filter = FilterMode::Bilinear;
-    std::uint64_t _revision = 1;
+    std::uint64_t _revision;
     std::vector<std::uint8_t> _pixels;
+    mutable std::function<void(Texture&)> _deferred;
 };
 
 }  // namespace Engine

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/render/sprite_atlas.h"
 
@@ -100,6 +103,70 @@ TEST(AtlasPackerTest, FillsRowsLeftToRightWithPadding) {
     EXPECT_EQ(y, 6);
     EXPECT_FALSE(packer.Place(11, 1, x, y));
     EXPECT_EQ(packer.Height(), 8);
+}
+
+TEST(TextureTest, RevisionsDifferAcrossTexturesAndChangeWithEveryWrite) {
+    auto a = Texture::Create(2, 2), b = Texture::Create(2, 2);
+    EXPECT_NE(a->Revision(), b->Revision()) << "a new texture never shares a revision";
+    const auto first = a->Revision();
+    a->SetPixel(0, 0, {1, 2, 3, 4});
+    EXPECT_GT(a->Revision(), first);
+    EXPECT_NE(a->Revision(), b->Revision());
+}
+
+// Deferred drawing runs once, before the first read or write of the pixels, whichever it is.
+TEST(TextureTest, DeferredDrawingRunsOnceAtTheFirstUseOfThePixels) {
+    struct Use {
+        const char* name;
+        std::function<Color32(Texture&)> read;
+    };
+    const std::vector<Use> uses = {
+        {"GetPixel", [](Texture& t) { return t.GetPixel(1, 1); }},
+        {"Pixels",
+         [](Texture& t) {
+             const auto p = t.Pixels();
+             return Color32{p[12], p[13], p[14], p[15]};
+         }},
+        {"SetPixel elsewhere",
+         [](Texture& t) {
+             t.SetPixel(0, 0, {0, 0, 0, 255});
+             return t.GetPixel(1, 1);
+         }},
+        {"Blit source",
+         [](Texture& t) {
+             auto copy = Texture::Create(2, 2);
+             copy->Blit(t, 0, 0);
+             return copy->GetPixel(1, 1);
+         }},
+        {"PNG",
+         [](Texture& t) {
+             std::string error;
+             const auto bytes = t.EncodePng();
+             return Texture::DecodePng(bytes, "t", error)->GetPixel(1, 1);
+         }},
+    };
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.name);
+        auto t = Texture::Create(2, 2);
+        int runs = 0;
+        t->DeferDrawing([&](Texture& self) {
+            ++runs;
+            self.Fill({200, 100, 50, 255});
+        });
+        const auto revision = t->Revision();
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(use.read(*t), (Color32{200, 100, 50, 255}));
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(t->GetPixel(0, 1).a, 255);
+        EXPECT_EQ(runs, 1);
+        if (std::string(use.name) != "SetPixel elsewhere") EXPECT_EQ(t->Revision(), revision);
+    }
+    auto t = Texture::Create(2, 2);
+    int runs = 0;
+    t->DeferDrawing([&](Texture&) { ++runs; });
+    t->Fill({1, 1, 1, 255});
+    EXPECT_EQ(t->GetPixel(0, 0), (Color32{1, 1, 1, 255}));
+    EXPECT_EQ(runs, 0) << "a fill overwrites what was put off";
 }
 
 }  // namespace

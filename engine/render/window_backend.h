@@ -3,10 +3,12 @@
 // SDL2 window (engine/render/sdl) and HeadlessWindowBackend for tests and
 // runs without a display. WindowDriver hooks one into the frame loop.
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/render/color.h"
+#include "engine/render/pixel_rect.h"
 
 namespace Engine {
 
@@ -62,6 +64,18 @@ public:
     virtual std::vector<WindowEvent> PollEvents() = 0;
     // Shows a frame: the window is cleared to `clear` and `frame` drawn.
     virtual void Present(const DrawList& frame, Color32 clear) = 0;
+    // Shows a frame that differs from the one presented last only inside
+    // `damage` (the frame's screen pixels, rows from the top). A window that
+    // keeps its pixels draws just those; the default draws the whole frame.
+    virtual void PresentDamaged(const DrawList& frame, Color32 clear, std::span<const PixelRect> /*damage*/) {
+        Present(frame, clear);
+    }
+    // True when the window lost what it showed (uncovered, restored, its
+    // surface made anew): the next frame is presented whole even unchanged.
+    [[nodiscard]] virtual bool NeedsRedraw() const { return false; }
+    // Waits until an event is waiting or `timeoutMs` passed (none: returns at
+    // once); true when an event is waiting.
+    virtual bool WaitEvents(int /*timeoutMs*/) { return false; }
     virtual void Close() = 0;
     // Asks for a new drawing size in pixels (the game turned the screen): the window takes the
     // nearest size it can (a desktop window keeps inside the display) and reports the size it

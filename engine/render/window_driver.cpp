@@ -1,5 +1,7 @@
 #include "engine/render/window_driver.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 
@@ -8,10 +10,32 @@ namespace Engine {
 WindowDriver::WindowDriver(World& world, IWindowBackend& window)
     : _world(world), _window(window), _screenUpright(Screen::Height() >= Screen::Width()) {
     _inputToken = _world.OnInput.Add([this] { PumpEvents(); });
-    _renderToken = _world.OnRender.Add([this] {
-        const DrawList& frame = _frames.BuildFrame(_window.Width(), _window.Height());
-        _window.Present(frame, _frames.ClearColor());
-    });
+    _renderToken = _world.OnRender.Add([this] { PresentFrame(); });
+}
+
+void WindowDriver::PresentFrame() {
+    const DrawList& frame = _frames.BuildFrame(_window.Width(), _window.Height());
+    const FrameSignature& now = _frames.Signature();
+    const bool redraw = _window.NeedsRedraw();
+    _changed = redraw || !now.SameAs(_presented);
+    if (!_changed) return;
+    const std::vector<PixelRect> damage =
+        redraw ? std::vector<PixelRect>{{0, 0, frame.ScreenWidth(), frame.ScreenHeight()}}
+               : FrameDamage(_presented, now);
+    _presented = now;
+    // Changes only outside the screen: nothing to show.
+    if (damage.empty()) {
+        _changed = false;
+        return;
+    }
+    _window.PresentDamaged(frame, _frames.ClearColor(), damage);
+}
+
+void WindowDriver::WaitUntil(std::int64_t untilUs) {
+    const std::int64_t leftUs = untilUs - _world.Clock().NowUs();
+    if (leftUs <= 0) return;
+    if (_window.WaitEvents(static_cast<int>(std::min<std::int64_t>(leftUs / 1000, 1000)))) return;
+    _world.Clock().SleepUntil(untilUs);
 }
 
 WindowDriver::~WindowDriver() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/headless_window_backend.h"
 
 namespace Engine {
@@ -25,7 +28,7 @@ protected:
     void OnApplicationPause(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
 };
 
-TEST(WindowDriverTest, EventsReachTheWorldAndEveryFramePresentsTheTable) {
+TEST(WindowDriverTest, EventsReachTheWorldAndTheFirstFramePresentsTheTable) {
     FramePump pump;
     HeadlessWindowBackend window;
     std::string error;
@@ -52,7 +55,7 @@ TEST(WindowDriverTest, EventsReachTheWorldAndEveryFramePresentsTheTable) {
     window.Inject({WindowEvent::Kind::CloseRequested});
     pump.Step();
     EXPECT_EQ(closesSeen, 1) << "the close request reaches the input as the back key";
-    EXPECT_EQ(window.FramesPresented(), 2);
+    EXPECT_EQ(window.FramesPresented(), 1) << "the same table again: nothing to present";
     // Not taken: the loop ends after that frame.
     driver.onCloseRequested = [] { return false; };
     window.Inject({WindowEvent::Kind::CloseRequested});
@@ -127,6 +130,95 @@ TEST(WindowDriverTest, InputEventsAreHandedOnAndEachFrameIsBuiltAtTheWindowSize)
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->GetPixel(5, 195), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(shot->GetPixel(50, 50), TableColor) << "no camera: the table colour";
+}
+
+// A card of the table (screen pixels, y up) that a test moves about.
+struct MovingCard {
+    Rect at{20, 20, 30, 40};
+    bool shown = true;
+    void Draw(DrawList& list) const {
+        list.AddQuad({}, {0, 0, 320, 200}, {0, 0, 1, 1}, {0, 90, 40, 255});
+        if (shown) list.AddQuad({}, at, {0, 0, 1, 1}, {250, 250, 250, 255});
+    }
+};
+
+// A window of 320×200 showing a MovingCard.
+class CardWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(window.Open({"t", 320, 200}, error));
+        driver = std::make_unique<WindowDriver>(pump.GetWorld(), window);
+        driver->Frames().Sources.Add([this](DrawList& list) { card.Draw(list); });
+    }
+    FramePump pump;
+    HeadlessWindowBackend window;
+    std::unique_ptr<WindowDriver> driver;
+    MovingCard card;
+};
+
+TEST_F(CardWindow, AStillWindowPresentsOnlyItsFirstFrameAndAMovedCardOnlyItsOwnPixels) {
+    pump.StepFrames(30);
+    EXPECT_EQ(window.FramesPresented(), 1);
+    EXPECT_EQ(window.LastDamage(), (std::vector<PixelRect>{{0, 0, 320, 200}}));
+    EXPECT_FALSE(driver->FrameChanged());
+
+    card.at = {28, 20, 30, 40};
+    pump.Step();
+    EXPECT_EQ(window.FramesPresented(), 2);
+    EXPECT_TRUE(driver->FrameChanged());
+    ASSERT_EQ(window.LastDamage().size(), 1u) << "the old and the new place overlap: one rectangle";
+    const PixelRect damage = window.LastDamage()[0];
+    // Rows from the top: the card spans rows 140..180 and columns 20..58.
+    EXPECT_TRUE(damage.Contains(21, 141));
+    EXPECT_TRUE(damage.Contains(57, 179));
+    EXPECT_FALSE(damage.Contains(100, 100));
+    EXPECT_LT(damage.width * damage.height, 320 * 200 / 10) << "not the screen";
+
+    pump.Step();
+    EXPECT_EQ(window.FramesPresented(), 2) << "still again";
+
+    // Uncovered: the window lost its pixels and gets the whole frame though nothing changed.
+    window.Expose();
+    pump.Step();
+    EXPECT_EQ(window.FramesPresented(), 3);
+    EXPECT_EQ(window.LastDamage(), (std::vector<PixelRect>{{0, 0, 320, 200}}));
+
+    // Resized: a frame of the new size, whole.
+    window.Inject({WindowEvent::Kind::Resized, 300, 200});
+    pump.Step();
+    EXPECT_EQ(window.FramesPresented(), 4);
+    EXPECT_EQ(window.LastDamage(), (std::vector<PixelRect>{{0, 0, 300, 200}}));
+}
+
+TEST_F(CardWindow, CapturesRasteriseOnlyWhatChangedSinceTheLastAndMatchAFreshRender) {
+    pump.Step();
+    const auto first = driver->Frames().Capture();
+    EXPECT_EQ(driver->Frames().CapturedPixels(), 320 * 200);
+    EXPECT_EQ(first->GetPixel(30, 170), (Color32{250, 250, 250, 255}));
+
+    card.at = {200, 100, 30, 40};
+    pump.Step();
+    const auto second = driver->Frames().Capture();
+    EXPECT_LT(driver->Frames().CapturedPixels(), 320 * 200 / 4);
+    EXPECT_EQ(second->GetPixel(30, 170), (Color32{0, 90, 40, 255})) << "the card's old place is felt again";
+    EXPECT_EQ(second->GetPixel(210, 70), (Color32{250, 250, 250, 255}));
+    EXPECT_EQ(first->GetPixel(30, 170), (Color32{250, 250, 250, 255})) << "an earlier capture keeps its pixels";
+
+    // Hidden and shown again between captures, with no capture in between.
+    card.shown = false;
+    pump.Step();
+    card.at = {100, 20, 30, 40};
+    card.shown = true;
+    pump.Step();
+    const auto third = driver->Frames().Capture();
+    EXPECT_GT(driver->Frames().CapturedPixels(), 0);
+    EXPECT_EQ(third->GetPixel(210, 70), (Color32{0, 90, 40, 255}));
+    EXPECT_EQ(third->GetPixel(110, 170), (Color32{250, 250, 250, 255}));
+    const auto again = driver->Frames().Capture();
+    EXPECT_EQ(driver->Frames().CapturedPixels(), 0) << "nothing changed since";
+    EXPECT_EQ(again->Pixels().size(), third->Pixels().size());
+    EXPECT_TRUE(std::equal(again->Pixels().begin(), again->Pixels().end(), third->Pixels().begin()));
 }
 
 TEST(WindowDriverTest, HeadlessWindowRejectsAnEmptySize) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/application.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_list_diff.h"
 
 namespace Engine {
 
@@ -181,9 +182,15 @@ std::vector<WindowEvent> SdlWindowBackend::PollEvents() {
                     events.push_back({WindowEvent::Kind::Paused});
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    _needsRedraw = true;
                     events.push_back({WindowEvent::Kind::Resumed});
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    _needsRedraw = true;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    _needsRedraw = true;
                     const int oldW = _width, oldH = _height;
                     UpdateSizes();
                     if (_width != oldW || _height != oldH)
@@ -272,20 +279,34 @@ bool SdlWindowBackend::DrawGeometry(const DrawList& frame) {
     return true;
 }
 
-void SdlWindowBackend::PresentRasterised(const DrawList& frame, Color32 clear) {
+void SdlWindowBackend::PresentRasterised(const DrawList& frame, Color32 clear,
+                                         const std::span<const PixelRect>* damage) {
     if (!_frame || _frame->Width() != _width || _frame->Height() != _height) {
         _frame = Texture::Create(_width, _height, "window");
         if (_texture) SDL_DestroyTexture(_texture);
         _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+        damage = nullptr;
     }
-    _rasterizer.Render(frame, *_frame, clear);
-    if (_texture) {
-        SDL_UpdateTexture(_texture, nullptr, _frame->Pixels().data(), _width * 4);
-        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    if (!damage) {
+        _rasterizer.Render(frame, *_frame, clear);
+        if (_texture) SDL_UpdateTexture(_texture, nullptr, _frame->Pixels().data(), _width * 4);
+    } else {
+        // Only the damaged rectangles are drawn and uploaded; the rest of _frame and of the
+        // streaming texture still hold the frame presented last.
+        for (const PixelRect& rect : *damage) {
+            const PixelRect r = ScaleRect(rect, frame.ScreenWidth(), frame.ScreenHeight(), _width, _height);
+            if (r.Empty()) continue;
+            _rasterizer.Render(frame, *_frame, clear, r);
+            if (!_texture) continue;
+            const SDL_Rect area{r.x, r.y, r.width, r.height};
+            const std::size_t offset = (static_cast<std::size_t>(r.y) * _width + r.x) * 4;
+            SDL_UpdateTexture(_texture, &area, _frame->Pixels().data() + offset, _width * 4);
+        }
     }
+    if (_texture) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
 }
 
-void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear) {
+void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear, const std::span<const PixelRect>* damage) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
@@ -294,7 +315,8 @@ void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear) {
         _geometry = false;  // this renderer cannot: rasterise from now on
         SDL_RenderClear(_renderer);
     }
-    if (!_geometry) PresentRasterised(frame, clear);
+    if (!_geometry) PresentRasterised(frame, clear, _needsRedraw ? nullptr : damage);
+    _needsRedraw = false;
     // Forget the GPU copies of textures that no longer exist.
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.source.expired()) {
@@ -312,9 +334,22 @@ void SdlWindowBackend::Present(const DrawList& frame, Color32 clear) {
     SDL_RenderPresent(_renderer);
 }
 
+void SdlWindowBackend::PresentDamaged(const DrawList& frame, Color32 clear, std::span<const PixelRect> damage) {
+    if (!_renderer || _width <= 0 || _height <= 0) return;
+    Draw(frame, clear, &damage);
+    SDL_RenderPresent(_renderer);
+}
+
+bool SdlWindowBackend::WaitEvents(int timeoutMs) {
+    if (!_window || _resizedByRequest) return true;
+    return SDL_WaitEventTimeout(nullptr, std::max(0, timeoutMs)) == 1;
+}
+
 std::shared_ptr<Texture> SdlWindowBackend::ReadFrame(const DrawList& frame, Color32 clear) {
     if (!_renderer || _width <= 0 || _height <= 0) return nullptr;
     Draw(frame, clear);
+    // What the window got is not what it shows: the next present draws whole.
+    _needsRedraw = true;
     auto out = Texture::Create(_width, _height, "window");
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->MutablePixels().data(), _width * 4) != 0)
         return nullptr;

@@ -12,7 +12,11 @@
 // their pixels change; alpha masks are reduced to clipping by the mask's
 // bounds). On SDL's software renderer, or when geometry fails, frames are
 // rasterised by the engine's software rasteriser (exact masks, the same
-// pixels as screenshots) and shown through one streaming texture.
+// pixels as screenshots) and shown through one streaming texture; there a
+// frame presented with its damage rasterises and uploads only the damaged
+// rectangles (the GPU path draws every presented frame whole, as the back
+// buffer holds nothing useful after a present). When the window is uncovered,
+// restored or resized, NeedsRedraw asks for the next frame whole.
 
 #include <map>
 #include <memory>
@@ -41,6 +45,10 @@ public:
     bool Open(const WindowSettings& settings, std::string& error) override;
     std::vector<WindowEvent> PollEvents() override;
     void Present(const DrawList& frame, Color32 clear) override;
+    void PresentDamaged(const DrawList& frame, Color32 clear, std::span<const PixelRect> damage) override;
+    [[nodiscard]] bool NeedsRedraw() const override { return _needsRedraw; }
+    // SDL_WaitEventTimeout: wakes at once on any event (input, expose, resize, quit).
+    bool WaitEvents(int timeoutMs) override;
     void Close() override;
     // Sets the window's size in points for `width`×`height` pixels, fitted to the display as
     // Open fits it; the size change arrives as a Resized event.
@@ -62,8 +70,9 @@ public:
 
 private:
     bool DrawGeometry(const DrawList& frame);
-    void PresentRasterised(const DrawList& frame, Color32 clear);
-    void Draw(const DrawList& frame, Color32 clear);
+    // `damage` null: the whole frame.
+    void PresentRasterised(const DrawList& frame, Color32 clear, const std::span<const PixelRect>* damage);
+    void Draw(const DrawList& frame, Color32 clear, const std::span<const PixelRect>* damage = nullptr);
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
     void UpdateSizes();
     void Translate(const SDL_Event& ev, std::vector<WindowEvent>& events);
@@ -83,6 +92,8 @@ private:
     // Under the dummy and offscreen drivers: the window has the size asked for.
     bool _headless = false;
     bool _resizedByRequest = false;
+    // What the window shows was lost, or _frame does not hold the last presented frame.
+    bool _needsRedraw = true;
     SoftwareRasterizer _rasterizer;
     bool _started = false;
     bool _installedUrlOpener = false;  // the desktop browser opener is ours to remove
