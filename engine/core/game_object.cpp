@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/game_object_children.h"
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -74,6 +75,7 @@ void GameObject::ActivateTree() {
         }
         if (_activeInHierarchy && b->_enabled && !b->IsDestroyed()) EnableBehaviour(*b);
     }
+    Internal::SettleChildren();
     for (const auto& child : std::vector(_children)) {
         if (!_activeInHierarchy) return;
         child->ActivateTree();
@@ -90,6 +92,7 @@ void GameObject::DeactivateTree() {
         DisableBehaviour(*b);
         if (world) world->Routines().StopAll(*b);
     }
+    Internal::SettleChildren();
     for (const auto& child : std::vector(_children)) {
         if (_activeInHierarchy) return;  // a callback re-activated us
         child->DeactivateTree();
@@ -135,6 +138,8 @@ void GameObject::CollectInChildren(const std::function<void(const std::shared_pt
     for (const auto& c : _components) {
         if (!c->_destroyPending) visit(c);
     }
+    if (IsDestroyed()) return;
+    Internal::SettleChildren();
     for (const auto& child : _children) {
         if (inactive == IncludeInactive::No && !child->_activeInHierarchy) continue;
         child->CollectInChildren(visit, inactive);
@@ -168,8 +173,9 @@ std::shared_ptr<GameObject> GameObject::CloneFrom(const GameObject& source, Tran
         copy->_components.push_back(component);
         if (auto b = std::dynamic_pointer_cast<Behaviour>(component)) world.RegisterBehaviour(b);
     }
+    Internal::SettleChildren();
     for (const auto& child : source._children) {
-        if (child->_destroyPending) continue;
+        if (child->_destroyPending || child->IsDestroyed()) continue;
         CloneFrom(*child, &copy->GetTransform(), child->_name);
     }
     return copy;

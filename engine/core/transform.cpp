@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
+#include "engine/core/game_object_children.h"
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -162,6 +163,7 @@ void Transform::Rotate(Vector3 degrees) {
 void Transform::SetParent(Transform* parent, WorldPositionStays stays) {
     GameObject& self = GetGameObject();
     if (parent == Parent()) return;
+    Internal::SettleChildren();
     if (parent && (parent == this || parent->IsChildOf(*this))) {
         throw std::invalid_argument("cannot parent an object under itself or its descendant");
     }
@@ -209,11 +211,13 @@ void Transform::SetParent(Transform* parent, WorldPositionStays stays) {
 
 std::size_t Transform::ChildCount() const {
     GameObject* object = GameObjectOrNull();
+    Internal::SettleChildren();
     return object ? object->_children.size() : 0;
 }
 
 Transform& Transform::GetChild(std::size_t index) const {
     GameObject& object = GetGameObject();
+    Internal::SettleChildren();
     if (index >= object._children.size()) throw std::out_of_range("child index out of range");
     return *object._children[index]->_transform;
 }
@@ -230,6 +234,7 @@ std::size_t IndexIn(const List& list, const T* item) {
 
 std::size_t Transform::GetSiblingIndex() const {
     GameObject& self = GetGameObject();
+    Internal::SettleChildren();
     if (self._parent) return IndexIn(self._parent->_children, &self);
     // Roots count within their own scene, in creation order.
     std::size_t index = 0;
@@ -243,6 +248,7 @@ std::size_t Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(std::size_t index) {
     GameObject& self = GetGameObject();
     if (!self._parent) return;  // root order is creation order
+    Internal::SettleChildren();
     auto& siblings = self._parent->_children;
     const std::size_t from = IndexIn(siblings, &self);
     auto item = siblings[from];
@@ -264,6 +270,7 @@ Transform& Transform::Root() {
 Transform* Transform::Find(std::string_view name) const {
     GameObject* object = GameObjectOrNull();
     if (!object) return nullptr;
+    Internal::SettleChildren();
     for (const auto& child : object->_children) {
         if (child->Name() == name) return child->_transform;
     }

@@ -7,16 +7,20 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/game_object_children.h"
 
 namespace Engine {
 namespace {
 World* g_current = nullptr;
 
-// Every object of the tree under `root`, parents before children.
-void CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+// Every object of the tree under `root`, parents before children. It reads the child
+// lists as they are (`childrenOf`), skipping destroyed children not yet dropped:
+// settling the lists first would make destroying many children one by one quadratic.
+template <typename ChildrenOf>
+void CollectTree(GameObject& root, std::vector<GameObject*>& out, const ChildrenOf& childrenOf) {
     out.push_back(&root);
-    for (std::size_t i = 0; i < root.GetTransform().ChildCount(); ++i) {
-        CollectTree(root.GetTransform().GetChild(i).GetGameObject(), out);
+    for (const auto& child : childrenOf(root)) {
+        if (!child->IsDestroyed()) CollectTree(*child, out, childrenOf);
     }
 }
 }  // namespace
@@ -42,6 +46,7 @@ World::~World() {
     }
     _routines.StopEverything();
     _behaviours.clear();
+    Internal::ForgetNotedChildren();
     g_current = nullptr;
 }
 
@@ -274,7 +279,7 @@ void World::Destroy(Object& target) {
         if (object->_destroyPending) return;
         object->_destroyPending = true;
         std::vector<GameObject*> tree;
-        CollectTree(*object, tree);
+        CollectTree(*object, tree, [](GameObject& o) -> const Internal::ChildList& { return o._children; });
         for (GameObject* o : tree) {
             for (const auto& c : o->_components) {
                 if (auto* b = dynamic_cast<Behaviour*>(c.get())) _routines.StopAll(*b);
@@ -322,6 +327,7 @@ void World::FlushDestroyQueue() {
     }
     std::erase_if(_behaviours, [](const auto& b) { return b->IsDestroyed(); });
     CompactRoots();
+    Internal::SettleChildren();
 }
 
 void World::DestroyObjectNow(GameObject& object) {
@@ -329,7 +335,7 @@ void World::DestroyObjectNow(GameObject& object) {
     auto keepAlive = std::static_pointer_cast<GameObject>(object.shared_from_this());
     object._destroyPending = true;
     std::vector<GameObject*> tree;
-    CollectTree(object, tree);
+    CollectTree(object, tree, [](GameObject& o) -> const Internal::ChildList& { return o._children; });
     std::vector<std::shared_ptr<Object>> keepTree;  // clearing child lists below must not free them yet
     for (GameObject* o : tree) keepTree.push_back(o->shared_from_this());
     // Children before parents, for both OnDisable and OnDestroy.
@@ -350,7 +356,9 @@ void World::DestroyObjectNow(GameObject& object) {
         }
     }
     if (GameObject* parent = object._parent) {
-        std::erase_if(parent->_children, [&object](const auto& c) { return c.get() == &object; });
+        // Dropped from the parent's list (with its destroyed siblings) before the list is next read.
+        Internal::NoteDestroyedChildren(std::static_pointer_cast<GameObject>(parent->shared_from_this()),
+                                        parent->_children);
     } else if (!_roots.empty() && _roots.back().get() == &object) {
         _roots.pop_back();
     } else {
