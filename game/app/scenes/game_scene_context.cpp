@@ -7,7 +7,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_atlas.h"
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
@@ -18,6 +17,7 @@
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/scene_services.h"
+#include "game/app/scenes/scene_sorting_layers.h"
 #include "game/app/scenes/table_hand_layout.h"
 #include "game/app/scenes/table_hints.h"
 #include "game/app/scenes/table_sounds.h"
@@ -227,12 +227,8 @@ void GameSceneContext::InitContainer() {
 }
 
 void GameSceneContext::TakeCamera() {
-    // The table's drawing layers: cards at rest, then dragged and flying cards above them; the
-    // windows over them, a tablet's popups (the trophy room) over the windows, the daily calendar on top.
-    Engine::SortingLayers::Define({"Default", Klondike::GameView::GameBackground::SortingLayer,
-                                   GameView::CardView::SortingLayer, GameView::CardView::SelectionSortingLayer,
-                                   GameView::VisualHintController::DefaultSortingLayer,
-                                   GameView::CardWinAnimationController::EffectSortingLayer, "UI", "OverUI", "DC"});
+    // The table's drawing layers under the windows' (the menu scene defines the same ones).
+    DefineSceneSortingLayers();
     _cameraObject = Engine::GameObject::Create("Main Camera");
     _cameraObject->GetTransform().SetPosition({0, 0, -10});
     _camera = _cameraObject->AddComponent<Engine::Camera>();

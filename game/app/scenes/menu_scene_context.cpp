@@ -19,6 +19,7 @@
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
+#include "game/app/scenes/scene_sorting_layers.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/window_opened_analytics.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
@@ -293,7 +294,9 @@ Quillfern::UI::IWindowController* MenuSceneContext::ShownWindow() const {
 }
 
 void MenuSceneContext::OnOpenWindow(Quillfern::UI::IWindowController* window) {
-    if (!window || !_windowsInfo) return;
+    if (!window) return;
+    HideStartUpScreen();
+    if (!_windowsInfo) return;
     const std::string previous = _windowsInfo->CurrentScreenId();
     const bool fromActionSheet = previous.find("action_sheet") != std::string::npos;
     const bool fromDialog = previous.find("dialog") != std::string::npos || previous.find("reset") != std::string::npos;
@@ -302,6 +305,16 @@ void MenuSceneContext::OnOpenWindow(Quillfern::UI::IWindowController* window) {
     _windowsInfo->SetCurrentScreenId(welcome ? MainScreenPlacement : id);
     ReportOpenedWindow(*window, previous, welcome, fromActionSheet || fromDialog, fromActionSheet);
     if (Adapters::DailyChallenge::IsDailyCalendar(window)) OnCalendarOpened();
+}
+
+void MenuSceneContext::HideStartUpScreen() {
+    // The scene's start-up screen covers the frames before its first window; a window that does not
+    // cover the whole scene (a tournament's screens, a popup) must not leave it showing under it.
+    const auto& scene = GetTransform();
+    for (std::size_t i = 0; i < scene.ChildCount(); ++i) {
+        auto& object = scene.GetChild(i).GetGameObject();
+        if (object.Name() == LoadingController::TemplateName && object.ActiveSelf()) object.SetActive(false);
+    }
 }
 
 void MenuSceneContext::ReportOpenedWindow(const Quillfern::UI::IWindowController& window, const std::string& previous,
@@ -520,6 +533,8 @@ void BuildMenuScene(const std::string& templatesFolder, const std::filesystem::p
     // The scene's windows take touches through an event system of their own
     // unless one lives already.
     Engine::UI::EventSystem::EnsureCurrent();
+    // The windows sort themselves onto the app's "UI" layer, also when the menu is the first scene.
+    DefineSceneSortingLayers();
     auto object = Engine::UI::RectTransform::Create("MenuScene");
     object->AddComponent<Engine::UI::Canvas>();
     object->AddComponent<Engine::UI::GraphicRaycaster>();

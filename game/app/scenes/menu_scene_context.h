@@ -225,6 +225,8 @@ private:
     void LeaveMainWindow();
     // Once the menu windows' last window closed: the main menu again.
     void OnMenuWindowClosed();
+    // Hides the scene's start-up loading screen (once its first window opens).
+    void HideStartUpScreen();
     static MenuSceneContext* _current;
 
     std::shared_ptr<Session::GamesManager> _games;
