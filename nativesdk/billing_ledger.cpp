@@ -1,5 +1,6 @@
 #include "nativesdk/billing_ledger.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "nativesdk/internal/json_checks.h"
@@ -12,11 +13,22 @@ std::mutex& LedgerMutex() {
     return mutex;
 }
 
+// An owned purchase as the books keep it: the members read, where present,
+// of their kinds.
+bool IsPurchase(const nlohmann::json& p) {
+    return FieldKindFits<std::string>(p, "productId") && FieldKindFits<std::string>(p, "purchaseToken") &&
+           FieldKindFits<int>(p, "purchaseState");
+}
+
 }  // namespace
 
+// A file of another shape, or with entries that are not purchases, reads as
+// empty books.
 nlohmann::json BillingLedger::Read() const {
     auto books = ReadJsonFile(_file);
-    if (!books || !books->is_object() || !books->contains("owned") || !(*books)["owned"].is_array()) {
+    if (!books || !books->is_object() || !FieldKindFits<std::int64_t>(*books, "next_order") ||
+        !books->contains("owned") || !(*books)["owned"].is_array() ||
+        !std::all_of((*books)["owned"].begin(), (*books)["owned"].end(), IsPurchase)) {
         return {{"next_order", 1}, {"owned", nlohmann::json::array()}};
     }
     return *books;
@@ -29,7 +41,7 @@ void BillingLedger::Write(const nlohmann::json& books) const {
 nlohmann::json BillingLedger::Add(const std::string& packageName, const std::string& storeId, int state) {
     std::lock_guard lock(LedgerMutex());
     auto books = Read();
-    const std::int64_t n = books.value("next_order", std::int64_t{1});
+    const std::int64_t n = FieldOr(books, "next_order", std::int64_t{1});
     books["next_order"] = n + 1;
     nlohmann::json purchase = {{"packageName", packageName},
                                {"productId", storeId},
@@ -48,7 +60,7 @@ nlohmann::json BillingLedger::Complete(const std::string& token) {
     std::lock_guard lock(LedgerMutex());
     auto books = Read();
     for (auto& p : books["owned"]) {
-        if (p.value("purchaseToken", "") == token && p.value("purchaseState", 0) == 2) {
+        if (FieldOr(p, "purchaseToken", std::string()) == token && FieldOr(p, "purchaseState", 0) == 2) {
             p["purchaseState"] = 1;
             Write(books);
             return p;
@@ -62,7 +74,7 @@ bool BillingLedger::Consume(const std::string& storeId) {
     auto books = Read();
     auto& owned = books["owned"];
     for (auto it = owned.begin(); it != owned.end(); ++it) {
-        if (it->value("productId", "") == storeId && it->value("purchaseState", 0) != 2) {
+        if (FieldOr(*it, "productId", std::string()) == storeId && FieldOr(*it, "purchaseState", 0) != 2) {
             owned.erase(it);
             Write(books);
             return true;

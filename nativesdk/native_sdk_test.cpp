@@ -11,6 +11,7 @@
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/testing/full_disk.h"
+#include "nativesdk/billing_ledger.h"
 #include "nativesdk/notification_tray.h"
 
 namespace NativeSdk {
@@ -248,6 +249,51 @@ TEST_F(NativeSdkTest, ATrayWriteOnAFullDiskKeepsTheOldTray) {
     const auto channels = tray.Channels();
     ASSERT_EQ(channels.size(), 1u);
     EXPECT_EQ(channels[0]["id"], "daily");
+}
+
+// A tray or ledger file that parses but is not of their shape (entries that are not records, ids,
+// tokens or states of another kind) reads as empty, and every call on it still answers.
+TEST_F(NativeSdkTest, MalformedTrayAndLedgerFilesReadAsEmpty) {
+    const char* trays[] = {
+        R"([])",
+        R"({"channels":[1],"scheduled":[]})",
+        R"({"channels":[{"id":5}],"scheduled":[]})",
+        R"({"channels":[],"scheduled":[{"id":"x"}]})",
+        R"({"channels":[],"scheduled":[{"id":4294967296}]})",
+        R"({"channels":[],"scheduled":["a",null]})",
+    };
+    for (const char* text : trays) {
+        SCOPED_TRACE(text);
+        std::ofstream(_folder / NotificationTray::FileName, std::ios::trunc) << text;
+        NotificationTray tray(_folder);
+        EXPECT_TRUE(tray.Channels().empty());
+        EXPECT_TRUE(tray.Scheduled().empty());
+        EXPECT_EQ(tray.Status(1), 0);
+        tray.Cancel(1);
+        tray.Post({{"id", 3}});
+        tray.RegisterChannel({{"id", "daily"}});
+        EXPECT_EQ(tray.Scheduled().size(), 1u);
+        EXPECT_EQ(tray.Status(3), 1);
+        EXPECT_EQ(tray.Channels().size(), 1u);
+    }
+    const char* ledgers[] = {
+        R"({"next_order":"x","owned":[]})",
+        R"({"owned":[1]})",
+        R"({"owned":[{"productId":7,"purchaseState":1}]})",
+        R"({"owned":[{"productId":"coins","purchaseState":"1"}]})",
+        R"({"owned":[{"purchaseToken":["t"],"purchaseState":2}]})",
+    };
+    for (const char* text : ledgers) {
+        SCOPED_TRACE(text);
+        std::ofstream(_folder / BillingLedger::FileName, std::ios::trunc) << text;
+        BillingLedger ledger(_folder);
+        EXPECT_TRUE(ledger.Owned().empty());
+        EXPECT_TRUE(ledger.Complete("t").is_null());
+        EXPECT_FALSE(ledger.Consume("coins"));
+        const auto purchase = ledger.Add("pkg", "coins", 1);
+        EXPECT_EQ(purchase["orderId"], "GPA.desktop-1");
+        EXPECT_TRUE(ledger.Consume("coins"));
+    }
 }
 
 TEST_F(NativeSdkTest, DamagedDataFolderSettingsAreKeptAsideAndNamedFilesMustRead) {

@@ -22,16 +22,27 @@ template <typename Id>
 void RemoveId(nlohmann::json& list, const Id& id) {
     auto& items = list.get_ref<nlohmann::json::array_t&>();
     items.erase(std::remove_if(items.begin(), items.end(),
-                               [&](const nlohmann::json& item) { return item.value("id", Id{}) == id; }),
+                               [&](const nlohmann::json& item) { return FieldOr(item, "id", Id{}) == id; }),
                 items.end());
+}
+
+// A list of objects whose ids, where given, are of the kind T.
+template <typename Id>
+bool ListWithIds(const nlohmann::json& tray, const char* name) {
+    const auto it = tray.find(name);
+    if (it == tray.end() || !it->is_array()) return false;
+    return std::all_of(it->begin(), it->end(),
+                       [](const nlohmann::json& item) { return FieldKindFits<Id>(item, "id"); });
 }
 
 }  // namespace
 
+// A file of another shape, or with entries that are not records of the
+// tray, reads as an empty tray.
 nlohmann::json NotificationTray::Read() const {
     auto tray = ReadJsonFile(_file);
-    if (!tray || !tray->is_object() || !tray->contains("channels") || !(*tray)["channels"].is_array() ||
-        !tray->contains("scheduled") || !(*tray)["scheduled"].is_array())
+    if (!tray || !tray->is_object() || !ListWithIds<std::string>(*tray, "channels") ||
+        !ListWithIds<std::int32_t>(*tray, "scheduled"))
         return EmptyTray();
     return *tray;
 }
@@ -43,7 +54,7 @@ void NotificationTray::Write(const nlohmann::json& tray) const {
 void NotificationTray::RegisterChannel(const nlohmann::json& channel) {
     std::lock_guard lock(TrayMutex());
     auto tray = Read();
-    RemoveId(tray["channels"], channel.value("id", std::string()));
+    RemoveId(tray["channels"], FieldOr(channel, "id", std::string()));
     tray["channels"].push_back(channel);
     Write(tray);
 }
@@ -51,7 +62,7 @@ void NotificationTray::RegisterChannel(const nlohmann::json& channel) {
 void NotificationTray::Post(const nlohmann::json& notification) {
     std::lock_guard lock(TrayMutex());
     auto tray = Read();
-    RemoveId(tray["scheduled"], notification.value("id", std::int32_t{0}));
+    RemoveId(tray["scheduled"], FieldOr(notification, "id", std::int32_t{0}));
     tray["scheduled"].push_back(notification);
     Write(tray);
 }
@@ -60,7 +71,7 @@ int NotificationTray::Status(std::int32_t id) const {
     std::lock_guard lock(TrayMutex());
     const auto tray = Read();
     for (const auto& item : tray["scheduled"])
-        if (item.value("id", std::int32_t{0}) == id) return 1;
+        if (FieldOr(item, "id", std::int32_t{0}) == id) return 1;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -42,5 +43,34 @@ bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& valu
 
 // The value as T when it is a number that fits T (Engine::JsonNumberAs).
 using Engine::JsonNumberAs;
+
+// The member `key` of `object` as T (a text, or a number that fits T);
+// `fallback` when `object` is not an object or the member is missing or of
+// another kind. Never throws, unlike json::value.
+template <typename T>
+T FieldOr(const nlohmann::json& object, const char* key, T fallback) {
+    if (!object.is_object()) return fallback;
+    const auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string() ? it->template get<std::string>() : fallback;
+    } else {
+        return JsonNumberAs<T>(*it).value_or(fallback);
+    }
+}
+
+// True when `object` is an object whose member `key`, if it has one, is of
+// the kind FieldOr reads as T.
+template <typename T>
+bool FieldKindFits(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return false;
+    const auto it = object.find(key);
+    if (it == object.end()) return true;
+    if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string();
+    } else {
+        return JsonNumberAs<T>(*it).has_value();
+    }
+}
 
 }  // namespace NativeSdk

@@ -44,7 +44,8 @@ MigrationControllerBase::MigrationControllerBase(Core::Data::DataProviderWrapper
     : DataProvider(dataProvider),
       Host(host),
       _settingsAtStart(dataProvider.HasSerializedValue(Core::Data::PlayerSettingsWrapper::SettingsDataKey)),
-      _customizationAtStart(dataProvider.HasSerializedValue(Core::Data::PlayerCustomizationWrapper::SaveKey)) {
+      _customizationAtStart(dataProvider.HasSerializedValue(Core::Data::PlayerCustomizationWrapper::SaveKey)),
+      _highScoresAtStart(dataProvider.HasSerializedValue(HighScoresRecordKey)) {
     if (auto stored = DataProvider.FileStore().TryGetValue<Core::Data::MigrationKeys>(MigrationKeysKey)) {
         _migrationKeys = std::move(*stored);
     } else if (DataProvider.HasSerializedValue(MigrationKeysKey)) {
@@ -248,27 +249,21 @@ void MigrationControllerAndroid::MigrateFrom152To240() {
 
 // Before 2: customization styles renumbered. The numbers overlap (a face
 // of 2.4.1 and today's face differ by one step), so a number cannot tell
-// its form: the customization record, when it has its file, is today's form.
+// its form: the customization record, when it has its file (readable or
+// not: a damaged one is the profile's to report), is today's form.
 void MigrationControllerAndroid::MigrateFrom241To250() {
     if (_customizationAtStart) return;
     auto& dp = DataProvider;
-    const std::string background = K(DataKeys::BACKGROUND_STYLE);
-    const std::string faces = K(DataKeys::CARD_FACES_STYLE);
-    const std::string backs = K(DataKeys::CARD_BACK_STYLE);
-    // Only stored styles convert: a missing one is the profile's own default
-    // (a style record that cannot be read answers "missing" too, and is left
-    // for the profile, which reports it).
-    if (dp.HasKey(background)) {
-        dp.SetValue(background, BackgroundStyle_v2_4_1Extension::ConvertToV250(
-                                    dp.GetValue(background, BackgroundStyle_v2_4_1::Cloth)));
-    }
-    if (dp.HasKey(faces)) {
-        dp.SetValue(faces, CardStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(faces, CardStyle_v2_4_1::Default)));
-    }
-    if (dp.HasKey(backs)) {
-        dp.SetValue(backs,
-                    CardBackStyle_v2_4_1Extension::ConvertToV250(dp.GetValue(backs, CardBackStyle_v2_4_1::Style17)));
-    }
+    // A stored style converts; a missing one gets its default's converted
+    // value (background 10, card face 10, card back 170), which the profile's
+    // record then takes.
+    const auto migrate = [&](std::string_view name, auto legacyDefault, auto convert) {
+        const std::string key = K(name);
+        dp.SetValue(key, convert(dp.HasKey(key) ? dp.GetValue(key, legacyDefault) : legacyDefault));
+    };
+    migrate(DataKeys::BACKGROUND_STYLE, BackgroundStyle_v2_4_1::Cloth, BackgroundStyle_v2_4_1Extension::ConvertToV250);
+    migrate(DataKeys::CARD_FACES_STYLE, CardStyle_v2_4_1::Default, CardStyle_v2_4_1Extension::ConvertToV250);
+    migrate(DataKeys::CARD_BACK_STYLE, CardBackStyle_v2_4_1::Style17, CardBackStyle_v2_4_1Extension::ConvertToV250);
 }
 
 // Before 3: draw-one high score; start event of the saved random game.
@@ -302,14 +297,18 @@ void MigrationControllerAndroid::MigrateHighScore270() {
 // Before 5: all-time high score.
 void MigrationControllerAndroid::MigrateFrom290To2100() {
     auto& dp = DataProvider;
-    // No all-time default is written here: an all-time record that cannot be
-    // read answers "no value" too, and writing over it would hide the damage
-    // from the high-score keeper that reports it (which reads 0 for a new player).
-    if (!dp.HasKey("highscoreDraw1") && !dp.HasKey("highscoreDraw3") && !dp.HasKey("highscore")) return;
+    if (!dp.HasKey("highscoreDraw1") && !dp.HasKey("highscoreDraw3") && !dp.HasKey("highscore")) {
+        // Nothing to fold: a fresh install gets the all-time 0. Where the
+        // all-time value or the high-score keeper's record has a file, even
+        // one that cannot be read, the player is not new and the file is left
+        // for the keeper that reports it.
+        if (!_highScoresAtStart && !dp.HasKey(AllTimeHighScoreKey)) dp.SetValue<std::int32_t>(AllTimeHighScoreKey, 0);
+        return;
+    }
     const std::int32_t best =
         std::max({dp.GetValue<std::int32_t>("highscoreDraw1", 0), dp.GetValue<std::int32_t>("highscoreDraw3", 0),
-                  dp.GetValue<std::int32_t>("highscore", 0), dp.GetValue<std::int32_t>("highscoreAllTime", 0)});
-    dp.SetValue<std::int32_t>("highscoreAllTime", best);
+                  dp.GetValue<std::int32_t>("highscore", 0), dp.GetValue<std::int32_t>(AllTimeHighScoreKey, 0)});
+    dp.SetValue<std::int32_t>(AllTimeHighScoreKey, best);
     dp.Delete("highscoreDraw1");
     dp.Delete("highscoreDraw3");
     dp.Delete("highscore");

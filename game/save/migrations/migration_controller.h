@@ -31,6 +31,10 @@ public:
     // The source of the report sent when that record is there but cannot be
     // read (every step then runs again; none overwrites today's data).
     static constexpr const char* DamagedKeysSource = "[migrations] migrations_keys";
+    // The all-time high score of older versions, and the high-score keeper's
+    // record of today (whose keeper folds that value in).
+    static constexpr const char* AllTimeHighScoreKey = "highscoreAllTime";
+    static constexpr const char* HighScoresRecordKey = "highscores";
 
     void BeforeInitializationMigrate() override;
     void PostInitializationMigrate() override;
@@ -85,6 +89,7 @@ protected:
     // player's own, in today's form.
     const bool _settingsAtStart;
     const bool _customizationAtStart;
+    const bool _highScoresAtStart;
 
 private:
     std::vector<std::string> _ranThisStart;

@@ -95,12 +95,16 @@ TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesTheDefaultsTheSteps
         SCOPED_TRACE(key);
         EXPECT_FALSE(prefs.Has(key));
     }
-    // The styles are left to the profile's defaults.
     for (const char* key : {"background_style", "card_faces_style", "card_back_style"}) {
         SCOPED_TRACE(key);
-        EXPECT_FALSE(prefs.Has(key));
+        EXPECT_TRUE(prefs.Has(key));
     }
-    EXPECT_FALSE(files.IsExists("/save/highscoreAllTime")) << "the all-time record is left to the high-score keeper";
+    using Core::Data::BackgroundStyle, Core::Data::CardStyle, Core::Data::CardBackStyle;
+    EXPECT_EQ(static_cast<int>(Get("background_style", BackgroundStyle{})), 10);
+    EXPECT_EQ(static_cast<int>(Get("card_faces_style", CardStyle{})), 10);
+    EXPECT_EQ(static_cast<int>(Get("card_back_style", CardBackStyle{})), 170);
+    EXPECT_TRUE(files.IsExists("/save/highscoreAllTime"));
+    EXPECT_EQ(Get<std::int32_t>("highscoreAllTime", -1), 0);
     // The draw-one score is folded into the all-time one and removed; no started game has a score.
     for (const char* key : {"highscoreDraw1", "highscore_score_save"}) {
         SCOPED_TRACE(key);
@@ -117,6 +121,44 @@ TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesTheDefaultsTheSteps
     EXPECT_EQ(customization.CardStyle, 10);
     EXPECT_EQ(customization.CardBackStyle, 170);
     EXPECT_EQ(customization.BackgroundStyle, 10);
+}
+
+// Where a record the defaults belong to has a file, even one that cannot be
+// read, the player is not new: the steps write no default over it, so its
+// keeper still finds the damage and reports it.
+TEST_F(MigrationTest, TheFreshInstallDefaultsAreNotWrittenWhereARecordHasAFile) {
+    const std::vector<std::uint8_t> garbage = {0x01, 'g', 'a', 'r', 'b', 'a', 'g', 'e', 0xff};
+    const struct {
+        const char* name;
+        const char* file;
+        std::vector<const char*> untouchedPrefs;  // preferences that must stay unwritten
+        const char* unwrittenFile;                // a record file that must stay unwritten
+        bool bytesKept;  // false: the record's own keeper (the profile) handles it in this start
+    } cases[] = {
+        {"all-time value", "/save/highscoreAllTime", {}, nullptr, true},
+        {"high-score keeper's record", "/save/highscores", {}, "/save/highscoreAllTime", true},
+        {"customization record",
+         "/save/customization_data",
+         {"background_style", "card_faces_style", "card_back_style"},
+         nullptr,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.Files.clear();
+        prefs.Set(std::map<std::string, std::string>{});
+        files.Files[c.file] = {garbage};
+        Start();
+        ASSERT_TRUE(files.IsExists(c.file));
+        if (c.bytesKept) {
+            EXPECT_EQ(files.Files.at(c.file).front(), garbage) << "a default was written over the damaged record";
+        }
+        for (const char* key : c.untouchedPrefs) {
+            SCOPED_TRACE(key);
+            EXPECT_FALSE(prefs.Has(key));
+        }
+        if (c.unwrittenFile) EXPECT_FALSE(files.IsExists(c.unwrittenFile));
+    }
 }
 
 TEST_F(MigrationTest, OldOneBooleanFlagsAreAdoptedAndTheirStepsSkipped) {

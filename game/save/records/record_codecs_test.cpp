@@ -157,7 +157,7 @@ TEST(RecordCodecs, AbsentNestedRecordsAreRefused) {
     EXPECT_EQ(error.Message, "[Serializer] Try serialize null object of type 'GameStats'");
 }
 
-TEST(RecordCodecs, AWrongMarkerFailsEvenWithTheRightPayloadType) {
+TEST(RecordCodecs, AWrongMarkerOrAWrongPayloadTypeFails) {
     Bytes bytes = Write(ThreeMoveSave());
     std::optional<QuillSerializedInt> asInt;
     SerializerError error;
@@ -165,9 +165,12 @@ TEST(RecordCodecs, AWrongMarkerFailsEvenWithTheRightPayloadType) {
     EXPECT_EQ(error.Message,
               "QuillSerializedIntGeneratedContainer. DeserializeContent. wrong marker. has: 10, wait: 1");
 
-    // A wrong payload type with the right marker still reads.
+    // The right marker under a damaged payload type is refused too.
     bytes[1] = 77;
-    EXPECT_EQ(Read<GameSave>(bytes), ThreeMoveSave());
+    std::optional<GameSave> save;
+    EXPECT_FALSE(GeneratedContainer<GameSave>::DeserializeContainerSafe(bytes, save, error));
+    EXPECT_FALSE(save.has_value());
+    EXPECT_EQ(error.Message, "GameSaveGeneratedContainer. DeserializeContainer. wrong container id. has: 77, wait: 10");
 }
 
 TEST(RecordCodecs, EmptyStringsAndCollectionsComeBackEmpty) {

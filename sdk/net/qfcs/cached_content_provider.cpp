@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/file_system.h"
+
 namespace Quillfern::QFCS {
 
 namespace fs = std::filesystem;
@@ -70,15 +72,10 @@ void CachedContentProvider::Save() {
         }
         std::error_code ec;
         fs::create_directories(_folder, ec);
-        const std::string path = _folder + "/" + RegistryFileName;
-        {
-            std::ofstream out(path + ".tmp", std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            if (!out) {
-                return;  // a failed write is silent; the set stays in memory
-            }
+        // Staged: the registry on disk stays whole until the new one is.
+        if (!Engine::FileSystem::WriteAtomic(_folder + "/" + RegistryFileName, bytes)) {
+            return;  // a failed write is silent; the set stays in memory
         }
-        fs::rename(path + ".tmp", path, ec);
     } catch (const std::exception&) {
         _report("write_exception", "CachedContentProvider", "issue with updating file");
     }

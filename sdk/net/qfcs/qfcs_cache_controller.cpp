@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
+#include "engine/platform/file_system.h"
 #include "sdk/persistence/crypto/crc_calculator.h"
 
 namespace Quillfern::QFCS {
@@ -123,19 +123,9 @@ void QFCSCacheController::CacheContent(const std::string& relativePath, std::vec
             if (expectedCrc != 0 && Crc::CrcCalculator::GetCrc(bytes) != expectedCrc) {
                 return;
             }
-            const std::string temp = path + ".tmp";
-            {
-                std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-                if (!out) {
-                    throw std::runtime_error("cannot open '" + temp + "' for writing");
-                }
-                out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-                if (!out.flush()) {
-                    fs::remove(temp);
-                    throw std::runtime_error("cannot write '" + temp + "'");
-                }
+            if (auto written = Engine::FileSystem::WriteAtomic(path, bytes); !written) {
+                throw std::runtime_error(written.ErrorMessage());
             }
-            fs::rename(temp, path);
             MarkContentCached(relativePath);
         } catch (const std::exception& error) {
             _report("write_exception", relativePath, error.what());

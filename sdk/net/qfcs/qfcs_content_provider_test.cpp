@@ -7,6 +7,8 @@
 
 #include "devserver/lib/dev_server.h"
 #include "engine/net/network_reachability.h"
+#include "engine/platform/testing/full_disk.h"
+#include "sdk/net/qfcs/cached_content_provider.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/persistence/crypto/crc_calculator.h"
@@ -296,6 +298,31 @@ TEST_F(QFCSContentProviderTest, UnreadableRegistryOrBundleStartsOver) {
                    (e.Get("reason") == "read_exception" && e.Get("message") == "error on load asset bundle from file");
     }
     EXPECT_TRUE(reported);
+}
+
+// A registry write that does not fit on the disk keeps the registry written before it, and leaves
+// nothing else in the cache folder; the next start reads the earlier contents.
+TEST(QFCSCachedContent, AFailedRegistryWriteKeepsTheEarlierRegistry) {
+    const fs::path folder = fs::temp_directory_path() / ("hd_qfcs_registry_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    std::vector<std::string> reports;
+    const auto report = [&](const std::string& reason, const std::string&, const std::string&) {
+        reports.push_back(reason);
+    };
+    {
+        CachedContentProvider registry(folder.string(), report);
+        registry.AddContent("awards/gold.bundle");
+        const Engine::Testing::FullDisk full(64);
+        registry.AddContent("awards/" + std::string(200, 's') + ".bundle");
+        EXPECT_EQ(registry.Contents().size(), 2u) << "the set stays in memory";
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{CachedContentProvider::RegistryFileName});
+    CachedContentProvider restarted(folder.string(), report);
+    EXPECT_EQ(restarted.Contents(), std::vector<std::string>{"awards/gold.bundle"});
+    EXPECT_TRUE(reports.empty());
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/file_system.h"
 #include "sdk/net/qfr/qfr_paths.h"
 
 namespace Quillfern::QFR {
@@ -260,9 +260,10 @@ bool QFRPackageParser::UnpackByContentFile(const std::string& destination) {
         auto bytes = ResourceBytes(std::string_view(name));
         if (!bytes) throw std::runtime_error("cannot read resource " + name);
         fs::create_directories(target->parent_path());
-        std::ofstream out(*target, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-        if (!out) throw std::runtime_error("cannot write " + target->string());
+        // Staged: a file extracted earlier stays whole until its new bytes are on disk.
+        if (!Engine::FileSystem::WriteAtomic(target->string(), *bytes)) {
+            throw std::runtime_error("cannot write " + target->string());
+        }
     }
     return true;
 }
@@ -274,9 +275,10 @@ bool QFRPackageParser::UnpackByHashes(const std::string& destination) {
         std::vector<std::uint8_t> bytes;
         if (!TryGetResourceBytes(h.hash_name, bytes))
             throw std::runtime_error("cannot read resource " + std::to_string(h.hash_name));
-        std::ofstream out(fs::path(destination) / std::to_string(h.hash_name), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write resource " + std::to_string(h.hash_name));
+        const fs::path target = fs::path(destination) / std::to_string(h.hash_name);
+        if (!Engine::FileSystem::WriteAtomic(target.string(), bytes)) {
+            throw std::runtime_error("cannot write resource " + std::to_string(h.hash_name));
+        }
     }
     return true;
 }

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
+#include "engine/platform/testing/full_disk.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 
 namespace Quillfern::QFR {
@@ -301,6 +303,41 @@ TEST(QfrReaders, UnpackingStaysInsideTheDestination) {
         Package(QFRDataType::TYPE_UNCOMPRESSED, {{"qfr_content", Bytes(evil.begin(), evil.end())}, {"a", {66}}}))));
     EXPECT_THROW(bad.UnpackByContentFile((dir / "x").string()), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escaped.txt"));
+    std::filesystem::remove_all(dir);
+}
+
+// Unpacking again over files unpacked earlier, on a disk that fills up: each earlier file stays
+// whole (the new bytes replace it only once they are all on disk).
+TEST(QfrReaders, AnUnpackingThatFailsKeepsTheEarlierFilesWhole) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qfr_refill_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string content = R"({"resources":[{"name":"a","path":"/a.txt"}]})";
+    const auto package = [&](std::uint8_t fill, std::size_t size) {
+        auto parser = std::make_unique<QFRPackageParser>();
+        EXPECT_TRUE(parser->Initialize(
+            Share(Package(QFRDataType::TYPE_UNCOMPRESSED,
+                          {{"qfr_content", Bytes(content.begin(), content.end())}, {"a", Bytes(size, fill)}}))));
+        return parser;
+    };
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto hashed = dir / "hashes" / std::to_string(HashValue::Hash(std::string_view("a")));
+    const auto earlier = package('o', 200);
+    ASSERT_TRUE(earlier->UnpackByContentFile(dir.string()));
+    ASSERT_TRUE(earlier->UnpackByHashes((dir / "hashes").string()));
+
+    const auto later = package('n', 400);
+    {
+        const Engine::Testing::FullDisk full(100);
+        EXPECT_THROW(later->UnpackByContentFile(dir.string()), std::runtime_error);
+        EXPECT_THROW(later->UnpackByHashes((dir / "hashes").string()), std::runtime_error);
+    }
+    EXPECT_EQ(read(dir / "a.txt"), Bytes(200, 'o'));
+    EXPECT_EQ(read(hashed), Bytes(200, 'o'));
+    ASSERT_TRUE(later->UnpackByContentFile(dir.string()));
+    EXPECT_EQ(read(dir / "a.txt"), Bytes(400, 'n'));
     std::filesystem::remove_all(dir);
 }
 

@@ -220,10 +220,15 @@ TEST_F(TournamentsRecordFailuresTest, DamagedMessagesFailWithTheirErrors) {
     }
     EXPECT_EQ(Sources().size(), 2u);
 
-    // The payload type is not checked: only the marker names the root.
+    // A payload type of another container under the right marker is a damaged header.
     auto payload = request;
     payload[1] = 9;
-    EXPECT_TRUE(Read<TournamentsRequestData>(payload).has_value());
+    std::optional<TournamentsRequestData> out;
+    SerializerError error;
+    EXPECT_FALSE(GeneratedContainer<TournamentsRequestData>::DeserializeContainerSafe(payload, out, error));
+    EXPECT_FALSE(out.has_value());
+    EXPECT_EQ(error.Message,
+              "TournamentsRequestDataGeneratedContainer. DeserializeContainer. wrong container id. has: 9, wait: 22");
 }
 
 TEST_F(TournamentsRecordFailuresTest, EveryCutShortMessageFailsCleanly) {

@@ -37,7 +37,7 @@ inline std::vector<uint8_t> FanOutContainer(uint16_t containerId, uint8_t rootCl
                                   static_cast<uint8_t>(content >> 8),
                                   0,
                                   0,
-                                  1,
+                                  0,  // content length: the root record holds no bytes
                                   0,
                                   0,
                                   0};
