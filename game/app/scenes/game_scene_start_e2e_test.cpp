@@ -178,8 +178,7 @@ TEST_F(GameSceneStartApp, TheBackKeySkipsTheFirstTutorialForGood) {
     PressBackKey();
     // The skip leads on as the session says: to the menu or to a game of its own.
     ASSERT_TRUE(pump.StepUntil(
-        [&] { return MainMenu() != nullptr || (Scene() && Scene()->Game()->Mode() != Core::GameMode::Tutorial); },
-        600))
+        [&] { return MainMenu() != nullptr || (Scene() && Scene()->Game()->Mode() != Core::GameMode::Tutorial); }, 600))
         << "the back key did not leave the tutorial";
     pump.StepFor(0.5);
     EXPECT_TRUE(tutorials->IsTutorialCompleted());
