@@ -46,3 +46,16 @@ class RealWindowTest(unittest.TestCase):
                 json.dump(native, out)
         app.start()
         return app
+
+
+def stand_in(test, args=()):
+    """Starts the back-end stand-in of the game's build for `test` (stopped at
+    its end) and returns its address for launch(services=...); skips the test
+    when the build has no stand-in program."""
+    executable = driver.DevServer.beside(APP) if APP else None
+    if executable is None:
+        test.skipTest("the build has no devserver program (cmake --build <build> --target devserver)")
+    server = driver.DevServer(executable, args)
+    server.start()
+    test.addCleanup(server.stop)
+    return server.url
