@@ -6,6 +6,7 @@ import json
 import os
 import re
 import shutil
+import tempfile
 import unittest
 
 import driver
@@ -59,3 +60,13 @@ def stand_in(test, args=()):
     server.start()
     test.addCleanup(server.stop)
     return server.url
+
+
+def kept_data_dir(test):
+    """A data folder for launches that follow one another in `test` (a restart): it has the
+    tests' native stand-in settings and is removed when the test ends."""
+    folder = tempfile.mkdtemp(prefix="hd-realwindow-kept-")
+    test.addCleanup(shutil.rmtree, folder, True)
+    with open(os.path.join(folder, "native_sdk.json"), "w") as out:
+        json.dump(NO_INTERSTITIALS, out)
+    return folder

@@ -224,7 +224,8 @@ def welcome_continue(shot):
 
 def past_the_welcome(app):
     """Online, the live event's welcome popup comes over the main menu once: Continue."""
-    shot = app.wait_for("event-welcome", lambda s: welcome_continue(s) is not None)
+    app.wait_for("event-welcome", lambda s: welcome_continue(s) is not None)
+    shot = app.wait_still("event-welcome-settled")  # its buttons take touches once it has come in
     app.click(*driver.centre(welcome_continue(shot)))
     return app.wait_for("main-menu-again", lambda s: welcome_continue(s) is None and main_menu_new_game(s))
 
@@ -295,3 +296,14 @@ def cups_shown(shot):
     def metal(p):
         return max(p) - min(p) > 40 and not (p[1] > p[0] and p[1] > p[2])
     return shot.count(metal, 0, shot.height // 5, shot.width, shot.height * 9 // 10)
+
+
+def menu_with_tournament_banner(app):
+    """The main menu with the tournament's banner in view: the carousel (across the middle of
+    the menu) is swiped on until the banner shows."""
+    for swipe in range(4):
+        shot = app.wait_still("menu-carousel-%d" % swipe)
+        if tournament_banner(shot) is not None:
+            return shot
+        app.drag((0.8, 0.55), (0.25, 0.55))
+    return app.wait_for("menu-with-tournament", lambda s: tournament_banner(s) is not None)

@@ -2,11 +2,6 @@
 a changed setting takes effect at the table, and the switches and the draw
 mode chosen survive a restart."""
 
-import json
-import os
-import shutil
-import tempfile
-
 import driver
 import harness
 import screens
@@ -45,10 +40,7 @@ class SettingsTest(harness.RealWindowTest):
 
 class SettingsRestartTest(harness.RealWindowTest):
     def test_switches_and_draw_three_survive_a_restart(self):
-        data = tempfile.mkdtemp(prefix="hd-realwindow-restart-")
-        self.addCleanup(shutil.rmtree, data, True)
-        with open(os.path.join(data, "native_sdk.json"), "w") as out:
-            json.dump(harness.NO_INTERSTITIALS, out)
+        data = harness.kept_data_dir(self)
         app = self.launch(data_dir=data, tag="first-run")
         screens.past_the_tutorial(app)
         page = screens.me_settings_page(app)

@@ -12,8 +12,8 @@ class TournamentsTest(harness.RealWindowTest):
     def test_banner_opens_the_rules_and_first_games_and_back_returns_to_the_menu(self):
         app = self.launch(services=harness.stand_in(self))
         screens.past_the_tutorial(app)
-        menu = screens.past_the_welcome(app)
-        menu = app.wait_for("menu-with-tournament", lambda s: screens.tournament_banner(s) is not None)
+        screens.past_the_welcome(app)
+        menu = screens.menu_with_tournament_banner(app)
         app.click(*driver.centre(screens.tournament_banner(menu)))
         # The rules' pages: a text between the title and the dots on each, stepped through by its button.
         for page in range(3):
