@@ -467,3 +467,50 @@ class App:
             return same >= frames - 1
 
         return self.wait_for(name, settled, timeout)
+
+
+class DevServer:
+    """The back-end stand-in (devserver/) started for one test on a free
+    loopback port and stopped with it. `url` is what the game takes as
+    --services."""
+
+    def __init__(self, executable, args=()):
+        self.executable = executable
+        self.args = list(args)
+        self.url = None
+        self._process = None
+
+    @staticmethod
+    def beside(app_executable):
+        """The stand-in of the same build as the game's executable
+        (<build>/devserver/devserver next to <build>/app/harrowdeck), or None."""
+        build = os.path.dirname(os.path.dirname(os.path.abspath(app_executable)))
+        path = os.path.join(build, "devserver", "devserver")
+        return path if os.access(path, os.X_OK) else None
+
+    def start(self, timeout=DEFAULT_TIMEOUT):
+        self._process = subprocess.Popen([self.executable, "--port", "0", *self.args], stdout=subprocess.PIPE,
+                                         stderr=subprocess.STDOUT, text=True)
+        deadline = time.monotonic() + timeout
+        # The program says "listening on URL (...)" once it serves; anything before it is its log.
+        while time.monotonic() < deadline:
+            line = self._process.stdout.readline()
+            if not line:
+                raise RuntimeError("the stand-in server exited with status %s" % self._process.wait())
+            match = re.match(r"listening on (\S+)", line)
+            if match:
+                self.url = match.group(1)
+                return self
+        raise TimeoutError("the stand-in server did not listen within %.0f s" % timeout)
+
+    def stop(self):
+        process, self._process = self._process, None
+        if process is None:
+            return
+        if process.poll() is None:
+            process.send_signal(signal.SIGINT)  # the program serves until SIGINT or SIGTERM
+        try:
+            process.communicate(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()

@@ -6,6 +6,7 @@ import json
 import os
 import re
 import shutil
+import tempfile
 import unittest
 
 import driver
@@ -46,3 +47,26 @@ class RealWindowTest(unittest.TestCase):
                 json.dump(native, out)
         app.start()
         return app
+
+
+def stand_in(test, args=()):
+    """Starts the back-end stand-in of the game's build for `test` (stopped at
+    its end) and returns its address for launch(services=...); skips the test
+    when the build has no stand-in program."""
+    executable = driver.DevServer.beside(APP) if APP else None
+    if executable is None:
+        test.skipTest("the build has no devserver program (cmake --build <build> --target devserver)")
+    server = driver.DevServer(executable, args)
+    server.start()
+    test.addCleanup(server.stop)
+    return server.url
+
+
+def kept_data_dir(test):
+    """A data folder for launches that follow one another in `test` (a restart): it has the
+    tests' native stand-in settings and is removed when the test ends."""
+    folder = tempfile.mkdtemp(prefix="hd-realwindow-kept-")
+    test.addCleanup(shutil.rmtree, folder, True)
+    with open(os.path.join(folder, "native_sdk.json"), "w") as out:
+        json.dump(NO_INTERSTITIALS, out)
+    return folder

@@ -166,3 +166,144 @@ def hub_entries(shot):
 def page_back_pixels(shot):
     """How much of the hub page's back button shows in the top-left corner."""
     return shot.count(driver.near(PAGE_BACK, 20), 0, 0, shot.width // 5, shot.height // 10)
+
+
+def me_settings_page(app):
+    """From the main menu: the Me tab, then the hub's settings entry (the
+    second, after How to play); returns the settled settings page."""
+    app.click(*tab(app, 2))
+    app.wait_for("me-hub", lambda s: len(hub_entries(s)) >= 3)
+    hub = app.wait_still("me-hub-settled")
+    app.click(*driver.centre(hub_entries(hub)[1]))
+    app.wait_for("settings-page", lambda s: len(switch_boxes(s)) >= 3)
+    return app.wait_still("settings-page-settled")
+
+
+def draw_mode_row(page):
+    """A point on the settings page's draw-mode row: the row under the last switch, in its group."""
+    last = driver.centre(switch_boxes(page)[-1])[1]
+    group = [g for g in page_groups(page) if g[1] < last < g[3]][0]
+    return page.width // 3, group[3] - (last - group[1])
+
+
+def row_value_box(page, point):
+    """The right half of a settings row around `point` (its value text and arrow)."""
+    return page.width // 2, point[1] - 14, page.width, point[1] + 14
+
+
+def choice_rows(page):
+    """The draw-mode page's white panel of choices (Draw 1 over Draw 3): its box."""
+    # Inset from the page's sides, under the white header.
+    found = [b for b in buttons(page, CARD_FACE, 2, 40) if b[2] - b[0] > page.width // 2 and b[0] > 0 and b[1] > 0]
+    return sorted(found, key=lambda b: b[1])[0]
+
+
+def draw_three_row(page):
+    """A point on the draw-mode page's Draw 3 row: the lower half of its panel."""
+    x0, y0, x1, y1 = choice_rows(page)
+    return (x0 + x1) // 3, y0 + (y1 - y0) * 3 // 4
+
+
+def choice_marks_box(page):
+    """The right end of the draw-mode page's panel, where the chosen row's check mark shows."""
+    x0, y0, x1, y1 = choice_rows(page)
+    return x1 - (x1 - x0) // 5, y0, x1, y1
+
+# The main menu's tournament banner (blue), the event welcome popup's Continue button (beige),
+# the green buttons of the tournament and daily screens.
+TOURNAMENT_BANNER = (43, 77, 158)
+WELCOME_CONTINUE = (230, 218, 196)
+SCREEN_BUTTON = (46, 125, 51)
+
+
+def welcome_continue(shot):
+    """The live event's welcome popup's Continue button (under its green one), or None."""
+    found = [b for b in buttons(shot, WELCOME_CONTINUE, 8, 40) if b[2] - b[0] > shot.width // 3]
+    return found[0] if found else None
+
+
+def past_the_welcome(app):
+    """Online, the live event's welcome popup comes over the main menu once: Continue."""
+    app.wait_for("event-welcome", lambda s: welcome_continue(s) is not None)
+    shot = app.wait_still("event-welcome-settled")  # its buttons take touches once it has come in
+    app.click(*driver.centre(welcome_continue(shot)))
+    return app.wait_for("main-menu-again", lambda s: welcome_continue(s) is None and main_menu_new_game(s))
+
+
+def tournament_banner(shot):
+    found = [b for b in buttons(shot, TOURNAMENT_BANNER, 10, 40) if b[2] - b[0] > shot.width // 5]
+    return found[0] if found else None
+
+
+def screen_buttons(shot, region=None):
+    """The green buttons (Next, OK, Play) at least a third of the window wide, top to bottom."""
+    found = [b for b in buttons(shot, SCREEN_BUTTON, 14, 40, region) if b[2] - b[0] > shot.width // 3]
+    return sorted(found, key=lambda b: b[1])
+
+
+def dark_text(shot, box):
+    """How many dark (text) pixels a box holds."""
+    return shot.count(lambda p: max(p) < 90, *box)
+
+
+def header_back(shot):
+    """The "<" of a tournament or daily screen's header (a green glyph in the top-left corner), or None."""
+    return shot.find(lambda p: p[1] > p[0] + 40 and p[1] > p[2] + 40, 0, 0, shot.width // 4, shot.height // 8)
+
+
+def loading_screen(shot):
+    """True when the start-up loading screen shows (its dark green page behind a centred bar)."""
+    w, h = shot.width, shot.height
+    return shot.count(driver.near(BAR_BUTTON, 14), w // 4, h // 3, 3 * w // 4, 2 * h // 3) > w * h // 8
+
+
+def under_shade(shot):
+    """True when a popup's grey shade covers most of the window."""
+    return shot.count(driver.near((110, 110, 111), 12), 0, 0, shot.width, shot.height) > shot.width * shot.height // 4
+
+
+def daily_calendar(app):
+    """From the main menu: the Daily tab, past the calendar's first-visit rules (their green
+    button on each page); returns the settled calendar with its Play button at the bottom."""
+    app.click(*tab(app, 1))
+    for page in range(4):
+        shot = app.wait_for("daily-%d" % page, lambda s: screen_buttons(s))
+        shot = app.wait_still("daily-%d-settled" % page)
+        # While the rules are up their button is the lit one, over the calendar's dimmed Play.
+        step = screen_buttons(shot)[-1]
+        if step[1] > shot.height * 4 // 5:
+            return shot
+        app.click(*driver.centre(step))
+        app.wait_change("daily-%d-stepped" % page, shot)
+    return app.wait_still("daily-calendar")
+
+
+def daily_play(shot):
+    """The calendar's Play button: the lowest wide green button."""
+    found = screen_buttons(shot)
+    return found[-1] if found else None
+
+
+def page_groups(page):
+    """The white row groups of a settings or hub page under its header, top to bottom."""
+    found = [b for b in buttons(page, CARD_FACE, 2, 40) if b[2] - b[0] > page.width // 2 and b[0] > 0 and b[1] > 0]
+    return sorted(found, key=lambda b: b[1])
+
+
+def cups_shown(shot):
+    """How much of the awards page below its tabs shows the cups' metal colours (not the
+    page's greys, nor the green of its tab, bars and buttons)."""
+    def metal(p):
+        return max(p) - min(p) > 40 and not (p[1] > p[0] and p[1] > p[2])
+    return shot.count(metal, 0, shot.height // 5, shot.width, shot.height * 9 // 10)
+
+
+def menu_with_tournament_banner(app):
+    """The main menu with the tournament's banner in view: the carousel (across the middle of
+    the menu) is swiped on until the banner shows."""
+    for swipe in range(4):
+        shot = app.wait_still("menu-carousel-%d" % swipe)
+        if tournament_banner(shot) is not None:
+            return shot
+        app.drag((0.8, 0.55), (0.25, 0.55))
+    return app.wait_for("menu-with-tournament", lambda s: tournament_banner(s) is not None)

@@ -1,7 +1,6 @@
 """The settings screen in a real window: its switches flip on a short click,
-and a changed setting takes effect at the table."""
-
-import unittest
+a changed setting takes effect at the table, and the switches and the draw
+mode chosen survive a restart."""
 
 import driver
 import harness
@@ -9,9 +8,6 @@ import screens
 
 
 class SettingsTest(harness.RealWindowTest):
-    # Known fault: the vibration switch turns on at a click but a second click does not
-    # turn it off again in the real window (seen on the merged tree); kept here until fixed.
-    @unittest.expectedFailure
     def test_switches_flip_on_a_click_and_the_left_hand_layout_mirrors_the_table(self):
         for device in ("phone-portrait",):
             with self.subTest(device=device):
@@ -28,7 +24,9 @@ class SettingsTest(harness.RealWindowTest):
                 for i, box in enumerate(switches):
                     was = screens.switch_on(page, box)
                     app.click(*driver.centre(box))
-                    page = app.wait_for("switch-%d-flipped" % i, lambda s: screens.switch_on(s, box) != was)
+                    app.wait_for("switch-%d-flipped" % i, lambda s: screens.switch_on(s, box) != was)
+                    # A click during the switch's slide is ignored: the next one waits for it to end.
+                    page = app.wait_still("switch-%d-settled" % i, box=box)
                     if i < len(switches) - 1:
                         app.click(*driver.centre(box))
                         page = app.wait_for("switch-%d-back" % i, lambda s: screens.switch_on(s, box) == was)
@@ -38,3 +36,41 @@ class SettingsTest(harness.RealWindowTest):
                                         lambda s: screens.at_table(s) and screens.stock_side(s) not in (None, side))
                 self.assertNotEqual(screens.stock_side(mirrored), side)
                 app.cleanup()
+
+
+class SettingsRestartTest(harness.RealWindowTest):
+    def test_switches_and_draw_three_survive_a_restart(self):
+        data = harness.kept_data_dir(self)
+        app = self.launch(data_dir=data, tag="first-run")
+        screens.past_the_tutorial(app)
+        page = screens.me_settings_page(app)
+        switches = screens.switch_boxes(page)
+        flipped = []
+        for i, box in enumerate(switches):
+            was = screens.switch_on(page, box)
+            app.click(*driver.centre(box))
+            app.wait_for("switch-%d-flipped" % i, lambda s: screens.switch_on(s, box) != was)
+            page = app.wait_still("switch-%d-settled" % i, box=box)
+            flipped.append(not was)
+        row = screens.draw_mode_row(page)
+        value = screens.row_value_box(page, row)
+        draw1 = page
+        app.click(*row)
+        draw = app.wait_for("draw-mode-page", lambda s: not screens.switch_boxes(s))
+        draw = app.wait_still("draw-mode-page-settled")
+        app.click(*screens.draw_three_row(draw))
+        app.wait_change("draw-three-chosen", draw, screens.choice_marks_box(draw))
+        app.wait_still("draw-three-settled")
+        app.key("Escape")
+        app.wait_for("settings-with-draw-three", lambda s: len(screens.switch_boxes(s)) >= 3)
+        draw3 = app.wait_still("settings-with-draw-three-settled")
+        self.assertGreater(draw3.difference(draw1, *value), 20, "the draw-mode row still shows the old mode")
+        app.stop()  # as the desktop closes a window
+
+        app = self.launch(data_dir=data, tag="after-restart")
+        app.wait_for("main-menu", lambda s: screens.main_menu_new_game(s) is not None)
+        page = screens.me_settings_page(app)
+        self.assertEqual([screens.switch_on(page, b) for b in screens.switch_boxes(page)], flipped,
+                         "the switches' states after the restart")
+        self.assertLess(page.difference(draw3, *value), 20, "the draw-mode row after the restart is not Draw 3")
+        self.assertGreater(page.difference(draw1, *value), 20, "the draw-mode row after the restart is Draw 1")

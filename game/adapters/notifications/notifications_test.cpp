@@ -18,6 +18,7 @@
 #include "game/adapters/notifications/test_notify.h"
 #include "nativesdk/notification_tray.h"
 #include "sdk/core/extensions/date_time_ext.h"
+#include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/native/utils/quill_utils.h"
 
@@ -28,6 +29,16 @@ using P = LocalNotificationsPriorities;
 
 class NotificationsTest : public Quillfern::Native::Testing::NativeSdkFixture {
 protected:
+    // Start binds the utilities in the wrapper context, which outlives a test: each test
+    // leaves it empty for the next one's binding.
+    void TearDown() override {
+        facade.reset();
+        adapter.reset();
+        device.reset();
+        utils.reset();
+        Quillfern::Native::WrapperContext::Reset();
+        NativeSdkFixture::TearDown();
+    }
     // The stand-in with the permission answer, and the adapters over it, the permission asked.
     void Start(bool permission = true) {
         Settings.NotificationPermission = permission;

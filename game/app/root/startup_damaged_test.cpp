@@ -96,8 +96,11 @@ TEST_F(StartupDamagedTest, EachStoreCutShortOrReplacedAloneIsReportedAndTheRestI
     // Stores this start does not read, so their damage is met (and reported) later: the level
     // package's copy when a level is dealt, the days in a row on the next day's start, the
     // content cache when it is asked.
+    // And the older versions' all-time score, which the migrations give a fresh install and the
+    // high-score keeper folds into its record in that same start: no later start reads it, so its
+    // damage costs nothing and is never met.
     const std::vector<std::string> unread = {"data/KlondikeLevels.qfr", "data/save/retention_days_played_in_a_row",
-                                             "data/vexa_cache/migrated_to_binary.qfm"};
+                                             "data/vexa_cache/migrated_to_binary.qfm", "data/save/highscoreAllTime"};
     for (const bool cut : {true, false}) {
         for (const auto& [name, files] : stores) {
             SCOPED_TRACE(name + (cut ? " cut short" : " replaced"));

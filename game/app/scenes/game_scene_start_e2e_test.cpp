@@ -166,6 +166,30 @@ TEST_F(GameSceneStartApp, AnEarlierTutorialVersionIsPassedAtTheNextGameOnlyAfter
     }
 }
 
+// The back key on the first tutorial skips it as the popup's skip does: the tutorial is finished,
+// so the next start does not open it again.
+TEST_F(GameSceneStartApp, TheBackKeySkipsTheFirstTutorialForGood) {
+    StartAtMenu();
+    ASSERT_NE(Scene(), nullptr) << "a first launch opens the tutorial";
+    ASSERT_EQ(Scene()->Game()->Mode(), Core::GameMode::Tutorial);
+    auto tutorials = Service<Core::Tutorial::TutorialProvider>();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_FALSE(tutorials->IsTutorialCompleted());
+    PressBackKey();
+    // The skip leads on as the session says: to the menu or to a game of its own.
+    ASSERT_TRUE(pump.StepUntil(
+        [&] { return MainMenu() != nullptr || (Scene() && Scene()->Game()->Mode() != Core::GameMode::Tutorial); }, 600))
+        << "the back key did not leave the tutorial";
+    pump.StepFor(0.5);
+    EXPECT_TRUE(tutorials->IsTutorialCompleted());
+
+    RestartApp();
+    if (Scene() != nullptr) {
+        ASSERT_NE(Scene()->Game(), nullptr);
+        EXPECT_NE(Scene()->Game()->Mode(), Core::GameMode::Tutorial) << "the skipped tutorial came back";
+    }
+}
+
 // Leaving a game stamps the player's last visit to the table; leaving the tutorial does not.
 TEST_F(GameSceneStartApp, LeavingAGameButNotTheTutorialStampsTheVisitToTheTable) {
     StartAtMenu();

@@ -143,8 +143,10 @@ void GameSceneTutorial::HookOverlay() {
     };
 }
 
+// The back key skips as the popup's own skip does: reported, left as the
+// session says, and marked finished so the next start does not offer it again.
 void GameSceneTutorial::SkipAtCurrentStep() {
-    if (_overlay && _overlay->OnSkipTutorial) _overlay->OnSkipTutorial(_overlay->CurrentState());
+    if (_overlay) _overlay->SkipTutorialClick();
 }
 
 }  // namespace Harrowdeck::App

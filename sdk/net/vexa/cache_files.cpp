@@ -5,6 +5,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "engine/platform/file_system.h"
+
 namespace Quillfern::VEXA {
 
 namespace fs = std::filesystem;
@@ -64,25 +66,8 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::
 }
 
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw std::runtime_error("cannot open '" + temp + "' for writing");
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignore;
-            fs::remove(temp, ignore);
-            throw std::runtime_error("cannot write '" + temp + "'");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw std::runtime_error("cannot rename to '" + path + "'");
+    if (auto written = Engine::FileSystem::WriteAtomic(path, bytes); !written) {
+        throw std::runtime_error(written.ErrorMessage());
     }
 }
 

@@ -40,8 +40,9 @@ void Log(const std::string& line);
 // The file's bytes; nothing when it cannot be read or is larger than `limit`.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path,
                                                                 std::uintmax_t limit = CachePaths::MaxResourceBytes);
-// Writes to path + ".tmp" and renames, so a crash never leaves half a file
-// under the real name. Throws on failure.
+// The staged write of the file system (Engine::FileSystem::WriteAtomic): a
+// crash never leaves half a file under the real name, and the new bytes are
+// on disk once this returns. Throws with the file system's message on failure.
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace CacheFiles

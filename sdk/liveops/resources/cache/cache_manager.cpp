@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/platform/file_system.h"
@@ -28,6 +29,24 @@ void DeleteLogged(const std::string& path) {
     }
 }
 
+// A name the record may hold: a path relative to the root that stays below it.
+bool StaysInRoot(const std::string& name) {
+    const std::filesystem::path path(name);
+    if (name.empty() || path.has_root_path()) return false;
+    return std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+// Drops the entries of a damaged record whose names lead out of the root, so
+// that no later swap or removal touches a file outside it; true when any was.
+bool DropNamesOutsideTheRoot(CacheManagerData& data) {
+    const auto before = data.Versions.size() + data.PackToUpdates.size();
+    std::erase_if(data.Versions, [](const auto& entry) { return !StaysInRoot(entry.first); });
+    std::erase_if(data.PackToUpdates, [](const PackToUpdate& entry) {
+        return !StaysInRoot(entry.OriginalPackPath) || !StaysInRoot(entry.UpdatedPackPath);
+    });
+    return data.Versions.size() + data.PackToUpdates.size() != before;
+}
+
 }  // namespace
 
 CacheManager::CacheManager(std::string prePath, std::shared_ptr<DataManagement::IDataProvider> dataProvider)
@@ -35,6 +54,11 @@ CacheManager::CacheManager(std::string prePath, std::shared_ptr<DataManagement::
     if (!_dataProvider) return;
     try {
         _data = _dataProvider->GetValue(SaveKey, CacheManagerData{});
+        if (DropNamesOutsideTheRoot(_data)) {
+            LiveOps::LiveOpsAnalytics::HandledException("[liveops] CacheManager.CacheManager",
+                                                        Native::HandledExceptionReason::invalid_value, SaveKey,
+                                                        "names outside the cache folder were dropped");
+        }
     } catch (const std::exception& e) {
         // A damaged record: start empty; the owner downloads the files again.
         _data = CacheManagerData{};

@@ -7,7 +7,9 @@
 //
 // The record lives in the host's store under SaveKey and is read once, at
 // construction; a damaged record is reported as a handled exception and
-// replaced by an empty one. Nothing scans the folder: record and files agree
+// replaced by an empty one, and entries whose names lead out of the root
+// (rooted, or through "..") are dropped and reported, so that no operation
+// reaches a file outside it. Nothing scans the folder: record and files agree
 // only through these operations. Main thread only; one cache per root.
 
 #include <cstdint>

@@ -7,6 +7,8 @@
 #include <functional>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/preference_store.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
@@ -203,6 +205,33 @@ TEST_F(CacheManagerTest, ADamagedRecordIsReportedAndTheCacheStartsEmpty) {
     // The cache works on from the empty record.
     ASSERT_TRUE(Cache->SaveToCache(Pack, Bytes("b"), Stamp1));
     EXPECT_EQ(Stored().Versions.at(Pack), Stamp1);
+}
+
+// A damaged record naming files outside the cache folder (rooted, or climbing out of it): those
+// entries are dropped and reported, so no removal or swap reaches the files they name.
+TEST_F(CacheManagerTest, RecordNamesOutsideTheFolderAreDroppedAndTheirFilesLeftAlone) {
+    Cache.reset();
+    Write(Pack, "a");
+    const fs::path outside = Folder / "outside.bin";
+    std::ofstream(outside) << "keep";
+    const nlohmann::json record = {
+        {"Versions",
+         {{Pack, Stamp1}, {outside.string(), Stamp1}, {"../outside.bin", Stamp1}, {"a/../../outside.bin", Stamp1}}},
+        {"PackToUpdates",
+         {{{"OriginalPackPath", Pack}, {"UpdatedPackPath", "../outside.bin"}, {"PackVersion", Stamp2}}}}};
+    std::ofstream(Folder / "preferences.json")
+        << nlohmann::json{{"Quillfern.ResourceManagers.CacheManager", record.dump()}}.dump();
+    Make();
+    EXPECT_EQ(Cache->Data(), (CacheManagerData{{{Pack, Stamp1}}, {}}));
+    Cache->ApplyUpdates();
+    Cache->RemoveUnusedCache({});
+    EXPECT_EQ(ReadText(outside), "keep");
+    EXPECT_FALSE(fs::exists(Root / Pack));
+    Sdk->WaitIdle();
+    bool reported = false;
+    for (const auto& [name, json] : Events())
+        reported = reported || (name == "game_handled_exception" && json.find("names outside") != std::string::npos);
+    EXPECT_TRUE(reported);
 }
 
 }  // namespace

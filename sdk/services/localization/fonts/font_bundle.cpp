@@ -2,10 +2,9 @@
 
 #include <zlib.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/file_system.h"
 #include "sdk/net/qfr/qfr_package_parser.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
 #include "sdk/services/localization/packaged_settings.h"
@@ -73,9 +72,8 @@ std::shared_ptr<RichTextFontFile> FontBundle::Load(const std::filesystem::path& 
                 return nullptr;
             }
             const auto target = extractDir / name;
-            std::ofstream out(target, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-            if (!out) {
+            // Staged: a font extracted by an earlier start stays whole until the new bytes are on disk.
+            if (!Engine::FileSystem::WriteAtomic(target.string(), *bytes)) {
                 error = "can't write " + target.string();
                 return nullptr;
             }

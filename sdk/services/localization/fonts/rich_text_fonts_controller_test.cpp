@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
+#include "engine/platform/testing/full_disk.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/services/localization/fonts/font_bundle.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -196,6 +198,34 @@ TEST(FontBundle, OnlyWellFormedBundlesLoad) {
         }
     }
     EXPECT_FALSE(fs::exists(dir / "a.ttf"));  // nothing left the extract folder
+    fs::remove_all(dir);
+}
+
+// A bundle loaded again over the fonts an earlier start extracted, on a disk that fills up: the
+// load fails and the earlier font file stays whole for the next try.
+TEST(FontBundle, ALoadThatCannotWriteKeepsTheEarlierFontWhole) {
+    const fs::path dir = fs::temp_directory_path() / ("fontrefill_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string fonts = R"({"Fonts":[{"Style":"BodyBold","Font":"a.ttf","FontSize":34}]})";
+    const auto put = [&](const fs::path& path, std::uint8_t fill, std::size_t size) {
+        const auto bytes = FontBundle::Build("set", fonts, {{"a.ttf", std::vector<std::uint8_t>(size, fill)}});
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    const auto extracted = [&] {
+        std::ifstream in(dir / "out" / "a.ttf", std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    };
+    put(dir / "earlier.qfr", 'o', 200);
+    put(dir / "later.qfr", 'n', 400);
+    std::string error;
+    ASSERT_NE(FontBundle::Load(dir / "earlier.qfr", dir / "out", error), nullptr) << error;
+    {
+        const Engine::Testing::FullDisk full(100);
+        EXPECT_EQ(FontBundle::Load(dir / "later.qfr", dir / "out", error), nullptr);
+    }
+    EXPECT_EQ(extracted(), std::vector<std::uint8_t>(200, 'o'));
     fs::remove_all(dir);
 }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "devserver/lib/tournaments_service.h"
 #include "engine/net/http_client.h"
 #include "engine/net/net_frame_host.h"
+#include "engine/net/testing/loopback_wait.h"
 #include "sdk/core/q_time.h"
 #include "sdk/tournaments/backend/app_info_provider.h"
 #include "sdk/tournaments/backend/tournaments_server_link.h"
@@ -140,13 +140,9 @@ protected:
     // provider has delivered every answer (the answers' way over loopback
     // only).
     bool PumpUntilAnswered(std::size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
-        while (Server.Requests().size() < count || Requests->ActiveRequests() > 0) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Client.Wait(5);
-            FrameHost->Tick(0.016f);
-        }
-        return true;
+        return Engine::Testing::RunLoopbackFramesUntil(
+            Client, [this] { FrameHost->Tick(0.016f); },
+            [this, count] { return Server.Requests().size() >= count && Requests->ActiveRequests() == 0; });
     }
     // The service's requests to "/2.0" so far.
     std::vector<Harrowdeck::DevServer::RecordedRequest> Posts() const {

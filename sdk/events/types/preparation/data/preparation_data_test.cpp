@@ -13,6 +13,7 @@
 #include "sdk/events/types/preparation/data/events_data_controller.h"
 #include "sdk/events/types/preparation/data/versions.h"
 #include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 
 namespace Quillfern::Event::Preparation {
@@ -44,6 +45,9 @@ protected:
         PreparationDataSession::SetAppController(nullptr);
         Storage.reset();
         Core::MainThreadDispatcher::Clear();
+        // SetUp binds the app controller in the wrapper context, which outlives the test.
+        App.reset();
+        Native::WrapperContext::Reset();
         NativeSdkFixture::TearDown();
     }
     // As at the next start: no controller is open.

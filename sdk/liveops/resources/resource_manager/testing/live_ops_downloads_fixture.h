@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "devserver/lib/liveops_service.h"
 #include "engine/core/frame_pump.h"
 #include "engine/net/network_reachability.h"
+#include "engine/net/testing/loopback_wait.h"
 #include "engine/platform/app_paths.h"
 #include "engine/platform/preference_store.h"
 #include "sdk/core/app/application_utils.h"
@@ -89,12 +89,9 @@ protected:
 
     // Answers until no request is in flight (over loopback only).
     void Settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
-        while (Api->RequestsInFlight() > 0) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            Client.Wait(5);
-            NetHost->Tick(0.016f);
-        }
+        ASSERT_TRUE(Engine::Testing::RunLoopbackFramesUntil(
+            Client, [this] { NetHost->Tick(0.016f); }, [this] { return Api->RequestsInFlight() == 0; }))
+            << "requests still in flight";
     }
     // Real time on the frame pump, answering requests that it starts.
     void Wait(double seconds) {

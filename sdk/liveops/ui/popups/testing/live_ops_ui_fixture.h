@@ -10,7 +10,6 @@
 //   auto event = StartEvent();        // current, Started, every package valid
 //   Windows->Open<EventFinishedPopUpVc>(settings, true);
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
+#include "engine/net/testing/loopback_wait.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -186,16 +186,17 @@ protected:
                    std::static_pointer_cast<Quillfern::Native::QuillUtils>(Utils),
                    Quillfern::Native::QuillAppController::Create(), [] {}, false);
     }
-    // Frames and loopback answers until `done` holds (six seconds at most).
+    // Frames and loopback answers until `done` holds.
     template <typename Done>
     void RunUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
-        while (!done()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            Client.Wait(5);
-            NetHost->Tick(0.016f);
-            Pump.Step();
-        }
+        ASSERT_TRUE(Engine::Testing::RunLoopbackFramesUntil(
+            Client,
+            [this] {
+                NetHost->Tick(0.016f);
+                Pump.Step();
+            },
+            done))
+            << "no answer came over the loopback";
     }
     // Initialized, with event 7 current, Started and every package valid.
     std::shared_ptr<LiveOpsEvent> StartEvent() {
