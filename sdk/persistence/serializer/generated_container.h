@@ -4,7 +4,8 @@
 // header, the description block (root class record first, every reachable
 // class once), the marker (root class id) and the root record. Reading runs
 // on sequentially from the header; a read that got through is still refused
-// when the header names another container or blocks outside the bytes.
+// when the header names blocks outside the bytes. The container id is not
+// checked: only the marker names the root.
 
 #include <limits>
 #include <optional>
@@ -183,11 +184,6 @@ private:
                             "content {4}+1+{5}",
                             Name(), size, header.DescriptionPointer, header.DescriptionLength, header.ContentPointer,
                             header.ContentLength));
-        }
-        if (header.PayloadType != ContainerId) {
-            throw SerializerException(SerializerErrorKind::General,
-                                      fmt::format("{0}. DeserializeContainer. wrong container id. has: {1}, wait: {2}",
-                                                  Name(), header.PayloadType, ContainerId));
         }
     }
 

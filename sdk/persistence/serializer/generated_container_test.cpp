@@ -58,8 +58,6 @@ TEST(LocalizationContainer, AHeaderThatDoesNotDescribeItsBytesIsRefused) {
         Bytes Input;
         const char* Message;  // empty: read normally
     } cases[] = {
-        {"another container id", WithHeaderField(PayloadTypeAt, 2, 2),
-         "LocalizationDataGeneratedContainer. DeserializeContainer. wrong container id. has: 2, wait: 1"},
         {"description past the end", WithHeaderField(DescriptionPointerAt, 31, 4),
          "LocalizationDataGeneratedContainer. DeserializeContainer. header blocks outside the 41 bytes. description "
          "31+11, content 30+1+10"},
@@ -82,6 +80,7 @@ TEST(LocalizationContainer, AHeaderThatDoesNotDescribeItsBytesIsRefused) {
         {"another root marker", WithHeaderField(30, 2, 1),
          "LocalizationDataGeneratedContainer. DeserializeContent. wrong marker. has: 2, wait: 1"},
         // Values that still fit are read as they stand: reading runs on from the header.
+        {"another container id", WithHeaderField(PayloadTypeAt, 2, 2), ""},
         {"another payload version", WithHeaderField(PayloadVersionAt, 7, 2), ""},
         {"smaller pointers that fit", WithHeaderField(ContentPointerAt, 20, 4), ""},
         {"trailing bytes",

@@ -220,15 +220,10 @@ TEST_F(TournamentsRecordFailuresTest, DamagedMessagesFailWithTheirErrors) {
     }
     EXPECT_EQ(Sources().size(), 2u);
 
-    // A payload type of another container under the right marker is a damaged header.
+    // The payload type is not checked: only the marker names the root.
     auto payload = request;
     payload[1] = 9;
-    std::optional<TournamentsRequestData> out;
-    SerializerError error;
-    EXPECT_FALSE(GeneratedContainer<TournamentsRequestData>::DeserializeContainerSafe(payload, out, error));
-    EXPECT_FALSE(out.has_value());
-    EXPECT_EQ(error.Message,
-              "TournamentsRequestDataGeneratedContainer. DeserializeContainer. wrong container id. has: 9, wait: 22");
+    EXPECT_TRUE(Read<TournamentsRequestData>(payload).has_value());
 }
 
 TEST_F(TournamentsRecordFailuresTest, EveryCutShortMessageFailsCleanly) {
