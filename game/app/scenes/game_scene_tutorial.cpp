@@ -144,7 +144,9 @@ void GameSceneTutorial::HookOverlay() {
 }
 
 void GameSceneTutorial::SkipAtCurrentStep() {
-    if (_overlay && _overlay->OnSkipTutorial) _overlay->OnSkipTutorial(_overlay->CurrentState());
+    // The same skip as the overlay's button: the tutorial is recorded as done, so that the
+    // menu's New Game deals a game and the next start does not show the tutorial again.
+    if (_overlay) _overlay->SkipTutorialClick();
 }
 
 }  // namespace Harrowdeck::App
