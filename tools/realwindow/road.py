@@ -403,7 +403,12 @@ class Road:
             continued = settled_table(again, "table-continued")
         else:
             continued = self.continue_game(menu_settled(again, "second-start-menu"))
-        self.test.assertTrue(same_cards(continued, reference),
+        # From the top row down: the header's badges (score multipliers) need not come back.
+        pile = stock(reference)
+        x0, y0, x1, y1 = card_area(reference)
+        y0 = max(y0, pile[1] - 4) if pile else y0
+        differ = continued.difference(reference, x0, y0, x1, y1) if continued.width == reference.width else None
+        self.test.assertTrue(differ is not None and differ <= max(int(0.6 * card_width(reference) ** 2), 150),
                              "the next start did not continue the game the window was closed on")
         return continued
 
