@@ -413,6 +413,12 @@ class App:
                 raise TimeoutError("the window did not take %dx%d" % (width, height))
             time.sleep(0.05)
 
+    def place(self, x, y):
+        """Moves the window's top-left corner to (x, y) of the X screen, so that a
+        larger window stays on the screen (a screenshot shows only what is on it)."""
+        self._check_running()
+        self._xdotool("windowmove", "--sync", self.window, str(x), str(y))
+
     # -- screens ------------------------------------------------------------
 
     def grab(self):

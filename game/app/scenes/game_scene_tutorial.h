@@ -49,7 +49,7 @@ public:
     GameSceneTutorial& operator=(const GameSceneTutorial&) = delete;
 
     [[nodiscard]] GameScreen::TutorialVc* Overlay() const { return _overlay; }
-    // The back key in the tutorial: a skip at the overlay's current step.
+    // The back key in the tutorial: the overlay's skip at its current step, as its button does.
     void SkipAtCurrentStep();
 
 private:

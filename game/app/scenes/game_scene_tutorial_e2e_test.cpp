@@ -14,6 +14,7 @@
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/testing/table_app.h"
+#include "game/rules/model/tutorial_provider.h"
 #include "game/screen/tutorial/tutorial_template.h"
 #include "game/screen/tutorial/tutorial_vc.h"
 #include "game/table/hints/visual_hint_controller.h"
@@ -135,6 +136,10 @@ TEST_F(TutorialGameApp, TheBackKeySkipsTheTutorialAtTheStepItShows) {
     }
     EXPECT_EQ(skips, 1);
     EXPECT_EQ(backs, 0) << "the back key took the game screen's way back";
+    // Skipped as by the overlay's button: the tutorial is done, the menu's New Game deals a game.
+    auto tutorials = Quillfern::Core::ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>();
+    ASSERT_TRUE(tutorials);
+    EXPECT_TRUE(tutorials->IsTutorialCompleted());
 }
 
 TEST_F(TutorialGameApp, HoldingACardRestsTheStepsHintAndAFailedDropStartsItAgain) {
