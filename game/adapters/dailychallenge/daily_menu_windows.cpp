@@ -55,7 +55,13 @@ void Choice(GameObject& parent, const std::string& name, float y, Color color, c
 }  // namespace
 
 std::shared_ptr<GameObject> MakeDailyActionSheetTemplate(bool tablet) {
-    auto root = Menus::Shapes::Root(tablet ? "DailyActionSheetTablet" : "DailyActionSheet");
+    auto root = MakeLevelSheetShape(tablet ? "DailyActionSheetTablet" : "DailyActionSheet", tablet);
+    root->AddComponent<Menus::ActionSheetDCVc>();
+    return root;
+}
+
+std::shared_ptr<GameObject> MakeLevelSheetShape(const std::string& name, bool tablet) {
+    auto root = Menus::Shapes::Root(name);
     Fill(*root, kDim, true);
     auto group = root->AddComponent<Engine::UI::CanvasGroup>();
     // Phones: a panel above the bottom edge; tablets: a panel the opener moves to the play button.
@@ -74,7 +80,6 @@ std::shared_ptr<GameObject> MakeDailyActionSheetTemplate(bool tablet) {
     auto popup = root->AddComponent<Menus::PopupWindowAnimationController>();
     popup->_canvasGroup = group.get();
     popup->_scaledPanel = &RectOf(content);
-    root->AddComponent<Menus::ActionSheetDCVc>();
     return root;
 }
 

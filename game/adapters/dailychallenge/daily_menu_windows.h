@@ -59,6 +59,10 @@ void CloseDailyCalendar(Quillfern::UI::WindowsManager& windows);
 // The sheet's template on the template shelf (a bottom panel on phones, a
 // panel placed at its anchor on tablets).
 [[nodiscard]] std::shared_ptr<Engine::GameObject> MakeDailyActionSheetTemplate(bool tablet);
+// The same sheet's shape without its view controller ("ContinueButton",
+// "RestartButton" and "CancelButton" on the panel "Content"), for the other
+// levels' continue-or-restart sheets; `name` names its root.
+[[nodiscard]] std::shared_ptr<Engine::GameObject> MakeLevelSheetShape(const std::string& name, bool tablet);
 
 // Opens the sheet as a popup with `placement` and the calendar flag, shown
 // without animation; on tablets it points at `anchor` (when there is one)

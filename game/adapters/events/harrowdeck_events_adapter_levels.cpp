@@ -4,10 +4,14 @@
 #include <any>
 
 #include "game/adapters/events/harrowdeck_events_adapters.h"
+#include "game/rules/model/game_stats.h"
 #include "game/session/core/game_counters.h"
+#include "game/session/core/game_save_key_provider.h"
+#include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/harrowdeck_game.h"
 #include "sdk/events/core/public_api/events_public_api_levels.h"
+#include "sdk/persistence/stores/i_data_provider.h"
 
 namespace Harrowdeck::Adapters::Events {
 
@@ -42,8 +46,9 @@ EventTypeGame EventTypeGameOf(std::uint32_t eventType) {
 
 HarrowdeckEventsAdapterLevels::HarrowdeckEventsAdapterLevels(Quillfern::Events::Core::EventsPublicApiLevels* levels,
                                                              Session::WinCountProvider& wins,
-                                                             Session::GamesManager& games, EventsHostScenes scenes)
-    : _levels(levels), _wins(wins), _games(games), _scenes(std::move(scenes)) {
+                                                             Session::GamesManager& games, EventsHostScenes scenes,
+                                                             EventLevelStore store)
+    : _levels(levels), _wins(wins), _games(games), _scenes(std::move(scenes)), _store(store) {
     _winsChanged = _wins.WinCountChanged.Subscribe([this] { _completedChanged.Raise(CompletedLevelsCount()); });
 }
 
@@ -57,24 +62,44 @@ void HarrowdeckEventsAdapterLevels::RequestLevelStart(const EventPlayRequest& re
     const auto game = EventTypeGameOf(request.EventType);
     if (game.MenuScreen && _scenes.SetMenuFirstScreen) _scenes.SetMenuFirstScreen(*game.MenuScreen);
     _startedFromActionSheet = false;
-    // JOIN: a level already played in part (progress above 0) is offered
-    // to continue or restart in the event action sheet; until that sheet
-    // is opened from here the level continues from its save.
+    if (request.Progress > 0.0f) {
+        _startedFromActionSheet = true;
+        if (_scenes.OpenActionSheet && _scenes.OpenActionSheet([this] { StartLevel(); }, [this] { RestartLevel(); }))
+            return;
+        // Without the sheet the play button still plays: the level goes on from its save.
+        _startedFromActionSheet = false;
+    }
     StartLevel();
 }
 
-void HarrowdeckEventsAdapterLevels::StartLevel() {
-    if (!_request) return;
-    const auto game = EventTypeGameOf(_request->EventType);
-    const bool inMenu = _scenes.StartFromMenu != nullptr;
-    const std::string placement = _startedFromActionSheet && inMenu ? ActionSheetRestartPlacement : game.Placement;
-    if (inMenu && _scenes.StartFromMenu(game.Mode, placement)) return;
+std::optional<Session::EventPlayRequest> HarrowdeckEventsAdapterLevels::SessionRequest() const {
+    if (!_request) return std::nullopt;
     Session::EventPlayRequest start;
     start.EventType = _request->EventType;
     start.EventId = _request->EventId;
     start.LevelId = _request->LevelId;
     start.LevelNum = _request->LevelNum;
-    _games.StartEvent(start, game.Placement);
+    return start;
+}
+
+std::string HarrowdeckEventsAdapterLevels::Placement() const {
+    return _startedFromActionSheet ? ActionSheetRestartPlacement : EventTypeGameOf(_request->EventType).Placement;
+}
+
+void HarrowdeckEventsAdapterLevels::StartLevel() {
+    if (!_request) return;
+    const auto game = EventTypeGameOf(_request->EventType);
+    // The menu scene hides its main window first and starts the held request for the event modes.
+    if (_scenes.StartFromMenu && _scenes.StartFromMenu(game.Mode, Placement())) return;
+    _games.StartEvent(SessionRequest(), game.Placement);
+}
+
+void HarrowdeckEventsAdapterLevels::RestartLevel() {
+    if (!_request || !_store.Saves || !_store.Keys) return;
+    const auto save = _store.Saves->GetSave(
+        _store.Keys->GetEventCoreSaveKey(_request->EventId, _request->LevelId, _request->LevelNum));
+    if (!save) return;
+    _games.RestartGame(save, Placement());
 }
 
 void HarrowdeckEventsAdapterLevels::SetBramblerunWinrates(const Session::EventPlayRequest& request) {
@@ -85,15 +110,18 @@ bool HarrowdeckEventsAdapterLevels::IsEventGame(GameMode mode) const {
     return _request && IsEventMode(mode);
 }
 
-Quillfern::Events::Core::Boosters HarrowdeckEventsAdapterLevels::BoostersUsed(const Session::HarrowdeckGame& game) {
-    // JOIN: the counts of earlier attempts ("liveops_booster_save_" records)
-    // are added here once the game scene stores them.
-    const auto& stats = game.Stats;
-    return {{"joker", std::to_string(stats.JokersCount)},
-            {"undo", std::to_string(stats.UsedUndoCount)},
-            {"hint", std::to_string(stats.UsedHintsCount)},
-            {"aces", std::to_string(stats.AcesBoosterCount)},
-            {"faceup", std::to_string(stats.FaceUpsCount)}};
+Quillfern::Events::Core::Boosters HarrowdeckEventsAdapterLevels::BoostersUsed(
+    const Session::HarrowdeckGame& game) const {
+    Core::LiveOpsStatsSave earlier;
+    if (_store.Data && _request)
+        earlier = _store.Data->GetValue<Core::LiveOpsStatsSave>(
+            Core::LiveOpsStatsSave::KeyOf(_request->EventId, _request->LevelId), Core::LiveOpsStatsSave{});
+    const auto used = earlier.Plus(game.Stats);
+    return {{"joker", std::to_string(used.JokersCount)},
+            {"undo", std::to_string(used.UsedUndoCount)},
+            {"hint", std::to_string(used.UsedHintsCount)},
+            {"aces", std::to_string(used.UsedAcesCount)},
+            {"faceup", std::to_string(used.UsedFaceUpsCount)}};
 }
 
 void HarrowdeckEventsAdapterLevels::OnLevelStart(const Session::HarrowdeckGame& game) {

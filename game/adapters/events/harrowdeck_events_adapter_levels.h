@@ -51,7 +51,7 @@ public:
     // outlive the adapter; it follows the win count for its whole life.
     HarrowdeckEventsAdapterLevels(Quillfern::Events::Core::EventsPublicApiLevels* levels,
                                   Session::WinCountProvider& wins, Session::GamesManager& games,
-                                  EventsHostScenes scenes);
+                                  EventsHostScenes scenes, EventLevelStore store = {});
 
     // --- the framework's questions ------------------------------------------
     [[nodiscard]] std::uint32_t CompletedLevelsCount() const override;
@@ -66,6 +66,8 @@ public:
     [[nodiscard]] const std::optional<Quillfern::Events::Core::EventPlayRequest>& PlayRequest() const {
         return _request;
     }
+    // The same as the games manager starts it; none before the first request.
+    [[nodiscard]] std::optional<Session::EventPlayRequest> SessionRequest() const;
 
     // --- the games manager's side -------------------------------------------
     [[nodiscard]] bool HasLevelsAdapter() const override { return true; }
@@ -84,16 +86,21 @@ public:
 
     // An event game: modes 5 to 7 while a request is held.
     [[nodiscard]] bool IsEventGame(Core::GameMode mode) const;
-    // This game's booster use as the framework counts it.
-    [[nodiscard]] static Quillfern::Events::Core::Boosters BoostersUsed(const Session::HarrowdeckGame& game);
+    // This game's booster use as the framework counts it: its own counts and
+    // those of the level's earlier attempts, stored under the request's event and level.
+    [[nodiscard]] Quillfern::Events::Core::Boosters BoostersUsed(const Session::HarrowdeckGame& game) const;
 
 private:
     void StartLevel();
+    // The held level's save started over; nothing without one.
+    void RestartLevel();
+    [[nodiscard]] std::string Placement() const;
 
     Quillfern::Events::Core::EventsPublicApiLevels* _levels;
     Session::WinCountProvider& _wins;
     Session::GamesManager& _games;
     EventsHostScenes _scenes;
+    EventLevelStore _store;
     std::optional<Quillfern::Events::Core::EventPlayRequest> _request;
     bool _startedFromActionSheet = false;
     std::function<void(const Session::EventPlayRequest&)> _winratesChooser;

@@ -55,7 +55,7 @@ void HarrowdeckEventsCoreWrapper::Initialize(std::shared_ptr<EventsCore::EventCo
         EventsCore::FrameworkSubControllers(_host.AppVersion, _host.TemplatesFolder));
     auto* api = _controller->PublicApi();
     _levels = std::make_shared<HarrowdeckEventsAdapterLevels>(api ? api->Levels() : nullptr, *_host.Wins, *_host.Games,
-                                                              _host.Scenes);
+                                                              _host.Scenes, _host.Store);
     _ui = std::make_shared<HarrowdeckEventsAdapterUi>(_host.Windows, *_levels, _host.Scenes);
     _tutorial = std::make_shared<HarrowdeckEventsAdapterTutorial>(std::move(tutorialProvider));
     _banner = std::make_shared<HarrowdeckEventsAdapterBannerType>();

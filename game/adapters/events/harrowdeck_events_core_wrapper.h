@@ -49,6 +49,7 @@ struct EventsCoreHost {
     Session::GamesManager* Games = nullptr;
     Quillfern::UI::IWindowsManager* Windows = nullptr;
     EventsHostScenes Scenes;
+    EventLevelStore Store;
     // The event types' wrappers (null: no such type); Initialize registers
     // the controllers of those that are enabled, the quest's first.
     HarrowdeckBramblerunWrapper* Bramble = nullptr;

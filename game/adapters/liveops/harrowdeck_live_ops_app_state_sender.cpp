@@ -79,18 +79,16 @@ void HarrowdeckLiveOpsAppStateSender::InvokeLevelComplete(const Session::Harrowd
     const auto live = _controller.lock();
     const int eventId = live ? live->CurrentEventId() : -1;
     Core::LiveOpsStatsSave before;
-    if (_session.Data) {
-        before = _session.Data->GetValue<Core::LiveOpsStatsSave>(
-            BoosterSavePrefix + std::to_string(eventId) + "_" + levelId, Core::LiveOpsStatsSave{});
-    }
+    if (_session.Data)
+        before = _session.Data->GetValue<Core::LiveOpsStatsSave>(Core::LiveOpsStatsSave::KeyOf(eventId, levelId),
+                                                                 Core::LiveOpsStatsSave{});
+    const auto used = before.Plus(game.Stats);
     const auto& stats = game.Stats;
     // Insertion order is the module's reading order; std::map keeps its own, the values are what count.
     const std::map<std::string, std::string> boosters{
-        {"joker", std::to_string(stats.JokersCount + before.JokersCount)},
-        {"undo", std::to_string(stats.UsedUndoCount + before.UsedUndoCount)},
-        {"hint", std::to_string(stats.UsedHintsCount + before.UsedHintsCount)},
-        {"aces", std::to_string(before.UsedAcesCount + static_cast<int>(stats.AcesBoosterCount))},
-        {"faceup", std::to_string(before.UsedFaceUpsCount + static_cast<int>(stats.FaceUpsCount))},
+        {"joker", std::to_string(used.JokersCount)},       {"undo", std::to_string(used.UsedUndoCount)},
+        {"hint", std::to_string(used.UsedHintsCount)},     {"aces", std::to_string(used.UsedAcesCount)},
+        {"faceup", std::to_string(used.UsedFaceUpsCount)},
     };
     _levelComplete.Raise(levelId, game.Progress(), stats.TimeInSeconds, boosters, -1);
 }

@@ -18,6 +18,7 @@
 #include "game/app/root/root_ticker.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_context.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
@@ -40,6 +41,7 @@
 #include "sdk/persistence/storage/local_storage.h"
 #include "sdk/persistence/stores/json_provider.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/localization_listener.h"
 
 namespace Harrowdeck::App {
 
@@ -57,6 +59,7 @@ ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
     if (g_instance == this) {
         g_instance = nullptr;
         GameSceneContext::SetAppServices({});
+        MenuSceneContext::SetAppServices({});
     }
     if (_sessionServices && _sessionServices->Haptics) Engine::Handheld::SetVibrator({});
     BackKeyRoute::Reset();
@@ -265,6 +268,14 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     Note("phase two done");
 }
 
+void ProjectContextHarrowdeck::RegisterMenuScene() {
+    MenuSceneServices menu;
+    menu.Localization = _localizationListener;
+    menu.LiveOpsRequest = [this] { return LiveOpsData; };
+    menu.EventRequest = [this] { return HeldEventRequest(); };
+    MenuSceneContext::SetAppServices(std::move(menu));
+}
+
 void ProjectContextHarrowdeck::RegisterGameScene() {
     GameSceneServices services;
     if (_audio) {
@@ -273,7 +284,9 @@ void ProjectContextHarrowdeck::RegisterGameScene() {
     }
     if (_sessionServices) services.Modes = SessionMember(_sessionServices, _sessionServices->Session->Modes);
     services.Ab = _ab;
+    services.Localization = _localizationListener;
     GameSceneContext::SetAppServices(std::move(services));
+    RegisterMenuScene();
     if (_settings.RulesDir.empty()) return;
     GameSceneSettings scene;
     scene.RulesFile = _settings.RulesDir / "klondike.json";

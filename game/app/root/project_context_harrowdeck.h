@@ -258,6 +258,8 @@ private:
     // Registers the game scene (the table of the packaged rule data) for the
     // scene changes to open; without a rules folder there is none.
     void RegisterGameScene();
+    // What every menu scene takes from the app (MenuSceneServices).
+    void RegisterMenuScene();
     void BindUpdateService();
     // The resources loader and the gyro controller (root_utilities.cpp).
     void BindResourcesLoader();
@@ -296,6 +298,8 @@ private:
     // the awards (root_events_core.cpp).
     void BindEventsCore();
     void InitEventsCore();
+    // The event level the events' levels adapter holds; none before the first request.
+    [[nodiscard]] std::optional<Session::EventPlayRequest> HeldEventRequest() const;
     // The live-ops module: its controller, adapters and windows made and
     // bound, then started once after the awards (root_liveops.cpp).
     void BindLiveOps();

@@ -181,6 +181,12 @@ struct RootEventsCore {
             if (auto live = windows.Get(); live && live->IsInitialized()) live->CloseAll();
             if (open) open();
         };
+        // An event level played in part: its sheet over the framework's screen that asked for it.
+        host.Scenes.OpenActionSheet = [windows = Engine::Handle<Quillfern::UI::WindowsManager>(*Windows.Windows)](
+                                          std::function<void()> onContinue, std::function<void()> onRestart) {
+            auto* menu = MenuSceneContext::Current();
+            return menu && menu->OpenEventActionSheet(windows.Get().get(), std::move(onContinue), std::move(onRestart));
+        };
         host.Bramble = Bramble.get();
         host.Preparation = Preparation.get();
         Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
@@ -246,11 +252,10 @@ Adapters::Events::EventsHostScenes EventsScenes() {
     scenes.SetCurrentPlacement = [](const std::string& placement) {
         if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = placement;
     };
-    // JOIN: the menu scene starts no event-mode game of its own yet, so
-    // event levels go straight to the games manager.
+    // The menu hides its main window and starts the level the levels adapter holds.
     scenes.StartFromMenu = [](Core::GameMode mode, const std::string& placement) {
         auto* menu = MenuSceneContext::Current();
-        if (!menu || mode != Core::GameMode::HighScore) return false;
+        if (!menu) return false;
         menu->StartNewGame(mode, placement);
         return true;
     };
@@ -276,6 +281,7 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     host.Wins = &session.WinCount;
     host.Games = session.Manager.get();
     host.Scenes = EventsScenes();
+    host.Store = {_dataProvider.get(), &session.Saves, &session.Keys};
     host.Reports = _eventManager.get();
     _eventsCore = std::make_shared<RootEventsCore>(std::move(host), *session.Manager, GetGameObject().GetTransform());
     // The carousel's live-event slots are filled by the framework's banner host.
@@ -286,6 +292,11 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation);
     BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Bramble);
     Bind<Session::IQuestEventWinrates>(MakeQuestEventWinrates(_eventsCore->Bramble));
+}
+
+std::optional<Session::EventPlayRequest> ProjectContextHarrowdeck::HeldEventRequest() const {
+    auto* levels = _eventsCore ? _eventsCore->Wrapper->AdapterLevels() : nullptr;
+    return levels ? levels->SessionRequest() : std::nullopt;
 }
 
 void ProjectContextHarrowdeck::InitEventsCore() {

@@ -206,11 +206,10 @@ LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
         HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(screen);
     };
     host.SetCurrentPlacement = [this](const std::string& placement) { CurrentUIPlacement = placement; };
-    // JOIN: the menu scene starts no live-ops game of its own yet (it refuses the mode), so
-    // live-ops levels go straight to the games manager, which reads the same request.
+    // The menu hides its main window and starts the level set as LiveOpsData.
     host.StartFromMenu = [](Core::GameMode mode, const std::string& placement) {
         auto* menu = MenuSceneContext::Current();
-        if (!menu || mode == Core::GameMode::LiveOps) return false;
+        if (!menu) return false;
         menu->StartNewGame(mode, placement);
         return true;
     };

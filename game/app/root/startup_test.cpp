@@ -291,11 +291,15 @@ TEST_F(StartupTest, EveryRequiredHookIsJoinedAtTheEndOfStartUpAndAnEmptyOneIsNam
     EXPECT_TRUE(root.Wiring().Missing().empty()) << missing;
     EXPECT_FALSE(root.Wiring().Required().empty());
 
-    // The game scene's services gone: the check names each of them.
+    // The scenes' services gone: the check names each of them.
     GameSceneContext::SetAppServices({});
+    MenuSceneContext::SetAppServices({});
     const auto& again = root.CheckWiring();
-    EXPECT_EQ(again.Missing(), (std::vector<std::string>{"GameSceneServices::Audio", "GameSceneServices::SerialSounds",
-                                                         "GameSceneServices::Modes", "GameSceneServices::Ab"}));
+    EXPECT_EQ(again.Missing(),
+              (std::vector<std::string>{"GameSceneServices::Audio", "GameSceneServices::SerialSounds",
+                                        "GameSceneServices::Modes", "GameSceneServices::Ab",
+                                        "GameSceneServices::Localization", "MenuSceneServices::Localization",
+                                        "MenuSceneServices::LiveOpsRequest", "MenuSceneServices::EventRequest"}));
     ASSERT_FALSE(again.Errors().empty());
     EXPECT_EQ(again.Errors().front(), "required hook GameSceneServices::Audio is not joined");
 }

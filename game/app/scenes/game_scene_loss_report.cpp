@@ -74,7 +74,7 @@ void ReportLostEventLevel(const Session::HarrowdeckGame& game) {
 }
 
 std::string LiveOpsBoostersKey(int eventId, const std::string& levelId) {
-    return std::string(Core::LiveOpsStatsSave::Key) + std::to_string(eventId) + "_" + levelId;
+    return Core::LiveOpsStatsSave::KeyOf(eventId, levelId);
 }
 
 void AddCumulativeLiveOpsBoosters(const Session::HarrowdeckGame& game) {
@@ -88,13 +88,7 @@ void AddCumulativeLiveOpsBoosters(const Session::HarrowdeckGame& game) {
         return;
     }
     const std::string key = LiveOpsBoostersKey(level->EventId, level->LevelId);
-    auto record = data->GetValue<Core::LiveOpsStatsSave>(key, Core::LiveOpsStatsSave{});
-    const auto& stats = game.Stats;
-    record.UsedHintsCount += stats.UsedHintsCount;
-    record.UsedUndoCount += stats.UsedUndoCount;
-    record.JokersCount += stats.JokersCount;
-    record.UsedAcesCount += static_cast<std::int32_t>(stats.AcesBoosterCount);
-    record.UsedFaceUpsCount += static_cast<std::int32_t>(stats.FaceUpsCount);
+    const auto record = data->GetValue<Core::LiveOpsStatsSave>(key, Core::LiveOpsStatsSave{}).Plus(game.Stats);
     data->SetValue<Core::LiveOpsStatsSave>(key, record);
 }
 

@@ -10,6 +10,7 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/core/game_mode_provider.h"
+#include "sdk/core/i_localization_listener.h"
 
 namespace Harrowdeck::App {
 
@@ -21,6 +22,8 @@ struct GameSceneServices {
     // reads: a stuck high-score game raises its no-more-moves stage by itself.
     std::weak_ptr<const Session::GameModeProvider> Modes;
     std::weak_ptr<const HarrowdeckAbTestsController> Ab;
+    // The app's localization listener the win screens' windows mirror by.
+    std::weak_ptr<Quillfern::Core::ILocalizationListener> Localization;
 };
 
 }  // namespace Harrowdeck::App

@@ -27,8 +27,11 @@
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/main_screen_vc.h"
+#include "game/menus/main/template_shapes.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/settings_screen_vc.h"
+#include "game/menus/sheets/action_sheet_live_ops.h"
+#include "game/menus/sheets/action_sheet_vc.h"
 #include "game/rules/deals/mode_level_sources.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
@@ -49,6 +52,21 @@ namespace Harrowdeck::App {
 namespace Ctx = Quillfern::Core;
 
 MenuSceneContext* MenuSceneContext::_current = nullptr;
+
+namespace {
+MenuSceneServices& AppServicesSlot() {
+    static MenuSceneServices services;
+    return services;
+}
+}  // namespace
+
+void MenuSceneContext::SetAppServices(MenuSceneServices services) {
+    AppServicesSlot() = std::move(services);
+}
+
+const MenuSceneServices& MenuSceneContext::AppServices() {
+    return AppServicesSlot();
+}
 
 namespace {
 // The menu's canvas units: phones see about 375 x 812, tablets keep the height.
@@ -101,10 +119,14 @@ void MenuSceneContext::InitContainer() {
         if (Menus::FindShopServices(_shopServices, _shopOwners, noInternet))
             _templates.push_back(Shop::AddStarterPackPopupTemplate(*settings, &_shopServices));
         AddDailyWindows(*settings);
+        AddLevelSheets(*settings);
         if (_windows) {
             Bind<Quillfern::UI::WindowsManager>(
                 std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows));
-            _windows->Initialize({settings}, nullptr, nullptr);
+            // The app's listener mirrors the windows for right-to-left languages (those that lay
+            // themselves out for them keep their scale) and follows a language change while shown.
+            _localization = AppServices().Localization.lock();
+            _windows->Initialize({settings}, nullptr, _localization.get());
             BackKeyRoute::YieldToOverlays(*_windows);
             _windowOpened = _windows->OpenWindow().Subscribe(
                 [this](Quillfern::UI::IWindowController* window) { OnOpenWindow(window); });
@@ -471,14 +493,57 @@ void MenuSceneContext::StartGame(Core::GameMode mode, const std::string& placeme
             _games->StartDaily(date, placement);
             return;
         }
+        case Core::GameMode::LiveOps: {
+            const auto& request = AppServices().LiveOpsRequest;
+            if (const auto level = request ? request() : std::nullopt) _games->StartLiveOpsGame(*level, placement);
+            return;
+        }
         case Core::GameMode::PreparationEvent:
         case Core::GameMode::Bramble:
-        case Core::GameMode::StoryBook:
-            // No events module: there is never a play request.
+        case Core::GameMode::StoryBook: {
+            const auto& request = AppServices().EventRequest;
+            if (auto level = request ? request() : std::nullopt) _games->StartEvent(std::move(level), placement);
             return;
+        }
         default:
             throw std::logic_error(std::string("game mode ") + Core::ToString(mode) + " not supported");
     }
+}
+
+void MenuSceneContext::AddLevelSheets(Quillfern::UI::UiSceneSettings& settings) {
+    // The continue-or-restart sheets of the live-ops and event levels played in part. They are asked
+    // for over the feature's own screens, whose canvases sort above the menu's: each draws, and takes
+    // its taps, on a canvas of its own above them.
+    const auto sheet = [this](const char* name, bool tablet) {
+        auto root = Adapters::DailyChallenge::MakeLevelSheetShape(name, tablet);
+        auto canvas = root->AddComponent<Engine::UI::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = LevelSheetSortingOrder;
+        root->AddComponent<Engine::UI::GraphicRaycaster>();
+        _templates.push_back(root);
+        return root;
+    };
+    for (const bool tablet : {false, true}) {
+        auto& list = tablet ? settings.tablet : settings.phone;
+        list.ViewControllers.push_back(
+            sheet(tablet ? "EventSheetTablet" : "EventSheet", tablet)->AddComponent<Menus::ActionSheetEventVc>());
+        list.ViewControllers.push_back(
+            sheet(tablet ? "LiveOpsSheetTablet" : "LiveOpsSheet", tablet)->AddComponent<Menus::ActionSheetLiveOpsVc>());
+    }
+}
+
+bool MenuSceneContext::OpenEventActionSheet(const Quillfern::UI::IWindowsManager* over,
+                                            std::function<void()> onContinue, std::function<void()> onRestart) {
+    if (_disposed || !_windows) return false;
+    Menus::ActionSheetSettings settings;
+    const auto* top = over && over->GetTop() ? over->GetTop() : _windows->GetTop();
+    if (top) settings.Placement = top->ScreenId();
+    settings.OnContinue = std::move(onContinue);
+    settings.OnRestart = std::move(onRestart);
+    auto* sheet = _windows->Open<Menus::ActionSheetEventVc, Menus::ActionSheetSettings>(settings, true);
+    if (!sheet) return false;
+    Menus::Shapes::PlaceStretched(sheet->GetGameObject());
+    return true;
 }
 
 void MenuSceneContext::Dispose() {
@@ -517,6 +582,7 @@ void MenuSceneContext::OnDestroyed() {
     _saves.reset();
     _keys.reset();
     _windowsInfo.reset();
+    _localization.reset();
     _analytics.reset();
     _awards.reset();
     _dailyTabClick.reset();

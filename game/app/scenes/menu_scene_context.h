@@ -38,6 +38,7 @@
 
 #include "engine/core/behaviour.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/menu_scene_services.h"
 #include "game/app/scenes/window_opened_analytics.h"
 #include "game/menus/main/menu_scene_port.h"
 #include "game/menus/tabbar/tab_bar_button_click.h"
@@ -52,6 +53,7 @@
 
 namespace Quillfern::UI {
 class IWindowController;
+class IWindowsManager;
 class UiSceneSettings;
 class WindowsManager;
 }  // namespace Quillfern::UI
@@ -94,9 +96,15 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     static constexpr const char* BackgroundPlacement = "background";
     // Frames the tablet's return to the settings keeps the overlay opaque.
     static constexpr int SettingsReturnFrames = 3;
+    // The level sheets' canvases: above the live-ops (30) and live-event (40) screens, below the
+    // daily challenge's error popup and the white overlay of scene changes.
+    static constexpr int LevelSheetSortingOrder = 45;
 
     // The live menu scene's context, or null.
     [[nodiscard]] static MenuSceneContext* Current() { return _current; }
+    // What every menu scene takes from the app (menu_scene_services.h).
+    static void SetAppServices(MenuSceneServices services);
+    [[nodiscard]] static const MenuSceneServices& AppServices();
 
     // Continues the game of the default mode: the high-score run, or the
     // random game's save. False when there is nothing to continue.
@@ -104,9 +112,15 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     void StartNewDefaultModeGame(const std::string& placement) override;
     // Hides and unsubscribes the main window when it is on top, then starts the game.
     void StartNewGame(Core::GameMode mode, const std::string& placement);
-    // Throws std::logic_error "game mode {name} not supported" for the modes
-    // whose modules this app does not have.
+    // Live-ops and event modes start the level the app holds for them (nothing
+    // without one). Throws std::logic_error "game mode {name} not supported"
+    // for the modes whose modules this app does not have.
     void StartGame(Core::GameMode mode, const std::string& placement);
+    // The continue-or-restart sheet of an event level played in part, as a popup over the top
+    // window of `over` (else of the scene's windows), whose screen id is its placement; false
+    // when it cannot open.
+    bool OpenEventActionSheet(const Quillfern::UI::IWindowsManager* over, std::function<void()> onContinue,
+                              std::function<void()> onRestart);
 
     // At most once: forces the data provider to write what it holds.
     void Dispose();
@@ -190,6 +204,8 @@ private:
     // Binds the tournaments banner for the carousel (menu_scene_tournaments.cpp).
     void InitTournamentsBanner();
     void AddDailyWindows(Quillfern::UI::UiSceneSettings& settings);
+    // The live-ops and event levels' continue-or-restart sheets.
+    void AddLevelSheets(Quillfern::UI::UiSceneSettings& settings);
     // The calendar opened first, after a daily game: main menu when it cannot open.
     void OpenDailyFirstWindow(bool resetSelectedMonth);
     void OnCalendarOpened();
@@ -234,6 +250,8 @@ private:
     std::shared_ptr<Session::GameSaveProvider> _saves;
     std::shared_ptr<Session::GameSaveKeyProvider> _keys;
     std::shared_ptr<Session::IWindowsInfoProvider> _windowsInfo;
+    // The app's localization listener (AppServices), held while the scene lives.
+    std::shared_ptr<Quillfern::Core::ILocalizationListener> _localization;
     std::shared_ptr<Events::EventManagerHarrowdeck> _analytics;
     std::shared_ptr<Engine::GameObject> _backdrop;
     Quillfern::UI::WindowsManager* _windows = nullptr;

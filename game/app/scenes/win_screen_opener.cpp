@@ -33,6 +33,7 @@
 #include "sdk/core/context_base.h"
 #include "sdk/core/global_context.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/wallet_templates.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -87,13 +88,20 @@ void WinScreenOpener::MakeCanvas() {
     auto root = Engine::UI::RectTransform::Create("Windows", &_canvas->GetTransform());
     static_cast<Engine::UI::RectTransform&>(root->GetTransform()).StretchToParent();
     _templates = Menus::MakeWinScreenTemplates(static_cast<Engine::UI::RectTransform&>(root->GetTransform()));
+    // The win screens' own texts are drawn in the language's font set, as the menus' are.
+    for (const auto* list : {&_templates.settings->phone, &_templates.settings->tablet})
+        for (const auto& window : list->ViewControllers)
+            if (window && !window->GetComponent<Quillfern::UI::LanguageFonts>())
+                window->GetGameObject().AddComponent<Quillfern::UI::LanguageFonts>();
     Quillfern::Ui::Widgets::Templates::AddWalletCollectScreenTemplate(*_templates.settings);  // the events' wallets
     AddCoinShop();
     _rewardedPopup = Shop::AddRewardedPopupTemplate(*_templates.settings);
     // The group an input lock turns off while a win screen animates (WindowsTouchBlock).
     root->AddComponent<Engine::UI::CanvasGroup>();
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
-    _windows->Initialize({_templates.settings}, nullptr, nullptr);
+    // Mirrored for right-to-left languages by the app's listener; the win screens lay themselves out.
+    _localization = GameSceneContext::AppServices().Localization.lock();
+    _windows->Initialize({_templates.settings}, nullptr, _localization.get());
     // The windows opened here are the scene's: its screen analytics count them.
     _windowOpened = _windows->OpenWindow().Subscribe([](Quillfern::UI::IWindowController* window) {
         if (auto* ui = GameSceneUi::Current(); ui && window) ui->ReportWindowOpened(*window);

@@ -26,7 +26,8 @@ class ScreenshotMaker;
 }
 namespace Quillfern::Core {
 class ContextBase;
-}
+class ILocalizationListener;
+}  // namespace Quillfern::Core
 namespace Quillfern::UI {
 class WindowsManager;
 }
@@ -84,6 +85,8 @@ private:
     Menus::WinScreenTemplates _templates;
     std::shared_ptr<Engine::GameObject> _canvas;
     std::shared_ptr<Quillfern::UI::WindowsManager> _windows;
+    // The app's localization listener the windows mirror by.
+    std::shared_ptr<Quillfern::Core::ILocalizationListener> _localization;
     std::weak_ptr<GameView::GameController> _controller;
     std::shared_ptr<Scripts::Klondike::Statistics::StatsController> _stats;
     std::unique_ptr<Core::ScreenshotMaker> _screenshots;

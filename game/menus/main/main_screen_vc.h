@@ -108,6 +108,8 @@ public:
     [[nodiscard]] const std::string& HighscoreText() const;
 
 protected:
+    // Its tabs and marked parts follow the language's direction themselves.
+    [[nodiscard]] bool MirrorsItself() const override { return true; }
     void OnInit() override;
     void OnOrientationChanged(Quillfern::UI::QuillScreenOrientation orientation) override;
     void OnSubscribe() override;

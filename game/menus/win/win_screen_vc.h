@@ -132,6 +132,8 @@ public:
     void OnAppStateChanged(bool foreground) { _particles.OnAppStateChanged(foreground, *this); }
 
 protected:
+    // Its texts and marked parts follow the language's direction themselves (ApplyDirection).
+    [[nodiscard]] bool MirrorsItself() const override { return true; }
     // Finds the parts every win screen has; the subclasses find their own after it.
     void OnInit() override;
     void ShowLogic(Quillfern::UI::Callback onComplete) override;

@@ -11,6 +11,20 @@ GameStats GameStats::Clone(std::int32_t movesCount, std::int32_t score, std::int
     return stats;
 }
 
+std::string LiveOpsStatsSave::KeyOf(std::int64_t eventId, const std::string& levelId) {
+    return std::string(Key) + std::to_string(eventId) + "_" + levelId;
+}
+
+LiveOpsStatsSave LiveOpsStatsSave::Plus(const GameStats& stats) const {
+    LiveOpsStatsSave sum = *this;
+    sum.UsedHintsCount += stats.UsedHintsCount;
+    sum.UsedUndoCount += stats.UsedUndoCount;
+    sum.JokersCount += stats.JokersCount;
+    sum.UsedAcesCount += static_cast<std::int32_t>(stats.AcesBoosterCount);
+    sum.UsedFaceUpsCount += static_cast<std::int32_t>(stats.FaceUpsCount);
+    return sum;
+}
+
 std::string GameStats::ToString() const {
     return "moves: " + std::to_string(MovesCount) + " time: " + std::to_string(TimeInSeconds) +
            " passes: " + std::to_string(WastePassesCount) + " hints: " + std::to_string(UsedHintsCount) +

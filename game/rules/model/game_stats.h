@@ -44,6 +44,11 @@ struct LiveOpsStatsSave {
     std::int32_t JokersCount = 0;
     std::int32_t UsedAcesCount = 0;
     std::int32_t UsedFaceUpsCount = 0;
+
+    // The key the record of one event's level is stored under.
+    [[nodiscard]] static std::string KeyOf(std::int64_t eventId, const std::string& levelId);
+    // This record with one more attempt's booster counts added.
+    [[nodiscard]] LiveOpsStatsSave Plus(const GameStats& stats) const;
 };
 
 enum class GameType : std::int32_t {

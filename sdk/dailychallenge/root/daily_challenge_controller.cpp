@@ -168,8 +168,17 @@ void DailyChallengeController::ConnectHost() {
             _resourcesProvider->FileInvalidated.Subscribe([this] { _resourceManager->OnFileInvalidated(); }));
         _subscriptions.push_back(_resourceManager->OnContentUpdated.Subscribe([this] { OnContentUpdated.Raise(); }));
     }
-    // FIXME: the awards retry is connected here once the awards service
-    // offers it.
+    if (_initializationData->AwardsManager)
+        _subscriptions.push_back(
+            _initializationData->AwardsManager->OnShowChallengesAwardsRetry.Subscribe([this] { OnAwardsRetry(); }));
+}
+
+void DailyChallengeController::OnAwardsRetry() {
+    // The awards window's retry: the content is downloaded again only when none is stored.
+    if (!_isInitialized || !_resourceManager) return;
+    const auto& response = _dataController->BackendData().Response;
+    if (response && !response->Content.empty()) return;
+    _resourceManager->DownloadContent();
 }
 
 void DailyChallengeController::SendPlayEvent(const DateTime& date, float progress, PlayClickSource source) {

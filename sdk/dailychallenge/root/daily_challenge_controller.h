@@ -98,6 +98,8 @@ protected:
 
 private:
     void ConnectHost();
+    // The awards window asked to try the challenge awards again.
+    void OnAwardsRetry();
     void SendPlayEvent(const Engine::DateTime& date, float progress, PlayClickSource source);
 
     std::optional<DailyChallengeInitializationData> _initializationData;

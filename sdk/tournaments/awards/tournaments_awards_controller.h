@@ -24,7 +24,7 @@ class TournamentsInitializationData;
 enum class TournamentsAwardResourceType : std::int32_t { Thumbnail = 0, Fullscreen = 1 };
 
 // The award art of the awards subsystem.
-// JOIN: the game's awards-manager adapter implements this next to ITournamentsAwards.
+// The game's awards bridge implements it next to ITournamentsAwards.
 class ITournamentsMedalArt {
 public:
     virtual ~ITournamentsMedalArt() = default;
@@ -40,7 +40,7 @@ public:
 class TournamentsAwardsController final : public ITournamentsEventAwards {
 public:
     // Hands an avatar won to the module's avatar controller.
-    // JOIN: TournamentsAvatarController::ClaimAvatar once the avatars exist.
+    // TournamentsAvatarController::ClaimAvatar where the host has player avatars; empty: none is claimed.
     using ClaimAvatar = std::function<void(const TournamentsAchievementAvatarInfo&)>;
     // The current tournament, or null.
     using CurrentTournament = std::function<std::shared_ptr<const TournamentEvent>()>;

@@ -13,7 +13,8 @@ namespace Quillfern::Tournaments {
 
 class TournamentsInitializationData;
 
-// JOIN: TournamentsUiController implements this once the screens exist.
+// What the deep link needs of the module's screens. The app opens a tournament's link through
+// TournamentsUiController directly, which has these operations of its own.
 class ITournamentsDeepLinkUi {
 public:
     virtual ~ITournamentsDeepLinkUi() = default;

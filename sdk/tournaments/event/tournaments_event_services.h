@@ -25,7 +25,7 @@ enum class PopUpType : std::int32_t {
 };
 
 // The current tournament's bundle.
-// JOIN: TournamentsResourceLoader implements this once the bundles exist.
+// TournamentsResourceLoader (ui/bundles) implements it; without bundles, BundlelessTournamentResources.
 class ITournamentsEventResources {
 public:
     virtual ~ITournamentsEventResources() = default;
@@ -44,7 +44,7 @@ public:
     virtual void ClearAllData() = 0;
 };
 
-// JOIN: TournamentsUiController implements this once the popups exist.
+// TournamentsUiController (ui/popups) implements it; PendingTournamentPopUps holds the asks until then.
 class ITournamentsEventUi {
 public:
     virtual ~ITournamentsEventUi() = default;

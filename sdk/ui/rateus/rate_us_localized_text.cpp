@@ -9,6 +9,7 @@
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/standard/arabic_text.h"
+#include "sdk/ui/standard/language_font.h"
 
 namespace Quillfern::RateUs {
 
@@ -87,7 +88,10 @@ void RateUsLocalizedText::ApplyFont() {
         if (auto face = _fonts->GetFont(Localization::ProjectFontStyle::BodyDefault); face && face->Asset())
             font = Localization::UiRichText::EngineFont(*face->Asset());
     }
-    text->SetFont(font ? font : _templateFont);
+    // Until the prompt's own font set is on the device its texts take the template's font, or the app
+    // language's font set (the engine's default chain still draws what that set lacks).
+    if (!font) font = _templateFont ? _templateFont : UI::LanguageFontChain();
+    text->SetFont(font);
 }
 
 void RateUsLocalizedText::Localize(Engine::GameObject& root, Localization::ILocalizationController* controller,

@@ -107,7 +107,7 @@ void AbstractWindowViewController::Unsubscribe() {
 }
 
 void AbstractWindowViewController::ApplyLocalization(const std::string& /*languageCode*/) {
-    const bool mirrored = _localization && _localization->IsArabic();
+    const bool mirrored = !MirrorsItself() && _localization && _localization->IsArabic();
     GetTransform().SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
 }
 

@@ -55,7 +55,12 @@ public:
 protected:
     virtual void InitShowHideAnimations();
     virtual void OnInit() {}
+    // The base mirrors the whole window for a right-to-left language.
     virtual void ApplyLocalization(const std::string& languageCode);
+    // True for a window that lays its own parts out for a right-to-left
+    // language (mirrored parts, reversed rows): the base then leaves its
+    // scale as authored, so that it is not mirrored twice.
+    [[nodiscard]] virtual bool MirrorsItself() const { return false; }
     virtual void AfterShow() {}
     virtual void OnOrientationChanged(QuillScreenOrientation orientation);
     virtual void AfterHide() {}

@@ -273,6 +273,10 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
     _shortDays.clear();
     int w = DailyChallengeCalendarDataController::GetFirstDayOfWeek();
     const bool arabic = IsArabic(_localization.get());
+    // A right-to-left week reads from the right: a page drawn mirrored (its window mirrored for the
+    // language) has its first column there already; one drawn as authored takes the names the other way.
+    const auto corners = _shortDaysRect->GetWorldCorners();
+    const bool reversed = arabic && corners[0].x <= corners[2].x;
     const auto color = _data && _data->ColorConfig ? _data->ColorConfig->TextCalendarDayShort : Engine::Color{};
     for (int column = 0; column < _DaysPerRow; ++column) {
         auto object = Engine::UI::RectTransform::Create("ShortDay", &_shortDaysRect->GetTransform());
@@ -281,7 +285,7 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
         rect.SetPivot({0.5F, 0.5F});
         rect.SetSizeDelta({_row ? _row->_rectWidth : 34, 0});
         auto text = object->AddComponent<Engine::UI::Text>();
-        const std::string key = "dc_short_" + std::to_string(arabic ? 7 - w : w + 1);
+        const std::string key = "dc_short_" + std::to_string(reversed ? 7 - w : w + 1);
         std::string value = _localization ? _localization->GetValueByKey(key) : key;
         if (arabic) value = Localization::ArabicShaper::Shape(value, false, false, false, false);
         auto settings = text->Settings();

@@ -23,6 +23,7 @@
 #include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
 #include "sdk/dailychallenge/resources/package_fallback_data.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_day_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
@@ -30,6 +31,7 @@
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
+#include "sdk/services/themes/theme_manager.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/tab_bar.h"
 #include "sdk/ui/standard/toast_controller.h"
@@ -85,9 +87,9 @@ void DailyChallengeCalendarWindow::OnInit() {
         fade->SetOffsetMin({0, Core::ScreenUtils::IsTablet() ? _fadeBottomOffsetForTablet : _fadeBottomOffset});
     }
     _controller = Ctx::GetInstance<DailyChallengeController>();
-    auto colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
-    colors->UpdateColors();
-    _colors = colors;
+    _colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
+    _colors->UpdateColors();
+    _themeChanged = Themes::ThemeManager::OnThemeChanged().Subscribe([this] { OnThemeChanged(); });
     if (_list) {
         _list->_templates[static_cast<int>(DailyChallengeScrollCellType::CalendarMonth)] =
             [this](Engine::GameObject& parent) -> std::shared_ptr<DailyChallengeAbstractScrollElement> {
@@ -113,6 +115,25 @@ void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& language
             text = Localization::ArabicShaper::Shape(text, false, localization->UseHindu(), false, false);
         }
         label->SetText(text);
+    }
+    // The base mirrors the window for a right-to-left language; its texts then undo that on themselves.
+    _textDirection.Capture(GetGameObject());
+    _textDirection.Apply(GetTransform().LocalScale().x < 0);
+}
+
+void DailyChallengeCalendarWindow::LateUpdate() {
+    UI::AbstractWindowViewController::LateUpdate();
+    _textDirection.Keep(GetGameObject());
+    // The day numbers are digit pictures: in a mirrored calendar each day's digits undo the mirror
+    // on themselves, so that they read as written (the month pages are made as the list scrolls).
+    const float sign = GetTransform().LocalScale().x < 0 ? -1.0F : 1.0F;
+    for (const auto& day : GetGameObject().GetComponentsInChildren<DailyChallengeCalendarDayAbstractBehaviour>()) {
+        auto* digits = UI::FindRect(*day, "Digits");
+        if (!digits) continue;
+        auto scale = digits->LocalScale();
+        if (scale.x * sign > 0) continue;
+        scale.x = -scale.x;
+        digits->SetLocalScale(scale);
     }
 }
 
@@ -201,6 +222,14 @@ void DailyChallengeCalendarWindow::OnCalendarDataChanged() {
     // places the list itself.
     Unsubscribe();
     PlayShow(nullptr, [this] { Subscribe(); });
+}
+
+void DailyChallengeCalendarWindow::OnThemeChanged() {
+    if (!_colors) return;
+    _colors->UpdateColors();
+    if (GameObjectOrNull() == nullptr || !GetGameObject().ActiveInHierarchy()) return;
+    UpdateScrollData();
+    SetDataToScroll(false);
 }
 
 void DailyChallengeCalendarWindow::ShowLogic(UI::Callback onComplete) {
@@ -335,6 +364,7 @@ void DailyChallengeCalendarWindow::OnDestroyed() {
     _flaresStateChangeSequence.reset();
     _backFlaresSequence.reset();
     _dataChanged.Reset();
+    _themeChanged.Reset();
     _subscriptions.clear();
     if (_list) _list->RecycleAll();
     UI::AbstractWindowViewController::OnDestroyed();

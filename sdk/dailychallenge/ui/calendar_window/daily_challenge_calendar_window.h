@@ -29,6 +29,7 @@
 #include "sdk/core/subscription.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics_types.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_view_data.h"
+#include "sdk/ui/standard/screen_text_direction.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 #include "sdk/ui/windows/window_types.h"
 
@@ -138,6 +139,7 @@ public:
 protected:
     void OnInit() override;
     void ApplyLocalization(const std::string& languageCode) override;
+    void LateUpdate() override;
     void ShowLogic(UI::Callback onComplete) override;
     void HideLogic(UI::Callback onComplete) override;
     void OnSubscribe() override;
@@ -172,6 +174,8 @@ private:
     // The calendar's months changed: the list again and, when the window
     // takes input, the show animation again before it takes input anew.
     void OnCalendarDataChanged();
+    // The days' colours of the new theme, on the months shown.
+    void OnThemeChanged();
     void OpenTutorial();
     void SubscribeOnDataChanged();
     [[nodiscard]] UI::ToastControllerSettings GetToastSettings();
@@ -195,7 +199,12 @@ private:
 
     DailyChallengeCalendarWindowSettings _settings;
     std::shared_ptr<DailyChallengeController> _controller;
-    std::shared_ptr<const DailyChallengeCalendarDayColorConfig> _colors;
+    // The days' colours, read from the theme again when it changes.
+    std::shared_ptr<DailyChallengeCalendarDayColorConfig> _colors;
+    // Mirrored for a right-to-left language, the texts read the right way round (the month pages'
+    // too, made as the list scrolls) and the arrows point outwards.
+    UI::ScreenTextDirection _textDirection;
+    Core::Subscription _themeChanged;
     std::vector<std::shared_ptr<ICellData>> _scrollData;
     DailyChallengeScrollController* _list = nullptr;
     Engine::UI::Button *_prevArrow = nullptr, *_nextArrow = nullptr, *_playButton = nullptr;

@@ -21,6 +21,7 @@
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_visual_holders.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
+#include "sdk/ui/standard/screen_text_direction.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -48,13 +49,15 @@ void LocalizedLabel(Engine::GameObject& o, float size, const char* colorKey, boo
 }
 
 std::shared_ptr<Engine::GameObject> Arrow(Engine::GameObject& parent, const char* name, float anchorX, float x,
-                                          const char* glyph) {
+                                          const char* glyph, const char* mirroredGlyph) {
     auto arrow = T::Child(parent, name, {anchorX, 1}, {anchorX, 1}, {44, 44}, {x, -70});
     T::Paint(*arrow, {1, 1, 1, 0});
     arrow->AddComponent<Engine::UI::Button>();
     arrow->AddComponent<Engine::UI::CanvasGroup>();
     auto label = T::Stretched(*arrow, "Glyph");
     ThemedParts::TextColor(*T::Label(*label, glyph, 30, {1, 1, 1, 1}), "calendar_arrow");
+    // In a mirrored calendar the arrow stands on the other side and points outwards there.
+    label->AddComponent<UI::MirroredSign>()->MirroredText = mirroredGlyph;
     return arrow;
 }
 
@@ -164,8 +167,8 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
     column->Value = std::make_shared<SerializedRectTransform>(band({0, 1}, {1, 1}, 0),
                                                               band({0.5F, 1}, {0.5F, 1}, MonthColumnTabletPortrait),
                                                               band({0.5F, 1}, {0.5F, 1}, MonthColumnTabletLandscape));
-    Arrow(*arrows, "PrevArrow", 0, 36, "<");
-    Arrow(*arrows, "NextArrow", 1, -36, ">");
+    Arrow(*arrows, "PrevArrow", 0, 36, "<", ">");
+    Arrow(*arrows, "NextArrow", 1, -36, ">", "<");
 
     // The play button under the month, placed by the month's layout.
     auto parent = T::Child(*bottom, "PlayButtonParent", {0, 1}, {1, 1}, {-40, 48});

@@ -76,6 +76,9 @@ public:
     void OnBackButtonPressed() { MoveToPreviousSlide(); }
 
 protected:
+    // Its slides keep their order and its texts their own shaping in a right-to-left language: the
+    // window is not mirrored as a whole.
+    [[nodiscard]] bool MirrorsItself() const override { return true; }
     void InitShowHideAnimations() override;
     void ShowLogic(UI::Callback onComplete) override;
     void HideLogic(UI::Callback onComplete) override;

@@ -1,4 +1,4 @@
-#include "game/screen/screen_text_direction.h"
+#include "sdk/ui/standard/screen_text_direction.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "sdk/ui/standard/arabic_text.h"
 
-namespace Harrowdeck::GameScreen {
+namespace Quillfern::UI {
 
 bool ScreenTextDirection::Capture(Engine::GameObject& root) {
     std::erase_if(_entries, [](const Entry& e) { return !e.text.Get(); });
@@ -32,7 +32,7 @@ void ScreenTextDirection::Apply(bool rightToLeft) {
         auto text = entry.text.Get();
         if (!text) continue;
         const float magnitude = std::abs(text->GetTransform().LocalScale().x);
-        Quillfern::UI::ApplyMirroredLabelDirection(*text, rightToLeft, entry.alignment, entry.sign * magnitude);
+        ApplyMirroredLabelDirection(*text, rightToLeft, entry.alignment, entry.sign * magnitude);
         if (entry.signTexts) text->SetText(rightToLeft ? entry.signTexts->second : entry.signTexts->first);
     }
 }
@@ -50,4 +50,4 @@ void ScreenTextDirection::Keep(Engine::GameObject& root) {
     }
 }
 
-}  // namespace Harrowdeck::GameScreen
+}  // namespace Quillfern::UI
