@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/sprite.h"
 
 namespace Engine {
@@ -25,6 +27,17 @@ std::shared_ptr<Sprite> NineSliceSprite() {
             tex->SetPixel(x, y, border ? Color32{255, 0, 0, 255} : Color32{0, 255, 0, 255});
         }
     return Sprite::Create(tex, {0, 0, 9, 9}, {0.5f, 0.5f}, 1, {3, 3, 3, 3}, "frame");
+}
+
+// The same rectangle as a sheared quad, which the exact path draws.
+void AddTurnedQuad(DrawList& list, const DrawItem& item, Rect r) {
+    const Color32 c{255, 0, 0, 255};
+    const DrawVertex v[4] = {{{r.x, r.y}, {0, 1}, c},
+                             {{r.XMax(), r.y + 1}, {1, 1}, c},
+                             {{r.XMax(), r.YMax()}, {1, 0}, c},
+                             {{r.x, r.YMax()}, {0, 0}, c}};
+    const std::uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    list.Add(item, v, idx);
 }
 
 TEST(SoftwareRasterizerTest, ColouredQuadCoversExactlyItsPixels) {
@@ -152,6 +165,41 @@ TEST(SoftwareRasterizerTest, ListOfAnotherSizeScalesOntoTheTarget) {
     SoftwareRasterizer().Render(list, target, Black);
     EXPECT_EQ(target.GetPixel(4, 5), White);
     EXPECT_EQ(target.GetPixel(5, 5), Black);
+}
+
+TEST(SoftwareRasterizerTest, WildVerticesDrawNothingAndLeaveTheRestAlone) {
+    // Far-off or undefined positions and texture coordinates, as a broken
+    // transform gives them: the frame around them must still come out.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), huge = 1e30f;
+    auto tex = Texture::Create(4, 4, "t");
+    tex->Fill(White);
+    struct Case {
+        const char* name;
+        Rect rect;
+        Rect uv;
+        bool coversAll;
+    };
+    const Case cases[] = {
+        {"far away", {huge, huge, 10, 10}, {0, 0, 1, 1}, false},
+        {"around everything", {-huge, -huge, 2 * huge, 2 * huge}, {0, 0, 1, 1}, true},
+        {"undefined position", {nan, 2, 5, 5}, {0, 0, 1, 1}, false},
+        {"undefined texture coordinates", {2, 2, 5, 5}, {nan, 0, huge, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.Clear(40, 40);
+        list.AddQuad({}, {30, 30, 5, 5}, {0, 0, 1, 1}, {0, 0, 255, 255});
+        DrawItem item;
+        item.texture = tex;
+        list.AddQuad(item, c.rect, c.uv, {255, 0, 0, 255});
+        AddTurnedQuad(list, item, c.rect);
+        Texture target(40, 40, "t");
+        SoftwareRasterizer().Render(list, target, Black);
+        const Color32 red{255, 0, 0, 255};
+        EXPECT_EQ(Probe(target, 32, 7), c.coversAll ? red : (Color32{0, 0, 255, 255}));
+        EXPECT_EQ(Probe(target, 20, 38), c.coversAll ? red : Black);
+    }
 }
 
 }  // namespace

@@ -16,14 +16,15 @@ namespace {
 // sampling clamps the texel and has no weight.
 void SampleAxis(float t, int size, bool bilinear, int& i0, int& frac) {
     if (!bilinear) {
-        i0 = std::clamp(static_cast<int>(std::floor(t * size)), 0, size - 1);
+        i0 = std::clamp(FloorToInt(t * size), 0, size - 1);
         frac = 0;
         return;
     }
     const float f = t * size - 0.5f;
     const float fl = std::floor(f);
-    i0 = static_cast<int>(fl);
-    frac = static_cast<int>((f - fl) * 256.0f + 0.5f);
+    i0 = FloorToInt(f);
+    const float part = f - fl;  // NaN for a NaN or infinite position
+    frac = part >= 0.0f && part < 1.0f ? static_cast<int>(part * 256.0f + 0.5f) : 0;
     if (frac >= 256) {
         ++i0;
         frac = 0;
@@ -278,11 +279,11 @@ void BandRaster::CoverSpan(const AxisQuad& quad, const Sampler& sampler, float a
     using Axis = MaskColumn;
     auto axis = [&](float s, int size) {
         if (!sampler.bilinear) {
-            const int i = std::clamp(static_cast<int>(std::floor(s * size)), 0, size - 1);
+            const int i = std::clamp(FloorToInt(s * size), 0, size - 1);
             return Axis{i, i, 0.0f};
         }
         const float f = s * size - 0.5f, fl = std::floor(f);
-        const int i = static_cast<int>(fl);
+        const int i = FloorToInt(fl);
         return Axis{std::clamp(i, 0, size - 1), std::clamp(i + 1, 0, size - 1), f - fl};
     };
     _maskColumns.resize(n);

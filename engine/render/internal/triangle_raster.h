@@ -17,6 +17,16 @@
 
 namespace Engine::Internal {
 
+// floor and ceil as ints for any float: values beyond a hundred million
+// pixels (or texels) and NaN, which a cast would leave undefined, are held at
+// ±1e8 first.
+inline int FloorToInt(float v) {
+    return static_cast<int>(std::floor(std::fmin(std::fmax(v, -1e8f), 1e8f)));
+}
+inline int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(std::fmin(std::fmax(v, -1e8f), 1e8f)));
+}
+
 struct FloatPremul {
     float r, g, b, a;  // 0..1, premultiplied
 };
@@ -45,14 +55,14 @@ struct Sampler {
     [[nodiscard]] FloatPremul Sample(float u, float v) const {
         if (!px) return {1, 1, 1, 1};
         if (!bilinear) {
-            return Texel(static_cast<int>(std::floor(u * w)), static_cast<int>(std::floor(v * h)));
+            return Texel(FloorToInt(u * w), FloorToInt(v * h));
         }
         const float fx = u * w - 0.5f;
         const float fy = v * h - 0.5f;
         const float x0f = std::floor(fx);
         const float y0f = std::floor(fy);
-        const int x0 = static_cast<int>(x0f);
-        const int y0 = static_cast<int>(y0f);
+        const int x0 = FloorToInt(x0f);
+        const int y0 = FloorToInt(y0f);
         const float tx = fx - x0f;
         const float ty = fy - y0f;
         const FloatPremul a = Texel(x0, y0), b = Texel(x0 + 1, y0), c = Texel(x0, y0 + 1), d = Texel(x0 + 1, y0 + 1);
@@ -97,7 +107,7 @@ struct PixelBox {
 // The first pixel on an axis whose centre lies at or after `edge`, so the
 // pixels of [lo, hi) are FirstCentreAtOrAfter(lo) up to FirstCentreAtOrAfter(hi).
 inline int FirstCentreAtOrAfter(float edge) {
-    return static_cast<int>(std::ceil(edge - 0.5f));
+    return CeilToInt(edge - 0.5f);
 }
 
 // Maps screen positions (y up, list size) to target pixel space (y down).
@@ -133,8 +143,7 @@ void ForEachPixelInTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const Pixe
     if (area == 0.0f) return;
     const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
     const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    PixelBox tri{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                 static_cast<int>(std::ceil(maxX)) + 1, static_cast<int>(std::ceil(maxY)) + 1};
+    PixelBox tri{FloorToInt(minX), FloorToInt(minY), CeilToInt(maxX) + 1, CeilToInt(maxY) + 1};
     tri = tri.Intersect(box);
     if (tri.Empty()) return;
     const float sign = area > 0 ? 1.0f : -1.0f;
