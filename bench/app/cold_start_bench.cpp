@@ -7,11 +7,12 @@
 // existing data folder (the tutorial done), so the start goes to the menu.
 //
 // The loading scene waits one second of game time before it chooses the
-// start scene; that second is real time here, as in the app, and it is
-// counted from the second phase of the composition root, which starts it (so
-// the rest of that phase's frame runs within it). The counter
-// `second_phase_ms` gives the wall time until the end of that frame; the
-// dynamic loading of the executable is outside the measure.
+// start scene; that second is real time here, as in the app. The second
+// phase of the composition root starts it, and game time counts from the
+// start of that phase's frame, so the wait may end one second after that
+// frame began. Counters: `second_phase_ms`, the wall time until the end of
+// that frame; `after_wait_ms`, from when the wait may end to the first menu
+// frame. The dynamic loading of the executable is outside the measure.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -94,6 +95,7 @@ struct Launch {
     bool RunUntil(Done done) {
         auto next = Clock::now();
         for (int frame = 0; frame < 20 * FrameRate; ++frame) {
+            frameStartMs = MillisecondsSinceStart();
             world->RunFrame();
             renderer.BuildFrame(Width, Height);
             if (done()) return true;
@@ -108,6 +110,7 @@ struct Launch {
     }
 
     Clock::time_point start;
+    double frameStartMs = 0;  // of the frame just run
     std::shared_ptr<NativeSdk::NativeSdk> sdk;
     std::optional<Engine::World> world;
     Engine::FrameRenderer renderer;
@@ -127,14 +130,17 @@ void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
         });
         Harrowdeck::App::ProjectContextHarrowdeck::Instance()->SessionServices()->Tutorial.FinishTutorial();
     }
-    double secondPhase = 0;
+    double secondPhase = 0, afterWait = 0;
     std::optional<Launch> launch;
     for (auto _ : state) {
         launch.emplace(folder);
-        double phaseDone = -1;
+        double phaseDone = -1, waitFrom = -1;
         const bool reached = launch->RunUntil([&] {
             auto* root = Harrowdeck::App::ProjectContextHarrowdeck::Instance();
-            if (phaseDone < 0 && root && root->SecondPhaseDone()) phaseDone = launch->MillisecondsSinceStart();
+            if (phaseDone < 0 && root && root->SecondPhaseDone()) {
+                phaseDone = launch->MillisecondsSinceStart();
+                waitFrom = launch->frameStartMs;
+            }
             return HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene);
         });
         if (!reached) {
@@ -142,6 +148,7 @@ void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
             break;
         }
         secondPhase += phaseDone;
+        afterWait += launch->MillisecondsSinceStart() - waitFrom - 1000.0;
         state.PauseTiming();
         launch.reset();
         state.ResumeTiming();
@@ -149,6 +156,7 @@ void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
     launch.reset();
     const auto runs = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["second_phase_ms"] = secondPhase / runs;
+    state.counters["after_wait_ms"] = afterWait / runs;
     fs::remove_all(folder);
 }
 BENCHMARK(BM_ColdStartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
