@@ -127,6 +127,13 @@ struct ContainersShutdown {
     }
 };
 
+// Objects destroyed with the world may look a service up, which registers the
+// root's container again; what it still holds goes here, after the world and
+// before the process-wide holders at exit.
+struct LateContainerReset {
+    ~LateContainerReset() { Quillfern::Core::ProjectContext::ResetStatic(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +149,7 @@ int main(int argc, char** argv) {
         const auto nativeSdk = NativeSdk::NativeSdk::InstallForApp(Engine::AppPaths::PersistentDataPath(),
                                                                    options.nativeConfig, HD_APP_VERSION);
 
+        const LateContainerReset lateReset;
         Engine::World world;
         Engine::Application::SetTargetFrameRate(60);
         Engine::PreferenceStore::FlushOnQuit();
