@@ -30,7 +30,7 @@ public:
 
 class FrameLoop {
 public:
-    static constexpr int StillFramesBeforeRest = 30;
+    static constexpr int StillFramesBeforeRest = 60;
     static constexpr std::int64_t RestIntervalUs = 100000;
 
     explicit FrameLoop(World& world) : _world(world) {}

@@ -203,7 +203,7 @@ void MergeRects(std::vector<PixelRect>& rects, std::size_t maxRects) {
     std::erase_if(rects, [](const PixelRect& r) { return r.Empty(); });
     if (maxRects == 0) maxRects = 1;
     // Many small changes (a screen fading in): one rectangle over them all.
-    if (rects.size() > 64) {
+    if (rects.size() > 32) {
         PixelRect all;
         for (const PixelRect& r : rects) all = all.Union(r);
         rects.assign(1, all);

@@ -64,6 +64,10 @@ public:
     [[nodiscard]] bool DrawsGeometry() const { return _geometry; }
     void SetDrawsGeometry(bool geometry) { _geometry = geometry; }
 
+    // The pixels the rasterising path keeps of what the window shows (null
+    // before its first frame, or on the geometry path), for tests.
+    [[nodiscard]] const Texture* RasterisedFrame() const { return _frame.get(); }
+
     // The window's size in points, for tests and logs.
     [[nodiscard]] int PointWidth() const { return _pointWidth; }
     [[nodiscard]] int PointHeight() const { return _pointHeight; }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_list_diff.h"
 #include "engine/render/golden_image.h"
 #include "engine/render/software_rasterizer.h"
 #include "engine/render/sprite.h"
@@ -83,6 +87,50 @@ TEST(SdlWindowBackendTest, GeometryPathBlendsAndClips) {
     const Color32 p = shown->GetPixel(70, 30);
     EXPECT_NEAR(p.r, 128, 2);
     EXPECT_EQ(shown->GetPixel(30, 30), (Color32{0, 0, 0, 255})) << "clipped away";
+}
+
+// The rasterising path draws and uploads only the damage it is given, and the
+// whole frame again once the window was uncovered.
+TEST(SdlWindowBackendTest, RasterisingPathDrawsOnlyTheDamageUntilTheWindowIsExposed) {
+    SdlWindowBackend window;
+    std::string error;
+    ASSERT_TRUE(window.Open({"test", 100, 60}, error)) << error;
+    ASSERT_FALSE(window.DrawsGeometry());
+    auto frameWith = [](Rect card, Color32 label) {
+        DrawList frame;
+        frame.Clear(100, 60);
+        frame.AddQuad({}, card, {0, 0, 1, 1}, {250, 250, 250, 255});
+        frame.AddQuad({}, {70, 40, 20, 10}, {0, 0, 1, 1}, label);
+        frame.Sort();
+        return frame;
+    };
+    const DrawList first = frameWith({10, 10, 20, 30}, {200, 0, 0, 255});
+    EXPECT_TRUE(window.NeedsRedraw());
+    window.Present(first, TableColor);
+    EXPECT_FALSE(window.NeedsRedraw());
+
+    // The card moves and the label turns blue, but only the card's damage is handed over.
+    const DrawList second = frameWith({40, 10, 20, 30}, {0, 0, 200, 255});
+    const auto cardOnly = FrameDamage(FrameSignature::Of(first, TableColor), FrameSignature::Of(second, TableColor));
+    std::vector<PixelRect> damage;
+    for (const PixelRect& r : cardOnly)
+        if (r.x < 65) damage.push_back(r);
+    ASSERT_FALSE(damage.empty());
+    window.PresentDamaged(second, TableColor, damage);
+    const Texture* shown = window.RasterisedFrame();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetPixel(15, 30), TableColor) << "the card's old place redrawn";
+    EXPECT_EQ(shown->GetPixel(45, 30), (Color32{250, 250, 250, 255})) << "and its new one";
+    EXPECT_EQ(shown->GetPixel(80, 15), (Color32{200, 0, 0, 255})) << "outside the damage: not drawn";
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    (void)window.PollEvents();
+    EXPECT_TRUE(window.NeedsRedraw());
+    window.PresentDamaged(second, TableColor, damage);
+    EXPECT_EQ(window.RasterisedFrame()->GetPixel(80, 15), (Color32{0, 0, 200, 255})) << "drawn whole";
 }
 
 TEST(SdlWindowBackendTest, FitsTheDisplayKeepingTheAspect) {
