@@ -313,10 +313,13 @@ class App:
             self._check_running()
             ids = self._xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(self.title), check=False)
             if ids:
-                self.window = ids.split()[0]
-                if self.size()[0] > 0:
+                # SDL may replace its first window while it sets up the renderer: the window
+                # counts once the same one is still there a moment later.
+                found = ids.split()[0]
+                if found == self.window and self._window_size(found)[0] > 0:
                     return self
-            time.sleep(0.1)
+                self.window = found
+            time.sleep(0.2)
         raise TimeoutError("no window titled %r within %.0f s" % (self.title, timeout))
 
     def stop(self, timeout=30.0):
@@ -359,7 +362,11 @@ class App:
         return result.stdout.strip()
 
     def size(self):
-        out = self._xdotool("getwindowgeometry", self.window)
+        return self._window_size(self.window, check=True)
+
+    def _window_size(self, window, check=False):
+        """The size of `window`; (0, 0) when it is gone, unless `check` makes that an error."""
+        out = self._xdotool("getwindowgeometry", window, check=check)
         match = re.search(r"Geometry:\s*(\d+)x(\d+)", out)
         return (int(match.group(1)), int(match.group(2))) if match else (0, 0)
 

@@ -3,6 +3,7 @@ move on the table."""
 
 import driver
 import harness
+import road
 import screens
 
 
@@ -10,14 +11,10 @@ class MovesTest(harness.RealWindowTest):
     def test_a_tap_moves_a_card_and_hint_shows_a_move(self):
         app = self.launch()
         before = screens.new_game(app, screens.past_the_tutorial(app))
-        # A tap on a column's top card sends it where the rules allow, if anywhere.
-        after = None
-        for column in screens.card_columns(before):
-            app.click(driver.centre(column)[0], column[3] - 8)
-            shot = app.wait_still("after-tap")
-            if shot.difference(before) > 200:
-                after = shot
-                break
-        self.assertIsNotNone(after, "no column's top card moved on a tap")
+        # A tap on a top card sends it where the rules allow, if anywhere; a deal whose top
+        # cards all stay is drawn from until one moves.
+        found = road.find_tap_move(app, before)
+        self.assertIsNotNone(found, "no top card moved on a tap")
+        after = found[2]
         app.click(*driver.centre(screens.bar_buttons(after)[0]))
         app.wait_change("hint-shown", after, pixels=100)
