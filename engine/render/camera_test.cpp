@@ -65,5 +65,25 @@ TEST_F(TargetCamera, DrawsWhenTheTargetIsReadAndNotAgainForTheSamePicture) {
     EXPECT_EQ(target->GetPixel(50, 50), (Color32{255, 0, 0, 255}));
 }
 
+// A picture of a target whose drawing is still put off, drawn by another camera: reading the
+// other target draws both, the inner one first.
+TEST_F(TargetCamera, ATargetStillToBeDrawnCanBeTheTextureOfAnotherDrawing) {
+    camera->Render();
+    ASSERT_TRUE(target->HasDeferredDrawing());
+    auto picture = GameObject::Create("picture")->AddComponent<SpriteRenderer>();
+    picture->SetSprite(Sprite::Create(target, {0, 0, 100, 100}, {0.5f, 0.5f}, 20, {}, "picture"));  // 5×5 units
+    picture->GetTransform().SetLocalPosition({3, 0, 0});
+    auto outer = GameObject::Create("outer camera")->AddComponent<Camera>();
+    outer->SetOrthographicSize(5);
+    outer->SetBackgroundColor({0, 0, 1, 1});
+    auto outerTarget = Texture::Create(100, 100, "outer target");
+    outer->SetTargetTexture(outerTarget);
+    outer->Render();
+    EXPECT_EQ(outerTarget->GetPixel(80, 50), (Color32{255, 0, 0, 255})) << "the picture shows the red sprite";
+    EXPECT_EQ(outerTarget->GetPixel(50, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(outerTarget->GetPixel(5, 5), (Color32{0, 0, 255, 255}));
+    EXPECT_FALSE(target->HasDeferredDrawing());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -40,20 +40,27 @@ TexelBytes Premultiply(const Texture& texture) {
 }  // namespace
 
 TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture) {
+    // Reading the pixels first runs a drawing deferred into the texture (a camera's target),
+    // which rasterises and comes back here: the cache is not held while it does.
+    (void)texture->Pixels();
+    const std::uint64_t revision = texture->Revision();
     Cache& cache = TheCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        const auto found = cache.entries.find(texture.get());
+        if (found != cache.entries.end() && found->second.revision == revision &&
+            found->second.texture.lock() == texture)
+            return found->second.bytes;
+    }
+    TexelBytes bytes = Premultiply(*texture);
     std::lock_guard lock(cache.mutex);
-    const auto found = cache.entries.find(texture.get());
-    if (found != cache.entries.end() && found->second.revision == texture->Revision() &&
-        found->second.texture.lock() == texture)
-        return found->second.bytes;
     // Textures that went leave their copies behind: drop them now and then.
     if (++cache.missesSincePrune >= 64) {
         cache.missesSincePrune = 0;
         std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });
     }
-    Entry& entry = cache.entries[texture.get()];
-    entry = {texture, texture->Revision(), Premultiply(*texture)};
-    return entry.bytes;
+    cache.entries[texture.get()] = {texture, revision, bytes};
+    return bytes;
 }
 
 }  // namespace Engine::Internal
