@@ -436,7 +436,17 @@ def drive(r, skip_by_key):
     menu = r.start(skip_by_key)
     table = r.new_game(menu)
     one_card, table = r.waste_fan_width(table)
-    table = r.tap_drag_and_undo(table)
+    for deal in range(3):
+        try:
+            table = r.tap_drag_and_undo(table)
+            break
+        except AssertionError as e:
+            # Undo stops at a card the table turned up by itself (it then goes home on its own
+            # and stays): such a deal cannot show the whole round trip, so another one is dealt.
+            if deal == 2 or "undo did not bring the cards back (undone)" not in str(e):
+                raise
+            table = r.new_game(r.back_arrow_to_menu(r.app.wait_still("undo-stopped-%d" % deal)))
+            _, table = r.waste_fan_width(table)
     table = r.hint(table)
     table = r.draw_three_from_the_gear(table)
     menu = r.back_arrow_to_menu(table)
