@@ -199,7 +199,9 @@ TEST_F(SubControllerMasterConfigTest, FailedFetchesAreReportedAndChangeNothing) 
         {"3 MB of 0x01 bytes",
          [&] {
              Server.SetRoute("GET", Events.ConfigPath(), [](const Harrowdeck::DevServer::RecordedRequest&) {
-                 return Harrowdeck::DevServer::Reply{200, std::string(3 << 20, '\x01')};
+                 Harrowdeck::DevServer::Reply reply;
+                 reply.Body = std::string(3 << 20, '\x01');
+                 return reply;
              });
          },
          "game_handled_exception",
