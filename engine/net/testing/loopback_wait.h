@@ -5,6 +5,7 @@
 // activity, and the bound (minutes of waiting without an answer) is reached
 // only by a test that is broken.
 
+#include <chrono>
 #include <functional>
 
 #include "engine/net/http_client.h"
@@ -12,6 +13,11 @@
 namespace Engine::Testing {
 
 inline constexpr int LoopbackFrameLimit = 20000;
+
+// Real time a wait for the loopback may take before the test counts as broken.
+// It is far beyond what any answer takes on a busy machine: waits end as soon
+// as their condition holds, so only a test that is broken ever reaches it.
+inline constexpr std::chrono::seconds LoopbackGuard{60};
 
 // Runs `frame` after each wait for the loopback until `done`; false when
 // `maxFrames` frames went by first.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "devserver/lib/dev_server.h"
+#include "engine/net/testing/loopback_wait.h"
 #include "sdk/net/http/gzip_helper.h"
 
 namespace Quillfern::Backend {
@@ -33,9 +34,9 @@ protected:
     WebRequestCallback Capture() {
         return [this](const WebRequestResponse& r) { _responses.push_back(r); };
     }
-    // Frames of `delta` seconds until a response came, at most a few seconds.
+    // Frames of `delta` seconds until a response came, within the loopback guard.
     bool Pump(float delta = 0.016f, std::size_t count = 1) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+        const auto deadline = std::chrono::steady_clock::now() + ::Engine::Testing::LoopbackGuard;
         while (_responses.size() < count) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
@@ -224,7 +225,7 @@ TEST_F(HttpRequestProviderTest, StallWatchdogTakesOverOnceBytesFlow) {
     ASSERT_NE(request, nullptr);
     // Frame time must not run ahead of the first bytes on a loaded machine:
     // hold it until they have arrived, then let the watchdogs count.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + ::Engine::Testing::LoopbackGuard;
     while (request->DownloadProgress() <= 0.0f && std::chrono::steady_clock::now() < deadline) {
         _client.Wait(5);
         _host->Tick(0.0f);

@@ -7,6 +7,7 @@
 
 #include "devserver/lib/dev_server.h"
 #include "engine/net/network_reachability.h"
+#include "engine/net/testing/loopback_wait.h"
 #include "engine/platform/testing/full_disk.h"
 #include "sdk/net/qfcs/cached_content_provider.h"
 #include "sdk/net/qfr/qfr_package_writer.h"
@@ -60,7 +61,7 @@ protected:
     }
     std::vector<std::string> Bases() const { return {_server.BaseUrl() + "/a/", _server.BaseUrl() + "/b/"}; }
     bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        const auto deadline = std::chrono::steady_clock::now() + ::Engine::Testing::LoopbackGuard;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             _client.Wait(3);

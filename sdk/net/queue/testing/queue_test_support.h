@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/testing/loopback_wait.h"
 #include "sdk/net/queue/qnetwork.h"
 
 namespace Quillfern::Network::Testing {
@@ -70,9 +71,10 @@ inline void WaitForUnheldTransfers(::Engine::HttpClient& client, const std::func
     }
 }
 
-// Runs frame() until done(), or false after a few seconds of real time.
+// Runs frame() until done(), or false once the loopback guard's real time
+// went by (a broken test).
 inline bool PumpFramesUntil(const std::function<void()>& frame, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    const auto deadline = std::chrono::steady_clock::now() + ::Engine::Testing::LoopbackGuard;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         frame();
@@ -81,10 +83,10 @@ inline bool PumpFramesUntil(const std::function<void()>& frame, const std::funct
 }
 
 // Ticks the helper with `delta` seconds of frame time, waiting briefly for
-// network activity between frames, until done() or a few seconds of real time.
+// network activity between frames, until done() or the loopback guard.
 inline bool PumpUntil(::Engine::HttpClient& client, QNetworkRequestHelper& helper, const std::function<bool()>& done,
                       float delta = 0.016f) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    const auto deadline = std::chrono::steady_clock::now() + ::Engine::Testing::LoopbackGuard;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
