@@ -1,9 +1,8 @@
 #include "game/app/root/root_crypto_settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/platform/file_system.h"
 #include "sdk/persistence/crypto/base64.h"
 #include "sdk/persistence/crypto/crypto_provider_base.h"
 
@@ -14,11 +13,10 @@ bool RootCryptoSettings::Apply(const std::filesystem::path& file, std::string& e
         error = file.string() + ": " + why;
         return false;
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text;
+    const auto read = Engine::FileSystem::ReadAllText(file.string(), text, MaxFileBytes);
+    if (!read.Ok()) return fail("cannot be read: " + read.ErrorMessage());
+    const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
     const auto it = json.find("default_salt");
     if (it == json.end() || !it->is_string()) return fail("\"default_salt\" must be a Base64 text");

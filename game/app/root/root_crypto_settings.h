@@ -10,6 +10,8 @@ namespace Harrowdeck::App {
 
 struct RootCryptoSettings {
     static constexpr std::size_t MinimumSaltBytes = 8;
+    // The file holds one short member; anything longer is not this file.
+    static constexpr std::size_t MaxFileBytes = 1u << 20;
 
     // Sets the default salt from `file`; false, with the reason naming the
     // file in `error`, when the file is missing or damaged (no salt is set).

@@ -50,8 +50,11 @@ TEST(RootCryptoSettingsTest, TheSaltComesFromTheFileAndABadFileSetsNoneAndNamesI
             EXPECT_TRUE(!salt || salt->empty());
         }
     }
-    // The packaged settings hold a usable salt.
+    // A device or a huge file is refused at the bound, not read until memory runs out.
     std::string error;
+    EXPECT_FALSE(RootCryptoSettings::Apply("/dev/zero", error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    // The packaged settings hold a usable salt.
     EXPECT_TRUE(RootCryptoSettings::Apply(fs::path(HD_SOURCE_DIR) / "data/configs/crypto_settings.json", error))
         << error;
     CryptoSettings::SetDefaultSalt({});

@@ -1,18 +1,20 @@
 #include "game/menus/settings/about_links.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
+
+#include "engine/platform/file_system.h"
 
 namespace Harrowdeck::Menus {
 
 std::optional<AboutLinks> AboutLinks::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
+    std::string text;
+    const auto read = Engine::FileSystem::ReadAllText(file.string(), text, MaxFileBytes);
+    if (!read.Ok()) {
+        error = file.string() + ": cannot be read: " + read.ErrorMessage();
         return std::nullopt;
     }
-    const auto json = nlohmann::json::parse(in, nullptr, false);
+    const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
         error = file.string() + ": not a JSON object";
         return std::nullopt;

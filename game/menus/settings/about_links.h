@@ -18,8 +18,12 @@ struct AboutLinks {
     std::string POLICY_LINK;
     std::string LICENSES_LINK;
 
-    // None, with the reason naming the file, when it cannot be read, is no
-    // JSON object, or a member is missing or no http(s) address.
+    // The file holds seven addresses; anything longer is not this file.
+    static constexpr std::size_t MaxFileBytes = 1u << 20;
+
+    // None, with the reason naming the file, when it cannot be read (or is
+    // over MaxFileBytes), is no JSON object, or a member is missing or no
+    // http(s) address.
     [[nodiscard]] static std::optional<AboutLinks> Load(const std::filesystem::path& file, std::string& error);
 };
 

@@ -261,6 +261,8 @@ TEST(AboutLinksFile, BadFilesAreRefusedNamingTheFileAndTheMember) {
     }
     std::string error;
     EXPECT_FALSE(AboutLinks::Load(dir / "missing.json", error));
+    EXPECT_FALSE(AboutLinks::Load("/dev/zero", error)) << "an endless file is refused at the bound";
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
     const auto packaged =
         AboutLinks::Load(std::filesystem::path(HD_SOURCE_DIR) / "data/configs/about_links.json", error);
     ASSERT_TRUE(packaged) << error;
