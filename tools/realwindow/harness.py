@@ -26,8 +26,9 @@ NO_INTERSTITIALS = {"ads": {"interstitial_ready": False}}
 
 class RealWindowTest(unittest.TestCase):
     def launch(self, device="phone-portrait", language="en", args=(), data_dir=None, tag=None, services=OFFLINE,
-               native=NO_INTERSTITIALS):
-        """Starts an X server and the game in it; returns the driver's App."""
+               native=NO_INTERSTITIALS, env=None):
+        """Starts an X server and the game in it; returns the driver's App. `env` adds
+        environment variables for the game (e.g. SDL's audio driver)."""
         if APP is None:
             self.skipTest("run through run.py (it names the executable)")
         server = driver.XServer()
@@ -40,7 +41,8 @@ class RealWindowTest(unittest.TestCase):
         shots = os.path.join(SHOTS, name, tag or device)
         shutil.rmtree(shots, ignore_errors=True)  # only this run's screens
         app = driver.App(APP, server, shots, data_dir=data_dir,
-                         args=["--device", device, "--language", language, "--services", services, *args])
+                         args=["--device", device, "--language", language, "--services", services, *args],
+                         env=dict(os.environ, **env) if env else None)
         self.addCleanup(app.cleanup)
         if native is not None and data_dir is None:
             with open(os.path.join(app.data_dir, "native_sdk.json"), "w") as out:

@@ -285,6 +285,7 @@ void ProjectContextHarrowdeck::RegisterGameScene() {
     if (_sessionServices) services.Modes = SessionMember(_sessionServices, _sessionServices->Session->Modes);
     services.Ab = _ab;
     services.Localization = _localizationListener;
+    services.GameEnd = _gameEnd;
     GameSceneContext::SetAppServices(std::move(services));
     RegisterMenuScene();
     if (_settings.RulesDir.empty()) return;

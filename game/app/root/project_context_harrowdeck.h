@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "game/app/root/game_end_pipeline.h"
 #include "game/app/root/session_start_gate.h"
 #include "game/app/root/wiring_check.h"
 #include "game/session/core/session_services.h"
@@ -413,6 +414,8 @@ private:
     std::shared_ptr<RootNotifications> _notifications;
     std::shared_ptr<RootTournaments> _tournaments;
     std::shared_ptr<RootLiveOps> _liveOps;
+    // The app's reactions to the current game's end, in their written order.
+    std::shared_ptr<GameEndPipeline> _gameEnd = std::make_shared<GameEndPipeline>();
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
     Quillfern::Core::Lifetime _lifetime;
     Quillfern::Core::Subscription _languageToken;

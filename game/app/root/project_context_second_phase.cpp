@@ -55,6 +55,7 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     BindNetworkQueue();
     BindMigrationsAndSessionServices();
     auto& services = *_sessionServices;
+    _gameEnd->Watch(*services.Session->Manager);
     auto& session = services.Session;
     const auto& owner = _sessionServices;
     BindVegasCumulativeEnabled();

@@ -203,7 +203,15 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
     session.Manager->Services().Daily = daily.Manager.get();
     session.Saves.SetDailyListener(daily.Manager.get());
     daily.ProgressSession = _sessionServices->Session;
-    daily.Manager->WatchGames(*session.Manager);
+    // A won daily game completes the day it was dealt for.
+    _gameEnd->Set(GameEndPipeline::Step::DailyLevel, [manager = std::weak_ptr(daily.Manager)](
+                                                         const Session::HarrowdeckGame& /*game*/) {
+        const auto live = manager.lock();
+        auto* sender = live ? live->DailyChallengesAppStateSender() : nullptr;
+        if (!sender) return;
+        const Session::SaveDate selected = live->LastSelectedDate();
+        sender->CompleteLevel(Engine::DateTime(selected.Date.Year, selected.Date.Month, selected.Date.Day), 1.0f);
+    });
     if (RootDealSources* deals = _sessionServices->DealSources.get()) {
         deals->Factories.Daily = [days = TableServices().DailyGame,
                                   levels = daily.Levels]() -> std::unique_ptr<Core::ILevelDataProvider> {

@@ -170,7 +170,7 @@ private:
 };
 
 // The wrapper and its hold on the current game: a started game is reported
-// as a level start, a won one as a completed level.
+// as a level start (a won one is completed by the game-end pipeline's events step).
 struct RootEventsCore {
     RootEventsCore(Adapters::Events::EventsCoreHost host, Session::GamesManager& games, Engine::Transform& root)
         : Windows(root) {
@@ -204,8 +204,6 @@ struct RootEventsCore {
                     auto live = weak.lock();
                     if (!levels || !live) return;
                     if (state == Core::GameState::Start) levels->OnLevelStart(*live);
-                    if (state == Core::GameState::Finished && live->Result == Core::GameResult::Won)
-                        levels->OnLevelCompleted(*live);
                 });
         });
     }
@@ -284,6 +282,11 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     host.Store = {_dataProvider.get(), &session.Saves, &session.Keys};
     host.Reports = _eventManager.get();
     _eventsCore = std::make_shared<RootEventsCore>(std::move(host), *session.Manager, GetGameObject().GetTransform());
+    _gameEnd->Set(GameEndPipeline::Step::EventsLevel,
+                  [wrapper = std::weak_ptr(_eventsCore->Wrapper)](const Session::HarrowdeckGame& game) {
+                      const auto live = wrapper.lock();
+                      if (auto* levels = live ? live->AdapterLevels() : nullptr) levels->OnLevelCompleted(game);
+                  });
     // The carousel's live-event slots are filled by the framework's banner host.
     Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
     Bind<Menus::IEventsPopups>(_eventsCore->Popups);

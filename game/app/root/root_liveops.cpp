@@ -81,7 +81,7 @@ struct RootLiveOps {
             UiAdapter->SetWindowsManager(menu->Windows());
     }
 
-    // A new live-ops game is a level start; a won game completes the live-ops level, or any other.
+    // A new live-ops game is a level start (a won game is the game-end pipeline's).
     void WatchGames(Session::GamesManager& games) {
         _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
             _gameState.Reset();
@@ -92,11 +92,6 @@ struct RootLiveOps {
                     if (!live) return;
                     const bool liveOps = live->Mode() == Core::GameMode::LiveOps;
                     if (state == Core::GameState::Start && liveOps && live->IsNewGame) Sender->HandleGameStarted(*live);
-                    if (state != Core::GameState::Finished || live->Result != Core::GameResult::Won) return;
-                    if (liveOps)
-                        Sender->InvokeLevelComplete(*live);
-                    else
-                        Sender->InvokeNotLiveOpsLevelComplete();
                 });
         });
     }
@@ -271,6 +266,15 @@ void ProjectContextHarrowdeck::InitLiveOps() {
         if (const auto s = sender.lock()) s->InvokeTutorialComplete();
     };
     live.WatchGames(*session.Manager);
+    // A won game completes the live-ops level, or, of any other mode, is told as such.
+    _gameEnd->Set(GameEndPipeline::Step::LiveOpsLevel,
+                  [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& game) {
+                      if (const auto s = sender.lock()) s->InvokeLevelComplete(game);
+                  });
+    _gameEnd->Set(GameEndPipeline::Step::NotLiveOpsLevel,
+                  [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& /*game*/) {
+                      if (const auto s = sender.lock()) s->InvokeNotLiveOpsLevelComplete();
+                  });
     live.FollowMenuScene();
 
     // The module's popups and the postcard screen from the packaged templates, the map screen and its look

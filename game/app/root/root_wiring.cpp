@@ -18,6 +18,7 @@ const WiringCheck& ProjectContextHarrowdeck::CheckWiring() {
     check.Require("GameSceneServices::Modes", !scene.Modes.expired());
     check.Require("GameSceneServices::Ab", !scene.Ab.expired());
     check.Require("GameSceneServices::Localization", !scene.Localization.expired());
+    check.Require("GameSceneServices::GameEnd", !scene.GameEnd.expired());
     const auto& menu = MenuSceneContext::AppServices();
     check.Require("MenuSceneServices::Localization", !menu.Localization.expired());
     check.Require("MenuSceneServices::LiveOpsRequest", menu.LiveOpsRequest != nullptr);

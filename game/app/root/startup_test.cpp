@@ -298,8 +298,9 @@ TEST_F(StartupTest, EveryRequiredHookIsJoinedAtTheEndOfStartUpAndAnEmptyOneIsNam
     EXPECT_EQ(again.Missing(),
               (std::vector<std::string>{"GameSceneServices::Audio", "GameSceneServices::SerialSounds",
                                         "GameSceneServices::Modes", "GameSceneServices::Ab",
-                                        "GameSceneServices::Localization", "MenuSceneServices::Localization",
-                                        "MenuSceneServices::LiveOpsRequest", "MenuSceneServices::EventRequest"}));
+                                        "GameSceneServices::Localization", "GameSceneServices::GameEnd",
+                                        "MenuSceneServices::Localization", "MenuSceneServices::LiveOpsRequest",
+                                        "MenuSceneServices::EventRequest"}));
     ASSERT_FALSE(again.Errors().empty());
     EXPECT_EQ(again.Errors().front(), "required hook GameSceneServices::Audio is not joined");
 }

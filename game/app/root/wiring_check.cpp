@@ -18,8 +18,6 @@ std::vector<std::string> WiringCheck::Errors() const {
 
 const std::vector<OptionalHook>& WiringCheck::OptionalHooks() {
     static const std::vector<OptionalHook> hooks = {
-        {"GameController::SetMoveInterstitials",
-         "the game scene's shop joins the card mover's interstitials itself (GameSceneShop::AttachMover)"},
         {"RootSettings::ResourcesDir", "empty reads the packaged assets from the app's data folder"},
         {"RootSettings::Audio", "empty plays through a silent system of the root's own that keeps time"},
         {"GameSceneServices (a table alone)",

@@ -497,6 +497,7 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     if (_tutorialView) _tutorialView->Attach(_gameController.get(), &_hints->Controller(), _look->VisualHints());
     _shop = std::make_unique<GameSceneShop>(_game, *_inputLocker);
     _gameController->SetGameEndServices(_shop.get());
+    _gameController->SetMoveInterstitials(_shop.get());
     _shop->AttachMover(&_gameController->CardsMover(), _coreGameController.get());
     _shop->SetGameScreen([] {
         auto* ui = GameSceneUi::Current();
@@ -747,6 +748,7 @@ void GameSceneContext::Dispose() {
         _moveFinishedToken.Reset();
         _gameController->SetHintController(nullptr);
         _gameController->SetGameEndServices(nullptr);
+        _gameController->SetMoveInterstitials(nullptr);
         // The shop lets go of the mover before the controller destroys it.
         if (_shop) _shop->AttachMover(nullptr, nullptr);
         _gameController->SetTutorial(nullptr);

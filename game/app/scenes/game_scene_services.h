@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "game/app/root/game_end_pipeline.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/core/game_mode_provider.h"
 #include "sdk/core/i_localization_listener.h"
@@ -24,6 +25,8 @@ struct GameSceneServices {
     std::weak_ptr<const HarrowdeckAbTestsController> Ab;
     // The app's localization listener the win screens' windows mirror by.
     std::weak_ptr<Quillfern::Core::ILocalizationListener> Localization;
+    // The app's reactions to the game's end; the scene fills its screen-time step.
+    std::weak_ptr<GameEndPipeline> GameEnd;
 };
 
 }  // namespace Harrowdeck::App

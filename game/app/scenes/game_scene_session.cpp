@@ -225,6 +225,14 @@ void GameSceneSession::StartScreenTime(Core::CoreGameController& controller) {
         if (analytics) analytics->SendTime(minutes);
     });
     _secondsToken = controller.OnSecondsChanged.Subscribe([this](int seconds) { _screenTime->OnGameSeconds(seconds); });
+    // The app keeps it at its place in the game-end pipeline; a table without the app on its own.
+    if (auto pipeline = GameSceneContext::AppServices().GameEnd.lock()) {
+        _gameEnd = pipeline;
+        _screenTimeStep = pipeline->Set(GameEndPipeline::Step::ScreenTime, [this](const Session::HarrowdeckGame& game) {
+            if (&game == _game.get() && _screenTime) _screenTime->Save();
+        });
+        return;
+    }
     _stateToken = _game->SubscribeGameStateChanged([this](Core::GameState state) {
         if (state == Core::GameState::Finished) _screenTime->Save();
     });
@@ -243,6 +251,8 @@ void GameSceneSession::ForceSave() {
 void GameSceneSession::Dispose() {
     _secondsToken.Reset();
     _stateToken.Reset();
+    if (const auto pipeline = _gameEnd.lock()) pipeline->Clear(GameEndPipeline::Step::ScreenTime, _screenTimeStep);
+    _gameEnd.reset();
     if (_screenTime) _screenTime->Save();
     _screenTime.reset();
     if (_lifeCycle) {

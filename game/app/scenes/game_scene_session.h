@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "game/app/root/game_end_pipeline.h"
 #include "game/rules/deals/level_data_provider.h"
 #include "game/rules/model/rules_random.h"
 #include "game/rules/moves/core_game_controller.h"
@@ -102,6 +103,8 @@ private:
     Quillfern::Core::Event<> _noMoreMovesStage;
     std::unique_ptr<GameScreenTime> _screenTime;
     Quillfern::Core::Subscription _secondsToken, _stateToken;
+    std::weak_ptr<GameEndPipeline> _gameEnd;
+    std::uint64_t _screenTimeStep = 0;
 };
 
 }  // namespace Harrowdeck::App

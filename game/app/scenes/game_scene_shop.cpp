@@ -94,23 +94,39 @@ void GameSceneShop::BeforeWinScreen(std::function<void()> showWinScreen) {
 }
 
 void GameSceneShop::AttachMover(GameView::CardsMover* mover, Core::ISecondsCounter* clock) {
-    if (_mover != nullptr) _mover->SetInterstitials(nullptr);
     _gsInter.Reset();
+    _moveFinished.Reset();
+    _pendingMoveInterstitial.reset();
     _mover = mover;
     _clock = clock;
     if (_mover == nullptr) return;
-    _mover->SetInterstitials(this);
-    // Without a game screen (whose queue fades around it) the placement shows here; the
-    // game's clock stands still while the interstitial is up.
+    // Without a game screen (whose animation queue fades around it) the placement shows here,
+    // once the move that asked for it has finished: a request raised while the mover is still
+    // ending a move waits for its MoveFinished. The game's clock stands still while it is up.
     _gsInter = _mover->GsInter.Subscribe(_lifetime.Guard([this](GameView::MoveInterstitial placement, bool) {
         if (_gameScreen && _gameScreen()) return;
-        auto* shown = PlacementOf(placement);
-        if (shown == nullptr) return;
-        if (_clock != nullptr) _clock->Pause();
-        ShowThen(shown, [this] {
-            if (_clock != nullptr) _clock->UnPause();
-        });
+        if (_mover != nullptr && _mover->IsDeferredEvents) {
+            _pendingMoveInterstitial = placement;
+            return;
+        }
+        ShowAfterMove(placement);
     }));
+    _moveFinished = _mover->MoveFinished.Subscribe(_lifetime.Guard([this] {
+        if (!_pendingMoveInterstitial) return;
+        const GameView::MoveInterstitial placement = *_pendingMoveInterstitial;
+        _pendingMoveInterstitial.reset();
+        if (_gameScreen && _gameScreen()) return;
+        ShowAfterMove(placement);
+    }));
+}
+
+void GameSceneShop::ShowAfterMove(GameView::MoveInterstitial placement) {
+    auto* shown = PlacementOf(placement);
+    if (shown == nullptr) return;
+    if (_clock != nullptr) _clock->Pause();
+    ShowThen(shown, [this] {
+        if (_clock != nullptr) _clock->UnPause();
+    });
 }
 
 Shop::InterstitialPlacementBase* GameSceneShop::PlacementOf(GameView::MoveInterstitial placement) const {

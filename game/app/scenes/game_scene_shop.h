@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/rules/model/input_locker.h"
 #include "game/rules/moves/core_game_controller.h"
@@ -69,8 +70,9 @@ public:
     void OnGameLost() override;
     void BeforeWinScreen(std::function<void()> showWinScreen) override;
 
-    // The table's mover: its interstitials and stage events come here (null detaches); `clock`
-    // pauses while an interstitial after a move is up.
+    // The table's mover (null detaches): without a game screen its after-move interstitial
+    // requests show here once the move has finished; `clock` pauses while one is up. The
+    // mover asks this shop about placements through GameController::SetMoveInterstitials.
     void AttachMover(GameView::CardsMover* mover, Core::ISecondsCounter* clock);
     // The game screen hidden while an interstitial shows before a move (null: none to hide).
     void SetGameScreen(std::function<GameScreen::GameScreenVc*()> screen) { _gameScreen = std::move(screen); }
@@ -89,6 +91,7 @@ private:
     // Shows the placement's interstitial when it may, then runs `then` (at once without one).
     void ShowThen(Shop::InterstitialPlacementBase* placement, std::function<void()> then);
     [[nodiscard]] Shop::InterstitialPlacementBase* PlacementOf(GameView::MoveInterstitial placement) const;
+    void ShowAfterMove(GameView::MoveInterstitial placement);
 
     std::shared_ptr<Session::HarrowdeckGame> _game;
     std::shared_ptr<Shop::AdsManagerHarrowdeck> _ads;
@@ -105,6 +108,8 @@ private:
     GameView::CardsMover* _mover = nullptr;
     Core::ISecondsCounter* _clock = nullptr;
     Quillfern::Core::Subscription _gsInter;
+    Quillfern::Core::Subscription _moveFinished;
+    std::optional<GameView::MoveInterstitial> _pendingMoveInterstitial;
     std::function<GameScreen::GameScreenVc*()> _gameScreen;
     std::int64_t _winCoins = 0;
     Quillfern::Core::Lifetime _lifetime;

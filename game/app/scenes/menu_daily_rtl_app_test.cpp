@@ -1,6 +1,7 @@
 // The daily challenge in Arabic, in the running app: the banner on the main
 // menu holds its shaped texts, and the calendar it opens reads from the
-// right. The days of a week and the weekday labels run right to left, the
+// right. The days of a week and the weekday labels run right to left (each
+// label over its weekday's days), the
 // previous month lies to the right and its arrow points that way, every text
 // reads upright inside its box, and the arrows, tapped, page the way they
 // point.
@@ -9,7 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
@@ -17,6 +22,9 @@
 #include "game/app/scenes/testing/daily_app.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_day_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
+#include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_view_data.h"
+#include "sdk/services/localization/localization_controller.h"
+#include "sdk/services/localization/rtl/arabic_shaper.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -38,6 +46,64 @@ protected:
             const auto c = static_cast<Engine::UI::RectTransform&>(text->GetTransform()).GetWorldCorners();
             EXPECT_LT(c[0].x, c[2].x) << "\"" << text->GetText() << "\" is drawn mirrored";
         }
+    }
+    // Each weekday's label stands over the column of that weekday's days, by where both are
+    // drawn: the label's weekday is read from its text, each day's from its date.
+    static void ExpectWeekdayLabelsOverTheirDays(
+        const Quillfern::DailyChallenge::DailyChallengeCalendarMonthBehaviour& month) {
+        ASSERT_NE(month.Data(), nullptr);
+        const auto& first = month.Data()->MonthDate;
+        auto* texts = Quillfern::Localization::LocalizationControllerBase::Instance();
+        ASSERT_NE(texts, nullptr);
+        // The label texts as shown, keyed "dc_short_1" (Sunday) to "dc_short_7" (Saturday).
+        std::map<std::string, int> weekdayOf;
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            std::string name = texts->GetValueByKey("dc_short_" + std::to_string(weekday + 1));
+            if (texts->IsArabic())
+                name = Quillfern::Localization::ArabicShaper::Shape(name, false, false, false, false);
+            weekdayOf[name] = weekday;
+        }
+        ASSERT_EQ(weekdayOf.size(), 7U) << "two weekdays share a name";
+
+        // Where each weekday's days stand: one column, below the labels.
+        std::array<std::vector<Engine::Vector3>, 7> columns;
+        const auto& days = month.Days();
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            if (!days[i]->GetGameObject().ActiveInHierarchy()) continue;
+            const int weekday = (first.DayOfWeek() + static_cast<int>(i)) % 7;
+            columns[static_cast<std::size_t>(weekday)].push_back(Centre(*days[i]->Rect()));
+        }
+        std::array<float, 7> columnX{};
+        float spacing = 1e9f;
+        for (std::size_t weekday = 0; weekday < 7; ++weekday) {
+            SCOPED_TRACE("weekday " + std::to_string(weekday));
+            ASSERT_FALSE(columns[weekday].empty());
+            columnX[weekday] = columns[weekday].front().x;
+            for (const auto& day : columns[weekday]) EXPECT_NEAR(day.x, columnX[weekday], 1.0f) << "out of its column";
+        }
+        for (std::size_t a = 0; a < 7; ++a) {
+            for (std::size_t b = a + 1; b < 7; ++b) spacing = std::min(spacing, std::abs(columnX[a] - columnX[b]));
+        }
+        ASSERT_GT(spacing, 4.0f) << "two weekdays share a column";
+
+        const auto& labels = month.ShortDays();
+        ASSERT_EQ(labels.size(), 7U);
+        std::set<int> seen;
+        for (const auto* label : labels) {
+            SCOPED_TRACE("\"" + label->GetText() + "\"");
+            const auto found = weekdayOf.find(label->GetText());
+            ASSERT_NE(found, weekdayOf.end()) << "not a weekday's name";
+            seen.insert(found->second);
+            const auto& rect = static_cast<const Engine::UI::RectTransform&>(label->GetTransform());
+            const auto at = Centre(rect);
+            const auto span = Span(rect);
+            const float x = columnX[static_cast<std::size_t>(found->second)];
+            EXPECT_NEAR(at.x, x, spacing / 4) << "the label does not stand over its weekday's days";
+            EXPECT_TRUE(span[0] <= x && x <= span[1]) << "its weekday's column lies outside the label";
+            for (const auto& day : columns[static_cast<std::size_t>(found->second)])
+                EXPECT_GT(at.y, day.y) << "the label stands below a day of its column";
+        }
+        EXPECT_EQ(seen.size(), 7U) << "a weekday has no label";
     }
 };
 
@@ -89,11 +155,7 @@ TEST_P(MenuDailyRtlApp, TheCalendarReadsFromTheRightAndItsArrowsPageTheWayTheyPo
         EXPECT_GT(a.x, b.x) << "day " << i + 1 << " stands left of day " << i + 2;
     }
     EXPECT_GT(pairs, 10) << "the month shows too few days side by side";
-    // The weekday labels as well: the first of the week at the right.
-    const auto& labels = month->ShortDays();
-    ASSERT_EQ(labels.size(), 7U);
-    EXPECT_GT(Centre(static_cast<Engine::UI::RectTransform&>(labels.front()->GetTransform())).x,
-              Centre(static_cast<Engine::UI::RectTransform&>(labels.back()->GetTransform())).x);
+    ExpectWeekdayLabelsOverTheirDays(*month);
 
     // The previous month lies to the right, its arrow there and pointing outwards.
     auto* previous = Part(*calendar, "PrevArrow");

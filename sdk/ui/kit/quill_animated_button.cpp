@@ -18,6 +18,53 @@ namespace {
 constexpr float DefaultPressedAlpha = 0.8f;
 }
 
+QuillAnimatedButton::QuillAnimatedButton(const QuillAnimatedButton& other)
+    : Button(other),
+      IRectDimensionsListener(other),
+      Root(other.Root),
+      AnimationRect(other.AnimationRect),
+      Shadow(other.Shadow),
+      Background(other.Background),
+      Text(other.Text),
+      LocalizedText(other.LocalizedText),
+      LayoutType(other.LayoutType),
+      EnableLayoutUpdate(other.EnableLayoutUpdate),
+      OverrideLayout(other.OverrideLayout),
+      LayoutSettings(other.LayoutSettings),
+      Style(other.Style),
+      EnableStyleUpdate(other.EnableStyleUpdate),
+      OverrideStyle(other.OverrideStyle),
+      StyleSettings(other.StyleSettings),
+      EnableAnimations(other.EnableAnimations),
+      Animation(other.Animation),
+      Controller(other.Controller),
+      _partPaths(PathsOf(other)) {}
+
+std::unique_ptr<QuillAnimatedButton::PartPaths> QuillAnimatedButton::PathsOf(const QuillAnimatedButton& original) {
+    // A button on no object has no places to copy.
+    if (original.GameObjectOrNull() == nullptr) return nullptr;
+    auto paths = std::make_unique<PartPaths>();
+    paths->Root = Engine::RelativePart(original, original.Root);
+    paths->AnimationRect = Engine::RelativePart(original, original.AnimationRect);
+    paths->Shadow = Engine::RelativePart(original, original.Shadow);
+    paths->Background = Engine::RelativePart(original, original.Background);
+    paths->Text = Engine::RelativePart(original, original.Text);
+    paths->LocalizedText = Engine::RelativePart(original, original.LocalizedText);
+    return paths;
+}
+
+void QuillAnimatedButton::Awake() {
+    Button::Awake();
+    if (!_partPaths) return;
+    _partPaths->Root.Resolve(*this, Root);
+    _partPaths->AnimationRect.Resolve(*this, AnimationRect);
+    _partPaths->Shadow.Resolve(*this, Shadow);
+    _partPaths->Background.Resolve(*this, Background);
+    _partPaths->Text.Resolve(*this, Text);
+    _partPaths->LocalizedText.Resolve(*this, LocalizedText);
+    _partPaths.reset();
+}
+
 void QuillAnimatedButton::Start() {
     Button::Start();
     Initialize();

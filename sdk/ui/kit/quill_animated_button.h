@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "sdk/core/event.h"
 #include "sdk/ui/kit/ui_kit_settings.h"
@@ -27,6 +28,16 @@ class IQuillButtonAnimation;
 
 class QuillAnimatedButton : public Engine::UI::Button, public Engine::UI::IRectDimensionsListener {
 public:
+    QuillAnimatedButton() = default;
+    // A copy (a button made from a template) is a button of its own: it keeps the
+    // original's kinds, switches and settings, takes the parts at the same places below
+    // its own object (parts outside the original's object are kept), and starts
+    // uninitialised, unsubscribed and in no state, caching its own template colours.
+    QuillAnimatedButton(const QuillAnimatedButton& other);
+    // A live button is never overwritten by another one.
+    QuillAnimatedButton& operator=(const QuillAnimatedButton&) = delete;
+    ~QuillAnimatedButton() override = default;
+
     Engine::UI::RectTransform* Root = nullptr;
     Engine::UI::RectTransform* AnimationRect = nullptr;
     Engine::UI::Image* Shadow = nullptr;  // optional
@@ -73,6 +84,7 @@ public:
     void OnRectTransformDimensionsChange() override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void DoStateTransition(Engine::UI::SelectionState state, bool instant) override;
@@ -80,6 +92,12 @@ protected:
 private:
     [[nodiscard]] bool Animated() const { return EnableAnimations && Animation; }
     Core::Subscription _themeToken;
+    // Where a copy's parts lie below its object, resolved once it sits on that object.
+    struct PartPaths {
+        Engine::RelativePart Root, AnimationRect, Shadow, Background, Text, LocalizedText;
+    };
+    static std::unique_ptr<PartPaths> PathsOf(const QuillAnimatedButton& original);
+    std::unique_ptr<PartPaths> _partPaths;
 };
 
 }  // namespace Quillfern::UI::Elements

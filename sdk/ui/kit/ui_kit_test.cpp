@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
@@ -204,6 +205,48 @@ TEST_F(AnimatedButtonTest, LeavingBeforeThePressEndsAnimatesBackAndAnUnstyledBut
     MouseDown({200, 150});
     pump.StepFor(0.2f);
     EXPECT_EQ(button->State, QuillButtonState::Disabled);
+}
+
+TEST_F(AnimatedButtonTest, ACopyMadeFromAStartedButtonPressesAndRestylesItsOwnParts) {
+    button->LayoutType = LayoutType::Medium;
+    button->Style = Style::Filled;
+    Start(std::make_shared<QuillButtonScaleAnimation>());
+    ASSERT_TRUE(button->IsInitialized);
+
+    // A window made from a template copies the started button; the original leaves the screen.
+    auto copy = Engine::Instantiate(*button, &canvasObject->GetTransform());
+    ASSERT_NE(copy, nullptr);
+    object->SetActive(false);
+    Step();
+    Step();
+    auto& copyObject = copy->GetGameObject();
+    EXPECT_EQ(copy->Root, &RectOf(copyObject));
+    ASSERT_NE(copy->Background, nullptr);
+    EXPECT_EQ(&copy->Background->GetTransform(), copyObject.GetTransform().Find("Anim")->Find("Bg"));
+    EXPECT_NE(copy->AnimationRect, button->AnimationRect);
+    EXPECT_NE(copy->Text, button->Text);
+
+    const Color originalBg = button->Background->GetColor();
+    MouseDown({200, 150});
+    pump.StepFor(0.2f);
+    EXPECT_EQ(copy->State, QuillButtonState::Pressed);
+    EXPECT_EQ(copy->Background->GetColor(), WithAlpha(kBlue, 0.8f));
+    EXPECT_EQ(copy->AnimationRect->LocalScale(), (Engine::Vector3{0.9f, 0.9f, 1}));
+    EXPECT_EQ(button->Background->GetColor(), originalBg) << "the press reached the original's parts";
+    EXPECT_EQ(Scale(), (Engine::Vector3{1, 1, 1}));
+    MouseMove({5, 5});
+    pump.StepFor(0.35f);
+    MouseUp({5, 5});
+    EXPECT_EQ(copy->State, QuillButtonState::Normal);
+
+    // The copy follows the theme on its own subscription.
+    theme.Switch(1);
+    EXPECT_EQ(copy->Background->GetColor(), ToEngine(kDarkBlue));
+    // Destroying the original leaves the copy subscribed.
+    Engine::Destroy(*object);
+    Step();
+    theme.Switch(0);
+    EXPECT_EQ(copy->Background->GetColor(), ToEngine(kBlue));
 }
 
 TEST_F(KitTest, AThemedButtonWritesThemeColoursIntoItsBlockAndAMultiGraphicFlipsAlpha) {

@@ -4,11 +4,31 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raycaster.h"
+#include "sdk/ui/kit/quill_animated_button.h"
+#include "sdk/ui/kit/quill_button_animations.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/standard/theme_colors.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 
 namespace Quillfern::UI::Templates {
+
+namespace {
+
+// The popup's buttons are the kit's animated buttons: painted, labelled, and pressed with the
+// kit's colour animation (set here, so they give feedback without the kit's service too).
+void AnimatedButtonIn(Engine::GameObject& parent, const std::string& name, Engine::Vector2 size,
+                      Engine::Vector2 position, Engine::Color color) {
+    auto o = Centered(parent, name, size, position);
+    auto* background = Paint(*o, color);
+    auto button = o->AddComponent<Elements::QuillAnimatedButton>();
+    button->Root = &Rect(*o);
+    button->AnimationRect = &Rect(*o);
+    button->Background = background;
+    button->Text = Label(*Stretched(*o, "Label"), " ", 16, {1, 1, 1, 1});
+    button->Animation = std::make_shared<Elements::QuillButtonDefaultAnimation>();
+}
+
+}  // namespace
 
 std::shared_ptr<QuillPopupView> MakePopupTemplate() {
     auto root = TemplateRoot("QuillPopup");
@@ -35,9 +55,9 @@ std::shared_ptr<QuillPopupView> MakePopupTemplate() {
     auto text = Child(*body, "Text", {0, 1}, {1, 1}, {-12, 60}, {0, -86});
     Label(*text, "", 15, ThemeColor("popup_text").value_or(Engine::Color{0.24f, 0.24f, 0.26f, 1}));
     const auto button = ThemeColor("button_color").value_or(Engine::Color{0.18f, 0.49f, 0.2f, 1});
-    ButtonIn(*body, "Button1", {124, 44}, {66, -66}, button, " ");
+    AnimatedButtonIn(*body, "Button1", {124, 44}, {66, -66}, button);
     auto container = Centered(*body, "Button2Container", {124, 44}, {-66, -66});
-    ButtonIn(*container, "Button2", {124, 44}, {0, 0}, {0.56f, 0.56f, 0.58f, 1}, " ");
+    AnimatedButtonIn(*container, "Button2", {124, 44}, {0, 0}, {0.56f, 0.56f, 0.58f, 1});
     return root->AddComponent<QuillPopupView>();
 }
 

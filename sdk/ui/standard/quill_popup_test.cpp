@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
+#include "sdk/ui/kit/quill_animated_button.h"
+#include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/popup_templates.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/test_languages.h"
@@ -55,6 +58,35 @@ TEST(QuillPopupTest, ButtonsRunTheCallersActionsAndTheBackKeyRunsButtonOne) {
     screen.Frames(2);
     EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(popup->ScreenId(), "");
+}
+
+// The popup's buttons are the kit's animated buttons, each made from the template's and pressing
+// its own parts: the pressed look while held, the template's look once let go.
+TEST(QuillPopupTest, ItsButtonsAreAnimatedKitButtonsThatPressTheirOwnLook) {
+    PopupScreen screen;
+    ASSERT_NE(screen.Open({"popup_title", "popup_text", "smth_wrong_popup", screen.Button("popup_ok", "ok"),
+                           screen.Button("popup_cancel", "cancel")}),
+              nullptr);
+    for (const char* name : {"Button1", "Button2"}) {
+        SCOPED_TRACE(name);
+        auto* button = UI::FindPart<Elements::QuillAnimatedButton>(screen.View(), name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->Background, nullptr);
+        ASSERT_NE(button->Text, nullptr);
+        EXPECT_EQ(&button->Background->GetGameObject(), &button->GetGameObject()) << "it paints another button";
+        EXPECT_EQ(button->Text, UI::FindPart<Engine::UI::Text>(*button, "Label"));
+        const Engine::Color normal = button->Background->GetColor();
+        const auto centre = Testing::UiScreen::CentreOf(*button->Root);
+        screen.MouseDown(centre);
+        screen.pump.StepFor(0.2f);
+        EXPECT_EQ(button->State, Elements::QuillButtonState::Pressed);
+        EXPECT_FLOAT_EQ(button->Background->GetColor().a, 0.8f);
+        screen.MouseMove({1, 1});
+        screen.pump.StepFor(0.35f);
+        screen.MouseUp({1, 1});
+        EXPECT_EQ(button->Background->GetColor(), normal);
+    }
+    EXPECT_TRUE(screen.log.empty()) << "a press let go outside is no click";
 }
 
 TEST(QuillPopupTest, AnEmptyBackActionLetsTheBackKeyCloseThePopup) {
