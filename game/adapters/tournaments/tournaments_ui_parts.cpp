@@ -10,12 +10,14 @@
 #include "game/adapters/tournaments/tournaments_screens.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
+#include "sdk/tournaments/integration/i_tournaments_ui_adapter.h"
 #include "sdk/tournaments/integration/tournaments_initialization_data.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/ui/banner/banner_templates.h"
 #include "sdk/tournaments/ui/bundles/tournaments_resource_loader.h"
 #include "sdk/tournaments/ui/calibration/calibration_templates.h"
 #include "sdk/tournaments/ui/finished/finished_templates.h"
+#include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_controller.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_templates.h"
 #include "sdk/tournaments/ui/localization/tournaments_localization_controller.h"
 #include "sdk/tournaments/ui/popups/tournaments_ui_controller.h"
@@ -96,8 +98,19 @@ bool TournamentsUiParts::TryShowPendingPopUp(std::function<void()> onClosed) {
     return _ui && _ui->TryShowPendingPopUp(std::move(onClosed));
 }
 
-bool TournamentsUiParts::OpenFromDeeplink() {
-    return _ui && _ui->OpenFromDeeplink();
+bool TournamentsUiParts::IsLeaderboardsScreenOpen() const {
+    const auto* root = _context->Root;
+    const auto* data = root ? root->Data().get() : nullptr;
+    auto* windows = data && data->UiAdapter
+                        ? dynamic_cast<Quillfern::UI::WindowsManager*>(data->UiAdapter->GetWindowsManager())
+                        : nullptr;
+    return windows && (windows->IsOpened<QT::TournamentsLeaderboardsScreenController>() ||
+                       windows->IsOpened<QT::TournamentsLeaderboardsModalScreenController>());
+}
+
+bool TournamentsUiParts::OpenCurrentTournamentInfoScreen(const std::string& placement) {
+    // With a server request, no callback and no transition.
+    return _ui && _ui->OpenCurrentTournamentInfoScreen(nullptr, placement, true, nullptr);
 }
 
 QT::ITournamentsBannerHost* TournamentsUiParts::BannerHost() const {

@@ -44,7 +44,10 @@ public:
     [[nodiscard]] std::optional<Quillfern::Ui::Widgets::QuillWidgetDataPair> GetWinScreenWidget(
         int gameMode) const override;
     bool TryShowPendingPopUp(std::function<void()> onClosed) override;
-    bool OpenFromDeeplink() override;
+    // The module's leaderboards screen or its modal variant is open in the
+    // host's windows manager.
+    [[nodiscard]] bool IsLeaderboardsScreenOpen() const override;
+    bool OpenCurrentTournamentInfoScreen(const std::string& placement) override;
 
     // Adds the tournament windows' templates, built in the app's language,
     // to a manager (a scene's, or a win screen's over it); a manager already

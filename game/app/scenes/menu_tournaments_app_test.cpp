@@ -151,6 +151,33 @@ TEST_F(MenuTournamentsApp, TheBackKeyAtTheTableLeadsToAWorkingMenuWithTheBannerA
         EXPECT_FALSE(line.contains("exception")) << line.dump();
 }
 
+// A deep link to the tournaments reaches the root's deep-link controller: the app's
+// scheme and target in any case open the tournament's screen, a web address ending in
+// the word opens nothing, and a link while the leaderboards are open opens no second one.
+TEST_F(MenuTournamentsApp, ADeepLinkOpensTheLeaderboardsOnceAndAWebAddressNothing) {
+    UseNewLoopScreen("phone-portrait");
+    Serve(0);
+    ReachTheMenuWithTheTournament();
+    auto* root = QT::TournamentsController::Instance();
+    ASSERT_NE(root, nullptr);
+    auto* menu = MenuTop();
+    EXPECT_FALSE(root->OpenTournamentsScreenFromDeeplink("https://example.com/tournaments"));
+    EXPECT_FALSE(root->OpenTournamentsScreenFromDeeplink("quillfernharrowdeck://tournaments/"));
+    pump.StepFor(1.0);
+    EXPECT_EQ(MenuTop(), menu) << "a text that is no link to the tournaments opened a window";
+
+    EXPECT_TRUE(root->OpenTournamentsScreenFromDeeplink("QuillfernHarrowdeck://Tournaments"));
+    pump.StepFor(1.0);
+    PastTheFirstRules();
+    auto* top = MenuTop();
+    ASSERT_NE(dynamic_cast<QT::TournamentsLeaderboardsScreenController*>(top), nullptr)
+        << "the leaderboards for a ranked player";
+    EXPECT_TRUE(root->OpenTournamentsScreenFromDeeplink("quillfernharrowdeck://universal?from=push"))
+        << "the leaderboards are open already";
+    pump.StepFor(1.0);
+    EXPECT_EQ(MenuTop(), top) << "a second screen opened over the leaderboards";
+}
+
 // The leaderboard's rows in the running app: the app's text styles give the
 // rows their faces, the rows keep their own sizes, so a first place's name is
 // as tall as the row template draws it, not the app's larger subheadline.

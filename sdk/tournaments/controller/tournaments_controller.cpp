@@ -4,6 +4,7 @@
 
 #include "sdk/core/exceptions.h"
 #include "sdk/tournaments/awards/tournaments_awards_controller.h"
+#include "sdk/tournaments/awards/tournaments_deep_link_controller.h"
 #include "sdk/tournaments/awards/tournaments_stats_events_controller.h"
 #include "sdk/tournaments/backend/app_info_provider.h"
 #include "sdk/tournaments/controller/bundleless_tournament_resources.h"
@@ -109,7 +110,10 @@ void TournamentsController::CreateControllers() {
             _hostResources ? _hostResources : static_cast<ITournamentsEventResources*>(_resources.get()), _popUps.get(),
             _awardsController.get()},
         _data, std::move(context));
-    if (_uiParts) _popUps->Attach(_uiParts->CreateUi(*this));
+    if (_uiParts) {
+        _popUps->Attach(_uiParts->CreateUi(*this));
+        _deepLinkController = std::make_unique<TournamentsDeepLinkController>(_data, *_uiParts);
+    }
 }
 
 std::optional<Data::Models::TournamentsEventProgressData> TournamentsController::GetProgressDataFromLegacy(
@@ -158,10 +162,8 @@ bool TournamentsController::TryShowPendingPopUp(std::function<void()> onClosed) 
     return _isEnabled && _uiParts && _uiParts->TryShowPendingPopUp(std::move(onClosed));
 }
 
-bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string& /*deeplink*/) {
-    // The deep-link routes ("tournaments", "universal") are the host's; the
-    // module opens the current tournament for them.
-    return _isEnabled && _uiParts && _uiParts->OpenFromDeeplink();
+bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string& deeplink) {
+    return _isEnabled && _deepLinkController && _deepLinkController->OpenTournamentsScreenFromDeeplink(deeplink);
 }
 
 void TournamentsController::IsBannerActive(bool isActive) {

@@ -29,6 +29,7 @@ class TimeStampController;
 class TournamentEvent;
 class TournamentsAwardsController;
 class TournamentsBackendController;
+class TournamentsDeepLinkController;
 class TournamentsEventController;
 class TournamentsStatsEventsController;
 class BundlelessTournamentResources;
@@ -70,8 +71,9 @@ public:
     // Shows the popup requested earlier, if any; false while the UI
     // controller does not exist.
     bool TryShowPendingPopUp(std::function<void()> onClosed);
-    // Opens the tournament from a deep link; false while the deep-link
-    // controller does not exist (it needs the screens).
+    // Opens the tournament from a deep link to "tournaments" or "universal"
+    // (any scheme but the web's, any case); false for another text, and
+    // while the deep-link controller does not exist (it needs the screens).
     bool OpenTournamentsScreenFromDeeplink(const std::string& deeplink);
     // The banner's state; kept by the event controller when it exists.
     void IsBannerActive(bool isActive);
@@ -134,6 +136,8 @@ private:
     std::unique_ptr<TournamentsBackendController> _backendController;
     std::unique_ptr<BundlelessTournamentResources> _resources;
     std::unique_ptr<TournamentsEventController> _eventController;
+    // Only with the host's parts, which answer its questions about the screens.
+    std::unique_ptr<TournamentsDeepLinkController> _deepLinkController;
     // Destroyed first: the windows and the bundle loader use the above.
     std::shared_ptr<ITournamentsUiParts> _uiParts;
     ITournamentsEventResources* _hostResources = nullptr;

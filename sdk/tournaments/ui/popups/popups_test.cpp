@@ -532,11 +532,11 @@ TEST_F(TournamentsUiTest, ASecondScreenIsIgnoredUntilTheFirstHides) {
     Tournament(TournamentState::Active);
     Controller->OnBannerClicked();
     Controller->OnBannerClicked();
-    Controller->OpenFromDeeplink();
+    Controller->OpenCurrentTournamentInfoScreen(nullptr, std::string("deeplink"), true, nullptr);
     EXPECT_EQ(Screens.Opened, (Log{"leaderboards"}));
     EXPECT_TRUE(Controller->IsOnTournamentsScreen());
     Controller->CloseTournamentsScreen();
-    EXPECT_TRUE(Controller->OpenFromDeeplink());
+    EXPECT_TRUE(Controller->OpenCurrentTournamentInfoScreen(nullptr, std::string("deeplink"), true, nullptr));
     EXPECT_EQ(Screens.Opened, (Log{"leaderboards", "leaderboards"}));
     EXPECT_EQ(Screens.LastSettings->Placement, std::optional<std::string>("deeplink"));
     EXPECT_TRUE(Screens.LastSettings->SendRequest);

@@ -254,10 +254,6 @@ void TournamentsUiController::OnBannerClicked() {
         GetPlacement(), true, nullptr);
 }
 
-bool TournamentsUiController::OpenFromDeeplink() {
-    return OpenCurrentTournamentInfoScreen(nullptr, std::string("deeplink"), true, nullptr);
-}
-
 void TournamentsUiController::OpenLeaderboardWithClientTransition(Transition transition) {
     OpenCurrentTournamentInfoScreen(
         [](const std::string& name) {

@@ -70,7 +70,6 @@ public:
     void OnBannerClicked();
     // The promo widget's button and the progress widget's see-all button.
     void OnWidgetClicked();
-    bool OpenFromDeeplink();
     void OpenLeaderboardWithClientTransition(Transition transition);
     // The win screen's tournament card for the game mode; none unless the
     // UI can show the current tournament and it is active.
