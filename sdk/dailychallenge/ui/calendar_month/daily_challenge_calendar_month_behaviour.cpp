@@ -266,12 +266,17 @@ int DailyChallengeCalendarMonthBehaviour::UpdateDays(const Engine::DateTime& com
     return completed;
 }
 
+int DailyChallengeCalendarMonthBehaviour::ShortDayOfColumn(int column, int firstDayOfWeek, bool reversed) {
+    const int offset = reversed ? _DaysPerRow - 1 - column : column;
+    return (firstDayOfWeek + offset) % _DaysPerRow + 1;
+}
+
 void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
     if (!_shortDaysRect) return;
     if (_row) _row->Rects.clear();
     for (auto* label : _shortDays) Engine::Destroy(label->GetGameObject());
     _shortDays.clear();
-    int w = DailyChallengeCalendarDataController::GetFirstDayOfWeek();
+    const int first = DailyChallengeCalendarDataController::GetFirstDayOfWeek();
     const bool arabic = IsArabic(_localization.get());
     // A right-to-left week reads from the right: a page drawn mirrored (its window mirrored for the
     // language) has its first column there already; one drawn as authored takes the names the other way.
@@ -285,7 +290,7 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
         rect.SetPivot({0.5F, 0.5F});
         rect.SetSizeDelta({_row ? _row->_rectWidth : 34, 0});
         auto text = object->AddComponent<Engine::UI::Text>();
-        const std::string key = "dc_short_" + std::to_string(reversed ? 7 - w : w + 1);
+        const std::string key = "dc_short_" + std::to_string(ShortDayOfColumn(column, first, reversed));
         std::string value = _localization ? _localization->GetValueByKey(key) : key;
         if (arabic) value = Localization::ArabicShaper::Shape(value, false, false, false, false);
         auto settings = text->Settings();
@@ -297,7 +302,6 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
         text->SetColor(color);
         _shortDays.push_back(text.get());
         if (_row) _row->Rects[column] = &rect;
-        w = (w + 1) % 7;
     }
     if (_row) {
         _row->_width = _shortDaysRect->GetRect().width;

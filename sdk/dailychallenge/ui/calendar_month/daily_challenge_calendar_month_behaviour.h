@@ -60,6 +60,12 @@ class DailyChallengeCalendarMonthBehaviour : public DailyChallengeAbstractScroll
 public:
     static constexpr int _DaysInMonth = 31;
     static constexpr int _DaysPerRow = 7;
+
+    // The weekday (1 Sunday .. 7 Saturday, as the "dc_short_N" texts count)
+    // named over a column of the weekday row, for a week starting on
+    // `firstDayOfWeek` (0 Sunday .. 6 Saturday). A reversed row names the
+    // week from its right end: its first column takes the week's last day.
+    [[nodiscard]] static int ShortDayOfColumn(int column, int firstDayOfWeek, bool reversed);
     using DayFactory = std::function<std::shared_ptr<DailyChallengeCalendarDayAbstractBehaviour>(Engine::GameObject&)>;
     using OpenCupScreen = std::function<void(DailyChallengeCalendarMonthViewData&, std::array<Engine::Vector2, 2>)>;
 

@@ -311,6 +311,33 @@ TEST_F(DailyChallengeCalendarMonthTest, TheWeekdayLabelsAreSpacedEvenlyBetweenTh
     }
 }
 
+// The weekday names over the columns, read from the left: a reversed row (a
+// right-to-left language on a page drawn as authored) ends with the week's
+// first day, whichever day the locale's week starts on.
+TEST(DailyChallengeCalendarWeekdayRow, EachColumnNamesItsWeekdayInBothDirections) {
+    struct Case {
+        const char* name;
+        int firstDayOfWeek;
+        bool reversed;
+        std::vector<int> days;  // 1 Sunday .. 7 Saturday, columns from the left
+    };
+    const Case cases[] = {
+        {"Sunday first", 0, false, {1, 2, 3, 4, 5, 6, 7}},
+        {"Monday first", 1, false, {2, 3, 4, 5, 6, 7, 1}},
+        {"Sunday first, reversed", 0, true, {7, 6, 5, 4, 3, 2, 1}},
+        {"Monday first, reversed", 1, true, {1, 7, 6, 5, 4, 3, 2}},
+        {"Saturday first, reversed", 6, true, {6, 5, 4, 3, 2, 1, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> days;
+        for (int column = 0; column < DailyChallengeCalendarMonthBehaviour::_DaysPerRow; ++column)
+            days.push_back(
+                DailyChallengeCalendarMonthBehaviour::ShortDayOfColumn(column, c.firstDayOfWeek, c.reversed));
+        EXPECT_EQ(days, c.days);
+    }
+}
+
 // A grid template with one cell a row (or none) stacks the days at the
 // padding instead of placing them at no position.
 TEST_F(DailyChallengeCalendarMonthTest, AGridOfOneCellARowStacksTheDaysAtThePadding) {
