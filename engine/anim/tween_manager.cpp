@@ -1,9 +1,11 @@
 #include "engine/anim/tween_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace Engine::Anim {
 
@@ -59,6 +61,21 @@ std::size_t TweenManager::ActiveCount() const {
         std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return t->IsActive() && !t->InSequence(); }));
 }
 
+std::int64_t TweenManager::NextDeadlineUs(const World& world) const {
+    std::int64_t earliest = World::NoDeadline;
+    const std::int64_t nextFrame = world.ClockUsAfterUnscaled(0);
+    for (const auto& t : _tweens) {
+        if (!t->IsPlaying() || t->InSequence()) continue;
+        const bool scaled = t->updateTime == UpdateTime::Scaled;
+        if (scaled && world.TimeScale() <= 0) continue;  // stands still until the scale changes
+        const double leftSeconds = static_cast<double>(t->delay) - static_cast<double>(t->Elapsed());
+        const auto leftUs = leftSeconds > 0 ? static_cast<std::int64_t>(std::ceil(leftSeconds * 1e6)) : 0;
+        earliest = std::min(earliest, scaled ? world.ClockUsAfterScaled(leftUs) : world.ClockUsAfterUnscaled(leftUs));
+        if (earliest <= nextFrame) break;  // nothing comes sooner than the next frame
+    }
+    return earliest;
+}
+
 namespace {
 
 class TweenRunner final : public Behaviour {
@@ -67,6 +84,17 @@ public:
 
 protected:
     void Update() override { manager.Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+    // While the runner updates, a resting frame loop wakes for its tweens.
+    void OnEnable() override {
+        World& world = World::Require();
+        _deadlines = world.AddDeadlineSource([this, &world] { return manager.NextDeadlineUs(world); });
+    }
+    void OnDisable() override {
+        if (World* world = World::Current()) world->RemoveDeadlineSource(_deadlines);
+    }
+
+private:
+    World::DeadlineToken _deadlines = 0;
 };
 
 }  // namespace

@@ -18,9 +18,11 @@ long FrameLoop::Run(long maxFrames) {
         const std::int64_t periodUs = fps > 0 ? 1000000 / fps : 0;
         if (_waiter && maxFrames < 0) stillFrames = _waiter->FrameChanged() ? 0 : stillFrames + 1;
         if (stillFrames >= StillFramesBeforeRest && !_world.QuitRequested()) {
-            // Resting: the next frame when something arrives, at the latest after the rest
-            // interval, and never sooner than the target rate allows.
-            _waiter->WaitUntil(startUs + std::max(RestIntervalUs, periodUs));
+            // Resting: the next frame when something arrives or something waiting on time
+            // (a routine, a tween) is due, at the latest after the rest interval, and never
+            // sooner than the target rate allows.
+            const std::int64_t latestUs = startUs + std::max(RestIntervalUs, periodUs);
+            _waiter->WaitUntil(std::clamp(_world.NextDeadlineUs(), startUs + periodUs, latestUs));
             _world.Clock().SleepUntil(startUs + periodUs);
             nextFrameUs = _world.Clock().NowUs();
             continue;

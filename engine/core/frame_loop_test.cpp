@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
@@ -102,6 +104,74 @@ TEST(FrameLoopTest, AStillScreenRestsBetweenFramesUntilInputOrAChangeWakesIt) {
     expected[Still + 1] = Period;
     expected[Still + 2] = Rest;
     EXPECT_EQ(gaps, expected);
+}
+
+// At frame `startFrame` it starts a routine that waits for `seconds` of scaled or real
+// time (at `timeScale`) and then notes the clock; it notes where the next frames begin.
+class TimedWait : public Behaviour {
+public:
+    TimedWait(int startFrame, float seconds, bool real) : _startFrame(startFrame), _seconds(seconds), _real(real) {}
+    std::int64_t startedUs = -1, resumedUs = -1;
+    std::vector<std::int64_t> framesAfterStart;
+
+protected:
+    void Update() override {
+        const std::int64_t now = World::Require().Clock().NowUs();
+        if (startedUs >= 0) framesAfterStart.push_back(now - startedUs);
+        if (Time::FrameCount() != _startFrame) return;
+        startedUs = now;
+        StartRoutine(Wait());
+    }
+
+private:
+    Routine Wait() {
+        if (_real) {
+            co_await Wait::RealSeconds(_seconds);
+        } else {
+            co_await Wait::Seconds(_seconds);
+        }
+        resumedUs = World::Require().Clock().NowUs();
+    }
+    int _startFrame;
+    float _seconds;
+    bool _real;
+};
+
+TEST(FrameLoopTest, ARestingLoopWakesWhenARoutineWaitingOnTimeIsDue) {
+    constexpr std::int64_t Period = 1000000 / 50, Rest = FrameLoop::RestIntervalUs;
+    constexpr int Still = FrameLoop::StillFramesBeforeRest;
+    struct Case {
+        std::string name;
+        float timeScale;
+        bool real;
+        float seconds;
+        std::int64_t resumedAfterUs;  // -1: not within the frames watched
+        std::vector<std::int64_t> frames;
+    };
+    const std::vector<Case> cases = {
+        {"scaled seconds between two rest frames", 1.0f, false, 0.25f, 250000, {Rest, 2 * Rest, 250000, 250000 + Rest}},
+        {"scaled seconds at half speed", 0.5f, false, 0.125f, 250000, {Rest, 2 * Rest, 250000, 250000 + Rest}},
+        {"real seconds whatever the time scale", 0.25f, true, 0.15f, 150000, {Rest, 150000, 150000 + Rest}},
+        {"a wait shorter than a frame waits for the frame rate", 1.0f, false, 0.005f, Period, {Period, Period + Rest}},
+        {"scaled seconds while time stands still", 0.0f, false, 0.05f, -1, {Rest, 2 * Rest, 3 * Rest}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clock = std::make_shared<ManualClock>();
+        World world(clock);
+        Application::SetTargetFrameRate(50);
+        Time::SetTimeScale(c.timeScale);
+        // Started once the loop rests; the loop stops a few frames later.
+        const int start = Still + 3;
+        auto wait = GameObject::Create("w")->AddComponent<TimedWait>(start, c.seconds, c.real);
+        GameObject::Create("q")->AddComponent<QuitAtFrame>(start + static_cast<int>(c.frames.size()));
+        StillScreen screen(*clock, {}, {});
+        FrameLoop loop(world);
+        loop.SetWaiter(&screen);
+        loop.Run();
+        EXPECT_EQ(wait->framesAfterStart, c.frames);
+        EXPECT_EQ(wait->resumedUs < 0 ? -1 : wait->resumedUs - wait->startedUs, c.resumedAfterUs);
+    }
 }
 
 TEST(FrameLoopTest, ARunWithAFrameLimitNeverRests) {

@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/behaviour.h"
@@ -250,6 +251,19 @@ void RoutineScheduler::Compact() {
         });
         it = it->second.empty() ? _byHost.erase(it) : std::next(it);
     }
+}
+
+std::int64_t RoutineScheduler::NextDeadlineUs() const {
+    std::int64_t earliest = World::NoDeadline;
+    for (const auto& r : _records) {
+        if (r->finished || r->stopped) continue;
+        if (r->wait == WaitKind::ScaledTime) {
+            earliest = std::min(earliest, _world.ClockUsAfterScaled(r->dueUs - _world.ScaledTimeUs()));
+        } else if (r->wait == WaitKind::RealTime) {
+            earliest = std::min(earliest, _world.ClockUsAfterUnscaled(r->dueUs - _world.UnscaledTimeUs()));
+        }
+    }
+    return earliest;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

@@ -64,6 +64,32 @@ void World::SetTimeScale(float scale) {
     _timeScale = scale;
 }
 
+World::DeadlineToken World::AddDeadlineSource(DeadlineSource source) {
+    const DeadlineToken token = ++_lastDeadlineToken;
+    if (source) _deadlineSources.emplace_back(token, std::move(source));
+    return token;
+}
+
+void World::RemoveDeadlineSource(DeadlineToken token) {
+    std::erase_if(_deadlineSources, [token](const auto& entry) { return entry.first == token; });
+}
+
+std::int64_t World::NextDeadlineUs() const {
+    std::int64_t earliest = _routines.NextDeadlineUs();
+    for (const auto& [token, source] : _deadlineSources) earliest = std::min(earliest, source());
+    return earliest;
+}
+
+std::int64_t World::ClockUsAfterScaled(std::int64_t scaledUs) const {
+    if (scaledUs <= 0) return _lastFrameUs;
+    if (_timeScale <= 0) return NoDeadline;
+    // The first clock time whose frame delta, rounded as RunFrame rounds it, reaches the
+    // scaled amount; a time too far away to count is none.
+    const double unscaledUs = std::ceil(static_cast<double>(scaledUs) / static_cast<double>(_timeScale));
+    if (unscaledUs >= static_cast<double>(NoDeadline - _lastFrameUs)) return NoDeadline;
+    return _lastFrameUs + static_cast<std::int64_t>(unscaledUs);
+}
+
 void World::RunFrame() {
     if (InFrame()) throw std::logic_error("RunFrame called inside a frame");
     const std::int64_t now = _clock->NowUs();
