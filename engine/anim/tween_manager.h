@@ -12,10 +12,6 @@
 
 #include "engine/anim/tween_core.h"
 
-namespace Engine {
-class World;
-}
-
 namespace Engine::Anim {
 
 enum class Complete { No, Yes };
@@ -34,10 +30,6 @@ public:
     std::size_t KillAll(Complete complete = Complete::No);
     // Active (not killed) tweens, nested ones not counted.
     [[nodiscard]] std::size_t ActiveCount() const;
-    // When a frame is next needed on `world`'s clock: at the next frame while a
-    // tween plays past its delay, else when the first delay ends (paused tweens
-    // wait for nothing); World::NoDeadline without playing tweens.
-    [[nodiscard]] std::int64_t NextDeadlineUs(const World& world) const;
 
 private:
     template <typename Pred>

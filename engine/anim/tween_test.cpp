@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/tween_manager.h"
+#include "engine/core/deadlines.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -301,7 +302,7 @@ TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay) {
 // What a resting frame loop wakes for: a playing tween wants the next frame, one in its
 // delay (a delayed call too) the end of the delay on its own clock; a paused one nothing.
 TEST_F(TweenTest, TheNextDeadlineIsTheNextFrameWhilePlayingOrTheEndOfTheDelay) {
-    constexpr std::int64_t None = World::NoDeadline;
+    constexpr std::int64_t None = Deadlines::None;
     struct Case {
         std::string name;
         float delay;
@@ -319,25 +320,26 @@ TEST_F(TweenTest, TheNextDeadlineIsTheNextFrameWhilePlayingOrTheEndOfTheDelay) {
         {"unscaled while time stands still", 0.0f, UpdateTime::Unscaled, 0.0f, false, 0},
         {"paused", 0.5f, UpdateTime::Scaled, 1.0f, true, None},
     };
+    World& world = pump.GetWorld();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CurrentTweens().KillAll();
         Time::SetTimeScale(c.timeScale);
         auto t = MoveX(1, 10).SetDelay(c.delay).SetUpdate(c.time);
         if (c.paused) t.Pause();
+        EXPECT_EQ(Deadlines::Next(world), Deadlines::ClockUsAfterUnscaled(world, 0)) << "a new tween: the next frame";
         pump.Step(0.2);  // the time scale applies to this frame's delta
-        World& world = pump.GetWorld();
-        const std::int64_t deadline = CurrentTweens().NextDeadlineUs(world);
-        EXPECT_EQ(deadline, c.afterLastFrameUs == None ? None : world.ClockUsAfterUnscaled(c.afterLastFrameUs));
-        EXPECT_EQ(world.NextDeadlineUs(), deadline) << "the world asks the tweens";
+        EXPECT_EQ(Deadlines::Next(world),
+                  c.afterLastFrameUs == None ? None : Deadlines::ClockUsAfterUnscaled(world, c.afterLastFrameUs));
     }
     CurrentTweens().KillAll();
     Time::SetTimeScale(1);
-    EXPECT_EQ(pump.GetWorld().NextDeadlineUs(), World::NoDeadline);
+    pump.Step(0.1);
+    EXPECT_EQ(Deadlines::Next(world), Deadlines::None);
     int calls = 0;
     DelayedCall(0.5f, [&] { ++calls; });
     pump.Step(0.125);
-    EXPECT_EQ(pump.GetWorld().NextDeadlineUs(), pump.GetWorld().ClockUsAfterUnscaled(375000));
+    EXPECT_EQ(Deadlines::Next(world), Deadlines::ClockUsAfterUnscaled(world, 375000));
 }
 
 }  // namespace

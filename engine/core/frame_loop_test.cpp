@@ -1,7 +1,11 @@
 #include "engine/core/frame_loop.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -172,6 +176,58 @@ TEST(FrameLoopTest, ARestingLoopWakesWhenARoutineWaitingOnTimeIsDue) {
         EXPECT_EQ(wait->framesAfterStart, c.frames);
         EXPECT_EQ(wait->resumedUs < 0 ? -1 : wait->resumedUs - wait->startedUs, c.resumedAfterUs);
     }
+}
+
+// Loads scene `name` in frame `frame`.
+class LoadAtFrame : public Behaviour {
+public:
+    LoadAtFrame(int frame, std::string name) : _frame(frame), _name(std::move(name)) {}
+
+protected:
+    void Update() override {
+        if (Time::FrameCount() == _frame) World::Require().LoadScene(_name);
+    }
+
+private:
+    int _frame;
+    std::string _name;
+};
+
+TEST(FrameLoopTest, TheTraceNamesTheFirstFrameShownOfEachSceneAndTheEnd) {
+    const auto path = std::filesystem::temp_directory_path() / ("hd_frame_trace_" + std::to_string(::getpid()));
+    std::filesystem::remove(path);
+    ::setenv("HD_FRAME_TRACE", path.c_str(), 1);
+    {
+        auto clock = std::make_shared<ManualClock>();
+        World world(clock);
+        Application::SetTargetFrameRate(50);
+        world.RegisterScene("Menu", [] {});
+        world.RegisterScene("Table", [] {});
+        auto keeper = GameObject::Create("k");
+        DontDestroyOnLoad(*keeper);
+        keeper->AddComponent<LoadAtFrame>(2, "Menu");
+        keeper->AddComponent<LoadAtFrame>(5, "Table");
+        keeper->AddComponent<QuitAtFrame>(8);
+        // Frame 4 (the menu's second) and frame 6 (the table's first) show nothing new.
+        StillScreen screen(*clock, {1, 3, 5, 7, 8}, {});
+        FrameLoop loop(world);
+        loop.SetWaiter(&screen);
+        loop.Run();
+    }
+    ::unsetenv("HD_FRAME_TRACE");
+    std::ifstream in(path);
+    std::vector<std::string> events;
+    long long last = 0;
+    for (std::string line; std::getline(in, line);) {
+        const auto space = line.find(' ');
+        ASSERT_NE(space, std::string::npos) << line;
+        const long long us = std::stoll(line.substr(0, space));
+        EXPECT_GE(us, last) << "times on the monotonic clock, in order";
+        last = us;
+        events.push_back(line.substr(space + 1));
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"shown", "shown Menu", "shown Table", "end"}));
+    std::filesystem::remove(path);
 }
 
 TEST(FrameLoopTest, ARunWithAFrameLimitNeverRests) {

@@ -1,10 +1,10 @@
 #include "engine/core/routine.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/clock.h"
+#include "engine/core/deadlines.h"
 #include "engine/core/internal/routine_scheduler.h"
 #include "engine/core/world.h"
 
@@ -69,12 +69,14 @@ void Seconds::await_suspend(Routine::Handle h) const {
     RoutineRecord& r = *h.promise().record;
     r.SetWait(WaitKind::ScaledTime);
     r.dueUs = r.world->ScaledTimeUs() + SecondsToUs(seconds);
+    Deadlines::NoteTimeWait(*r.world, true, r.dueUs);
 }
 
 void RealSeconds::await_suspend(Routine::Handle h) const {
     RoutineRecord& r = *h.promise().record;
     r.SetWait(WaitKind::RealTime);
     r.dueUs = r.world->UnscaledTimeUs() + SecondsToUs(seconds);
+    Deadlines::NoteTimeWait(*r.world, false, r.dueUs);
 }
 
 void Frames::await_suspend(Routine::Handle h) const {
@@ -251,19 +253,6 @@ void RoutineScheduler::Compact() {
         });
         it = it->second.empty() ? _byHost.erase(it) : std::next(it);
     }
-}
-
-std::int64_t RoutineScheduler::NextDeadlineUs() const {
-    std::int64_t earliest = World::NoDeadline;
-    for (const auto& r : _records) {
-        if (r->finished || r->stopped) continue;
-        if (r->wait == WaitKind::ScaledTime) {
-            earliest = std::min(earliest, _world.ClockUsAfterScaled(r->dueUs - _world.ScaledTimeUs()));
-        } else if (r->wait == WaitKind::RealTime) {
-            earliest = std::min(earliest, _world.ClockUsAfterUnscaled(r->dueUs - _world.UnscaledTimeUs()));
-        }
-    }
-    return earliest;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/deadlines.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_object_children.h"
 
@@ -47,6 +48,7 @@ World::~World() {
     _routines.StopEverything();
     _behaviours.clear();
     Internal::ForgetNotedChildren();
+    Deadlines::Forget(*this);
     g_current = nullptr;
 }
 
@@ -62,32 +64,6 @@ World& World::Require() {
 void World::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) throw std::invalid_argument("time scale must be finite and >= 0");
     _timeScale = scale;
-}
-
-World::DeadlineToken World::AddDeadlineSource(DeadlineSource source) {
-    const DeadlineToken token = ++_lastDeadlineToken;
-    if (source) _deadlineSources.emplace_back(token, std::move(source));
-    return token;
-}
-
-void World::RemoveDeadlineSource(DeadlineToken token) {
-    std::erase_if(_deadlineSources, [token](const auto& entry) { return entry.first == token; });
-}
-
-std::int64_t World::NextDeadlineUs() const {
-    std::int64_t earliest = _routines.NextDeadlineUs();
-    for (const auto& [token, source] : _deadlineSources) earliest = std::min(earliest, source());
-    return earliest;
-}
-
-std::int64_t World::ClockUsAfterScaled(std::int64_t scaledUs) const {
-    if (scaledUs <= 0) return _lastFrameUs;
-    if (_timeScale <= 0) return NoDeadline;
-    // The first clock time whose frame delta, rounded as RunFrame rounds it, reaches the
-    // scaled amount; a time too far away to count is none.
-    const double unscaledUs = std::ceil(static_cast<double>(scaledUs) / static_cast<double>(_timeScale));
-    if (unscaledUs >= static_cast<double>(NoDeadline - _lastFrameUs)) return NoDeadline;
-    return _lastFrameUs + static_cast<std::int64_t>(unscaledUs);
 }
 
 void World::RunFrame() {

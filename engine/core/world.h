@@ -18,11 +18,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/callback_list.h"
@@ -92,27 +90,6 @@ public:
     // once, later calls do nothing.
     void NotifyQuit();
     CallbackList<> Quitting;
-
-    // ---- deadlines (what a resting frame loop wakes for) ----
-    static constexpr std::int64_t NoDeadline = std::numeric_limits<std::int64_t>::max();
-    // Gives the time on the clock at which its owner next has work that a
-    // frame must run, NoDeadline for none (the clock time of the last frame
-    // or earlier: the next frame).
-    using DeadlineSource = std::function<std::int64_t()>;
-    using DeadlineToken = std::uint64_t;
-    DeadlineToken AddDeadlineSource(DeadlineSource source);
-    void RemoveDeadlineSource(DeadlineToken token);
-    // The earliest of the time waits of the routines (seconds of scaled or
-    // unscaled time) and of the deadline sources, on the clock; NoDeadline
-    // when nothing waits on time. Waits counted in frames or on a condition
-    // give none: they are checked at whatever frame comes next.
-    [[nodiscard]] std::int64_t NextDeadlineUs() const;
-    // The time on the clock at which the scaled time has moved `scaledUs` on
-    // from the last frame's, at the current time scale (NoDeadline while the
-    // time scale is 0).
-    [[nodiscard]] std::int64_t ClockUsAfterScaled(std::int64_t scaledUs) const;
-    // The time on the clock `unscaledUs` after the last frame began.
-    [[nodiscard]] std::int64_t ClockUsAfterUnscaled(std::int64_t unscaledUs) const { return _lastFrameUs + unscaledUs; }
 
     // ---- scenes (read through Engine::SceneManager) ----
     // Registers the builder that creates the objects of scene `name`; the
@@ -207,8 +184,6 @@ private:
     std::vector<std::weak_ptr<Behaviour>> _pendingStarts;
     std::vector<std::weak_ptr<Object>> _destroyQueue;
     Internal::RoutineScheduler _routines{*this};
-    std::vector<std::pair<DeadlineToken, DeadlineSource>> _deadlineSources;
-    DeadlineToken _lastDeadlineToken = 0;
     ErrorHandler _errorHandler;
     bool _tearingDown = false;
 };

@@ -52,9 +52,6 @@ public:
     void RunRoutinePhase();
     void RunEndOfFramePhase();
     [[nodiscard]] std::size_t RunningCount() const;
-    // The earliest clock time at which a routine waiting for seconds is due
-    // (World::NoDeadline when none waits on time).
-    [[nodiscard]] std::int64_t NextDeadlineUs() const;
 
 private:
     // Resumes until the next wait; returns the error of the routine's outermost
