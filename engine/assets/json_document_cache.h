@@ -18,7 +18,9 @@ namespace Engine::Assets {
 
 class JsonDocumentCache {
 public:
-    static constexpr std::size_t DefaultByteBudget = std::size_t{4} << 20;
+    // A parsed document takes several times its text: 1 MB of text (all the packaged
+    // templates hold about half of it) may keep some 10 MB of documents.
+    static constexpr std::size_t DefaultByteBudget = std::size_t{1} << 20;
 
     explicit JsonDocumentCache(std::size_t byteBudget = DefaultByteBudget) : _byteBudget(byteBudget) {}
 
