@@ -91,7 +91,16 @@ std::int64_t ClockUsAfterUnscaled(World& world, std::int64_t unscaledUs) {
 
 void NoteTimeWait(const World& world, bool scaled, std::int64_t dueUs) {
     State& state = States()[&world];
-    (scaled ? state.scaled : state.unscaled).push({dueUs, world.FrameCount()});
+    WaitQueue& waits = scaled ? state.scaled : state.unscaled;
+    // The waits already past go here too, so that a loop that never rests (and never
+    // asks for its deadline) keeps no more than the waits still to come.
+    (void)EarliestOf(waits, scaled ? world.ScaledTimeUs() : world.UnscaledTimeUs(), world.FrameCount());
+    waits.push({dueUs, world.FrameCount()});
+}
+
+std::size_t NotedWaits(const World& world) {
+    const auto found = States().find(&world);
+    return found == States().end() ? 0 : found->second.scaled.size() + found->second.unscaled.size();
 }
 
 void Forget(const World& world) {

@@ -6,6 +6,7 @@
 // source. A noted time whose routine was stopped only wakes the loop for a
 // frame that finds nothing to do. Main thread only, like the World.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -41,6 +42,10 @@ void RemoveSource(const World& world, Token token);
 // A routine of `world` waits, from this frame on, until the scaled (or the
 // unscaled) time reaches `dueUs`.
 void NoteTimeWait(const World& world, bool scaled, std::int64_t dueUs);
+
+// The due times noted and not yet dropped (those past are dropped as later
+// ones are noted or the next deadline is asked for).
+[[nodiscard]] std::size_t NotedWaits(const World& world);
 
 // Drops everything of `world` (when it ends).
 void Forget(const World& world);

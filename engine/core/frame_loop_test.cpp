@@ -13,6 +13,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/deadlines.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -176,6 +177,30 @@ TEST(FrameLoopTest, ARestingLoopWakesWhenARoutineWaitingOnTimeIsDue) {
         EXPECT_EQ(wait->framesAfterStart, c.frames);
         EXPECT_EQ(wait->resumedUs < 0 ? -1 : wait->resumedUs - wait->startedUs, c.resumedAfterUs);
     }
+}
+
+// Waits a millisecond of scaled and of real time, again and again.
+class Ticker : public Behaviour {
+protected:
+    void Start() override { StartRoutine(Tick()); }
+
+private:
+    static Routine Tick() {
+        for (;;) {
+            co_await Wait::Seconds(0.001f);
+            co_await Wait::RealSeconds(0.001f);
+        }
+    }
+};
+
+TEST(FrameLoopTest, AWorldThatNeverRestsKeepsOnlyTheWaitsStillToCome) {
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    Application::SetTargetFrameRate(50);
+    for (int i = 0; i < 3; ++i) GameObject::Create("t")->AddComponent<Ticker>();
+    GameObject::Create("q")->AddComponent<QuitAtFrame>(1000);
+    EXPECT_EQ(FrameLoop(world).Run(), 1000) << "no waiter: the loop never rests nor asks for deadlines";
+    EXPECT_LE(Deadlines::NotedWaits(world), 6u);
 }
 
 // Loads scene `name` in frame `frame`.
