@@ -1,14 +1,58 @@
 #include "engine/anim/tween_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
 
+#include "engine/core/deadlines.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace Engine::Anim {
 
+namespace {
+
+// When each manager next needs a frame, on its world's clock, as its last update left
+// it (AtNextFrame after a tween was added since).
+constexpr std::int64_t AtNextFrame = std::numeric_limits<std::int64_t>::min();
+std::unordered_map<const TweenManager*, std::int64_t>& NextDeadlines() {
+    static std::unordered_map<const TweenManager*, std::int64_t> deadlines;
+    return deadlines;
+}
+
+// At the next frame while a tween plays past its delay, else when the first delay ends;
+// paused tweens, and scaled ones while time stands still, wait for nothing.
+std::int64_t NextDeadlineOf(const std::vector<std::shared_ptr<TweenCore>>& tweens, World& world) {
+    std::int64_t earliest = Deadlines::None;
+    const std::int64_t nextFrame = Deadlines::ClockUsAfterUnscaled(world, 0);
+    for (const auto& t : tweens) {
+        if (!t->IsPlaying() || t->InSequence()) continue;
+        const bool scaled = t->updateTime == UpdateTime::Scaled;
+        if (scaled && world.TimeScale() <= 0) continue;
+        const double leftSeconds = static_cast<double>(t->delay) - static_cast<double>(t->Elapsed());
+        const auto leftUs = leftSeconds > 0 ? static_cast<std::int64_t>(std::ceil(leftSeconds * 1e6)) : 0;
+        earliest = std::min(earliest, scaled ? Deadlines::ClockUsAfterScaled(world, leftUs)
+                                             : Deadlines::ClockUsAfterUnscaled(world, leftUs));
+        if (earliest <= nextFrame) break;  // nothing comes sooner than the next frame
+    }
+    return earliest;
+}
+
+// The deadline source of the manager of a world's tween runner.
+std::int64_t DeadlineOf(const TweenManager& manager, World& world) {
+    const auto found = NextDeadlines().find(&manager);
+    if (found == NextDeadlines().end()) return Deadlines::None;
+    return found->second == AtNextFrame ? Deadlines::ClockUsAfterUnscaled(world, 0) : found->second;
+}
+
+}  // namespace
+
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
-    if (tween) _tweens.push_back(std::move(tween));
+    if (!tween) return;
+    _tweens.push_back(std::move(tween));
+    NextDeadlines()[this] = AtNextFrame;
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -23,6 +67,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         tween->Advance(tween->updateTime == UpdateTime::Scaled ? scaledDelta : unscaledDelta);
     }
     Compact();
+    if (World* world = World::Current()) NextDeadlines()[this] = NextDeadlineOf(_tweens, *world);
 }
 
 void TweenManager::Compact() {
@@ -64,9 +109,21 @@ namespace {
 class TweenRunner final : public Behaviour {
 public:
     TweenManager manager;
+    ~TweenRunner() override { NextDeadlines().erase(&manager); }
 
 protected:
     void Update() override { manager.Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+    // While the runner updates, a resting frame loop wakes for its tweens.
+    void OnEnable() override {
+        World& world = World::Require();
+        _deadlines = Deadlines::AddSource(world, [this, &world] { return DeadlineOf(manager, world); });
+    }
+    void OnDisable() override {
+        if (World* world = World::Current()) Deadlines::RemoveSource(*world, _deadlines);
+    }
+
+private:
+    Deadlines::Token _deadlines = 0;
 };
 
 }  // namespace

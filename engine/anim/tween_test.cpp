@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/anim/tween_manager.h"
+#include "engine/core/deadlines.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -294,6 +297,49 @@ TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay) {
     EXPECT_EQ(calls, 1);
     pump.StepFrames(3, 0.25);
     EXPECT_EQ(calls, 1);
+}
+
+// What a resting frame loop wakes for: a playing tween wants the next frame, one in its
+// delay (a delayed call too) the end of the delay on its own clock; a paused one nothing.
+TEST_F(TweenTest, TheNextDeadlineIsTheNextFrameWhilePlayingOrTheEndOfTheDelay) {
+    constexpr std::int64_t None = Deadlines::None;
+    struct Case {
+        std::string name;
+        float delay;
+        UpdateTime time;
+        float timeScale;
+        bool paused;
+        std::int64_t afterLastFrameUs;  // None: no deadline
+    };
+    const std::vector<Case> cases = {
+        {"playing past its delay", 0.0f, UpdateTime::Scaled, 1.0f, false, 0},
+        {"in its delay", 0.5f, UpdateTime::Scaled, 1.0f, false, 300000},
+        {"in its delay at half speed", 0.5f, UpdateTime::Scaled, 0.5f, false, 800000},
+        {"in an unscaled delay at half speed", 0.5f, UpdateTime::Unscaled, 0.5f, false, 300000},
+        {"scaled while time stands still", 0.0f, UpdateTime::Scaled, 0.0f, false, None},
+        {"unscaled while time stands still", 0.0f, UpdateTime::Unscaled, 0.0f, false, 0},
+        {"paused", 0.5f, UpdateTime::Scaled, 1.0f, true, None},
+    };
+    World& world = pump.GetWorld();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentTweens().KillAll();
+        Time::SetTimeScale(c.timeScale);
+        auto t = MoveX(1, 10).SetDelay(c.delay).SetUpdate(c.time);
+        if (c.paused) t.Pause();
+        EXPECT_EQ(Deadlines::Next(world), Deadlines::ClockUsAfterUnscaled(world, 0)) << "a new tween: the next frame";
+        pump.Step(0.2);  // the time scale applies to this frame's delta
+        EXPECT_EQ(Deadlines::Next(world),
+                  c.afterLastFrameUs == None ? None : Deadlines::ClockUsAfterUnscaled(world, c.afterLastFrameUs));
+    }
+    CurrentTweens().KillAll();
+    Time::SetTimeScale(1);
+    pump.Step(0.1);
+    EXPECT_EQ(Deadlines::Next(world), Deadlines::None);
+    int calls = 0;
+    DelayedCall(0.5f, [&] { ++calls; });
+    pump.Step(0.125);
+    EXPECT_EQ(Deadlines::Next(world), Deadlines::ClockUsAfterUnscaled(world, 375000));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/assets/json_document_cache.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
@@ -189,9 +190,10 @@ TemplateResult TemplateStore::InstantiateForScreen(const std::string& name, Tran
 
 TemplateResult TemplateStore::InstantiateFromText(const std::string& name, const std::string& text, DeviceKind kind,
                                                   bool landscape, Transform* parent) const {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return {nullptr, "Template \"" + name + "\": the file is not valid JSON"};
-    const json* root = PickVariant(doc, kind, landscape);
+    // Kept parsed: a template made again (a popup opened once more) is not parsed again.
+    const auto doc = JsonDocumentCache::Shared().Parse(text);
+    if (!doc) return {nullptr, "Template \"" + name + "\": the file is not valid JSON"};
+    const json* root = PickVariant(*doc, kind, landscape);
     if (!root) return {nullptr, "Template \"" + name + "\": no variant with a \"root\""};
     Builder builder(name, _registry);
     if (!builder.Check(*root, root->value("name", std::string("?")))) return {nullptr, builder.Error()};

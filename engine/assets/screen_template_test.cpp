@@ -1,8 +1,10 @@
 #include "engine/assets/screen_template.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/anim/particle_system.h"
@@ -228,6 +230,34 @@ TEST_F(ScreenTemplateTest, VariantLookupPrefersOwnDeviceAndOrientation) {
                                               DeviceKind::Phone, false);
     ASSERT_TRUE(fallback.object);
     EXPECT_EQ(fallback.object->Name(), "T") << "the other device when the own one has none";
+}
+
+// Templates are kept parsed by their text: a file changed on disk is made as it is now.
+TEST_F(ScreenTemplateTest, AFileChangedOnDiskIsMadeAsItIsNow) {
+    const auto folder = std::filesystem::temp_directory_path() / ("hd_template_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const TemplateStore files(folder.string());
+    struct Case {
+        const char* text;
+        const char* name;  // null: refused as not JSON
+    };
+    for (const Case& c :
+         {Case{R"({"root": {"name": "First"}})", "First"}, Case{R"({"root": {"name": "Second"}})", "Second"},
+          Case{R"({"root": {"name": )", nullptr}, Case{R"({"root": {"name": "First"}})", "First"}}) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(folder / "Changing.json", std::ios::binary | std::ios::trunc) << c.text;
+        for (int again = 0; again < 2; ++again) {
+            auto made = files.Instantiate("Changing", DeviceKind::Phone, false, &canvasObject->GetTransform());
+            if (!c.name) {
+                EXPECT_FALSE(made.object);
+                EXPECT_NE(made.error.find("not valid JSON"), std::string::npos) << made.error;
+                continue;
+            }
+            ASSERT_TRUE(made.object) << made.error;
+            EXPECT_EQ(made.object->Name(), c.name);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 // Resting: with a waiter (the window), a loop without a frame limit slows
 // down while the screen stands still. After `StillFramesBeforeRest` frames in
 // a row that changed nothing on screen, frames come only every
-// `RestIntervalUs`, or at once when the waiter sees input, a resize or a
-// quit arrive (never faster than the target rate). The first frame that
+// `RestIntervalUs`, or sooner: when the waiter sees input, a resize or a
+// quit arrive, or when the world's next deadline (a routine waiting for
+// seconds, a tween's delay ending, a running tween) comes, never faster than
+// the target rate. The first frame that
 // changes the screen brings the full rate back. A run with a frame limit
 // keeps the full rate, so that N frames last as long as they always did.
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/clock.h"
+#include "engine/core/deadlines.h"
 #include "engine/core/internal/routine_scheduler.h"
 #include "engine/core/world.h"
 
@@ -68,12 +69,14 @@ void Seconds::await_suspend(Routine::Handle h) const {
     RoutineRecord& r = *h.promise().record;
     r.SetWait(WaitKind::ScaledTime);
     r.dueUs = r.world->ScaledTimeUs() + SecondsToUs(seconds);
+    Deadlines::NoteTimeWait(*r.world, true, r.dueUs);
 }
 
 void RealSeconds::await_suspend(Routine::Handle h) const {
     RoutineRecord& r = *h.promise().record;
     r.SetWait(WaitKind::RealTime);
     r.dueUs = r.world->UnscaledTimeUs() + SecondsToUs(seconds);
+    Deadlines::NoteTimeWait(*r.world, false, r.dueUs);
 }
 
 void Frames::await_suspend(Routine::Handle h) const {

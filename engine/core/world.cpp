@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/deadlines.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_object_children.h"
 
@@ -47,6 +48,7 @@ World::~World() {
     _routines.StopEverything();
     _behaviours.clear();
     Internal::ForgetNotedChildren();
+    Deadlines::Forget(*this);
     g_current = nullptr;
 }
 

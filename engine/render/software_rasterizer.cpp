@@ -30,7 +30,8 @@ void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const 
     const auto items = list.Items();
     std::vector<Internal::TexelBytes> texels(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].texture) texels[i] = Internal::PremultipliedTexels(items[i].texture);
+        if (items[i].texture)
+            texels[i] = Internal::PremultipliedTexels(items[i].texture, items[i].texture.get() == &target);
     std::uint8_t* pixels = target.MutablePixels().data();
     const int width = target.Width(), height = target.Height();
     const auto alpha = clear && clear->a == 255 ? Internal::TargetAlpha::Opaque : Internal::TargetAlpha::Any;
@@ -46,8 +47,7 @@ void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const 
                 Internal::FillRow(pixels + (static_cast<std::size_t>(y) * width + r.x) * 4, r.width, *clear);
         }
         Internal::BandRaster raster(list, pixels, width, height, {r.x, y0, r.Right(), y1}, alpha);
-        for (std::size_t i = 0; i < items.size(); ++i)
-            raster.DrawItem(items[i], texels[i] ? texels[i]->data() : nullptr);
+        for (std::size_t i = 0; i < items.size(); ++i) raster.DrawItem(items[i], texels[i].get());
     });
     target.MarkChanged();
 }

@@ -37,6 +37,17 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS
 
 
+def memory_mb(pid):
+    """The process's peak and current resident memory (VmHWM, VmRSS) in MB."""
+    values = {}
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            key, _, rest = line.partition(":")
+            if key in ("VmHWM", "VmRSS"):
+                values[key] = int(rest.split()[0]) / 1024.0
+    return values.get("VmHWM", 0.0), values.get("VmRSS", 0.0)
+
+
 def measure(app, seconds, during=None):
     """CPU seconds of the app over `seconds` of wall time; `during(t)` runs
     now and then with the fraction of the time gone (input to send)."""
@@ -79,8 +90,10 @@ def main():
         menu = screens.past_the_tutorial(app)
         app.wait_still("menu-still")
         report("main menu", *measure(app, args.seconds))
+        print("memory at the menu: peak %.0f MB, now %.0f MB resident" % memory_mb(app._process.pid), flush=True)
         table = screens.new_game(app, menu)
         report("table", *measure(app, args.seconds))
+        print("memory at the table: peak %.0f MB, now %.0f MB resident" % memory_mb(app._process.pid), flush=True)
 
         # A face-up card held and moved to and fro, never let go until the end.
         column = screens.card_columns(table)[0]

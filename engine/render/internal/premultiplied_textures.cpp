@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/internal/raster_rows.h"
 
@@ -9,16 +10,17 @@ namespace Engine::Internal {
 
 namespace {
 
+using Copy = std::shared_ptr<const std::vector<std::uint8_t>>;
+
 struct Entry {
     std::weak_ptr<const Texture> texture;  // expired: the address may be another texture's now
     std::uint64_t revision = 0;
-    TexelBytes bytes;
+    Copy copy;  // null: the texture's pixels premultiply to themselves
 };
 
 struct Cache {
     std::mutex mutex;
     std::unordered_map<const Texture*, Entry> entries;
-    std::size_t missesSincePrune = 0;
 };
 
 Cache& TheCache() {
@@ -26,20 +28,40 @@ Cache& TheCache() {
     return cache;
 }
 
-TexelBytes Premultiply(const Texture& texture) {
+// The premultiplied copy of `texture`'s pixels; null when it would equal them (unless
+// `always`).
+Copy Premultiply(const Texture& texture, bool always) {
     const auto pixels = texture.Pixels();
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>(pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    std::size_t first = 0;
+    if (!always) {
+        // Only a texel below full alpha with some colour changes.
+        while (first < pixels.size()) {
+            const std::uint32_t a = pixels[first + 3];
+            if (a != 255 &&
+                (MulDiv255(a, pixels[first]) != pixels[first] || MulDiv255(a, pixels[first + 1]) != pixels[first + 1] ||
+                 MulDiv255(a, pixels[first + 2]) != pixels[first + 2]))
+                break;
+            first += 4;
+        }
+        if (first == pixels.size()) return nullptr;
+    }
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(pixels.begin(), pixels.end());
+    for (std::size_t i = first; i < pixels.size(); i += 4) {
         const std::uint32_t a = pixels[i + 3];
+        if (a == 255) continue;
         for (std::size_t c = 0; c < 3; ++c) (*bytes)[i + c] = static_cast<std::uint8_t>(MulDiv255(a, pixels[i + c]));
-        (*bytes)[i + 3] = static_cast<std::uint8_t>(a);
     }
     return bytes;
 }
 
+TexelBytes BytesOf(const Copy& copy, const std::shared_ptr<const Texture>& texture) {
+    if (copy) return {copy, copy->data()};
+    return {texture, texture->Pixels().data()};
+}
+
 }  // namespace
 
-TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture) {
+TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bool ownCopy) {
     // Reading the pixels first runs a drawing deferred into the texture (a camera's target),
     // which rasterises and comes back here: the cache is not held while it does.
     (void)texture->Pixels();
@@ -49,17 +71,23 @@ TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture) {
         std::lock_guard lock(cache.mutex);
         const auto found = cache.entries.find(texture.get());
         if (found != cache.entries.end() && found->second.revision == revision &&
-            found->second.texture.lock() == texture)
-            return found->second.bytes;
+            found->second.texture.lock() == texture && (found->second.copy || !ownCopy))
+            return BytesOf(found->second.copy, texture);
     }
-    TexelBytes bytes = Premultiply(*texture);
+    Copy copy = Premultiply(*texture, ownCopy);
     std::lock_guard lock(cache.mutex);
-    // Textures that went leave their copies behind: drop them now and then.
-    if (++cache.missesSincePrune >= 64) {
-        cache.missesSincePrune = 0;
-        std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });
-    }
-    cache.entries[texture.get()] = {texture, revision, bytes};
+    // The copies of textures that went (a scene's pictures after the scene) go with them.
+    std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });
+    cache.entries[texture.get()] = {texture, revision, copy};
+    return BytesOf(copy, texture);
+}
+
+std::size_t PremultipliedCopyBytes() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    std::size_t bytes = 0;
+    for (const auto& [texture, entry] : cache.entries)
+        if (entry.copy) bytes += entry.copy->size();
     return bytes;
 }
 

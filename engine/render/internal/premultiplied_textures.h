@@ -1,22 +1,30 @@
 #pragma once
-// Premultiplied copies of the textures the rasteriser samples (colour times
+// Premultiplied texels of the textures the rasteriser samples (colour times
 // alpha, x*a/255 rounded, as the span path reads texels): made once for each
 // revision of a texture and kept while the texture lives, so a frame never
-// premultiplies a texel it sampled the frame before.
+// premultiplies a texel it sampled the frame before. A texture whose texels
+// premultiply to themselves (opaque, or clear where it is transparent: most
+// pictures and backgrounds) is sampled from its own pixels, with no copy.
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/render/texture.h"
 
 namespace Engine::Internal {
 
-using TexelBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+// The bytes (rows as Pixels()), held by what owns them: a premultiplied copy
+// or the texture itself.
+using TexelBytes = std::shared_ptr<const std::uint8_t>;
 
-// The premultiplied bytes of `texture`'s current revision (rows as Pixels()).
-// The bytes stay valid while the result is held, even if the texture changes
-// or goes. Safe to call from several threads.
-[[nodiscard]] TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture);
+// The premultiplied bytes of `texture`'s current revision. The bytes stay
+// valid while the result is held, even if the texture goes; they are the
+// texture's own pixels when those premultiply to themselves, unless
+// `ownCopy` asks for a copy (a texture that is also drawn into while it is
+// sampled). Safe to call from several threads.
+[[nodiscard]] TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bool ownCopy = false);
+
+// The bytes of the premultiplied copies the cache holds.
+[[nodiscard]] std::size_t PremultipliedCopyBytes();
 
 }  // namespace Engine::Internal

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -13,13 +14,14 @@
 
 namespace Harrowdeck::App {
 
-std::string RootDealSources::ReadWinrateTable(const std::filesystem::path& file, Core::IGameAnalytics* analytics,
-                                              const char* name) {
+Core::GameDataProvider::WinrateRows RootDealSources::ReadWinrateTable(const std::filesystem::path& file,
+                                                                      Core::IGameAnalytics* analytics,
+                                                                      const char* name) {
     const auto fail = [&](const std::string& message) {
         if (analytics)
             analytics->SendGameHandledException("config", Core::ExceptionReason::converting_exception,
                                                 std::string("Configs/") + name, file.string() + ": " + message);
-        return std::string();
+        return Core::GameDataProvider::WinrateRows();
     };
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("cannot be read");
@@ -30,8 +32,7 @@ std::string RootDealSources::ReadWinrateTable(const std::filesystem::path& file,
             bytes, table, error) ||
         !table)
         return fail(error.Message.empty() ? "not a win-rate table" : error.Message);
-    // The choosers read the table's text form.
-    return table->ToText();
+    return std::make_shared<const Core::Data::LevelsSequenceData>(std::move(*table));
 }
 
 RootDealSources::RootDealSources(const std::filesystem::path& levelsDir, const std::filesystem::path& configsDir,

@@ -46,10 +46,11 @@ struct RootDealSources {
     // Spider games' deals ("SpiderLevels" in `levelsDir`, opened by the first Spider deal).
     Session::SpiderDealSources Spider;
 
-    // The table's text form from its binary record file; empty, and the
+    // The table of its binary record file, decoded once for every deal; null, and the
     // failure reported (as "Configs/" + `name`), when the file cannot be read or decoded.
-    static std::string ReadWinrateTable(const std::filesystem::path& file, Core::IGameAnalytics* analytics,
-                                        const char* name = Core::GameDataProvider::WinrateProvider::WinrateName);
+    static Core::GameDataProvider::WinrateRows ReadWinrateTable(
+        const std::filesystem::path& file, Core::IGameAnalytics* analytics,
+        const char* name = Core::GameDataProvider::WinrateProvider::WinrateName);
 };
 
 }  // namespace Harrowdeck::App

@@ -92,9 +92,8 @@ TEST_F(SpiderHighScoreDeals, TheChooserPicksLevelsOfTheSuitsModesPartByTheStages
     const auto packed = RootDealSources::ReadWinrateTable(
         fs::path(HD_BUILD_DIR) / "data/configs" / RootDealSources::SpiderWinrateTableName, nullptr,
         WinrateProvider::SpiderWinrateName);
-    ASSERT_TRUE(Core::Data::LevelsSequenceData::Parse(packed).Ok());
-    EXPECT_EQ(Core::Data::LevelsSequenceData::Parse(packed).Value(),
-              Core::Data::LevelsSequenceData::Parse(table.Text).Value());
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(*packed, Core::Data::LevelsSequenceData::Parse(table.Text).Value());
 
     Session().Modes.SetGameMode(Core::GameMode::HighScore);
     Session().HighScore.SetCurrentStage(2);

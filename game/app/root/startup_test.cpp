@@ -570,19 +570,18 @@ TEST(RootDealSourcesTest, TheWinRateTableIsReadFromItsBinaryRecordAndABadOneIsRe
         Session::Testing::RecordingAnalyticsSink sink;
         Session::Testing::FixedClock clock;
         Events::EventManagerHarrowdeck hub(sink, clock);
-        const auto text = RootDealSources::ReadWinrateTable(c.file, &hub);
+        const auto table = RootDealSources::ReadWinrateTable(c.file, &hub);
         if (c.read) {
             // The same table as its text source.
             std::ifstream source(fs::path(HD_SOURCE_DIR) / "data/configs/winrate_klondike");
             const auto expected =
                 Core::Data::LevelsSequenceData::Parse(std::string(std::istreambuf_iterator<char>(source), {}));
             ASSERT_TRUE(expected.Ok());
-            const auto got = Core::Data::LevelsSequenceData::Parse(text);
-            ASSERT_TRUE(got.Ok());
-            EXPECT_EQ(got.Value(), expected.Value());
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(*table, expected.Value());
             EXPECT_TRUE(sink.Events.empty());
         } else {
-            EXPECT_TRUE(text.empty());
+            EXPECT_EQ(table, nullptr);
             ASSERT_EQ(sink.Events.size(), 1u);
             EXPECT_EQ(std::get<std::string>(*sink.Events[0].Find("object")), "Configs/winrate_klondike");
             EXPECT_NE(std::get<std::string>(*sink.Events[0].Find("message")).find(c.file.string()), std::string::npos);

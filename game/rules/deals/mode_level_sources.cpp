@@ -7,6 +7,16 @@
 
 namespace Harrowdeck::Core::GameDataProvider {
 
+WinrateRows ParseWinrateRows(std::string_view winrateText, IGameAnalytics* analytics, const char* winrateName) {
+    auto parsed = LevelsSequenceData::Parse(winrateText);
+    if (parsed.Ok()) return std::make_shared<const LevelsSequenceData>(std::move(parsed.Value()));
+    if (analytics != nullptr) {
+        analytics->SendGameHandledException("config", ExceptionReason::converting_exception,
+                                            std::string("Configs/") + winrateName, parsed.ErrorMessage());
+    }
+    return std::make_shared<const LevelsSequenceData>();
+}
+
 HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
                                                IGameAnalytics* analytics, IRandomSource* random)
     : HighScoreLevelProvider(store, winrateText, std::move(run), WinrateProvider::WinrateName, analytics, random) {}
@@ -14,34 +24,31 @@ HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, const std::strin
 HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
                                                const char* winrateName, IGameAnalytics* analytics,
                                                IRandomSource* random)
-    : RandomLevelsDataProvider(store, random), _run(std::move(run)) {
-    LoadWinRateData(winrateText, analytics, winrateName);
+    : HighScoreLevelProvider(store, ParseWinrateRows(winrateText, analytics, winrateName), std::move(run), random) {}
+
+HighScoreLevelProvider::HighScoreLevelProvider(ILevelDB& store, WinrateRows table, HighScoreRun run,
+                                               IRandomSource* random)
+    : RandomLevelsDataProvider(store, random), _table(std::move(table)), _run(std::move(run)) {
+    if (Rows().empty()) throw std::runtime_error("Winrate parse error, winRateData is empty");
 }
 
-void HighScoreLevelProvider::LoadWinRateData(const std::string& winrateText, IGameAnalytics* analytics,
-                                             const char* winrateName) {
-    _table = {};
-    auto parsed = LevelsSequenceData::Parse(winrateText);
-    if (parsed.Ok()) {
-        _table = std::move(parsed.Value());
-    } else if (analytics != nullptr) {
-        analytics->SendGameHandledException("config", ExceptionReason::converting_exception,
-                                            std::string("Configs/") + winrateName, parsed.ErrorMessage());
-    }
-    if (_table.Levels.empty()) throw std::runtime_error("Winrate parse error, winRateData is empty");
+const std::vector<LevelData>& HighScoreLevelProvider::Rows() const {
+    static const std::vector<LevelData> none;
+    return _table ? _table->Levels : none;
 }
 
 HighScoreLevelProvider::LevelsRange HighScoreLevelProvider::GetLevelsRange() const {
-    return {0, static_cast<int>(std::min<std::size_t>(_table.Levels.size(), WinrateProvider::WinrateCountLevel))};
+    return {0, static_cast<int>(std::min<std::size_t>(Rows().size(), WinrateProvider::WinrateCountLevel))};
 }
 
 std::vector<const LevelData*> HighScoreLevelProvider::GetLevelsForWinRate(int rate) const {
     std::vector<const LevelData*> rows;
     const auto range = GetLevelsRange();
     const auto first = static_cast<std::size_t>(std::max(0, range.First));
-    const std::size_t end = std::min(_table.Levels.size(), first + static_cast<std::size_t>(std::max(0, range.Count)));
+    const auto& table = Rows();
+    const std::size_t end = std::min(table.size(), first + static_cast<std::size_t>(std::max(0, range.Count)));
     for (std::size_t i = first; i < end; ++i) {
-        const LevelData& row = _table.Levels[i];
+        const LevelData& row = table[i];
         const int value = _run.DrawMode == DrawMode::Draw1 ? row.WinrateDraw1 : row.WinrateDraw3;
         if (value == rate && row.LevelId <= WinrateProvider::WinrateCountLevel - 1) rows.push_back(&row);
     }
@@ -63,7 +70,7 @@ void HighScoreLevelProvider::SelectRandomLevel() {
 }
 
 SpiderHighScoreLevelProvider::LevelsRange SpiderHighScoreLevelProvider::GetLevelsRange() const {
-    const int rows = static_cast<int>(_table.Levels.size());
+    const int rows = static_cast<int>(Rows().size());
     LevelsRange range{0, rows};
     switch (_suitsMode ? _suitsMode() : SuitsMode::Suits1) {
         case SuitsMode::Suits1:
@@ -85,7 +92,7 @@ int SpiderHighScoreLevelProvider::GetRandomLevel() {
     const auto range = GetLevelsRange();
     if (range.Count <= 0) return HighScoreLevelProvider::GetRandomLevel();
     const int row = Random().Range(range.First, range.First + range.Count);
-    return _table.Levels[static_cast<std::size_t>(row)].LevelId;
+    return Rows()[static_cast<std::size_t>(row)].LevelId;
 }
 
 DateTicks DateTicks::FromDate(int year, int month, int day) {

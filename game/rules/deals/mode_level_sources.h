@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/rules/deals/level_data_provider.h"
@@ -19,14 +21,21 @@ struct HighScoreRun {
     Core::DrawMode DrawMode = Core::DrawMode::Draw1;
 };
 
+// The table of a win-rate text form; a text that does not parse is reported
+// (as "Configs/" + `winrateName`) and gives a table without rows.
+[[nodiscard]] WinrateRows ParseWinrateRows(std::string_view winrateText, IGameAnalytics* analytics,
+                                           const char* winrateName = WinrateProvider::WinrateName);
+
 class HighScoreLevelProvider : public RandomLevelsDataProvider {
 public:
     // Throws std::runtime_error "Winrate parse error, winRateData is empty" when the
     // table has no rows; a table that does not parse is reported first.
     HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run,
                            IGameAnalytics* analytics = nullptr, IRandomSource* random = nullptr);
+    // Over a table read before (shared, not copied); throws as above when it has no rows.
+    HighScoreLevelProvider(ILevelDB& store, WinrateRows table, HighScoreRun run, IRandomSource* random = nullptr);
     void SelectRandomLevel() override;
-    void Dispose() override { _table.Levels.clear(); }
+    void Dispose() override { _table.reset(); }
 
     // The part of the table that may be played: first row and row count.
     struct LevelsRange {
@@ -44,15 +53,13 @@ protected:
     // The same over the table named `winrateName` (in the report of a table that does not parse).
     HighScoreLevelProvider(ILevelDB& store, const std::string& winrateText, HighScoreRun run, const char* winrateName,
                            IGameAnalytics* analytics, IRandomSource* random);
-    // Reads the table from its text; a text that does not parse is reported. Throws
-    // std::runtime_error "Winrate parse error, winRateData is empty" when no rows are left.
-    void LoadWinRateData(const std::string& winrateText, IGameAnalytics* analytics,
-                         const char* winrateName = WinrateProvider::WinrateName);
     virtual std::vector<int> CurrentWinrates() {
         return _run.WinratesForStage ? _run.WinratesForStage() : std::vector<int>{};
     }
+    // The table's rows (none once disposed).
+    [[nodiscard]] const std::vector<LevelData>& Rows() const;
 
-    LevelsSequenceData _table;
+    WinrateRows _table;
     HighScoreRun _run;
 };
 
@@ -77,6 +84,12 @@ public:
                                  IGameAnalytics* analytics = nullptr, IRandomSource* random = nullptr)
         : HighScoreLevelProvider(store, winrateText, std::move(run), WinrateProvider::SpiderWinrateName, analytics,
                                  random),
+          _suitsMode(std::move(suitsMode)),
+          _counts(counts) {}
+    SpiderHighScoreLevelProvider(ILevelDB& store, WinrateRows table, HighScoreRun run,
+                                 std::function<SuitsMode()> suitsMode, SpiderLevelCounts counts = {},
+                                 IRandomSource* random = nullptr)
+        : HighScoreLevelProvider(store, std::move(table), std::move(run), random),
           _suitsMode(std::move(suitsMode)),
           _counts(counts) {}
 

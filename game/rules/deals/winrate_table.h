@@ -3,12 +3,18 @@
 // Spider levels' "Configs/winrate_spider"); the record and its text form are
 // the stored records' (game/records/level_records.h).
 
+#include <memory>
+
 #include "game/records/level_records.h"
 
 namespace Harrowdeck::Core::GameDataProvider {
 
 using Data::LevelData;
 using Data::LevelsSequenceData;
+
+// A win-rate table read once and shared by every chooser made over it (null:
+// no table was read).
+using WinrateRows = std::shared_ptr<const LevelsSequenceData>;
 
 struct WinrateProvider {
     static constexpr const char* WinrateName = "winrate_klondike";

@@ -102,14 +102,14 @@ SessionRoot::~SessionRoot() {
     Stores.Hub->Bind(Events::HubServices{});
 }
 
-LevelSourceFactories SessionRoot::DealSources(Core::ILevelDB& levels, std::string winrateTable,
+LevelSourceFactories SessionRoot::DealSources(Core::ILevelDB& levels, Core::GameDataProvider::WinrateRows winrateTable,
                                               Core::IRandomSource* random,
                                               std::function<const IQuestEventWinrates*()> quest) {
     LevelSourceFactories sources;
     sources.HighScore = WinrateLevelSource(
         levels, winrateTable, [this] { return Winrates.GetWinratesForStage(HighScore.CurrentStage()); },
-        [this] { return static_cast<DrawMode>(HighScoreSession.Data().CurrentDrawMode); }, Stores.Hub, random);
-    sources.Bramble = QuestEventLevelSource(levels, winrateTable, std::move(quest), Stores.Hub, random);
+        [this] { return static_cast<DrawMode>(HighScoreSession.Data().CurrentDrawMode); }, random);
+    sources.Bramble = QuestEventLevelSource(levels, std::move(winrateTable), std::move(quest), random);
     return sources;
 }
 

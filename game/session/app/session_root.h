@@ -79,10 +79,11 @@ public:
     void InitTutorial();
 
     // The deal sources that the rules engine's facade cannot build itself,
-    // over `levels` (which must outlive the root) and the win-rate table text.
+    // over `levels` (which must outlive the root) and the win-rate table.
     // `quest` finds the quest event's win rates at each quest deal (null while
     // the live events are absent); without it quest games deal at random.
-    [[nodiscard]] LevelSourceFactories DealSources(Core::ILevelDB& levels, std::string winrateTable,
+    [[nodiscard]] LevelSourceFactories DealSources(Core::ILevelDB& levels,
+                                                   Core::GameDataProvider::WinrateRows winrateTable,
                                                    Core::IRandomSource* random,
                                                    std::function<const IQuestEventWinrates*()> quest = {});
 

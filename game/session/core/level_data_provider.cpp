@@ -10,52 +10,50 @@ namespace Harrowdeck::Session {
 
 using namespace Core::GameDataProvider;
 
-LevelSourceFactory WinrateLevelSource(Core::ILevelDB& store, std::string winrateText,
+LevelSourceFactory WinrateLevelSource(Core::ILevelDB& store, WinrateRows table,
                                       std::function<std::vector<int>()> winrates, std::function<DrawMode()> drawMode,
-                                      Core::IGameAnalytics* analytics, Core::IRandomSource* random) {
-    return [&store, text = std::move(winrateText), winrates = std::move(winrates), drawMode = std::move(drawMode),
-            analytics, random]() -> std::unique_ptr<Core::ILevelDataProvider> {
+                                      Core::IRandomSource* random) {
+    return [&store, table = std::move(table), winrates = std::move(winrates), drawMode = std::move(drawMode),
+            random]() -> std::unique_ptr<Core::ILevelDataProvider> {
         const DrawMode draw = drawMode ? drawMode() : DrawMode::Draw1;
         try {
-            return std::make_unique<HighScoreLevelProvider>(store, text, HighScoreRun{winrates, draw}, analytics,
-                                                            random);
+            return std::make_unique<HighScoreLevelProvider>(store, table, HighScoreRun{winrates, draw}, random);
         } catch (const std::runtime_error&) {
             return nullptr;  // no rows: the facade deals at random
         }
     };
 }
 
-LevelSourceFactory QuestEventLevelSource(Core::ILevelDB& store, std::string winrateText,
+LevelSourceFactory QuestEventLevelSource(Core::ILevelDB& store, WinrateRows table,
                                          std::function<const IQuestEventWinrates*()> quest,
-                                         Core::IGameAnalytics* analytics, Core::IRandomSource* random) {
+                                         Core::IRandomSource* random) {
     if (!quest) return {};
     auto chooser = WinrateLevelSource(
-        store, std::move(winrateText),
+        store, std::move(table),
         [quest] {
             const IQuestEventWinrates* winrates = quest();
             return winrates != nullptr ? winrates->WinratesForCurrentLevel() : std::vector<int>{};
         },
-        [] { return DrawMode::Draw1; }, analytics, random);
+        [] { return DrawMode::Draw1; }, random);
     return [quest, chooser = std::move(chooser)]() -> std::unique_ptr<Core::ILevelDataProvider> {
         return quest() != nullptr ? chooser() : nullptr;
     };
 }
 
-LevelSourceFactory SpiderWinrateLevelSource(Core::ILevelDB& spiderStore, std::string winrateText,
+LevelSourceFactory SpiderWinrateLevelSource(Core::ILevelDB& spiderStore, WinrateRows table,
                                             std::function<std::vector<int>()> winrates,
                                             std::function<SuitsMode()> suitsMode, SpiderLevelCounts counts,
-                                            Core::IGameAnalytics* analytics, Core::IRandomSource* random) {
-    if (winrateText.empty()) return {};
-    return
-        [&spiderStore, text = std::move(winrateText), winrates = std::move(winrates), suitsMode = std::move(suitsMode),
-         counts, analytics, random]() -> std::unique_ptr<Core::ILevelDataProvider> {
-            try {
-                return std::make_unique<SpiderHighScoreLevelProvider>(
-                    spiderStore, text, HighScoreRun{winrates, DrawMode::Draw1}, suitsMode, counts, analytics, random);
-            } catch (const std::runtime_error&) {
-                return nullptr;  // no rows: random levels of the suits mode
-            }
-        };
+                                            Core::IRandomSource* random) {
+    if (!table) return {};
+    return [&spiderStore, table = std::move(table), winrates = std::move(winrates), suitsMode = std::move(suitsMode),
+            counts, random]() -> std::unique_ptr<Core::ILevelDataProvider> {
+        try {
+            return std::make_unique<SpiderHighScoreLevelProvider>(
+                spiderStore, table, HighScoreRun{winrates, DrawMode::Draw1}, suitsMode, counts, random);
+        } catch (const std::runtime_error&) {
+            return nullptr;  // no rows: random levels of the suits mode
+        }
+    };
 }
 
 LevelDataProvider::LevelDataProvider(const GameModeProvider& modes, Core::ILevelDB& store, const DebugLevelData& debug,

@@ -28,32 +28,32 @@ struct LevelSourceFactories {
     LevelSourceFactory Bramble;
 };
 
-// The rules engine's chooser by win rate over the win-rate table text
-// ("Configs/winrate_klondike"): each pick takes a level whose win rate at
-// the draw mode is one of `winrates()`. A table without rows gives null (the
-// parse failure is reported through `analytics`). The store, analytics and
-// random source must outlive the sources made.
-[[nodiscard]] LevelSourceFactory WinrateLevelSource(Core::ILevelDB& store, std::string winrateText,
+// The rules engine's chooser by win rate over the win-rate table
+// ("Configs/winrate_klondike", read once and shared by every deal): each
+// pick takes a level whose win rate at the draw mode is one of `winrates()`.
+// A table without rows (or none) gives null. The store and random source
+// must outlive the sources made.
+[[nodiscard]] LevelSourceFactory WinrateLevelSource(Core::ILevelDB& store, Core::GameDataProvider::WinrateRows table,
                                                     std::function<std::vector<int>()> winrates,
-                                                    std::function<DrawMode()> drawMode, Core::IGameAnalytics* analytics,
-                                                    Core::IRandomSource* random);
+                                                    std::function<DrawMode()> drawMode, Core::IRandomSource* random);
 
 // The quest event's chooser: the same pick by win rate, with the quest
 // level's win rates for draw one. `quest` is asked at each deal; while it
 // gives null (no live events) the factory gives null and quest games deal at random.
-[[nodiscard]] LevelSourceFactory QuestEventLevelSource(Core::ILevelDB& store, std::string winrateText,
+[[nodiscard]] LevelSourceFactory QuestEventLevelSource(Core::ILevelDB& store, Core::GameDataProvider::WinrateRows table,
                                                        std::function<const IQuestEventWinrates*()> quest,
-                                                       Core::IGameAnalytics* analytics, Core::IRandomSource* random);
+                                                       Core::IRandomSource* random);
 
-// The Spider high-score chooser over the Spider win-rate table text (the
-// one-suit rows first, then the two- and four-suit rows): the part of the
-// table of `suitsMode()` with `counts` rows in use. An empty text gives no
-// factory; a table without rows gives null (random levels of the suits mode).
-[[nodiscard]] LevelSourceFactory SpiderWinrateLevelSource(Core::ILevelDB& spiderStore, std::string winrateText,
+// The Spider high-score chooser over the Spider win-rate table (the one-suit
+// rows first, then the two- and four-suit rows): the part of the table of
+// `suitsMode()` with `counts` rows in use. No table gives no factory; a table
+// without rows gives null (random levels of the suits mode).
+[[nodiscard]] LevelSourceFactory SpiderWinrateLevelSource(Core::ILevelDB& spiderStore,
+                                                          Core::GameDataProvider::WinrateRows table,
                                                           std::function<std::vector<int>()> winrates,
                                                           std::function<SuitsMode()> suitsMode,
                                                           Core::GameDataProvider::SpiderLevelCounts counts,
-                                                          Core::IGameAnalytics* analytics, Core::IRandomSource* random);
+                                                          Core::IRandomSource* random);
 
 class LevelDataProvider final : public Core::ILevelDataProvider {
 public:

@@ -23,9 +23,10 @@ public:
 
 // Levels 1 and 2 are the only ones at 50 for draw one; level 3 the only one
 // at 30 for draw three.
-constexpr const char* Table = "# id,d1,d3\n1,50,-1\n2,50,40\n3,70,30\n";
+constexpr const char* TableText = "# id,d1,d3\n1,50,-1\n2,50,40\n3,70,30\n";
 
 struct LevelSourceTest : ::testing::Test {
+    const Core::GameDataProvider::WinrateRows Table = Core::GameDataProvider::ParseWinrateRows(TableText, nullptr);
     EmptyLevels store;
     DebugLevelData debug;
     Core::RulesRandom random{5};
@@ -36,9 +37,9 @@ struct LevelSourceTest : ::testing::Test {
 TEST_F(LevelSourceTest, HighScoreAndQuestGamesPickByWinRateWhenTheTableHasRows) {
     LevelSourceFactories factories;
     factories.HighScore = WinrateLevelSource(
-        store, Table, [] { return std::vector<int>{50}; }, [] { return DrawMode::Draw1; }, nullptr, &random);
+        store, Table, [] { return std::vector<int>{50}; }, [] { return DrawMode::Draw1; }, &random);
     factories.Bramble = WinrateLevelSource(
-        store, Table, [] { return std::vector<int>{30}; }, [] { return DrawMode::Draw3; }, nullptr, &random);
+        store, Table, [] { return std::vector<int>{30}; }, [] { return DrawMode::Draw3; }, &random);
     struct Case {
         GameMode mode;
         std::vector<int> allowed;
@@ -64,7 +65,7 @@ TEST_F(LevelSourceTest, QuestGamesPickByTheQuestLevelsWinRatesOnlyWhileTheLiveEv
     const IQuestEventWinrates* bound = nullptr;
     LevelSourceFactories factories;
     factories.Bramble = QuestEventLevelSource(
-        store, Table, [&bound] { return bound; }, nullptr, &random);
+        store, Table, [&bound] { return bound; }, &random);
     modes.SetGameMode(GameMode::Bramble);
     {
         LevelDataProvider absent(modes, store, debug, &random, factories);
@@ -85,18 +86,23 @@ TEST_F(LevelSourceTest, QuestGamesPickByTheQuestLevelsWinRatesOnlyWhileTheLiveEv
                 << source.LevelNumber();
         }
     }
-    EXPECT_FALSE(QuestEventLevelSource(store, Table, {}, nullptr, &random)) << "no way to the events: no source";
+    EXPECT_FALSE(QuestEventLevelSource(store, Table, {}, &random)) << "no way to the events: no source";
 }
 
 TEST_F(LevelSourceTest, ATableWithoutRowsOrAMissingFactoryDealsAtRandom) {
-    LevelSourceFactories factories;
-    factories.HighScore = WinrateLevelSource(
-        store, "not a table", [] { return std::vector<int>{50}; }, nullptr, nullptr, &random);
-    for (GameMode mode : {GameMode::HighScore, GameMode::Bramble, GameMode::DailyChallenge}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        modes.SetGameMode(mode);
-        LevelDataProvider source(modes, store, debug, &random, factories);
-        EXPECT_NE(dynamic_cast<const DebugRandomLevelDataProvider*>(&source.Source()), nullptr);
+    // A text that does not parse, and no table at all (a file that could not be read).
+    for (const auto& table :
+         {Core::GameDataProvider::ParseWinrateRows("not a table", nullptr), Core::GameDataProvider::WinrateRows()}) {
+        SCOPED_TRACE(table ? "no rows" : "no table");
+        LevelSourceFactories factories;
+        factories.HighScore = WinrateLevelSource(
+            store, table, [] { return std::vector<int>{50}; }, nullptr, &random);
+        for (GameMode mode : {GameMode::HighScore, GameMode::Bramble, GameMode::DailyChallenge}) {
+            SCOPED_TRACE(static_cast<int>(mode));
+            modes.SetGameMode(mode);
+            LevelDataProvider source(modes, store, debug, &random, factories);
+            EXPECT_NE(dynamic_cast<const DebugRandomLevelDataProvider*>(&source.Source()), nullptr);
+        }
     }
 }
 
@@ -106,7 +112,7 @@ TEST_F(LevelSourceTest, SpiderRuleSetsHaveTheirOwnSelection) {
     factories.HighScore = [this]() -> std::unique_ptr<Core::ILevelDataProvider> {
         return std::make_unique<SpiderHighScoreLevelProvider>(
             store, Table, HighScoreRun{[] { return std::vector<int>{50}; }, DrawMode::Draw1},
-            [] { return SuitsMode::Suits2; }, SpiderLevelCounts{}, nullptr, &random);
+            [] { return SuitsMode::Suits2; }, SpiderLevelCounts{}, &random);
     };
     struct Case {
         GameMode mode;

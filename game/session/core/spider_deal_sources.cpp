@@ -25,16 +25,17 @@ Core::ILevelDB& SpiderDealSources::Levels() {
     return *_levels;
 }
 
-void SpiderDealSources::UseWinrateTable(std::string winrateText, std::function<std::vector<int>()> winrates,
+void SpiderDealSources::UseWinrateTable(Core::GameDataProvider::WinrateRows table,
+                                        std::function<std::vector<int>()> winrates,
                                         std::function<SuitsMode()> suitsMode, Core::IRandomSource* random) {
-    if (winrateText.empty()) {
+    if (!table) {
         Factories.HighScore = {};
         return;
     }
     // The levels in use are read at each deal: the more-deals group may be known only later.
-    Factories.HighScore = [this, text = std::move(winrateText), winrates = std::move(winrates),
+    Factories.HighScore = [this, table = std::move(table), winrates = std::move(winrates),
                            suitsMode = std::move(suitsMode), random] {
-        return SpiderWinrateLevelSource(_deferred, text, winrates, suitsMode, CountsInUse(), _analytics, random)();
+        return SpiderWinrateLevelSource(_deferred, table, winrates, suitsMode, CountsInUse(), random)();
     };
 }
 

@@ -33,11 +33,11 @@ public:
     [[nodiscard]] static Core::GameDataProvider::SpiderLevelCounts CountsInUse();
 
     // Makes the Spider high-score source the chooser by stage win rate over the Spider
-    // win-rate table text (the one-suit rows first, then the two- and four-suit rows):
+    // win-rate table (the one-suit rows first, then the two- and four-suit rows):
     // `winrates()` of the run's stage, in the part of `suitsMode()` with the levels in use.
-    // An empty text, or one without rows, leaves the high-score game dealing random levels
-    // of the suits mode. `analytics` (may be null) gets a table that does not parse.
-    void UseWinrateTable(std::string winrateText, std::function<std::vector<int>()> winrates,
+    // No table, or one without rows, leaves the high-score game dealing random levels of
+    // the suits mode.
+    void UseWinrateTable(Core::GameDataProvider::WinrateRows table, std::function<std::vector<int>()> winrates,
                          std::function<SuitsMode()> suitsMode, Core::IRandomSource* random);
 
     // The Spider high-score and daily sources (a missing one deals random levels of the suits mode).

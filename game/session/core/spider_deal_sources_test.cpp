@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/rules/deals/deal_generator.h"
+#include "game/rules/deals/mode_level_sources.h"
 #include "game/rules/model/rules_random.h"
 #include "game/save/level_constants.h"
 #include "game/session/core/game_mode_provider.h"
@@ -17,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Core::GameDataProvider::DealGenerator;
+using Core::GameDataProvider::ParseWinrateRows;
 using Core::GameDataProvider::SpiderLevelCounts;
 
 // The level number of the `index`-th level of a suits mode.
@@ -80,7 +82,7 @@ TEST_F(SpiderDealsTest, ThePackageIsCopiedByTheFirstSpiderDealAndRandomGamesDeal
 
 TEST_F(SpiderDealsTest, TheSpiderHighScoreSourcePicksByWinRateInThePartOfTheSuitsMode) {
     SpiderDealSources spider((root / "packaged").string(), (root / "device").string(), values, nullptr);
-    EXPECT_FALSE(SpiderWinrateLevelSource(spider.Levels(), "", {}, {}, {}, nullptr, &random))
+    EXPECT_FALSE(SpiderWinrateLevelSource(spider.Levels(), nullptr, {}, {}, {}, &random))
         << "no table: no chooser, random levels of the suits mode";
     // The Spider table: 14000 one-suit rows, then 2322 two-suit rows, then four-suit rows, each the
     // level numbers of its mode in order; one row of each of the first two parts has the wanted rate of 40.
@@ -95,8 +97,8 @@ TEST_F(SpiderDealsTest, TheSpiderHighScoreSourcePicksByWinRateInThePartOfTheSuit
     for (int i = 0; i < 1281; ++i) row(SuitsMode::Suits4, i, false);
     SuitsMode mode = SuitsMode::Suits2;
     auto factory = SpiderWinrateLevelSource(
-        spider.Levels(), table, [] { return std::vector<int>{40}; }, [&] { return mode; },
-        SpiderLevelCounts{6000, 1822, 781}, nullptr, &random);
+        spider.Levels(), ParseWinrateRows(table, nullptr), [] { return std::vector<int>{40}; }, [&] { return mode; },
+        SpiderLevelCounts{6000, 1822, 781}, &random);
     ASSERT_TRUE(factory);
     auto chosen = factory();
     ASSERT_NE(chosen, nullptr);
@@ -107,7 +109,8 @@ TEST_F(SpiderDealsTest, TheSpiderHighScoreSourcePicksByWinRateInThePartOfTheSuit
     EXPECT_EQ(chosen->LevelNumber(), 4);
     // A table without rows gives no source (the facade then deals random levels).
     EXPECT_EQ(SpiderWinrateLevelSource(
-                  spider.Levels(), "# id,d1,d3\n", {}, [] { return SuitsMode::Suits1; }, {}, nullptr, &random)(),
+                  spider.Levels(), ParseWinrateRows("# id,d1,d3\n", nullptr), {}, [] { return SuitsMode::Suits1; }, {},
+                  &random)(),
               nullptr);
 }
 
@@ -121,7 +124,7 @@ TEST_F(SpiderDealsTest, TheHighScoreSourceOverATableOpensThePackageOnlyWhenItDea
     }
     SuitsMode mode = SuitsMode::Suits2;
     spider.UseWinrateTable(
-        table, [] { return std::vector<int>{40}; }, [&] { return mode; }, &random);
+        ParseWinrateRows(table, nullptr), [] { return std::vector<int>{40}; }, [&] { return mode; }, &random);
     ASSERT_TRUE(spider.Factories.HighScore);
     auto chosen = spider.Factories.HighScore();
     ASSERT_NE(chosen, nullptr);
@@ -133,9 +136,9 @@ TEST_F(SpiderDealsTest, TheHighScoreSourceOverATableOpensThePackageOnlyWhenItDea
     ASSERT_EQ(cards.size(), 104u);
     EXPECT_EQ(Core::Cards::Models::DealEncoding::CardToByte(cards.front().CardSuit, cards.front().CardRank),
               Deal(6002).back());
-    // Without a table (a missing or damaged one reads as empty), no chooser: random levels of the suits mode.
+    // Without a table (a missing or damaged one reads as none), no chooser: random levels of the suits mode.
     spider.UseWinrateTable(
-        "", [] { return std::vector<int>{40}; }, [&] { return mode; }, &random);
+        nullptr, [] { return std::vector<int>{40}; }, [&] { return mode; }, &random);
     EXPECT_FALSE(spider.Factories.HighScore);
 }
 
