@@ -1,7 +1,8 @@
 """Arabic and Russian screens in a real window, and the pictures the screens
 show: in Arabic the table's header writes its numbers in Arabic-Indic digits as
 the daily card does; the daily calendar's title stands inside the phone's safe
-area; the Me hub's long Russian titles wrap inside rows that grow with them;
+area; the Arabic settings titles stay in their rows; the Me hub's long Russian
+titles wrap inside rows that grow with them;
 the daily rules, the quest's welcome popup and the first tournament games show
 drawn pictures, not flat boxes."""
 
@@ -32,6 +33,13 @@ def number_ink(shot):
     top, bottom = header_band(shot)
     middle = (top + bottom) // 2
     return shot.count(lambda p: min(p) > 150, 0, middle, shot.width, bottom)
+
+
+def any_side_switches(shot):
+    """The settings switches wherever they stand (at the left in a mirrored page), top to bottom."""
+    boxes = screens.buttons(shot, screens.SWITCH_ON, 12, 12) + screens.buttons(shot, screens.SWITCH_OFF, 8, 12)
+    return sorted([b for b in boxes if b[3] - b[1] > 6 and 1.4 <= (b[2] - b[0]) / (b[3] - b[1]) <= 2.6],
+                  key=lambda b: b[1])
 
 
 def ink_runs(shot, box, dark=110):
@@ -93,12 +101,36 @@ class LanguagesTest(harness.RealWindowTest):
             app.click(*driver.centre(step))
             app.wait_change("rules-%d-stepped" % page, shot)
             shot = app.wait_still("rules-%d-settled" % page)
-        calendar = app.wait_still("daily-calendar")
-        # The title's ink (the highest dark text) stands below the notch.
-        top = int(calendar.height * PHONE_TOP_INSET)
-        runs = ink_runs(calendar, (calendar.width // 4, 0, 3 * calendar.width // 4, calendar.height // 8))
-        self.assertTrue(runs, "the calendar shows no title")
-        self.assertGreaterEqual(runs[0][0], top, "the calendar's title reaches into the notch")
+        app.wait_still("daily-calendar")
+        # The title's ink (the highest dark text) comes to stand below the notch.
+        def title_runs(shot):
+            return ink_runs(shot, (shot.width // 4, 0, 3 * shot.width // 4, shot.height // 8))
+
+        top = int(app.grab().height * PHONE_TOP_INSET)
+        calendar = app.wait_for("daily-calendar-title", lambda s: title_runs(s) and title_runs(s)[0][0] >= top)
+        self.assertGreaterEqual(title_runs(calendar)[0][0], top, "the calendar's title reaches into the notch")
+
+    def test_arabic_settings_titles_stay_inside_their_rows_clear_of_the_switches(self):
+        app = self.launch(language="ar")
+        screens.past_the_tutorial(app)
+        app.click(*screens.tab(app, 0))  # the Me tab stands at the left in Arabic
+        hub = app.wait_for("me-hub", lambda s: len(screens.hub_entries(s)) >= 3)
+        hub = app.wait_still("me-hub-settled")
+        app.click(*driver.centre(screens.hub_entries(hub)[1]))
+        page = app.wait_for("settings-page", lambda s: len(any_side_switches(s)) >= 3)
+        page = app.wait_still("settings-page-settled")
+        switches = any_side_switches(page)
+        self.assertLess(driver.centre(switches[0])[0], page.width // 2, "the switches stand at the right in Arabic")
+        for switch in switches:
+            group = [g for g in screens.page_groups(page) if g[1] <= driver.centre(switch)[1] <= g[3]]
+            self.assertTrue(group, "a switch outside the page's groups")
+            row = (switch[2] + 1, switch[1] - 4, group[0][2], switch[3] + 4)
+            ink = page.find(lambda p: max(p) < 110, *row)
+            self.assertIsNotNone(ink, "a switch's row shows no title")
+            self.assertEqual(page.count(lambda p: max(p) < 110, switch[2] + 1, row[1], switch[2] + 8, row[3]), 0,
+                             "a title runs into its switch")
+            self.assertEqual(page.count(lambda p: max(p) < 110, group[0][2] - 3, row[1], group[0][2], row[3]), 0,
+                             "a title runs out of its row")
 
     def test_long_russian_titles_wrap_in_rows_that_grow_with_them(self):
         app = self.launch(language="ru")

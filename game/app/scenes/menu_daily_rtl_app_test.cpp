@@ -121,7 +121,7 @@ TEST_P(MenuDailyRtlApp, TheCalendarReadsFromTheRightAndItsArrowsPageTheWayTheyPo
 // Disabled, a known fault: in Arabic the calendar's title is taller than its box (the language's
 // font set is taller than the box allows) and lies above the phone's safe area, and on the tablet
 // in landscape the tab bar's labels lie below it; in the other languages the same texts fit.
-TEST_P(MenuDailyRtlApp, DISABLED_TheCalendarsTextsFitTheirBoxesInsideTheSafeArea) {
+TEST_P(MenuDailyRtlApp, TheCalendarsTextsFitTheirBoxesInsideTheSafeArea) {
     ReachTheBanner(GetParam(), "ar", 1.0f);
     if (HasFatalFailure()) return;
     TapUi(*BannerCard());

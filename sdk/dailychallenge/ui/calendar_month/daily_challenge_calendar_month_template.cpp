@@ -16,6 +16,7 @@
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/one_line_fit.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge {
@@ -174,7 +175,10 @@ std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalenda
     auto info = T::Child(*calendar, "MonthInfo", {0, 1}, {1, 1}, {0, 48});
     T::Rect(*info).SetPivot({0.5F, 1});
     auto title = T::Child(*info, "Title", {0, 0.5F}, {1, 1}, {-40, 0});
-    TextIn(*title, 20, "text_calendar_title", true);
+    {
+        // A language whose lines are taller (Arabic) takes a smaller size inside the half band.
+        T::FitOnOneLine(*TextIn(*title, 20, "text_calendar_title", true), 12, 20);
+    }
     auto progressHolder = T::Child(*info, "ProgressHolder", {0.5F, 0}, {0.5F, 0.5F}, {0, 0});
     auto progress = T::Child(*progressHolder, "Progress", {0.5F, 0}, {0.5F, 1}, {40, 0}, {10, 0});
     T::Rect(*progress).SetPivot({0, 0.5F});

@@ -22,6 +22,7 @@
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_visual_holders.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
 #include "sdk/ui/layout/safe_area.h"
+#include "sdk/ui/standard/one_line_fit.h"
 #include "sdk/ui/standard/screen_text_direction.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -146,13 +147,7 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
     {
         // One line between the arrows: a long language's title shrinks rather
         // than wrapping over the screen's top.
-        auto* text = title->GetComponent<Engine::UI::Text>().get();
-        auto settings = text->Settings();
-        settings.autoSize = true;
-        settings.minSize = 12;
-        settings.maxSize = 22;
-        settings.wrap = false;
-        text->SetSettings(settings);
+        T::FitOnOneLine(*title->GetComponent<Engine::UI::Text>(), 12, 22);
     }
     // The arrows flank the month: at the screen's sides on phones, at the
     // sides of the month's centred column on tablets.
