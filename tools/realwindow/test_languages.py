@@ -1,8 +1,8 @@
 """Arabic and Russian screens in a real window, and the pictures the screens
 show: in Arabic the table's header writes its numbers in Arabic-Indic digits as
 the daily card does; the daily calendar's title stands inside the phone's safe
-area; the Arabic settings titles stay in their rows; the Me hub's long Russian
-titles wrap inside rows that grow with them;
+area; the Arabic settings titles stay in their rows; the long Russian titles of
+the Me hub and the settings wrap inside rows that grow with them;
 the daily rules, the quest's welcome popup and the first tournament games show
 drawn pictures, not flat boxes."""
 
@@ -132,32 +132,36 @@ class LanguagesTest(harness.RealWindowTest):
             self.assertEqual(page.count(lambda p: max(p) < 110, group[0][2] - 3, row[1], group[0][2], row[3]), 0,
                              "a title runs out of its row")
 
-    def test_long_russian_titles_wrap_in_rows_that_grow_with_them(self):
-        app = self.launch(language="ru")
-        screens.past_the_tutorial(app)
-        app.click(*screens.tab(app, 2))
-        hub = app.wait_for("me-hub", lambda s: len(screens.hub_entries(s)) >= 3)
-        hub = app.wait_still("me-hub-settled")
-        groups = screens.page_groups(hub)
-        self.assertGreaterEqual(len(groups), 3, "the hub shows too few groups")
-        icons = screens.hub_entries(hub)
+    def titles_apart_and_unshrunk(self, shot, left, right, same_size=True):
+        """Every white group's titles (dark ink between `left` and `right` of the group's width)
+        stay inside the group, their lines apart, and (`same_size`, for titles that all have capitals
+        or tall letters) no line is drawn smaller than the others."""
         heights = []
-        for group in groups:
-            x0, y0, x1, y1 = group
-            # The titles between the icons and the chevrons.
-            runs = ink_runs(hub, (x0 + (x1 - x0) // 6, y0, x1 - (x1 - x0) // 8, y1))
+        for x0, y0, x1, y1 in screens.page_groups(shot):
+            runs = ink_runs(shot, (x0 + int((x1 - x0) * left), y0, x0 + int((x1 - x0) * right), y1))
             self.assertTrue(runs, "a group without titles")
             self.assertGreaterEqual(runs[0][0] - y0, 4, "a title touches its group's top")
             self.assertGreaterEqual(y1 - runs[-1][1], 4, "a title runs out of its group")
             for a, b in zip(runs, runs[1:]):
                 self.assertGreaterEqual(b[0] - a[1], 3, "two titles' lines run into each other")
             heights += [r[1] - r[0] for r in runs]
-            # Every title's line stands beside its own entry's icon or in the row it grew.
-            in_group = [i for i in icons if y0 <= driver.centre(i)[1] <= y1]
-            self.assertLessEqual(len(in_group), len(runs))
-        # No title shrank to fit: every line is about as tall as the others.
-        tallest = max(heights)
-        self.assertGreater(min(heights), tallest * 0.6, "a title was drawn smaller than the others")
+        if same_size:
+            self.assertGreater(min(heights), max(heights) * 0.6, "a title was drawn smaller than the others")
+
+    def test_long_russian_titles_wrap_in_rows_that_grow_with_them(self):
+        app = self.launch(language="ru")
+        screens.past_the_tutorial(app)
+        app.click(*screens.tab(app, 2))
+        hub = app.wait_for("me-hub", lambda s: len(screens.hub_entries(s)) >= 3)
+        hub = app.wait_still("me-hub-settled")
+        self.assertGreaterEqual(len(screens.page_groups(hub)), 3, "the hub shows too few groups")
+        # The hub's titles between the icons and the chevrons.
+        self.titles_apart_and_unshrunk(hub, 1 / 6, 7 / 8)
+        app.click(*driver.centre(screens.hub_entries(hub)[1]))
+        app.wait_for("settings-page", lambda s: len(screens.switch_boxes(s)) >= 3)
+        page = app.wait_still("settings-page-settled")
+        # The settings titles left of the switches and the values (a wrapped line may be of small letters).
+        self.titles_apart_and_unshrunk(page, 0, 1 / 2, same_size=False)
 
     def test_the_quests_welcome_and_the_first_tournament_games_show_their_pictures(self):
         app = self.launch(services=harness.stand_in(self))

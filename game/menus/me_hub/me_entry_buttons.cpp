@@ -66,15 +66,6 @@ void MeButtonHarrowdeck::ConfigureButtonHeightFromTextSize() {
     MeWindowControlDefaultButton::ConfigureButtonHeightFromTextSize();
 }
 
-bool TitleChangeWatch::Changed(const Engine::UI::Text* title) {
-    if (!title) return false;
-    const float width = static_cast<const Engine::UI::RectTransform&>(title->GetTransform()).Size().x;
-    if (title->GetText() == _text && std::abs(width - _width) < 0.5f) return false;
-    _text = title->GetText();
-    _width = width;
-    return true;
-}
-
 void MeButtonHarrowdeck::LateUpdate() {
     if (!_watch.Changed(_titleRichText)) return;
     const float before = Rect().SizeDelta().y;

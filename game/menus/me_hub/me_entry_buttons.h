@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/ui/text.h"
+#include "game/menus/settings/title_change_watch.h"
 
 #include "engine/core/routine.h"
 #include "sdk/core/event.h"
@@ -20,17 +20,6 @@ class WindowsManager;
 }
 
 namespace Harrowdeck::Menus {
-
-// Tells when an entry's title has changed its text or its width since it was last measured (its
-// language's text comes after the hub laid the entries out, and a narrower column wraps it anew).
-class TitleChangeWatch {
-public:
-    [[nodiscard]] bool Changed(const Engine::UI::Text* title);
-
-private:
-    std::string _text;
-    float _width = -1;
-};
 
 class MeButtonHarrowdeck : public Quillfern::UI::MeWindowControlDefaultButton {
 public:
