@@ -131,9 +131,9 @@ Engine::GameObject& Row(Engine::GameObject& column, const std::string& name, con
     Paint(*row, Colors::Row);
     row->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(height);
     if (!titleKey.empty()) {
-        auto title = Child(*row, "RowTitle", {0, 0}, {1, 1}, {-136, 0}, {-52, 0});
-        // A title that would reach the switch or the value takes a second line at its size, and the
-        // row grows with it.
+        // From the row's left inset to a little before the switch. A title that would reach the
+        // switch or the value takes a second line at its size, and the row grows with it.
+        auto title = Child(*row, "RowTitle", {0, 0}, {1, 1}, {-104, 0}, {-36, 0});
         auto& text = Label(*title, titleKey, 17, Colors::Ink);
         auto settings = text.Settings();
         settings.wrap = true;
