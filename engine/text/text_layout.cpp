@@ -156,6 +156,10 @@ struct LayoutBuilder {
         base.bold = s.bold;
         base.italic = s.italic;
         parsed = ParseRichText(text, base, s.richText);
+        // Only the shown characters change, never a tag's value; the count of code points stays.
+        if (s.digits == DigitShapes::ArabicIndic)
+            for (char32_t& c : parsed.text)
+                if (c >= U'0' && c <= U'9') c = static_cast<char32_t>(U'\u0660' + (c - U'0'));
     }
 
     const TextStyle& StyleAt(std::size_t i) const { return parsed.styles[parsed.styleOf[i]]; }

@@ -28,6 +28,10 @@ namespace Engine {
 enum class HorizontalAlignment { Left, Center, Right, Justified };
 enum class VerticalAlignment { Top, Middle, Bottom };
 enum class TextOverflow { Overflow, Truncate };
+// The shapes the digits 0 to 9 of a text are drawn in: the language's (what
+// the text component was told the shown language uses, Latin when it was told
+// nothing), always Latin, or the Arabic-Indic digits U+0660 to U+0669.
+enum class DigitShapes { Language, Latin, ArabicIndic };
 
 struct TextSettings {
     float fontSize = 24;
@@ -50,6 +54,8 @@ struct TextSettings {
     float characterSpacing = 0;
     // Paragraphs read right to left whatever their first strong character.
     bool rightToLeft = false;
+    // Laid out, Language counts as Latin; the text component resolves it first.
+    DigitShapes digits = DigitShapes::Language;
     bool richText = true;
     TextOverflow overflow = TextOverflow::Overflow;
     friend bool operator==(const TextSettings&, const TextSettings&) = default;

@@ -291,6 +291,34 @@ TEST_F(TextFixture, ANegativeNumberKeepsItsMinusBeforeItsDigitsInRightToLeftText
     }
 }
 
+// Arabic-Indic digit shapes change the shown digits only: a tag's value keeps its digits, the
+// plain text keeps its length (carets and links index it), and Latin or language-left digits stay.
+TEST_F(TextFixture, ArabicIndicDigitShapesChangeTheShownDigitsOnly) {
+    struct Case {
+        const char* text;
+        DigitShapes digits;
+        std::u32string plain;
+    };
+    const Case cases[] = {
+        {"12:05", DigitShapes::ArabicIndic, U"\u0661\u0662:\u0660\u0665"},
+        {"<size=30>7</size> of <color=#102030>10</color>", DigitShapes::ArabicIndic, U"\u0667 of \u0661\u0660"},
+        {"\u0627\u0644\u0645\u0631\u062D\u0644\u0629 3", DigitShapes::ArabicIndic,
+         U"\u0627\u0644\u0645\u0631\u062D\u0644\u0629 \u0663"},
+        {"\u0663\u0660 x9", DigitShapes::ArabicIndic, U"\u0663\u0660 x\u0669"},
+        {"12:05", DigitShapes::Latin, U"12:05"},
+        {"12:05", DigitShapes::Language, U"12:05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextSettings s = Size(24);
+        s.digits = c.digits;
+        const TextLayout layout = TextLayout::Build(*font, c.text, s);
+        EXPECT_EQ(layout.PlainText(), c.plain);
+        EXPECT_EQ(layout.Glyphs().size(), c.plain.size());
+        for (const auto& g : layout.Glyphs()) EXPECT_NE(g.glyph, 0u) << "a digit without a glyph";
+    }
+}
+
 TEST_F(TextFixture, RichTextTagsChangeStyleAndAreNotDrawn) {
     TextStyle base;
     base.size = 20;

@@ -7,6 +7,28 @@
 #include "engine/text/text_mesh.h"
 
 namespace Engine::UI {
+namespace {
+
+DigitShapes& LanguageDigitShapes() {
+    static DigitShapes digits = DigitShapes::Latin;
+    return digits;
+}
+
+}  // namespace
+
+void Text::SetLanguageDigits(DigitShapes digits) {
+    LanguageDigitShapes() = digits == DigitShapes::Language ? DigitShapes::Latin : digits;
+}
+
+DigitShapes Text::LanguageDigits() {
+    return LanguageDigitShapes();
+}
+
+TextSettings Text::ResolvedSettings() const {
+    TextSettings s = _settings;
+    if (s.digits == DigitShapes::Language) s.digits = LanguageDigitShapes();
+    return s;
+}
 
 void Text::SetText(std::string text) {
     if (_text == text) return;
@@ -42,7 +64,7 @@ float Text::PixelScale() const {
 }
 
 TextSettings Text::PixelSettings() const {
-    TextSettings s = _settings;
+    TextSettings s = ResolvedSettings();
     const float k = PixelScale();
     const auto size = Rect().Size();
     s.fontSize *= k;
@@ -61,7 +83,7 @@ float Text::PreferredWidth() const {
 float Text::PreferredWidthOf(std::string_view text) const {
     const Font* f = UsedFont();
     if (!f) return 0;
-    TextSettings s = _settings;
+    TextSettings s = ResolvedSettings();
     s.width = 0;
     return TextLayout::PreferredWidth(*f, text, s);
 }
@@ -69,7 +91,7 @@ float Text::PreferredWidthOf(std::string_view text) const {
 float Text::PreferredHeight() const {
     const Font* f = UsedFont();
     if (!f) return 0;
-    return TextLayout::PreferredHeight(*f, _text, _settings, Rect().Size().x);
+    return TextLayout::PreferredHeight(*f, _text, ResolvedSettings(), Rect().Size().x);
 }
 
 const TextLayout* Text::Layout() {

@@ -55,12 +55,20 @@ public:
     // The code-point index nearest to a local x (rect space from the left).
     [[nodiscard]] std::size_t IndexAt(float localX);
 
+    // The digit shapes of the shown language, for every text whose settings
+    // leave them to the language (Latin until told otherwise). Set by the
+    // localization when it switches language; texts lay out anew when drawn.
+    static void SetLanguageDigits(DigitShapes digits);
+    [[nodiscard]] static DigitShapes LanguageDigits();
+
     [[nodiscard]] bool HasCustomDrawing() const override { return true; }
     void Submit(DrawList& list, const DrawItem& base, Vector2 topLeftScreen, Color32 tint) override;
 
 private:
     [[nodiscard]] const Font* UsedFont() const;
     [[nodiscard]] TextSettings PixelSettings() const;
+    // The settings with the language's digit shapes filled in.
+    [[nodiscard]] TextSettings ResolvedSettings() const;
     std::string _text;
     TextSettings _settings;
     // The layout and what it was made from: every setting (the box, the

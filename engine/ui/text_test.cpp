@@ -122,6 +122,24 @@ TEST_F(TextLayoutCacheTest, ChangingOneSettingLaysTheTextOutAgain) {
     }
 }
 
+// A label that leaves its digits to the language draws them as the language was last said to,
+// from its next layout on; one that keeps Latin digits never changes.
+TEST_F(TextLayoutCacheTest, ALabelDrawsTheLanguagesDigitsFromItsNextLayout) {
+    TextSettings latin;
+    latin.digits = DigitShapes::Latin;
+    auto following = Label("following", TextSettings{}, "30");
+    auto keeping = Label("keeping", latin, "30");
+    ASSERT_NE(following->Layout(), nullptr) << "no default font";
+    EXPECT_EQ(following->Layout()->PlainText(), U"30");
+    Text::SetLanguageDigits(DigitShapes::ArabicIndic);
+    EXPECT_EQ(following->Layout()->PlainText(), U"\u0663\u0660");
+    EXPECT_EQ(keeping->Layout()->PlainText(), U"30");
+    EXPECT_EQ(following->PreferredWidth(), following->PreferredWidthOf("\u0663\u0660"))
+        << "measured with other digits than drawn";
+    Text::SetLanguageDigits(DigitShapes::Latin);
+    EXPECT_EQ(following->Layout()->PlainText(), U"30");
+}
+
 // The change of the largest size alone, on a label that auto-sizes to it.
 TEST_F(TextLayoutCacheTest, ALabelFollowsItsSizeBoundsAtRunTime) {
     TextSettings s;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/golden_image.h"
 #include "engine/render/sprite_atlas.h"
@@ -116,6 +117,45 @@ TEST(ArtTest, TheRateStarsAreFivePointedStars) {
         } else {
             EXPECT_LT(alpha(64, 68), 120) << "the empty star's middle lets the panel through";
         }
+    }
+}
+
+// The screens' badges and emblems show what they stand for: solid where their
+// shape is, clear where it is not (points in the 96 x 96 icon, rows from the top).
+TEST(ArtTest, TheScreensIconsHaveTheirShapes) {
+    std::string error;
+    const auto atlas = Engine::SpriteAtlas::Load(ArtDir + "/ui/ui.png", ArtDir + "/ui/ui.json", error);
+    ASSERT_TRUE(atlas) << error;
+    struct Point {
+        int x, y;
+    };
+    struct Case {
+        const char* sprite;
+        std::vector<Point> solid;
+        std::vector<Point> clear;
+    };
+    const Case cases[] = {
+        {"disc", {{48, 48}, {6, 48}, {90, 48}}, {{2, 2}, {93, 93}}},
+        {"cross", {{48, 48}, {28, 28}, {68, 28}, {28, 68}}, {{48, 20}, {20, 48}, {48, 80}}},
+        // The page's rings and frame, the tick on the day; the page's hole beside the tick.
+        {"calendar_tick", {{30, 12}, {14, 30}, {44, 70}, {60, 52}}, {{26, 44}, {70, 74}, {4, 4}}},
+        // The ring's filled part and its knob, the star; the hole between star and ring.
+        {"day_ring", {{48, 10}, {86, 48}, {10, 48}, {48, 48}}, {{48, 22}, {2, 2}}},
+        // The podium's steps and the question mark's dot; between the steps' tops.
+        {"podium_question", {{48, 70}, {20, 80}, {75, 84}, {48, 47}}, {{20, 60}, {75, 66}, {4, 4}}},
+        {"sparkle", {{48, 48}, {48, 30}, {68, 48}}, {{20, 20}, {76, 76}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        const auto sprite = atlas->GetSprite(c.sprite);
+        ASSERT_TRUE(sprite);
+        const auto icon = Cut(*sprite);
+        ASSERT_EQ(icon->Width(), 96);
+        for (const Point& p : c.solid) {
+            EXPECT_GT(icon->GetPixel(p.x, p.y).a, 200) << "no shape at " << p.x << "," << p.y;
+            EXPECT_GT(icon->GetPixel(p.x, p.y).r, 200) << "white, to be tinted";
+        }
+        for (const Point& p : c.clear) EXPECT_EQ(icon->GetPixel(p.x, p.y).a, 0) << "drawn at " << p.x << "," << p.y;
     }
 }
 

@@ -299,6 +299,15 @@ cairo_surface_t* Mark(bool question) {
     return c.Done();
 }
 
+// A tick from (x, y): down to the right, then up to the right (with the current operator).
+void Tick(cairo_t* cr, double x, double y) {
+    cairo_set_line_width(cr, 9);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + 12, y + 12);
+    cairo_line_to(cr, x + 34, y - 12);
+    cairo_stroke(cr);
+}
+
 // A speech bubble (the support tickets).
 cairo_surface_t* Bubble() {
     Canvas c(Icon);
@@ -320,11 +329,7 @@ cairo_surface_t* Shield() {
     cairo_close_path(c.cr);
     cairo_fill(c.cr);
     cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
-    cairo_set_line_width(c.cr, 9);
-    cairo_move_to(c.cr, 30, 48);
-    cairo_line_to(c.cr, 43, 60);
-    cairo_line_to(c.cr, 66, 36);
-    cairo_stroke(c.cr);
+    Tick(c.cr, 30, 48);
     return c.Done();
 }
 
@@ -339,20 +344,105 @@ cairo_surface_t* House() {
     return c.Done();
 }
 
-// A calendar page (the daily tab).
+// A calendar page: its frame with the days' space cut out, and its two rings.
+void CalendarPage(cairo_t* cr) {
+    RoundedRect(cr, 10, 16, 76, 72, 10);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, 18, 38, 60, 42);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_rectangle(cr, 26, 6, 8, 18);
+    cairo_rectangle(cr, 62, 6, 8, 18);
+    cairo_fill(cr);
+}
+
+// A calendar page with its days (the daily tab).
 cairo_surface_t* Calendar() {
     Canvas c(Icon);
-    RoundedRect(c.cr, 10, 16, 76, 72, 10);
-    cairo_fill(c.cr);
-    cairo_set_operator(c.cr, CAIRO_OPERATOR_CLEAR);
-    cairo_rectangle(c.cr, 18, 38, 60, 42);
-    cairo_fill(c.cr);
-    cairo_set_operator(c.cr, CAIRO_OPERATOR_OVER);
+    CalendarPage(c.cr);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) cairo_rectangle(c.cr, 24 + col * 18, 44 + row * 18, 12, 12);
     cairo_fill(c.cr);
-    cairo_rectangle(c.cr, 26, 6, 8, 18);
-    cairo_rectangle(c.cr, 62, 6, 8, 18);
+    return c.Done();
+}
+
+// A plain disc, for round badges and buttons that the screens tint.
+cairo_surface_t* Disc() {
+    Canvas c(Icon);
+    cairo_arc(c.cr, 48, 48, 46, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A cross of two rounded strokes (close buttons).
+cairo_surface_t* Cross() {
+    Canvas c(Icon);
+    cairo_set_line_width(c.cr, 12);
+    cairo_move_to(c.cr, 24, 24);
+    cairo_line_to(c.cr, 72, 72);
+    cairo_move_to(c.cr, 72, 24);
+    cairo_line_to(c.cr, 24, 72);
+    cairo_stroke(c.cr);
+    return c.Done();
+}
+
+// A calendar page whose day is ticked off (a deal a day).
+cairo_surface_t* CalendarTick() {
+    Canvas c(Icon);
+    CalendarPage(c.cr);
+    Tick(c.cr, 32, 58);
+    return c.Done();
+}
+
+// A day's progress ring, most of it filled, its knob at the fill's end and a
+// star in the middle (a won day counts towards the month's cup).
+cairo_surface_t* DayRing() {
+    Canvas c(Icon);
+    cairo_set_source_rgba(c.cr, 1, 1, 1, 0.4);
+    cairo_set_line_width(c.cr, 10);
+    cairo_arc(c.cr, 48, 48, 38, 0, 2 * M_PI);
+    cairo_stroke(c.cr);
+    cairo_set_source_rgba(c.cr, 1, 1, 1, 1);
+    const double end = -M_PI / 2 + 1.5 * M_PI;
+    cairo_arc(c.cr, 48, 48, 38, -M_PI / 2, end);
+    cairo_stroke(c.cr);
+    cairo_arc(c.cr, 48 + 38 * std::cos(end), 48 + 38 * std::sin(end), 9, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    StarPath(c.cr, 48, 48, 22, 9.5);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A three-step podium with a question mark over its top step: the place
+// that the first games will tell.
+cairo_surface_t* PodiumQuestion() {
+    Canvas c(Icon);
+    RoundedRect(c.cr, 34, 56, 28, 34, 3);
+    RoundedRect(c.cr, 8, 68, 26, 22, 3);
+    RoundedRect(c.cr, 62, 74, 26, 16, 3);
+    cairo_fill(c.cr);
+    cairo_set_line_width(c.cr, 8);
+    cairo_arc(c.cr, 48, 20, 11, M_PI, M_PI * 2.3);
+    cairo_line_to(c.cr, 48, 36);
+    cairo_stroke(c.cr);
+    cairo_arc(c.cr, 48, 47, 4.5, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    return c.Done();
+}
+
+// A four-pointed sparkle.
+cairo_surface_t* Sparkle() {
+    Canvas c(Icon);
+    cairo_move_to(c.cr, 48, 4);
+    for (int i = 0; i < 4; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 2;
+        const double b = a + M_PI / 2;
+        cairo_curve_to(c.cr, 48 + 8 * std::cos(a + M_PI / 4) * 0.7, 48 + 8 * std::sin(a + M_PI / 4) * 0.7,
+                       48 + 8 * std::cos(a + M_PI / 4) * 0.7, 48 + 8 * std::sin(a + M_PI / 4) * 0.7,
+                       48 + 44 * std::cos(b), 48 + 44 * std::sin(b));
+    }
+    cairo_close_path(c.cr);
     cairo_fill(c.cr);
     return c.Done();
 }
@@ -437,6 +527,12 @@ std::vector<SkinSprite> DrawThemeSprites() {
         {"shield", Shield(), {}},
         {"tab_home", House(), {}},
         {"tab_daily", Calendar(), {}},
+        {"disc", Disc(), {}},
+        {"cross", Cross(), {}},
+        {"calendar_tick", CalendarTick(), {}},
+        {"day_ring", DayRing(), {}},
+        {"podium_question", PodiumQuestion(), {}},
+        {"sparkle", Sparkle(), {}},
     };
 }
 

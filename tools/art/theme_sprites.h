@@ -17,7 +17,10 @@ namespace Art {
 // and "booster_undo" (an arrow turning back), the menus' "gear", "info" and
 // "question" (marks cut out of a disc), "tickets" (a speech bubble), "shield"
 // (a shield with a tick), "tab_home" (a house) and "tab_daily" (a calendar
-// page); icons are 96 x 96.
+// page); "disc" (round badges and buttons), "cross" (close buttons), the daily
+// rules' "calendar_tick" (a ticked-off day) and "day_ring" (a day's progress
+// ring round a star), the first tournament games' "podium_question" (a podium
+// under a question mark) and "sparkle" (a four-pointed spark); icons are 96 x 96.
 std::vector<SkinSprite> DrawThemeSprites();
 
 // The main screen's backdrops, pictures of their own (a tile taken from an

@@ -156,9 +156,21 @@ protected:
         const auto onPaper = Pixel({paper.GetWorldCorners()[0].x + 6, At(title, 0, 0.5f).y});
         EXPECT_TRUE(Paper(onPaper)) << "no paper beside the title: " << int(onPaper.r) << "," << int(onPaper.g) << ","
                                     << int(onPaper.b);
-        const auto picture = Pixel(At(PartRect(popup, "BrambleSprite"), 0.5f, 0.5f));
-        EXPECT_GT(picture.g, picture.r + 40) << "no picture";
-        EXPECT_GT(picture.g, 150) << "no picture";
+        // The package's pictures, not the template's flat colours: a sky over the island's sand and
+        // the sea, and crests on the waves' band.
+        for (const auto& [part, name] :
+             {std::pair{"BrambleSprite", "welcome_picture"}, std::pair{"WavesRoot", "welcome_waves"}}) {
+            auto* image = Engine::FindPart<Engine::UI::Image>(popup, part);
+            ASSERT_NE(image, nullptr) << part;
+            ASSERT_TRUE(image->Sprite() && image->Sprite()->GetTexture()) << part << " shows no picture";
+            EXPECT_EQ(image->Sprite()->GetTexture()->Name(), name);
+        }
+        const auto& sprite = PartRect(popup, "BrambleSprite");
+        const auto sky = Pixel(At(sprite, 0.5f, 0.85f)), sand = Pixel(At(sprite, 0.2f, 0.3f)),
+                   sea = Pixel(At(sprite, 0.5f, 0.06f));
+        EXPECT_GT(sky.b, sky.r + 40) << "no sky at the picture's top";
+        EXPECT_GT(sand.r, sand.b + 40) << "no sand on the island";
+        EXPECT_GT(sea.b, sea.r + 60) << "no sea at the picture's foot";
         const auto button = Pixel(At(PartRect(popup, "ButtonToEvent"), 0.04f, 0.5f));
         EXPECT_GT(button.g, button.r + 50) << "no to-event button";
         EXPECT_LT(button.g, 160) << "no to-event button";

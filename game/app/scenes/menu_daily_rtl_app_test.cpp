@@ -180,10 +180,9 @@ TEST_P(MenuDailyRtlApp, TheCalendarReadsFromTheRightAndItsArrowsPageTheWayTheyPo
     EXPECT_EQ(calendar->CurrentMonthIndex(), shown) << "the left arrow did not page forward";
 }
 
-// Disabled, a known fault: in Arabic the calendar's title is taller than its box (the language's
-// font set is taller than the box allows) and lies above the phone's safe area, and on the tablet
-// in landscape the tab bar's labels lie below it; in the other languages the same texts fit.
-TEST_P(MenuDailyRtlApp, DISABLED_TheCalendarsTextsFitTheirBoxesInsideTheSafeArea) {
+// Arabic's font set draws taller lines than the other languages': the calendar's titles still fit
+// their boxes, below the phone's notch, and the tablet tab bar's labels stay above a bottom inset.
+TEST_P(MenuDailyRtlApp, TheCalendarsTextsFitTheirBoxesInsideTheSafeArea) {
     ReachTheBanner(GetParam(), "ar", 1.0f);
     if (HasFatalFailure()) return;
     TapUi(*BannerCard());

@@ -1,5 +1,7 @@
 #include "game/menus/me_hub/me_entry_buttons.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -10,6 +12,8 @@
 #include "sdk/core/project_context.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/me/me_window_controller.h"
+#include "sdk/ui/me/me_window_view.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
@@ -22,6 +26,14 @@ Quillfern::UI::WindowsManager* ManagerAbove(const Engine::Component& control) {
         if (auto manager = at->GetGameObject().GetComponent<Quillfern::UI::WindowsManager>()) return manager.get();
     }
     return nullptr;
+}
+// The hub's entries placed again under one another after `control`'s height changed (the hub
+// places them by their heights when it lays them out; a title that takes its text later would
+// otherwise grow into the entry under it).
+void RelayoutHub(const Engine::Component& control) {
+    auto* manager = ManagerAbove(control);
+    auto* hub = manager ? dynamic_cast<Quillfern::UI::MeWindowController*>(manager->GetTop()) : nullptr;
+    if (hub && hub->View()) hub->View()->UpdateControlsSizeAndPosition(hub->Models());
 }
 // The row `rowHeight` high, its title `titleHeight` high on the row's midline.
 void Place(Engine::UI::Text* title, Engine::UI::RectTransform& row, float titleHeight, float rowHeight) {
@@ -52,6 +64,13 @@ void MeButtonHarrowdeck::ConfigureButtonHeightFromTextSize() {
         return;
     }
     MeWindowControlDefaultButton::ConfigureButtonHeightFromTextSize();
+}
+
+void MeButtonHarrowdeck::LateUpdate() {
+    if (!_watch.Changed(_titleRichText)) return;
+    const float before = Rect().SizeDelta().y;
+    ConfigureButtonHeightFromTextSize();
+    if (std::abs(Rect().SizeDelta().y - before) >= 0.5f) RelayoutHub(*this);
 }
 
 void MeButtonHarrowdeck::OnDestroy() {
@@ -127,13 +146,23 @@ void PrivacyPreferencesMeWindowControlDefaultButton::OnEnable() {
     if (_fixPending) StartHeightFix();
 }
 
-Engine::Routine PrivacyPreferencesMeWindowControlDefaultButton::FixHeight() {
-    co_await Engine::Wait::EndOfFrame();
-    if (!_titleRichText) co_return;
+void PrivacyPreferencesMeWindowControlDefaultButton::ConfigureButtonHeightFromTextSize() {
+    if (!_titleRichText) return;
     const float text = _titleRichText->PreferredHeight();
     const float height = TextRowHeight(text);
     // A second line takes the title's own height; one line stands in the whole row.
     Place(_titleRichText, Rect(), text > MaxHeightSingleText ? text : height, height);
+}
+
+Engine::Routine PrivacyPreferencesMeWindowControlDefaultButton::FixHeight() {
+    co_await Engine::Wait::EndOfFrame();
+    const float before = Rect().SizeDelta().y;
+    ConfigureButtonHeightFromTextSize();
+    if (std::abs(Rect().SizeDelta().y - before) >= 0.5f) RelayoutHub(*this);
+}
+
+void PrivacyPreferencesMeWindowControlDefaultButton::LateUpdate() {
+    if (_watch.Changed(_titleRichText)) StartHeightFix();
 }
 
 void PrivacyPreferencesMeWindowControlDefaultButton::OnDestroy() {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "game/menus/settings/title_change_watch.h"
+
 #include "engine/core/routine.h"
 #include "sdk/core/event.h"
 #include "sdk/ui/me/me_window_controls.h"
@@ -30,10 +32,14 @@ public:
     void ConfigureButtonHeightFromTextSize() override;
 
 protected:
+    // A title that changed after the hub laid its entries out: the height once more, and the
+    // hub's entries placed again under one another when it changed.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     Quillfern::Core::Subscription _languageToken;
+    TitleChangeWatch _watch;
 };
 
 class PrivacyPreferencesMeWindowControlDefaultButton : public Quillfern::UI::MeWindowControlDefaultButton {
@@ -56,13 +62,16 @@ public:
     void Unsubscribe() override;
     void ShowLogic() override;
     void ConfigureText() override;
-    // The height follows the title once the frame has been drawn (ConfigureText starts it).
-    void ConfigureButtonHeightFromTextSize() override {}
+    // The row takes its title's height (a second line grows it) whenever the window lays its
+    // controls out, so the entries under it move down with it; after a change of the title
+    // (ConfigureText) once more when the frame has been drawn.
+    void ConfigureButtonHeightFromTextSize() override;
 
     [[nodiscard]] const std::string& TitleKeyShown() const { return _key; }
 
 protected:
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -76,6 +85,7 @@ private:
     bool _fixPending = false;
     Engine::RoutineHandle _fix;
     Quillfern::Core::Subscription _focusToken, _orientationToken;
+    TitleChangeWatch _watch;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -165,19 +165,17 @@ MeHubTemplates BuildMeHubTemplates(Engine::Vector2 size) {
                 title->GetGameObject().AddComponent<MenuLabel>();
         }
     }
-    // The text-sized entries keep their titles on one line, at a smaller size where a language's
-    // title is longer than the row (two wrapped lines ran into the next entry); the privacy entry
-    // takes a second line and grows with it.
-    if (auto* title = Engine::FindDescendant(textButton->GetTransform(), "Title")) {
-        auto text = title->GetGameObject().GetComponent<Engine::UI::Text>();
-        if (text) {
-            auto settings = text->Settings();
-            settings.wrap = false;
-            settings.autoSize = true;
-            settings.maxSize = settings.fontSize;
-            settings.minSize = 11;
-            text->SetSettings(settings);
-        }
+    // The text-sized entries and the privacy entry wrap a title longer than the row onto a second
+    // line and grow with it (the window lays the entries under them out again), at the size of
+    // the other entries' titles.
+    for (const auto& control : {textButton, privacyButton}) {
+        auto* title = Engine::FindDescendant(control->GetTransform(), "Title");
+        auto text = title ? title->GetGameObject().GetComponent<Engine::UI::Text>() : nullptr;
+        if (!text) continue;
+        auto settings = text->Settings();
+        settings.wrap = true;
+        settings.autoSize = false;
+        text->SetSettings(settings);
     }
     if (auto* title = Engine::FindDescendant(me.window->GetTransform(), "ContentTitle"))
         title->GetGameObject().AddComponent<MenuLabel>();

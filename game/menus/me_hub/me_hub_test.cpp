@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/menus/me_hub/me_entry_buttons.h"
 #include "game/menus/me_hub/me_hub_panels.h"
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
@@ -280,6 +282,33 @@ TEST(MeHubTest, EntryButtonsTakeTheHeightOfTheirTitle) {
         const float text = title->PreferredHeight();
         ASSERT_GT(text, MaxHeightSingleText) << "the narrow title takes two lines";
         EXPECT_FLOAT_EQ(privacy->Rect().SizeDelta().y, text + CellOffsetText);
+    }
+}
+
+// A title longer than its entry (Russian's privacy rights) wraps at the size of the other titles,
+// and its entry grows with it; the entries under it move down, so no entry runs into the next.
+TEST(MeHubTest, ALongTitleWrapsAndItsEntryPushesTheNextOnesDown) {
+    HubScreen screen("phone-portrait", "ru");
+    screen.Open();
+    const auto titleOf = [](Quillfern::UI::MeWindowElementModel& entry) {
+        return Engine::FindPart<Engine::UI::Text>(*entry.SpawnedControl, "Title");
+    };
+    auto* rights = screen.Entry("settings_privacy_rights");
+    auto* settings = screen.Entry("settings_title");
+    ASSERT_TRUE(rights && settings && rights->SpawnedControl && settings->SpawnedControl);
+    auto* title = titleOf(*rights);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->Layout(), nullptr);
+    EXPECT_EQ(title->Layout()->FontSize(), titleOf(*settings)->Layout()->FontSize()) << "the long title shrank";
+    ASSERT_GT(title->Layout()->LineCount(), 1U) << "the long title did not wrap";
+    EXPECT_FLOAT_EQ(rights->SpawnedControl->Rect().SizeDelta().y, title->PreferredHeight() + CellOffsetText);
+    float above = std::numeric_limits<float>::max();
+    for (const auto& model : screen.window->Models()) {
+        if (!model->SpawnedControl || !model->SpawnedControl->GetGameObject().ActiveInHierarchy()) continue;
+        const auto corners = model->SpawnedControl->Rect().GetWorldCorners();
+        SCOPED_TRACE(model->Settings->LocalizationKeyTitle);
+        EXPECT_LE(corners[2].y, above + 0.5f) << "the entry runs into the one above it";
+        above = corners[0].y;
     }
 }
 

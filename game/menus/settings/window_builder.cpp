@@ -1,16 +1,20 @@
 #include "game/menus/settings/window_builder.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/common/themed_backgrounds.h"
 #include "game/menus/settings/cell_sprites.h"
 #include "game/menus/settings/menu_label.h"
+#include "game/menus/settings/settings_content.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/table/widgets/settings_toggle.h"
 #include "sdk/core/screen/safe_area_anchors.h"
@@ -127,18 +131,30 @@ Engine::GameObject& Row(Engine::GameObject& column, const std::string& name, con
     Paint(*row, Colors::Row);
     row->AddComponent<Engine::UI::LayoutElement>()->SetPreferredHeight(height);
     if (!titleKey.empty()) {
-        auto title = Child(*row, "RowTitle", {0, 0}, {1, 1}, {-136, 0}, {-52, 0});
-        // One line, at a smaller size where a language's title would reach the switch or the value
-        // (a wrapped title is higher than the row). Rows that grow with their title wrap it again.
+        // From the row's left inset to a little before the switch. A title that would reach the
+        // switch or the value takes a second line at its size, and the row grows with it.
+        auto title = Child(*row, "RowTitle", {0, 0}, {1, 1}, {-104, 0}, {-36, 0});
         auto& text = Label(*title, titleKey, 17, Colors::Ink);
         auto settings = text.Settings();
-        settings.wrap = false;
-        settings.autoSize = true;
-        settings.maxSize = 17;
-        settings.minSize = 11;
+        settings.wrap = true;
+        settings.autoSize = false;
+        settings.vertical = Engine::VerticalAlignment::Middle;
         text.SetSettings(settings);
+        row->AddComponent<RowTitleFit>()->BaseHeight = height;
     }
     return *row;
+}
+
+void RowTitleFit::LateUpdate() {
+    auto* title = Engine::FindPart<Engine::UI::Text>(*this, "RowTitle");
+    if (!_watch.Changed(title)) return;
+    auto element = GetComponent<Engine::UI::LayoutElement>();
+    if (!element) return;
+    const float height = std::max(BaseHeight, TextRowHeight(title->PreferredHeight()));
+    if (std::abs(element->PreferredHeight() - height) < 0.5f) return;
+    element->SetPreferredHeight(height);
+    if (auto* column = dynamic_cast<Engine::UI::RectTransform*>(GetTransform().Parent()))
+        Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*column);
 }
 
 Engine::GameObject& ButtonRow(Engine::GameObject& column, const std::string& name, const std::string& titleKey,

@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/render/color.h"
 #include "engine/text/text_layout.h"
+#include "game/menus/settings/title_change_watch.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Engine::UI {
@@ -73,10 +75,26 @@ enum class HeaderButton { None, Back, Close, Done };
 // header titled `titleKey` (title part "Title"), a left and a right button.
 // On phones the header and the column sit in a child "SafeArea" that keeps
 // to the screen's safe area.
+// Grows its row (its LayoutElement's preferred height, never under `BaseHeight`) to the height of
+// its "RowTitle" whenever the title's text or width changed, and has the column laid out again.
+class RowTitleFit : public Engine::Behaviour {
+public:
+    RowTitleFit() = default;
+    RowTitleFit(const RowTitleFit& other) : Engine::Behaviour(other), BaseHeight(other.BaseHeight) {}
+    float BaseHeight = RowHeight;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    TitleChangeWatch _watch;
+};
+
 [[nodiscard]] WindowParts Window(const std::string& name, Engine::Vector2 screen, bool tablet,
                                  const std::string& titleKey, HeaderButton left, HeaderButton right);
 
-// A row of the column: white, `height` high, with its title on the left.
+// A row of the column: white, `height` high, with its title on the left; a title longer than the
+// row takes a second line at its size and the row grows with it (RowTitleFit).
 Engine::GameObject& Row(Engine::GameObject& column, const std::string& name, const std::string& titleKey,
                         float height = RowHeight);
 // A row that is a button ("<name>"), with a value text "<valueName>" and a chevron on the right.

@@ -1,5 +1,6 @@
 #include "game/menus/tabbar/menu_tab_bar.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -10,8 +11,10 @@
 #include "engine/ui/text.h"
 #include "game/menus/main/template_shapes.h"
 #include "game/menus/tabbar/me_tab_badge.h"
+#include "sdk/core/screen/screen_utils.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/themes/theme_manager.h"
+#include "sdk/ui/standard/one_line_fit.h"
 
 namespace Harrowdeck::Menus {
 
@@ -30,8 +33,24 @@ void MenuTabBarButton::SetState(bool active) {
     }
 }
 
+namespace {
+// Raises the bottom edge of a part that reaches below the screen's safe area (a bottom inset under
+// the bar) to the safe area's edge; the part keeps its top.
+void KeepAboveTheSafeBottom(Engine::UI::RectTransform& rect) {
+    const auto c = rect.GetWorldCorners();
+    const float bottom = std::min(c[0].y, c[2].y), top = std::max(c[0].y, c[2].y);
+    const float safeBottom = Quillfern::Core::ScreenUtils::SafeArea().y;
+    const float height = rect.Size().y;
+    if (bottom >= safeBottom || height <= 0 || top <= bottom) return;
+    auto offsetMin = rect.OffsetMin();
+    offsetMin.y += (safeBottom - bottom) * height / (top - bottom);
+    rect.SetOffsetMin(offsetMin);
+}
+}  // namespace
+
 void MenuTabBarButton::UpdateLayoutForTablet() {
     TabBarButton::UpdateLayoutForTablet();
+    if (auto* label = Text()) KeepAboveTheSafeBottom(static_cast<Engine::UI::RectTransform&>(label->GetTransform()));
     auto* texts = Quillfern::Localization::LocalizationControllerBase::Instance();
     if (!texts || !texts->IsArabic()) return;
     // The base lays both parts out from the left edge; the same insets from the right edge mirror them.
@@ -55,8 +74,11 @@ std::shared_ptr<Engine::GameObject> TabButton(TabBarButtonType type, const char*
     button->GraphicNames.clear();
     if (tablet) {
         Shapes::Paint(*Shapes::Child(*o, "Icon", {0, 0.5f}, {0, 0.5f}, {6, 22}), {1, 1, 1, 1});
-        Shapes::Label(*Shapes::Child(*o, "Label", {0, 0}, {0, 1}, {90, 0}), key, 17, {1, 1, 1, 1},
-                      Engine::HorizontalAlignment::Left);
+        // The bar's height, less a screen's bottom inset under it (UpdateLayoutForTablet); a language
+        // whose lines are taller than that takes a smaller size.
+        auto* label = Shapes::Label(*Shapes::Child(*o, "Label", {0, 0}, {0, 1}, {90, 0}), key, 17, {1, 1, 1, 1},
+                                    Engine::HorizontalAlignment::Left);
+        Quillfern::UI::Templates::FitOnOneLine(*label, 11, 17);
     } else {
         Shapes::Paint(*Shapes::Child(*o, "Icon", {0.5f, 1}, {0.5f, 1}, {36, 4}, {0, -2}), {1, 1, 1, 1});
         Shapes::Label(*Shapes::Child(*o, "Label", {0, 0.5f}, {1, 0.5f}, {-8, 24}, {0, -2}), key, 15, {1, 1, 1, 1});

@@ -1,5 +1,7 @@
 #include "sdk/services/localization/localization_controller.h"
 
+#include "engine/ui/text.h"
+
 namespace Quillfern::Localization {
 namespace {
 LocalizationControllerBase* gInstance = nullptr;
@@ -9,7 +11,16 @@ LocalizationControllerBase::LocalizationControllerBase(std::shared_ptr<ILocaliza
     : _provider(std::move(provider)) {}
 
 LocalizationControllerBase::~LocalizationControllerBase() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance == this) {
+        gInstance = nullptr;
+        Engine::UI::Text::SetLanguageDigits(Engine::DigitShapes::Latin);
+    }
+}
+
+void LocalizationControllerBase::ApplyLanguageDigits() const {
+    if (gInstance && gInstance != this) return;
+    const bool hindu = _provider->IsArabic() && _provider->UseHindu();
+    Engine::UI::Text::SetLanguageDigits(hindu ? Engine::DigitShapes::ArabicIndic : Engine::DigitShapes::Latin);
 }
 
 LocalizationControllerBase* LocalizationControllerBase::Instance() {
@@ -24,6 +35,7 @@ void LocalizationControllerBase::Initialize() {
     _numberFormatter = std::make_unique<CultureNumberFormatter>(_provider.get());
     _numberFormatter->ConfigureCultureInfo();
     _providersManager = std::make_unique<AdditionalProvidersManager>();
+    ApplyLanguageDigits();
     _onLanguageChange.Raise();
     _isInitialized = true;
 }
@@ -70,6 +82,7 @@ void LocalizationControllerBase::SetLanguage(const std::string& languageCode) {
     _provider->SetActualLocalization(languageCode);
     if (_providersManager) _providersManager->SetLanguageCode(languageCode);
     if (_numberFormatter) _numberFormatter->ConfigureCultureInfo();
+    ApplyLanguageDigits();
     _onLanguageChange.Raise();
 }
 

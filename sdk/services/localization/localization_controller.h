@@ -98,6 +98,11 @@ protected:
     static void RegisterInstance(LocalizationControllerBase* controller);
 
 private:
+    // Tells the text engine the digit shapes of the loaded language: the Arabic-Indic digits in a
+    // right-to-left language whose file set uses Hindu digits, else the Latin ones. Only the
+    // registered controller (or one while none is registered) speaks for the screens.
+    void ApplyLanguageDigits() const;
+
     std::shared_ptr<ILocalizationFileProvider> _provider;
     std::unique_ptr<CultureNumberFormatter> _numberFormatter;
     std::unique_ptr<AdditionalProvidersManager> _providersManager;

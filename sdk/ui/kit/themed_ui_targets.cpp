@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "sdk/services/themes/theme_manager.h"
 
 namespace Quillfern::UI::Elements {
 
@@ -29,6 +30,20 @@ void ThemedUiImage::SetSpriteResolver(SpriteResolver resolver) {
 
 std::shared_ptr<const Engine::Sprite> ThemedUiImage::Resolve(const Themes::Sprite& sprite) {
     return Resolver() ? Resolver()(sprite) : nullptr;
+}
+
+std::shared_ptr<const Engine::Sprite> ThemedUiImage::ResolveKey(const std::string& key) {
+    Themes::SpritePtr themed;
+    if (!Themes::ThemeManager::GetSpriteStatic(key, themed) || !themed) return nullptr;
+    return Resolve(*themed);
+}
+
+bool ThemedUiImage::Dress(Engine::UI::Image& image, const std::string& key) {
+    auto sprite = ResolveKey(key);
+    if (!sprite) return false;
+    image.SetSprite(std::move(sprite));
+    image.preserveAspect = true;
+    return true;
 }
 
 void ThemedUiImage::SetSprite(const Themes::SpritePtr& sprite) {

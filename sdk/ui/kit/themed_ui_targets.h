@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
@@ -49,6 +50,11 @@ public:
     static void SetSpriteResolver(SpriteResolver resolver);
     // The engine's sprite of a theme sprite; null without a resolver or when it answers nothing.
     [[nodiscard]] static std::shared_ptr<const Engine::Sprite> Resolve(const Themes::Sprite& sprite);
+    // The engine's sprite of the current theme's sprite key; null when the key names none.
+    [[nodiscard]] static std::shared_ptr<const Engine::Sprite> ResolveKey(const std::string& key);
+    // Puts the sprite of `key` on `image` (its colour kept, so the theme tints the white sprite);
+    // false, the image unchanged, when the key names none.
+    static bool Dress(Engine::UI::Image& image, const std::string& key);
 
     explicit ThemedUiImage(std::shared_ptr<Engine::UI::Image> image) : _image(std::move(image)) {}
     void SetSprite(const Themes::SpritePtr& sprite) override;

@@ -1,10 +1,12 @@
 #pragma once
 // A toast card template: 343 x 90, anchored at the top centre, with an
-// offline icon on the left, title and description, and a close button.
+// offline icon in a round badge on the left, title and description, and a
+// round close button with a cross.
 
 #include <memory>
 
 #include "engine/ui/canvas_group.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/standard/toast_controller.h"
 
@@ -18,9 +20,11 @@ inline std::shared_ptr<Engine::GameObject> MakeToastTemplate() {
     r.SetSizeDelta({-32, 90});
     Paint(*root, {0.2f, 0.2f, 0.22f, 1});
     root->AddComponent<Engine::UI::CanvasGroup>();
+    // A round badge with the theme's offline icon, and a round close button with a drawn cross;
+    // without the theme's pictures they stay plain (a square badge, an "x").
     auto iconBack = Child(*root, "IconBackground", {0, 1}, {0, 1}, {40, 40}, {32, -32});
-    Paint(*iconBack, {0.9f, 0.3f, 0.25f, 1});
-    Paint(*Centered(*iconBack, "Icon", {20, 20}), {1, 1, 1, 1});
+    Elements::ThemedUiImage::Dress(*Paint(*iconBack, {0.9f, 0.3f, 0.25f, 1}), "toast_icon_back");
+    Elements::ThemedUiImage::Dress(*Paint(*Centered(*iconBack, "Icon", {24, 24}), {1, 1, 1, 1}), "toast_icon");
     auto title = Child(*root, "Title", {0, 1}, {1, 1}, {-120, 22}, {4, -12});
     Rect(*title).SetPivot({0.5f, 1});
     auto* t = Label(*title, "", 16, {1, 1, 1, 1}, Engine::HorizontalAlignment::Left);
@@ -35,9 +39,15 @@ inline std::shared_ptr<Engine::GameObject> MakeToastTemplate() {
     s.vertical = Engine::VerticalAlignment::Top;
     d->SetSettings(s);
     auto close = Child(*root, "CloseBackground", {1, 1}, {1, 1}, {36, 36}, {-26, -26});
-    Paint(*close, {1, 1, 1, 0.15f});
+    Elements::ThemedUiImage::Dress(*Paint(*close, {1, 1, 1, 0.15f}), "toast_close_back");
     close->AddComponent<Engine::UI::Button>();
-    Label(*Stretched(*close, "CloseCross"), "x", 18, {1, 1, 1, 1});
+    auto cross = Centered(*close, "CloseCross", {14, 14});
+    auto* crossImage = Paint(*cross, {1, 1, 1, 1});
+    crossImage->raycastTarget = false;
+    if (!Elements::ThemedUiImage::Dress(*crossImage, "toast_close")) {
+        crossImage->SetEnabled(false);
+        Label(*Stretched(*cross, "Glyph"), "x", 18, {1, 1, 1, 1});
+    }
     root->AddComponent<ToastController>();
     return root;
 }

@@ -74,8 +74,8 @@ std::shared_ptr<DailyChallengeBannerController> BuildDailyChallengeBanner(Engine
     auto starObject = T::Centered(*content, "Star", {26, 26}, {0, 0});
     T::Rect(*starObject).SetAnchors({0.5f, 1}, {0.5f, 1});
     T::Rect(*starObject).SetAnchoredPosition({0, -50});
-    starObject->GetTransform().SetLocalEulerAngles({0, 0, 45});
     auto star = T::Paint(*starObject, {1, 1, 1, 1})->GetComponent<Engine::UI::Image>();
+    ThemedParts::StarPicture(*starObject, star.get());
 
     // Today's date, below the ring.
     auto dateObject = T::Child(*content, "Date", {0, 1}, {1, 1}, {-16, 30}, {0, -104});

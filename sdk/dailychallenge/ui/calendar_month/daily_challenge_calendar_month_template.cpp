@@ -14,7 +14,9 @@
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_disc_sprite.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/find_part.h"
+#include "sdk/ui/standard/one_line_fit.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge {
@@ -24,11 +26,9 @@ namespace T = UI::Templates;
 using ThemedParts::Disc;
 using ThemedParts::Themed;
 
-// A star: a square turned by 45 degrees.
+// A star in a theme colour.
 void Star(Engine::GameObject& parent, const char* name, float side, const char* key) {
-    auto star = T::Centered(parent, name, {side, side});
-    star->GetTransform().SetLocalEulerAngles({0, 0, 45});
-    Themed(*star, key);
+    ThemedParts::ThemedStar(*T::Centered(parent, name, {side, side}), key);
 }
 
 Engine::UI::Text* TextIn(Engine::GameObject& o, float size, const char* key, bool bold,
@@ -79,9 +79,8 @@ std::shared_ptr<DailyChallengeCalendarDayStarBehaviour> BuildDailyChallengeStarD
         completed->GetTransform().SetSiblingIndex(0);
         Disc(*T::Centered(*completed, "Background", {CalendarDayCellSize, CalendarDayCellSize}),
              "day_progress_unlocked");
-        auto star = T::Centered(*completed, "Star", {14, 14});
-        star->GetTransform().SetLocalEulerAngles({0, 0, 45});
-        T::Paint(*star, {1, 1, 1, 1});
+        auto star = T::Centered(*completed, "Star", {16, 16});
+        ThemedParts::StarPicture(*star, T::Paint(*star, {1, 1, 1, 1}));
         return completed->AddComponent<DailyChallengeCompletedDayBehaviour>();
     };
     root->SetActive(true);
@@ -150,12 +149,19 @@ std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalenda
     Themed(*cup, "back_calendar_cup");
     auto cupFrame = T::Centered(*cup, "CupFrame", {130, 130});
     auto picture = Themed(*T::Stretched(*cupFrame, "Picture"), "cup_locked");
+    // Until the cup's picture comes (or while offline): a round plate with the cup's outline.
     auto placeholder = Themed(*T::Stretched(*cupFrame, "Placeholder"), "dc_calendar_placeholder");
+    UI::Elements::ThemedUiImage::Dress(*placeholder, "calendar_placeholder");
+    auto outline = T::Child(placeholder->GetGameObject(), "Outline", {0.2F, 0.2F}, {0.8F, 0.8F}, {0, 0});
+    auto outlineImage = Themed(*outline, "dc_calendar_placeholder_offline_icon");
+    outlineImage->raycastTarget = false;
+    if (!UI::Elements::ThemedUiImage::Dress(*outlineImage, "calendar_placeholder_cup")) outline->SetActive(false);
     // The loader slides across the placeholder and is clipped to it.
     placeholder->GetGameObject().AddComponent<Engine::UI::RectMask2D>();
     auto loader = Themed(*T::Stretched(placeholder->GetGameObject(), "Loader"), "dc_calendar_placeholder_loading");
     auto offline =
         Themed(*T::Centered(placeholder->GetGameObject(), "Offline", {32, 32}), "dc_calendar_placeholder_offline_icon");
+    UI::Elements::ThemedUiImage::Dress(*offline, "calendar_placeholder_offline");
     auto cupImage = cup->AddComponent<DailyChallengeCupImage>();
     cupImage->_image = picture;
     cupImage->_cupPlaceholder = placeholder;
@@ -169,14 +175,16 @@ std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalenda
     auto info = T::Child(*calendar, "MonthInfo", {0, 1}, {1, 1}, {0, 48});
     T::Rect(*info).SetPivot({0.5F, 1});
     auto title = T::Child(*info, "Title", {0, 0.5F}, {1, 1}, {-40, 0});
-    TextIn(*title, 20, "text_calendar_title", true);
+    {
+        // A language whose lines are taller (Arabic) takes a smaller size inside the half band.
+        T::FitOnOneLine(*TextIn(*title, 20, "text_calendar_title", true), 12, 20);
+    }
     auto progressHolder = T::Child(*info, "ProgressHolder", {0.5F, 0}, {0.5F, 0.5F}, {0, 0});
     auto progress = T::Child(*progressHolder, "Progress", {0.5F, 0}, {0.5F, 1}, {40, 0}, {10, 0});
     T::Rect(*progress).SetPivot({0, 0.5F});
     TextIn(*progress, 14, "text_calendar_month_info", false, Engine::HorizontalAlignment::Left);
-    auto icon = T::Child(*progress, "StarIcon", {0, 0.5F}, {0, 0.5F}, {12, 12}, {-6, 0});
-    icon->GetTransform().SetLocalEulerAngles({0, 0, 45});
-    Themed(*icon, "banner_star_unlocked");
+    auto icon = T::Child(*progress, "StarIcon", {0, 0.5F}, {0, 0.5F}, {14, 14}, {-8, 0});
+    ThemedParts::ThemedStar(*icon, "banner_star_unlocked");
     info->AddComponent<DailyChallengeCalendarMonthInfo>();
 
     auto shortDays = T::Child(*calendar, "ShortDays", {0, 1}, {1, 1}, {0, 20});

@@ -21,6 +21,8 @@
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_visual_holders.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
+#include "sdk/ui/layout/safe_area.h"
+#include "sdk/ui/standard/one_line_fit.h"
 #include "sdk/ui/standard/screen_text_direction.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -69,8 +71,7 @@ void StarFlight(Engine::GameObject& root) {
     star->AddComponent<Engine::UI::Canvas>();
     auto starImage = T::Centered(*star, "Star", {0, 0});
     T::Rect(*starImage).SetAnchors({0.15F, 0.15F}, {0.85F, 0.85F});
-    starImage->GetTransform().SetLocalEulerAngles({0, 0, 45});
-    Themed(*starImage, "banner_star_unlocked")->raycastTarget = false;
+    ThemedParts::ThemedStar(*starImage, "banner_star_unlocked")->raycastTarget = false;
     star->AddComponent<DailyChallengeAnimationBehaviour>();
     star->SetActive(false);
 
@@ -138,22 +139,19 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
     T::Rect(*top).SetPivot({0.5F, 1});
     auto bottom = T::Child(*root, "Bottom", {0, 0}, {1, 0}, {0, 382});
     T::Rect(*bottom).SetPivot({0.5F, 0});
-    auto title = T::Child(*root, "Title", {0, 1}, {1, 1}, {-120, 44}, {0, -30});
+    // The title and the arrows keep below the screen's notch: their band takes the safe area's top.
+    auto safeTop = T::Stretched(*root, "SafeTop");
+    safeTop->AddComponent<UI::SafeAreaContent>()->ignoreBottom = true;
+    auto title = T::Child(*safeTop, "Title", {0, 1}, {1, 1}, {-120, 44}, {0, -30});
     LocalizedLabel(*title, 22, "text_calendar_title", true);
     {
         // One line between the arrows: a long language's title shrinks rather
         // than wrapping over the screen's top.
-        auto* text = title->GetComponent<Engine::UI::Text>().get();
-        auto settings = text->Settings();
-        settings.autoSize = true;
-        settings.minSize = 12;
-        settings.maxSize = 22;
-        settings.wrap = false;
-        text->SetSettings(settings);
+        T::FitOnOneLine(*title->GetComponent<Engine::UI::Text>(), 12, 22);
     }
     // The arrows flank the month: at the screen's sides on phones, at the
     // sides of the month's centred column on tablets.
-    auto arrows = T::Child(*root, "Arrows", {0, 1}, {1, 1}, {0, ArrowsBandHeight});
+    auto arrows = T::Child(*safeTop, "Arrows", {0, 1}, {1, 1}, {0, ArrowsBandHeight});
     T::Rect(*arrows).SetPivot({0.5F, 1});
     const auto band = [](Engine::Vector2 anchorMin, Engine::Vector2 anchorMax, float width) {
         UI::RectTransformSettings s;

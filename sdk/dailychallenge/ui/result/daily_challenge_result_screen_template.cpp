@@ -30,7 +30,8 @@ using ThemedParts::Themed;
 enum class Kind { Win, Lose };
 
 constexpr int RayCount = 12;
-constexpr float StarSide = 64;  // the diamond's side; its diagonal is about 90
+constexpr float StarSide = 64;      // the diamond's side; its diagonal is about 90
+constexpr float StarDiagonal = 90;  // the star picture's side
 
 // A text the screen writes, in a theme colour.
 Engine::UI::Text* Label(Engine::GameObject& o, float size, const char* colorKey, bool bold) {
@@ -51,11 +52,11 @@ Engine::UI::LayoutElement* Row(Engine::GameObject& o, float height) {
     return element.get();
 }
 
-// A diamond (a square turned by 45 degrees) in a theme colour.
+// A star in a theme colour: the theme's star picture as wide as the turned square's diagonal.
 void Diamond(Engine::GameObject& parent, const char* name, const char* key, Engine::Vector2 anchor = {0.5F, 0.5F}) {
-    auto diamond = T::Child(parent, name, anchor, anchor, {StarSide, StarSide});
-    diamond->GetTransform().SetLocalEulerAngles({0, 0, 45});
-    Themed(*diamond, key);
+    auto star = T::Child(parent, name, anchor, anchor, {StarSide, StarSide});
+    if (ThemedParts::ThemedStar(*star, key)->Sprite() != nullptr)
+        T::Rect(*star).SetSizeDelta({StarDiagonal, StarDiagonal});
 }
 
 // The star filled from below to the day's progress: "ProgressBar" is the

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_disc_sprite.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/slided_pop_up.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -23,12 +24,18 @@ using ThemedParts::Themed;
 
 constexpr float PictureHeight = 96;
 
-std::shared_ptr<DailyChallengeTutorialSliderPage> MakePage(const std::string& key, const char* pictureKey) {
+// A page: its picture (a theme-coloured disc with the page's white emblem on it) over its text.
+std::shared_ptr<DailyChallengeTutorialSliderPage> MakePage(const std::string& key, const char* pictureKey,
+                                                           const char* emblemKey) {
     auto object = T::Stretched(T::Shelf(), "DailyChallengeTutorialPage");
     object->SetActive(false);
     auto picture = T::Child(*object, "Picture", {0.5F, 1}, {0.5F, 1}, {PictureHeight, PictureHeight}, {0, -16});
     T::Rect(*picture).SetPivot({0.5F, 1});
     Disc(*picture, pictureKey);
+    auto emblem = T::Child(*picture, "Emblem", {0.2F, 0.2F}, {0.8F, 0.8F}, {0, 0});
+    auto* emblemImage = T::Paint(*emblem, {1, 1, 1, 1});
+    emblemImage->raycastTarget = false;
+    if (!UI::Elements::ThemedUiImage::Dress(*emblemImage, emblemKey)) emblem->SetActive(false);
     auto description = T::Child(*object, "Description", {0, 1}, {1, 1}, {-48, 60}, {0, -PictureHeight - 28});
     T::Rect(*description).SetPivot({0.5F, 1});
     auto* text = T::Label(*description, "", 17, {1, 1, 1, 1});
@@ -72,9 +79,9 @@ const DailyChallengeTutorialPages& GetDailyChallengeTutorialPages() {
     const bool stale = pages.Pages.empty() || !pages.Pages.front()->GameObjectOrNull() ||
                        pages.Pages.front()->GetGameObject().IsDestroyPending();
     if (stale) {
-        pages.Pages = {MakePage("dc_tutorial_page_1", "calendar_day_selected"),
-                       MakePage("dc_tutorial_page_2", "cup_unlocked"),
-                       MakePage("dc_tutorial_page_3", "calendar_day_progress_bar_default")};
+        pages.Pages = {MakePage("dc_tutorial_page_1", "calendar_day_selected", "tutorial_page_1"),
+                       MakePage("dc_tutorial_page_2", "cup_unlocked", "tutorial_page_2"),
+                       MakePage("dc_tutorial_page_3", "calendar_day_progress_bar_default", "tutorial_page_3")};
     }
     return pages;
 }

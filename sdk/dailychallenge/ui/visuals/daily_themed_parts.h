@@ -11,6 +11,7 @@
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_circle_mesh_effect.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_colors.h"
 #include "sdk/services/themes/theme_manager.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge::ThemedParts {
@@ -47,6 +48,21 @@ inline Engine::Color Color(const std::string& key) {
 // A text coloured by a theme key now (texts take no gradient).
 inline void TextColor(Engine::UI::Text& text, const std::string& key) {
     text.SetColor(Color(key));
+}
+
+// The theme's star picture on a white image of `o` (the caller colours it); without the picture a
+// square turned by 45 degrees stands for it. The daily screens' stars, large and small.
+inline Engine::UI::Image* StarPicture(Engine::GameObject& o, Engine::UI::Image* image) {
+    if (image != nullptr && UI::Elements::ThemedUiImage::Dress(*image, "calendar_star")) {
+        o.GetTransform().SetLocalEulerAngles({0, 0, 0});
+    } else {
+        o.GetTransform().SetLocalEulerAngles({0, 0, 45});
+    }
+    return image;
+}
+// A star in a theme colour.
+inline Engine::UI::Image* ThemedStar(Engine::GameObject& o, const std::string& key) {
+    return StarPicture(o, Themed(o, key).get());
 }
 
 // A disc in a theme colour.

@@ -121,6 +121,8 @@ void LocalizedRichTextField::SetProjectFontStyle(ProjectFontStyle style) {
 void LocalizedRichTextField::UpdateTextValue() {
     if (!_textField || !_localizationController) return;
     _textField->SetText(_localizationController->GetValueByKey(Key, true));
+    // A field that may not use Hindu digits keeps Latin ones, also where the screens draw digits Arabic-Indic.
+    _textField->SetLatinDigits(!UseHinduIfPossible);
     if (IsArabic()) {
         if (NeedArabicScaleInverse) SetInversed(NeedInversePosition);
         if (NeedArabicFix) {

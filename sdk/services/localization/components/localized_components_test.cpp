@@ -6,6 +6,9 @@
 
 #include "engine/core/frame_pump.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/services/localization/localization_listener.h"
 #include "sdk/services/localization/testing/line_text.h"
 #include "sdk/services/localization/testing/test_files.h"
@@ -119,6 +122,31 @@ TEST_F(ComponentsTest, HinduDigitsOnlyWhenAllowed) {
     rich->UseHinduIfPossible = false;
     Pump.Step();
     EXPECT_EQ(richText->Value, "\uFE8F 12");
+}
+
+// The screens draw digits the way the loaded language writes them: Arabic-Indic in Arabic with
+// Hindu digits, Latin in English. A field that may not
+// use Hindu digits keeps its digits Latin on the screen too.
+TEST_F(ComponentsTest, TheScreensDigitsFollowTheLoadedLanguage) {
+    using Engine::DigitShapes;
+    EXPECT_EQ(Engine::UI::Text::LanguageDigits(), DigitShapes::Latin);
+    Controller->SetLanguage("ar");
+    EXPECT_EQ(Engine::UI::Text::LanguageDigits(), DigitShapes::ArabicIndic);
+
+    auto object = Engine::UI::RectTransform::Create("Label", nullptr);
+    auto label = object->AddComponent<Engine::UI::Text>();
+    object->AddComponent<UiRichText>();
+    auto field = object->AddComponent<LocalizedRichTextField>();
+    field->Key = "title";
+    field->UseHinduIfPossible = false;
+    Pump.Step();
+    EXPECT_EQ(label->Settings().digits, DigitShapes::Latin);
+    field->UseHinduIfPossible = true;
+    field->UpdateTextValue();
+    EXPECT_EQ(label->Settings().digits, DigitShapes::Language);
+
+    Controller->SetLanguage("en");
+    EXPECT_EQ(Engine::UI::Text::LanguageDigits(), DigitShapes::Latin);
 }
 
 TEST_F(ComponentsTest, LineOrderFixLeavesAWrappedTextInLogicalOrderAtEveryWidth) {

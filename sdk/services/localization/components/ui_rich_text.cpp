@@ -134,6 +134,11 @@ void UiRichText::SetFontSizeMax(float size) {
 void UiRichText::SetRightToLeft(bool rightToLeft) {
     Change([&](Engine::TextSettings& s) { s.rightToLeft = rightToLeft; });
 }
+void UiRichText::SetLatinDigits(bool latin) {
+    Change([&](Engine::TextSettings& s) {
+        s.digits = latin ? Engine::DigitShapes::Latin : Engine::DigitShapes::Language;
+    });
+}
 
 ILayoutRect::Vec2 UiRichText::Pivot() const {
     auto* rect = RectOf(*this);

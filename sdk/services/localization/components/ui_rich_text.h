@@ -31,6 +31,7 @@ public:
     void SetFontSize(float size) override;
     void SetFontSizeMax(float size) override;
     void SetRightToLeft(bool rightToLeft) override;
+    void SetLatinDigits(bool latin) override;
     [[nodiscard]] Vec2 Pivot() const override;
     void SetPivot(Vec2 pivot) override;
     [[nodiscard]] Vec2 AnchoredPosition() const override;

@@ -92,6 +92,9 @@ public:
     virtual void SetFontSize(float size) = 0;
     virtual void SetFontSizeMax(float size) = 0;
     virtual void SetRightToLeft(bool rightToLeft) = 0;
+    // Keeps the digits 0 to 9 Latin whatever the language draws them as (`latin`), or leaves
+    // them to the language; a text without digit shapes of its own ignores it.
+    virtual void SetLatinDigits(bool latin) { (void)latin; }
 };
 
 // A plain (non-rich) text: text and nine-point anchor.

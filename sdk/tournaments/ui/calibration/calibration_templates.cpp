@@ -8,6 +8,7 @@
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_particle_state_setter.h"
 #include "sdk/tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "sdk/tournaments/ui/themes/tournaments_theme_keys.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/layout/safe_area.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -60,12 +61,27 @@ std::shared_ptr<Engine::GameObject> CalibrationScreen(const ScreenTexts& texts, 
     // Decoration around the emblem; hidden on tablets in landscape.
     auto particles = T::Child(*body, "Particles", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 200}, {0, 90});
     const Engine::Vector2 sparks[] = {{-110, 70}, {100, 80}, {-90, -60}, {115, -40}, {0, 95}};
-    for (std::size_t i = 0; i < std::size(sparks); ++i)
-        T::Paint(*T::Centered(*particles, "Spark" + std::to_string(i), {14, 14}, sparks[i]), Spark);
+    const float sparkSizes[] = {22, 18, 16, 20, 14};
+    for (std::size_t i = 0; i < std::size(sparks); ++i) {
+        auto spark = T::Centered(*particles, "Spark" + std::to_string(i), {sparkSizes[i], sparkSizes[i]}, sparks[i]);
+        UI::Elements::ThemedUiImage::Dress(*T::Paint(*spark, Spark), "tn_calibration_spark");
+    }
+    // The badge: a podium under a question mark on a disc of the tournament's colour (a "?" on it
+    // when the theme has no podium). Over it the emblem, shown only when a bundle's picture arrives.
+    auto badge = T::Centered(*body, "Badge", {120, 120}, {0, 90});
+    UI::Elements::ThemedUiImage::Dress(*T::Paint(*badge, Accent), "tn_calibration_badge");
+    ThemedColorTournaments::AddTo(*badge, TournamentsThemeColorsKey::tn_main);
+    auto podium = T::Child(*badge, "Picture", {0.18f, 0.16f}, {0.82f, 0.8f}, {0, 0});
+    auto* podiumImage = T::Paint(*podium, {1, 1, 1, 1});
+    podiumImage->raycastTarget = false;
+    if (!UI::Elements::ThemedUiImage::Dress(*podiumImage, "tn_calibration_emblem")) {
+        podium->SetActive(false);
+        T::Label(*T::Stretched(*badge, "Label"), "?", 56, {1, 1, 1, 1});
+    }
     auto emblem = T::Centered(*body, "Emblem", {120, 120}, {0, 90});
-    T::Paint(*emblem, Accent);
-    ThemedColorTournaments::AddTo(*emblem, TournamentsThemeColorsKey::tn_main);
-    T::Label(*T::Stretched(*emblem, "Label"), "?", 56, {1, 1, 1, 1});
+    auto* emblemImage = T::Paint(*emblem, {1, 1, 1, 1});
+    emblemImage->preserveAspect = true;
+    emblemImage->SetEnabled(false);
 
     auto description = T::Child(*body, "Description", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 90}, {0, -60});
     auto* text = T::Label(*description, "", 18, Ink);

@@ -210,20 +210,25 @@ std::shared_ptr<Core::CommonFinishPopupContent> SubControllerUi::GetFinishConten
     const auto bundle = GetBundle(event);
     if (bundle == nullptr) return nullptr;
     auto content = ResourceTemplate<Core::CommonFinishPopupContent>(event, bundle->FinishContentLosePath);
-    // The content's marked pictures come from the same package. One it lacks is left out, one it
-    // cannot decode is reported and left out; either way that Image keeps its colour.
-    const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
-    if (content != nullptr && package != nullptr) {
-        BramblerunPackagePicture::Dress(content->GetGameObject(),
-                                        [&](const std::string& name) { return PackagePicture(event, *package, name); });
-    }
+    DressWithPackagePictures(event, content.get());
     return content;
 }
 
 std::shared_ptr<BramblerunWelcomePopupContent> SubControllerUi::GetWelcomeContent(const BramblerunEvent& event) const {
     const auto bundle = GetBundle(event);
-    return bundle != nullptr ? ResourceTemplate<BramblerunWelcomePopupContent>(event, bundle->WelcomePopupContent)
-                             : nullptr;
+    if (bundle == nullptr) return nullptr;
+    auto content = ResourceTemplate<BramblerunWelcomePopupContent>(event, bundle->WelcomePopupContent);
+    DressWithPackagePictures(event, content.get());
+    return content;
+}
+
+void SubControllerUi::DressWithPackagePictures(const BramblerunEvent& event, Engine::Component* content) const {
+    // The content's marked pictures come from the same package. One it lacks is left out, one it
+    // cannot decode is reported and left out; either way that Image keeps its colour.
+    const auto* package = ConfigPackage(event, Core::EventPackageType::Resources);
+    if (content == nullptr || package == nullptr) return;
+    BramblerunPackagePicture::Dress(content->GetGameObject(),
+                                    [&](const std::string& name) { return PackagePicture(event, *package, name); });
 }
 
 std::shared_ptr<const BramblerunEventPromoWidgetScriptable> SubControllerUi::GetPromoWidgetScriptable(

@@ -223,6 +223,8 @@ private:
     [[nodiscard]] std::shared_ptr<const Engine::Sprite> PackagePicture(const BramblerunEvent& event,
                                                                        const Core::MasterConfigEventPackage& package,
                                                                        const std::string& name) const;
+    // Puts the resources package's pictures on the marked Images of a content template from it.
+    void DressWithPackagePictures(const BramblerunEvent& event, Engine::Component* content) const;
     [[nodiscard]] BramblerunColorLookup ColorLookup(std::uint32_t eventId) const;
     // Reports missing colours against the event's resources package.
     void ReportMissingColors(const BramblerunEvent& event, const std::string& message) const;
