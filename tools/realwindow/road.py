@@ -335,17 +335,15 @@ class Road:
             dragged = app.wait_still("after-drag-%d" % i)
             if cards_moved(before, dragged):
                 break
-        # The drag took the card off its pile as the tap did; it lands where the tap sent it, or on
-        # another pile that takes it as well (an ace on another empty foundation). A tap may then
-        # send a card it turned up home by itself, a drag does not: only the card's own place is
-        # compared with the tap's.
+        # The drag took the card off its pile as the tap did and it arrived where the tap sent it:
+        # that place changed as much as the tap changed it. (A tap may then send a card it turned
+        # up home by itself, a drag does not, so the piles themselves may differ.)
         t.assertTrue(cards_moved(before, dragged), "the dragged card did not move")
         half = card_width(before) // 2
-        place = (spot[0] - half, spot[1] - 12, spot[0] + half, spot[1] + 8)
-        tap_left, drag_left = after.difference(before, *place), dragged.difference(before, *place)
-        t.assertGreater(tap_left, 0, "the tapped card did not leave its place")
-        t.assertGreaterEqual(drag_left, tap_left // 2, "the dragged card did not leave its place as the tapped "
-                             "one did (%d of %d pixels changed)" % (drag_left, tap_left))
+        place = (target[0] - half, target[1] - 12, target[0] + half, target[1] + 8)
+        tap_came, drag_came = after.difference(before, *place), dragged.difference(before, *place)
+        t.assertGreaterEqual(drag_came, tap_came // 2, "the dragged card did not arrive where the tap sent it "
+                             "(%d of %d pixels changed)" % (drag_came, tap_came))
         self.undo_back_to(undo, before, dragged, "drag-undone")
         # A tap after undo reaches the card (no tip of the undo button stands in its way).
         app.click(*spot)
