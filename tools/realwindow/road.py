@@ -253,17 +253,19 @@ def find_tap_move(app, table, refused=None):
 
 def landings(before, after, source):
     """Where the tapped card may have landed, the likeliest first: the changed
-    areas of the card area, farthest from the spot it left first (a tap that
-    sent a card home may have sent more after it, to other piles)."""
+    areas of the card area, those of the top row first (a card sent home; the
+    table may then have sent more cards after it, from other piles), each group
+    farthest from the spot the card left first."""
     x0, y0, x1, y1 = card_area(before)
     areas = [a for a in after.changed_areas(before, least=6) if a[3] > y0 and a[1] < y1]
+    row_bottom = top_row(before)[1]
 
-    def away(a):
+    def order(a):
         cx, cy = driver.centre(a)
-        return (cx - source[0]) ** 2 + (cy - source[1]) ** 2
+        return (cy > row_bottom, -((cx - source[0]) ** 2 + (cy - source[1]) ** 2))
 
     # The spot was tapped a little over the card's lower edge: the same point of the landed card.
-    return [(driver.centre(a)[0], max(a[3] - 8, a[1])) for a in sorted(areas, key=away, reverse=True)]
+    return [(driver.centre(a)[0], max(a[3] - 8, a[1])) for a in sorted(areas, key=order)]
 
 
 def hint_and_undo_buttons(shot, language):
@@ -330,7 +332,7 @@ class Road:
         self.undo_back_to(undo, before, after, "undone")
         # Dragged to where the tap sent it; a place that refuses it (where a card that followed it
         # home went) sends it back, and the next place is tried.
-        for i, target in enumerate(targets[:4]):
+        for i, target in enumerate(targets[:6]):
             app.drag(spot, target)
             dragged = app.wait_still("after-drag-%d" % i)
             if cards_moved(before, dragged):
