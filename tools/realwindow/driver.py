@@ -23,6 +23,9 @@ TOOLS = ("Xvfb", "xdotool", "import")
 # A poll that finds nothing within this many seconds fails (an ASan build on a
 # loaded machine may run a few frames a second).
 DEFAULT_TIMEOUT = 60.0
+# A still window is one that stays the same this long: the sanitizer build on a loaded machine
+# may draw only a few frames a second.
+STILL_SPAN = 0.6
 
 
 class Skip(Exception):
@@ -468,16 +471,22 @@ class App:
         box = box or (0, 0, before.width, before.height)
         return self.wait_for(name, lambda s: s.difference(before, *box) >= pixels, timeout)
 
-    def wait_still(self, name, box=None, timeout=DEFAULT_TIMEOUT, frames=3):
-        """Waits until `frames` grabs in a row show the same pixels (animations done)."""
-        last, same = None, 0
+    def wait_still(self, name, box=None, timeout=DEFAULT_TIMEOUT, frames=3, span=STILL_SPAN):
+        """Waits until `frames` grabs in a row, the first and the last at least `span` seconds
+        apart, show the same pixels (animations done): a game that draws a frame now and
+        then on a loaded machine does not pass for still between two of its frames."""
+        last, same, since = None, 0, None
 
         def settled(shot):
-            nonlocal last, same
+            nonlocal last, same, since
             b = box or (0, 0, shot.width, shot.height)
-            same = same + 1 if last is not None and shot.difference(last, *b, tolerance=8) == 0 else 0
+            now = time.monotonic()
+            if last is not None and shot.difference(last, *b, tolerance=8) == 0:
+                same += 1
+            else:
+                same, since = 0, now
             last = shot
-            return same >= frames - 1
+            return same >= frames - 1 and now - since >= span
 
         return self.wait_for(name, settled, timeout)
 

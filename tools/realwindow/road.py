@@ -28,6 +28,9 @@ def past_the_tutorial_by_back_key(app):
     return app.wait_for("main-menu-after-back-key", lambda s: screens.main_menu_new_game(s) is not None)
 
 
+# The gold of the table's header: its stage and the score multipliers' badges.
+HEADER_GOLD = (242, 179, 38)
+
 # The main menu's New Game button when a game waits to be continued (the gold one above it is
 # Continue then).
 NEW_GAME_UNDER_CONTINUE = (242, 232, 214)
@@ -206,10 +209,20 @@ def settled_table(app, name):
     return app.wait_still(name + "-lit-settled")
 
 
-def find_tap_move(app, table):
+def tapped_pile(shot, spot):
+    """The column of face-up cards a tap at `spot` hit, a little wider (its shadow), or None."""
+    for c in screens.card_columns(shot):
+        if c[0] <= spot[0] < c[2] and c[1] <= spot[1] < c[3] + 8:
+            return c[0] - 6, c[1] - 6, c[2] + 6, c[3] + 10
+    return None
+
+
+def find_tap_move(app, table, refused=None):
     """Taps the top card of each column, then the waste's, until one moves:
     (the point tapped, the table before, the table after). Draws from the
-    stock when no top card moves, a few times at most."""
+    stock when no top card moves, a few times at most. Each tapped column
+    that kept its cards goes to `refused` as (the pixels of it that differ
+    from before the tap, the name of the shot after)."""
     for draw in range(6):
         spots = [(driver.centre(c)[0], c[3] - 8) for c in screens.card_columns(table)]
         spots += [(f[2] - 8, driver.centre(f)[1]) for f in top_row_faces(table)]
@@ -219,33 +232,40 @@ def find_tap_move(app, table):
                 app.wait_for("tap-%d-%d-%d" % (draw, spot[0], spot[1]), lambda s: cards_moved(table, s), timeout=4)
             except TimeoutError:
                 pass
-            shot = app.wait_still("after-tap-%d-%d-%d" % (draw, spot[0], spot[1]))
+            name = "after-tap-%d-%d-%d" % (draw, spot[0], spot[1])
+            shot = app.wait_still(name)
             if cards_moved(table, shot):
                 return spot, table, shot
-            table = shot  # a refused card may keep a shadow
+            pile = tapped_pile(table, spot)
+            if refused is not None and pile is not None:
+                refused.append((shot.difference(table, *pile), name))
+            table = shot
         pile = stock(table)
         if pile is None:
             break
         app.click(*driver.centre(pile))
+        # A draw (or the waste turned back) changes the top row.
+        y0, y1 = top_row(table)
+        app.wait_change("drawing-%d" % draw, table, (0, y0, table.width, y1), pixels=100)
         table = app.wait_still("drawn-%d" % draw)
     return None
 
 
-def landing(before, after, source):
-    """Where the tapped card landed: the changed area of the card area
-    farthest from the spot it left."""
+def landings(before, after, source):
+    """Where the tapped card may have landed, the likeliest first: the changed
+    areas of the card area, those of the top row first (a card sent home; the
+    table may then have sent more cards after it, from other piles), each group
+    farthest from the spot the card left first."""
     x0, y0, x1, y1 = card_area(before)
     areas = [a for a in after.changed_areas(before, least=6) if a[3] > y0 and a[1] < y1]
-    if not areas:
-        return None
+    row_bottom = top_row(before)[1]
 
-    def away(a):
+    def order(a):
         cx, cy = driver.centre(a)
-        return (cx - source[0]) ** 2 + (cy - source[1]) ** 2
+        return (cy > row_bottom, -((cx - source[0]) ** 2 + (cy - source[1]) ** 2))
 
-    far = max(areas, key=away)
     # The spot was tapped a little over the card's lower edge: the same point of the landed card.
-    return driver.centre(far)[0], max(far[3] - 8, far[1])
+    return [(driver.centre(a)[0], max(a[3] - 8, a[1])) for a in sorted(areas, key=order)]
 
 
 def hint_and_undo_buttons(shot, language):
@@ -260,6 +280,11 @@ def hint_and_undo_buttons(shot, language):
 def wait_for_cards(app, name, reference, timeout=driver.DEFAULT_TIMEOUT):
     """Waits until the cards lie as in `reference` (and the table is still)."""
     return app.wait_for(name, lambda s: same_cards(s, reference), timeout)
+
+
+# What a refused tap may leave changed in its column: it measures 0; a shadow left on the card
+# would show as a band along its edges, far more than this margin.
+REFUSED_TAP_PIXELS = 20
 
 
 # -- the whole road ----------------------------------------------------------------
@@ -294,22 +319,33 @@ class Road:
         """A card moved by a tap, undone, moved again by a drag, undone, and by
         a tap once more: the moves land alike and undo brings the cards back."""
         app, t = self.app, self.test
-        found = find_tap_move(app, table)
+        refused = []
+        found = find_tap_move(app, table, refused)
         t.assertIsNotNone(found, "no card moved on a tap")
+        # A tapped card with nowhere to go shakes and settles as it lay, without a shadow.
+        for pixels, name in refused:
+            t.assertLessEqual(pixels, REFUSED_TAP_PIXELS, "a refused card left %d pixels changed (%s)" % (pixels, name))
         spot, before, after = found
-        target = landing(before, after, spot)
-        t.assertIsNotNone(target, "no place where the tapped card landed")
+        targets = landings(before, after, spot)
+        t.assertTrue(targets, "no place where the tapped card landed")
         _, undo = hint_and_undo_buttons(after, self.language)
         self.undo_back_to(undo, before, after, "undone")
-        app.drag(spot, target)
-        dragged = app.wait_still("after-drag")
-        # The drag took the card off its pile as the tap did; it lands where the tap sent it, or on
-        # another pile that takes it as well (an ace on another empty foundation).
+        # Dragged to where the tap sent it; a place that refuses it (where a card that followed it
+        # home went) sends it back, and the next place is tried.
+        for i, target in enumerate(targets[:6]):
+            app.drag(spot, target)
+            dragged = app.wait_still("after-drag-%d" % i)
+            if cards_moved(before, dragged):
+                break
+        # The drag took the card off its pile as the tap did and it arrived where the tap sent it:
+        # that place changed as much as the tap changed it. (A tap may then send a card it turned
+        # up home by itself, a drag does not, so the piles themselves may differ.)
         t.assertTrue(cards_moved(before, dragged), "the dragged card did not move")
-        half = card_width(before)
-        pile = (spot[0] - half, top_row(before)[1], spot[0] + half, card_area(before)[3])
-        t.assertLessEqual(dragged.difference(after, *pile), max(int(0.6 * half ** 2), 150),
-                          "the drag left its pile otherwise than the tap")
+        half = card_width(before) // 2
+        place = (target[0] - half, target[1] - 12, target[0] + half, target[1] + 8)
+        tap_came, drag_came = after.difference(before, *place), dragged.difference(before, *place)
+        t.assertGreaterEqual(drag_came, tap_came // 2, "the dragged card did not arrive where the tap sent it "
+                             "(%d of %d pixels changed)" % (drag_came, tap_came))
         self.undo_back_to(undo, before, dragged, "drag-undone")
         # A tap after undo reaches the card (no tip of the undo button stands in its way).
         app.click(*spot)
@@ -318,15 +354,15 @@ class Road:
         return tapped
 
     def undo_back_to(self, undo, before, now, name):
-        """Undo, once for the move and once for each automatic move that followed it (a card
-        sent home by itself), until the cards lie as before."""
-        for step in range(3):
-            self.app.click(*driver.centre(undo))
-            now = self.app.wait_for("%s-%d" % (name, step), lambda s, now=now: not same_cards(s, now))
-            now = self.app.wait_still("%s-%d-settled" % (name, step))
-            if same_cards(now, before):
-                return now
-        self.test.fail("undo did not bring the cards back (%s)" % name)
+        """One undo takes the move back, with every card the table then sent home by itself:
+        the cards lie as before."""
+        self.app.click(*driver.centre(undo))
+        self.app.wait_for(name, lambda s: not same_cards(s, now))
+        try:
+            wait_for_cards(self.app, name + "-as-before", before)
+        except TimeoutError:
+            self.test.fail("one undo did not bring the cards back (%s)" % name)
+        return self.app.wait_still(name + "-settled")
 
     def hint(self, table):
         hint, _ = hint_and_undo_buttons(table, self.language)
@@ -337,9 +373,9 @@ class Road:
         self.app.wait_for("hint-shown", lambda s: s.difference(table, x0, y0, s.width, s.height) > 100)
         return self.app.wait_still("hint-done", timeout=driver.DEFAULT_TIMEOUT)
 
-    def draw_three_from_the_gear(self, table):
-        """The gear's settings page, its draw-mode row, Draw 3 there; back at
-        the table by the back key."""
+    def draw_three_from_the_gear(self, table, leave_by_key):
+        """The gear's settings page, its draw-mode row, Draw 3 there (its tooltip comes up), the
+        page left by the back key or its Done; back at the table by the back key."""
         app = self.app
         _, _, gear = header_controls(table, self.language)
         app.click(*driver.centre(gear))
@@ -361,11 +397,14 @@ class Road:
         app.click(draw.width // 2, row)
         app.wait_change("draw-three-chosen", draw, pixels=30)
         chosen = app.wait_still("draw-three-chosen-settled")
-        # Done on the page's header: the settings again; the back key there: the table.
-        done = header_link(chosen, self.language, closing=True)
-        self.test.assertIsNotNone(done, "no Done on the draw-mode page's header")
-        app.click(*driver.centre(done))
-        # A phone's page leads back to the settings (left by the back key); a tablet's panel closes.
+        if leave_by_key:
+            # One press leaves the page, its tooltip put away with it.
+            app.key("Escape")
+        else:
+            done = header_link(chosen, self.language, closing=True)
+            self.test.assertIsNotNone(done, "no Done on the draw-mode page's header")
+            app.click(*driver.centre(done))
+        # The settings again (left by the back key), or the table.
         shot = app.wait_for("settings-or-table", lambda s: settings_page(s) or screens.at_table(s))
         if settings_page(shot):
             app.wait_still("settings-again-settled")
@@ -409,13 +448,19 @@ class Road:
             continued = settled_table(again, "table-continued")
         else:
             continued = self.continue_game(menu_settled(again, "second-start-menu"))
-        # From the top row down: the header's badges (score multipliers) need not come back.
+        # From the top row down (the header's clock ticks on).
         pile = stock(reference)
         x0, y0, x1, y1 = card_area(reference)
         y0 = max(y0, pile[1] - 4) if pile else y0
         differ = continued.difference(reference, x0, y0, x1, y1) if continued.width == reference.width else None
         self.test.assertTrue(differ is not None and differ <= max(int(0.6 * card_width(reference) ** 2), 150),
                              "the next start did not continue the game the window was closed on")
+        # The header's gold (the stage, and the score multipliers' badges once there is a record to
+        # beat) comes back as it was.
+        header = (0, 0, reference.width, y0)
+        gold = [s.count(driver.near(HEADER_GOLD, 12), *header) for s in (reference, continued)]
+        self.test.assertGreaterEqual(gold[1], gold[0] * 4 // 5, "the header's gold before the close and after the "
+                                     "next start: %d and %d pixels (the multipliers' badges?)" % tuple(gold))
         return continued
 
 
@@ -436,19 +481,10 @@ def drive(r, skip_by_key):
     menu = r.start(skip_by_key)
     table = r.new_game(menu)
     one_card, table = r.waste_fan_width(table)
-    for deal in range(3):
-        try:
-            table = r.tap_drag_and_undo(table)
-            break
-        except AssertionError as e:
-            # Undo stops at a card the table turned up by itself (it then goes home on its own
-            # and stays): such a deal cannot show the whole round trip, so another one is dealt.
-            if deal == 2 or "undo did not bring the cards back (undone)" not in str(e):
-                raise
-            table = r.new_game(r.back_arrow_to_menu(r.app.wait_still("undo-stopped-%d" % deal)))
-            _, table = r.waste_fan_width(table)
+    table = r.tap_drag_and_undo(table)
     table = r.hint(table)
-    table = r.draw_three_from_the_gear(table)
+    # The draw-mode page left by the back key, on a mirrored screen by its Done.
+    table = r.draw_three_from_the_gear(table, leave_by_key=not mirrored(r.language))
     menu = r.back_arrow_to_menu(table)
     table = r.new_game(menu)
     fan, table = r.waste_fan_width(table)

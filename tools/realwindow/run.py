@@ -40,29 +40,9 @@ def main():
     loader = unittest.TestLoader()
     if args.patterns:
         loader.testNamePatterns = ["*%s*" % p for p in args.patterns]
-    # A test that fails is run once more, on its own, and counts as failed only when it fails
-    # again: the waits and pixel thresholds of a real window under a loaded machine still miss
-    # now and then. The first failure stays in the output, marked, for a person to follow up.
-    failed = []
-    for attempt in range(2):
-        suite = loader.loadTestsFromName(args.module)
-        if failed:
-            suite = unittest.TestSuite(t for t in _flatten(suite) if t.id() in failed)
-            print("RETRYING after a failed first attempt: %s" % ", ".join(failed))
-        result = unittest.TextTestRunner(verbosity=2).run(suite)
-        failed = [t.id() for t, _ in result.failures + result.errors]
-        if not failed:
-            break
+    result = unittest.TextTestRunner(verbosity=2).run(loader.loadTestsFromName(args.module))
     print("screenshots: %s" % harness.SHOTS)
-    return 0 if not failed else 1
-
-
-def _flatten(suite):
-    for item in suite:
-        if isinstance(item, unittest.TestSuite):
-            yield from _flatten(item)
-        else:
-            yield item
+    return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":

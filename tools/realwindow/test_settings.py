@@ -17,7 +17,8 @@ class SettingsTest(harness.RealWindowTest):
                 self.assertIsNotNone(side, "no stock seen on the table")
                 gear = screens.header_glyphs(table)[-1]
                 app.click(*driver.centre(gear))
-                page = app.wait_still("settings")
+                app.wait_for("settings", lambda s: len(screens.switch_boxes(s)) >= 3)
+                page = app.wait_still("settings-settled")
                 switches = screens.switch_boxes(page)
                 self.assertGreaterEqual(len(switches), 3, "fewer switches than the settings screen shows")
                 # Every switch flips on a click and back on the next.
@@ -64,7 +65,10 @@ class SettingsRestartTest(harness.RealWindowTest):
         app.key("Escape")
         app.wait_for("settings-with-draw-three", lambda s: len(screens.switch_boxes(s)) >= 3)
         draw3 = app.wait_still("settings-with-draw-three-settled")
-        self.assertGreater(draw3.difference(draw1, *value), 20, "the draw-mode row still shows the old mode")
+        # The row's value changed from Draw 1 to Draw 3: what that change measures is the yardstick
+        # of the checks after the restart (a digit's pixels, whatever the font's size).
+        changed = draw3.difference(draw1, *value)
+        self.assertGreater(changed, 20, "the draw-mode row still shows the old mode")
         app.stop()  # as the desktop closes a window
 
         app = self.launch(data_dir=data, tag="after-restart")
@@ -72,5 +76,9 @@ class SettingsRestartTest(harness.RealWindowTest):
         page = screens.me_settings_page(app)
         self.assertEqual([screens.switch_on(page, b) for b in screens.switch_boxes(page)], flipped,
                          "the switches' states after the restart")
-        self.assertLess(page.difference(draw3, *value), 20, "the draw-mode row after the restart is not Draw 3")
-        self.assertGreater(page.difference(draw1, *value), 20, "the draw-mode row after the restart is Draw 1")
+        # Draw 3 again: the row stands far nearer to the Draw 3 row than to the Draw 1 row.
+        from3, from1 = page.difference(draw3, *value), page.difference(draw1, *value)
+        self.assertLess(from3, changed // 2, "the draw-mode row after the restart is not Draw 3 (%d of %d pixels "
+                        "differ, %d from Draw 1)" % (from3, changed, from1))
+        self.assertGreater(from1, changed // 2, "the draw-mode row after the restart is Draw 1 (%d of %d pixels "
+                           "differ)" % (from1, changed))

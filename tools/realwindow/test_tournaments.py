@@ -31,3 +31,21 @@ class TournamentsTest(harness.RealWindowTest):
         app.click(*driver.centre(screens.header_back(first)))
         back = app.wait_for("back-at-the-menu", lambda s: screens.main_menu_new_game(s) is not None)
         self.assertIsNotNone(screens.tournament_banner(back), "the main menu came back without its banner")
+
+
+class TournamentsSecondStartTest(harness.RealWindowTest):
+    def test_the_banner_comes_back_on_the_next_start(self):
+        data = harness.kept_data_dir(self)
+        services = harness.stand_in(self)
+        app = self.launch(services=services, data_dir=data, tag="first-start")
+        screens.past_the_tutorial(app)
+        screens.past_the_welcome(app)
+        screens.menu_with_tournament_banner(app)
+        self.assertEqual(app.stop(), 0, "exit status on a close (log: %s)" % app.log_path)
+
+        again = self.launch(services=services, data_dir=data, tag="second-start")
+        again.wait_for("main-menu", lambda s: screens.main_menu_new_game(s) is not None)
+        menu = screens.menu_with_tournament_banner(again)
+        again.click(*driver.centre(screens.tournament_banner(menu)))
+        # The banner leads on as on the first start (the rules were read then: a tournament screen).
+        again.wait_change("banner-opened", menu)

@@ -19,6 +19,7 @@ TournamentsMenuBanner::TournamentsMenuBanner(std::weak_ptr<TournamentsWrapper> w
 
 TournamentsMenuBanner::~TournamentsMenuBanner() {
     if (auto banner = _banner.Get()) {
+        banner->StateChanged = nullptr;
         banner->Unsubscribe();
         Engine::Destroy(banner->GetGameObject());
     }
@@ -39,6 +40,9 @@ QT::TournamentsBanner* TournamentsMenuBanner::Make() {
     auto banner = object->AddComponent<QT::TournamentsBanner>();
     banner->_canvasGroup = object->AddComponent<Engine::UI::CanvasGroup>().get();
     banner->SetHost(parts->BannerHost());
+    banner->StateChanged = [this] {
+        if (_canShowChanged) _canShowChanged();
+    };
     banner->Initialize();
     _banner = banner;
     return banner.get();
@@ -92,6 +96,10 @@ void TournamentsMenuBanner::Hide() {
         banner->Hide();
         banner->SetIsBannerAllowed(false);
     }
+}
+
+void TournamentsMenuBanner::OnCanShowChanged(std::function<void()> changed) {
+    _canShowChanged = std::move(changed);
 }
 
 void TournamentsMenuBanner::FocusChanged(bool focused) {

@@ -7,6 +7,7 @@
 // the banner decides on its look from the current tournament. Main thread
 // only.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,7 @@ public:
     void Show() override;
     void Hide() override;
     void FocusChanged(bool focused) override;
+    void OnCanShowChanged(std::function<void()> changed) override;
 
     [[nodiscard]] std::shared_ptr<Quillfern::Tournaments::TournamentsBanner> Banner() const { return _banner.Get(); }
     // The stable number for a tournament id.
@@ -48,6 +50,7 @@ private:
     std::weak_ptr<TournamentsWrapper> _wrapper;
     std::shared_ptr<Engine::GameObject> _shelf;
     Engine::Handle<Quillfern::Tournaments::TournamentsBanner> _banner;
+    std::function<void()> _canShowChanged;
 };
 
 }  // namespace Harrowdeck::Adapters::Tournaments

@@ -1,6 +1,7 @@
 #include "game/menus/carousel/banner_kinds.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/carousel/banner_sources.h"
 #include "sdk/core/project_context.h"
@@ -135,7 +136,21 @@ int& TournamentsBannerController::TournamentIdShown() {
 void TournamentsBannerController::InitInternal() {
     _view = ProjectContext::GetInstance<ITournamentsBannerView>();
     _ids.Load(ProjectContext::GetInstance<Quillfern::DataManagement::IDataProvider>());
-    if (_view) Adopt(*this, _view->ViewObject());
+    if (!_view) return;
+    Adopt(*this, _view->ViewObject());
+    _view->OnCanShowChanged([handle = Engine::Handle<TournamentsBannerController>(*this)] {
+        if (auto self = handle.Get()) self->OnCanShowChanged();
+    });
+}
+
+void TournamentsBannerController::DisposeInternal() {
+    if (_view) _view->OnCanShowChanged(nullptr);
+}
+
+void TournamentsBannerController::OnCanShowChanged() {
+    if (!_mainScreenShown || _showAsked || !ShouldShow()) return;
+    _showAsked = true;
+    Show(true, nullptr);
 }
 
 int TournamentsBannerController::CurrentTournamentId() const {
@@ -176,11 +191,14 @@ void TournamentsBannerController::Unsubscribe() {
 
 void TournamentsBannerController::OnMainScreenShowing() {
     if (!_view) return;
+    _mainScreenShown = true;
     _view->Show();
+    _showAsked = ShouldShow();
     Show(true, nullptr);
 }
 
 void TournamentsBannerController::OnMainScreenHiding() {
+    _mainScreenShown = _showAsked = false;
     if (!_view) return;
     _view->Hide();
     Hide(false, nullptr);

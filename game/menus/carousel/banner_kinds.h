@@ -101,10 +101,16 @@ public:
 
 protected:
     void InitInternal() override;
+    void DisposeInternal() override;
 
 private:
+    // A tournament that comes in while the main screen shows (its resources load after the
+    // screen came up) is shown then.
+    void OnCanShowChanged();
+
     std::shared_ptr<ITournamentsBannerView> _view;
     ShownBannerIds _ids{StoredIdKey, &TournamentIdShown()};
+    bool _mainScreenShown = false, _showAsked = false;
 };
 
 }  // namespace Harrowdeck::Menus

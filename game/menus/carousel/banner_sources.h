@@ -60,6 +60,9 @@ public:
     virtual void Hide() = 0;
     // Whether the banner stands fully in the strip's view.
     virtual void FocusChanged(bool focused) = 0;
+    // `changed` runs whenever CanShow may have changed (a tournament that arrives late); null
+    // stops it.
+    virtual void OnCanShowChanged(std::function<void()> changed) = 0;
 };
 
 }  // namespace Harrowdeck::Menus

@@ -153,9 +153,17 @@ public:
     void Show() override {}
     void Hide() override {}
     void FocusChanged(bool focused) override { focus.push_back(focused); }
+    void OnCanShowChanged(std::function<void()> changed) override { canShowChanged = std::move(changed); }
+    // The tournament's resources have loaded: the banner may show now, and says so.
+    void Arrive(int tournament) {
+        canShow = true;
+        id = tournament;
+        if (canShowChanged) canShowChanged();
+    }
     bool canShow = false;
     std::optional<int> id;
     std::vector<bool> focus;
+    std::function<void()> canShowChanged;
 };
 
 // The live-event framework's banner host: keeps the slot factory and counts what it hears.
@@ -415,6 +423,41 @@ TEST(CarouselKinds, ShowOnlyWithTheirFeature) {
             ASSERT_FALSE(screen.tournaments->focus.empty()) << "the view hears of its focus";
         }
         EXPECT_EQ(DCBannerController::FirstShown(), c.daily);
+    }
+}
+
+// On a start without the live event's welcome popup the main screen comes up before the
+// tournament's resources have loaded: the banner shows when the tournament arrives, and only while
+// the main screen shows.
+TEST(CarouselKinds, ATournamentThatArrivesAfterTheMainScreenCameUpShowsThen) {
+    struct Case {
+        const char* what;
+        bool hiddenBeforeIt;
+        bool shown;
+    };
+    const Case cases[] = {{"while the main screen shows", false, true}, {"after the main screen went", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CarouselScreen screen;
+        screen.daily = std::make_shared<DailyView>();
+        screen.tournaments = std::make_shared<TournamentsView>();
+        screen.store->DeleteAll();
+        TournamentsBannerController::TournamentIdShown() = 0;
+        screen.Build(0);
+        screen.Open();
+        screen.Settle();
+        ASSERT_EQ(screen.Active(), 1) << "the daily challenge alone";
+        if (c.hiddenBeforeIt) {
+            screen.carousel->Hide();
+            screen.Settle();
+        }
+        const int before = screen.Active();
+        screen.tournaments->Arrive(5);
+        screen.Settle();
+        EXPECT_EQ(screen.Active(), before + (c.shown ? 1 : 0));
+        screen.tournaments->Arrive(5);
+        screen.Settle();
+        EXPECT_EQ(screen.Active(), before + (c.shown ? 1 : 0)) << "told again: shown once";
     }
 }
 

@@ -56,11 +56,9 @@ void DrawModeScreenVc::HideTooltip() {
     if (_tooltip && _tooltip->Shown()) _tooltip->Hide(false);
 }
 
+// The back key leaves the page as Done does, the tooltip hidden on the way (BeforeLeaving): a press
+// that only put the bubble away looked like a back key that did nothing.
 void DrawModeScreenVc::OnEscape() {
-    if (_tooltip && _tooltip->Shown()) {
-        _tooltip->Hide(false);
-        return;
-    }
     Back(false);
 }
 

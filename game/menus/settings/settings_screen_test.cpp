@@ -407,9 +407,8 @@ TEST(SettingsScreenTest, SubWindowScreenshots) {
         EXPECT_TRUE(bubble->GetGameObject().ActiveInHierarchy());
         EXPECT_FLOAT_EQ(bubble->LocalScale().x, 1);
         screen.Shot(std::string("DrawMode-") + s.name);
-        screen.manager->BackKey();  // the tooltip
+        screen.manager->BackKey();  // leaves the page, the tooltip with it
         screen.RunFor(0.6f);
-        ASSERT_TRUE(screen.Press("BackButton"));
         ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "settings");
         ASSERT_TRUE(screen.Press("AboutButton"));
         ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "about_screen");

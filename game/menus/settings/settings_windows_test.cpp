@@ -113,7 +113,7 @@ struct SettingsWindows : ::testing::Test, MenuScreen {
     std::vector<std::string> SettingsActions() const { return data.Sent("g_settings_action", "action"); }
 };
 
-TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBackKeyHidesItFirst) {
+TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBackKeyLeavesWithIt) {
     auto* window = OpenWindow<DrawModeScreenVc>();
     ASSERT_NE(window, nullptr);
     auto* tooltip = window->GetTooltip();
@@ -132,8 +132,8 @@ TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBa
     EXPECT_FALSE(tooltip->Shown()) << "only the first change of an opening shows it";
     EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"draw3_off", "draw3_on", "draw3_off", "draw3_on"}));
 
-    // Open again: the next first change shows it; the back key hides it, a
-    // second press goes back.
+    // Open again: the next first change shows it; the back key leaves the page at once, as Done
+    // does, and puts the tooltip away on the way.
     manager->BackKey();
     RunFor(0.5f);
     window = OpenWindow<DrawModeScreenVc>();
@@ -143,10 +143,35 @@ TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBa
     manager->BackKey();
     RunFor(0.5f);
     EXPECT_FALSE(tooltip->Shown());
-    EXPECT_EQ(manager->GetTop(), window);
-    manager->BackKey();
-    RunFor(0.5f);
     EXPECT_EQ(manager->GetTop(), nullptr);
+}
+
+// The tooltip's bubble, white text on dark ink, over the page's light background: while it is not
+// up nothing of it draws, not even its text.
+TEST_F(SettingsWindows, TheTooltipDrawsNothingWhileItIsNotUp) {
+    auto* window = OpenWindow<DrawModeScreenVc>();
+    auto* tooltip = window->GetTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    const auto drawn = [&] {
+        auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
+        int pixels = 0;
+        // The bubble's box (220 x 70 at the centre), rows counted from the top.
+        for (int y = height / 2 - 35; y < height / 2 + 35; ++y) {
+            for (int x = width / 2 - 110; x < width / 2 + 110; ++x) {
+                const Engine::Color32 p = shot->GetPixel(x, y);
+                if (p.r > 250 && p.g > 250 && p.b > 250) ++pixels;  // the text's white
+                if (p.r < 100 && p.g < 100 && p.b < 100) ++pixels;  // the bubble's ink
+            }
+        }
+        return pixels;
+    };
+    EXPECT_EQ(drawn(), 0) << "before it first opens";
+    tooltip->Show(false);
+    RunFor(0.5f);
+    EXPECT_GT(drawn(), 1000) << "up";
+    tooltip->Hide(false);
+    RunFor(0.5f);
+    EXPECT_EQ(drawn(), 0) << "hidden again";
 }
 
 TEST_F(SettingsWindows, ASuitsChangeAsksOnceAndYesStoresTheMode) {

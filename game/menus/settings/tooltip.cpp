@@ -17,6 +17,8 @@ void Tooltip::Awake() {
     Engine::RebindPart(*this, _graphic);
     if (_closeButton) _closeButton->SetInteractable(false);
     if (_graphic) _graphic->raycastTarget = false;
+    // A bubble at scale 0 still drew its text: it is off until it opens.
+    if (_bubble && !_shown) _bubble->GetGameObject().SetActive(false);
 }
 
 void Tooltip::OnEnable() {
@@ -54,7 +56,10 @@ void Tooltip::Show(bool instant) {
     _shown = true;
     // A hide still running would fight the new opening.
     if (_hideTween.IsActive()) _hideTween.Kill();
-    if (_bubble) _bubble->SetLocalScale({0, 0, 1});
+    if (_bubble) {
+        _bubble->SetLocalScale({0, 0, 1});
+        _bubble->GetGameObject().SetActive(true);
+    }
     _showTween = ScaleBubble(1, duration, [this] {
         if (_closeButton) _closeButton->SetInteractable(true);
         if (_graphic) _graphic->raycastTarget = true;
@@ -73,6 +78,7 @@ void Tooltip::Hide(bool instant) {
         for (auto* button : _bottomButtonsHighscore) button->SetInteractable(true);
         if (_hintButtonGraphic) _hintButtonGraphic->raycastTarget = true;
         _shown = false;
+        if (_bubble) _bubble->GetGameObject().SetActive(false);
     });
 }
 

@@ -144,10 +144,12 @@ void GamesManager::StartNewHighScoreGame(const std::string& placement, Difficult
         _services.Tournaments->LevelCompleted(highScore->TotalScore());
     }
     if (highScore != nullptr) {
-        highScore->Reset();
+        // The flag is set before the reset, which keeps it and stores the new run: a run that
+        // shows the multipliers still shows them when its game is continued after a restart.
         if (highScore->Record().GetHighScoreForPeriod(HighScorePeriod::AllTime) > 0) {
             highScore->SetHideVariables2Multipliers(false);
         }
+        highScore->Reset();
         highScore->SetDifficulty(PlayerDrawMode(), difficulty);
     }
     _builder.For(GameMode::HighScore)

@@ -181,6 +181,17 @@ TEST_F(GamesManagerPlayTest, HighScoreRunAcrossStagesEndsInTheRecords) {
     EXPECT_EQ(std::get<std::string>(*finish.Find("content_type")), "variables_lesspnt");
 }
 
+TEST_F(GamesManagerPlayTest, ARunWithARecordToBeatShowsItsMultipliersAlsoAfterARestart) {
+    // As a first start leaves it: the multipliers hidden until there is a record to beat.
+    app->HighScore.SetHideVariables2Multipliers(true);
+    app->HighScore.Record().UpdateHighScores(120);
+    Manager().StartNewHighScoreGame("main_screen_new_game", DifficultGame::None);
+    app->Pump();
+    EXPECT_FALSE(app->HighScore.HideVariables2Multipliers());
+    RestartApp();
+    EXPECT_FALSE(app->HighScore.HideVariables2Multipliers()) << "the game continued on the next start hides them";
+}
+
 TEST_F(GamesManagerPlayTest, HighScoreStageWithAJokerLeftStaysOpen) {
     Manager().StartNewHighScoreGame("main_screen_new_game", DifficultGame::None);
     app->Pump();

@@ -52,10 +52,20 @@ private:
 
 class AutoFoundationRun : public Testing::PlayedTable {
 protected:
-    // Empties the dealt table (the foundations on `jokerTaking` rules when asked) and lays out:
-    // tableau 0 a nine with a joker on it, tableau 2 the ace the test taps, tableau 4 a free
-    // ace, tableau 5 a face-down two (the game is neither won nor offered to auto-solve) under a king.
+    // Empties the dealt table and lays out: tableau 0 a nine with a joker on it, tableau 2 the ace the test taps,
+    // tableau 4 a free ace, tableau 5 a face-down two (the game is neither won nor offered to auto-solve) under a king.
     void LayOut(bool jokerTaking) {
+        Empty(jokerTaking);
+        const auto& tableaux = game->Tableaux();
+        game->Put(tableaux[0]->Id(), CardSuit::Clubs, CardRank::R9);
+        joker = game->Put(tableaux[0]->Id(), CardSuit::Spades, CardRank::Joker);
+        tapped = game->Put(tableaux[2]->Id(), CardSuit::Hearts, CardRank::A);
+        follower = game->Put(tableaux[4]->Id(), CardSuit::Spades, CardRank::A);
+        game->Put(tableaux[5]->Id(), CardSuit::Clubs, CardRank::R2, false);
+        game->Put(tableaux[5]->Id(), CardSuit::Diamonds, CardRank::K);
+    }
+    // Takes every card off the dealt table (the foundations on `jokerTaking` rules when asked).
+    void Empty(bool jokerTaking) {
         const Core::GameRules rules = *game->GameRules;
         game->ReleaseProviders();
         game->CreateRules(rules);
@@ -65,13 +75,6 @@ protected:
                 std::make_unique<JokerTakingFoundation>(*game->GameRules, game->GameRules->Foundations.front()));
         }
         game->CreateProviders(std::make_unique<Core::UnlimitedPassesLimitProvider>());
-        const auto& tableaux = game->Tableaux();
-        game->Put(tableaux[0]->Id(), CardSuit::Clubs, CardRank::R9);
-        joker = game->Put(tableaux[0]->Id(), CardSuit::Spades, CardRank::Joker);
-        tapped = game->Put(tableaux[2]->Id(), CardSuit::Hearts, CardRank::A);
-        follower = game->Put(tableaux[4]->Id(), CardSuit::Spades, CardRank::A);
-        game->Put(tableaux[5]->Id(), CardSuit::Clubs, CardRank::R2, false);
-        game->Put(tableaux[5]->Id(), CardSuit::Diamonds, CardRank::K);
     }
     bool OnAFoundation(const Core::Card* card) const {
         return game->Pile(card->ParentId())->ColumnType() == Core::ColumnType::Foundation;
@@ -86,6 +89,33 @@ protected:
     Core::Card* tapped = nullptr;
     Core::Card* follower = nullptr;
 };
+
+// The ace tapped home turns up the two under it, which the run then sends home by itself: one
+// undo takes back the run and the tap, the two face down again under the ace, so the player's
+// own move is never left out of reach behind a move the table made.
+TEST_F(AutoFoundationRun, OneUndoTakesBackTheRunAndTheTapThatStartedIt) {
+    Empty(false);
+    const auto& tableaux = game->Tableaux();
+    game->Put(tableaux[0]->Id(), CardSuit::Clubs, CardRank::R2, false);
+    game->Put(tableaux[0]->Id(), CardSuit::Diamonds, CardRank::K);
+    Core::Card* two = game->Put(tableaux[3]->Id(), CardSuit::Hearts, CardRank::R2, false);
+    tapped = game->Put(tableaux[3]->Id(), CardSuit::Hearts, CardRank::A);
+    Play();
+    const std::string before = game->Layout();
+
+    Tap(table->ViewOf(tapped)->Position());
+    SettleRun();
+    ASSERT_TRUE(OnAFoundation(two)) << "the two turned up by the tap went home by itself";
+    ASSERT_EQ(game->Moves.size(), 2u);
+    ASSERT_EQ(game->Moves.back().MoveType(), Core::MoveType::AutoMoveToFoundation);
+
+    ASSERT_TRUE(controller->Undo());
+    Settle();
+    EXPECT_TRUE(game->Moves.empty()) << "the tap was taken back with the run";
+    EXPECT_EQ(game->Layout(), before);
+    EXPECT_FALSE(two->IsOpened());
+    ExpectViewsFollowModel();
+}
 
 struct RunCase {
     const char* name;

@@ -42,12 +42,7 @@ TEST_F(CoveredCards, AFullFoundationShowsItsTopCardAndDraggingItOffShowsTheOneBe
     // Off the foundation and down below the tableaux, still pressed.
     const Core::Vector3 from = table->ViewOf(king)->Position();
     const Core::Vector3 to{from.x, from.y - 9.0f, 0};
-    Touch(Kind::TouchDown, Screen(from));
-    constexpr int Steps = 10;
-    for (int i = 1; i <= Steps; ++i) {
-        const float t = static_cast<float>(i) / Steps;
-        Touch(Kind::TouchMove, Screen({from.x, from.y + (to.y - from.y) * t, 0}));
-    }
+    Pull(from, to, 10);
     ASSERT_TRUE(controller->HasDrag());
     EXPECT_EQ(ActivePlaces(foundation), (std::vector<int>{11, 12})) << "the queen shows while the king is away";
     Shoot("foundation_top_card_dragged_off");

@@ -227,7 +227,10 @@ bool GameController::Undo() {
     DropDragMove();
     std::vector<CardView*> collected;
     while (move) {
-        const bool automatic = move->MoveType() == MoveType::AutoMove;
+        // A move the table made by itself (a full run sent home, a card sent to a foundation)
+        // goes back together with the move before it: one press takes back the player's move.
+        const bool automatic =
+            move->MoveType() == MoveType::AutoMove || move->MoveType() == MoveType::AutoMoveToFoundation;
         _cardsMover->UndoMove(*move);
         if (!automatic) break;
         for (const Core::Card* card : move->Cards()) {

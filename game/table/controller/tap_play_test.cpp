@@ -17,18 +17,6 @@ class TapPlay : public Testing::PlayedTable, public ::testing::WithParamInterfac
 protected:
     [[nodiscard]] Core::DrawMode Draw() const override { return GetParam(); }
 
-    // A left click as a mouse gives it: press and release in one frame.
-    void Click(Core::Vector3 world) {
-        const Engine::Vector2 at = Screen(world);
-        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
-            Engine::Input::InputEvent e;
-            e.kind = kind;
-            e.position = at;
-            Engine::Input::Current().Inject(e);
-        }
-        pump.Step(1.0 / 60);
-    }
-
     // The table at rest: no flight, no run of automatic foundation moves, and the cards they
     // uncovered turned face up.
     void Rest() {

@@ -76,9 +76,17 @@ TEST_P(Undo, OnePressTakesBackTheAutomaticMovesDownToThePlayersMoveAndIsStoredOn
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, Undo,
-    testing::Values(UndoCase{"PlayersMoveAlone", {MoveType::Move, MoveType::Move, MoveType::Move}, 1},
-                    UndoCase{"TwoAutomaticAfterIt", {MoveType::Move, MoveType::AutoMove, MoveType::AutoMove}, 3},
-                    UndoCase{"AutomaticBeforeItStays", {MoveType::AutoMove, MoveType::Move, MoveType::AutoMove}, 2}),
+    testing::Values(
+        UndoCase{"PlayersMoveAlone", {MoveType::Move, MoveType::Move, MoveType::Move}, 1},
+        UndoCase{"TwoAutomaticAfterIt", {MoveType::Move, MoveType::AutoMove, MoveType::AutoMove}, 3},
+        UndoCase{"AutomaticBeforeItStays", {MoveType::AutoMove, MoveType::Move, MoveType::AutoMove}, 2},
+        // Cards the table sent to a foundation by itself after the player's move.
+        UndoCase{
+            "TwoSentHomeAfterIt", {MoveType::Move, MoveType::AutoMoveToFoundation, MoveType::AutoMoveToFoundation}, 3},
+        UndoCase{"SentHomeBeforeItStays",
+                 {MoveType::AutoMoveToFoundation, MoveType::Move, MoveType::AutoMoveToFoundation},
+                 2},
+        UndoCase{"BothKindsAfterIt", {MoveType::Move, MoveType::AutoMove, MoveType::AutoMoveToFoundation}, 3}),
     [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,14 +15,8 @@ using Core::CardSuit;
 class UndoToFoundation : public Testing::PlayedTable {
 protected:
     void Drag(Core::Vector3 from, Core::Vector3 to) {
-        using Kind = Engine::Input::InputEvent::Kind;
-        Touch(Kind::TouchDown, Screen(from));
-        constexpr int Steps = 20;
-        for (int i = 1; i <= Steps; ++i) {
-            const float t = static_cast<float>(i) / Steps;
-            Touch(Kind::TouchMove, Screen({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0}));
-        }
-        Touch(Kind::TouchUp, Screen(to));
+        Pull(from, to, 20);
+        Touch(Engine::Input::InputEvent::Kind::TouchUp, Screen(to));
     }
 };
 

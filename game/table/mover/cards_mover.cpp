@@ -205,6 +205,12 @@ void CardsMover::MoveBack(MoveType type, const Core::Move* move, bool instant) {
         view.UpdateSide();
         // Only a face-up card takes hits.
         view.SetInteractive(view.Card().IsOpened());
+        // A card that was already in its slot (a tap that found no move) landed before its face
+        // state was refreshed, which lit its shadow again: its pile puts it out as a landing does.
+        if (!view.IsMoving) {
+            const Core::ICardsColumn* pile = _s.Game->ColumnProvider->GetColumn(view.Card().ParentId());
+            if (pile != nullptr && pile->ColumnType() != ColumnType::Waste) HideInvisibleCards(pile);
+        }
     }
 }
 

@@ -101,6 +101,25 @@ protected:
         // The press ends on the frame after the finger left.
         pump.Step(1.0 / 60);
     }
+    // A left click as a mouse gives it: press and release in one frame.
+    void Click(Core::Vector3 world) {
+        for (auto kind : {Engine::Input::InputEvent::Kind::MouseDown, Engine::Input::InputEvent::Kind::MouseUp}) {
+            Engine::Input::InputEvent e;
+            e.kind = kind;
+            e.position = Screen(world);
+            Engine::Input::Current().Inject(e);
+        }
+        pump.Step(1.0 / 60);
+    }
+    // A touch pressed over `from` and moved there from to `to` in `steps`, still down.
+    void Pull(Core::Vector3 from, Core::Vector3 to, int steps) {
+        Touch(Engine::Input::InputEvent::Kind::TouchDown, Screen(from));
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            Touch(Engine::Input::InputEvent::Kind::TouchMove,
+                  Screen({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0}));
+        }
+    }
     void Touch(Engine::Input::InputEvent::Kind kind, Engine::Vector2 at) {
         Engine::Input::InputEvent e;
         e.kind = kind;

@@ -92,6 +92,11 @@ void TournamentsBanner::UpdateBannerState() {
 }
 
 void TournamentsBanner::OnStateUpdated() {
+    ApplyState();
+    if (StateChanged) StateChanged();
+}
+
+void TournamentsBanner::ApplyState() {
     const auto state = State();
     if (state == BannerState::Hidden) {
         if (_controller != nullptr) _controller->IsBannerActive(false);

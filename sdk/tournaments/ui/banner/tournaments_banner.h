@@ -12,6 +12,7 @@
 // Bind a host (SetHost) before Initialize; without one the banner stays
 // hidden.
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/routine.h"
@@ -31,6 +32,9 @@ public:
     [[nodiscard]] TournamentsBannerView* View() const { return _bannerView; }
     // The carousel reports whether the banner is fully visible.
     void FocusChanged(bool isFocus) override;
+    // Called after every change of the banner's state (a tournament that arrives after the
+    // host's screen showed, one that ends); null: nobody listens.
+    std::function<void()> StateChanged;
 
 protected:
     void OnStateUpdated() override;
@@ -44,6 +48,7 @@ protected:
 
 private:
     void Refresh();
+    void ApplyState();
     void UpdateBadge();
     void UpdateDescription();
     bool ValidateBannerView();
