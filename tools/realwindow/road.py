@@ -398,8 +398,7 @@ class Road:
         app.wait_change("draw-three-chosen", draw, pixels=30)
         chosen = app.wait_still("draw-three-chosen-settled")
         if leave_by_key:
-            # One press leaves the page, its tooltip put away with it.
-            app.key("Escape")
+            screens.leave_draw_mode_by_key(app, chosen, lambda s: settings_page(s) or screens.at_table(s))
         else:
             done = header_link(chosen, self.language, closing=True)
             self.test.assertIsNotNone(done, "no Done on the draw-mode page's header")

@@ -307,3 +307,15 @@ def menu_with_tournament_banner(app):
             return shot
         app.drag((0.8, 0.55), (0.25, 0.55))
     return app.wait_for("menu-with-tournament", lambda s: tournament_banner(s) is not None)
+
+
+def leave_draw_mode_by_key(app, chosen, left):
+    """The back key on the draw-mode page after a choice (`chosen`, the page
+    then): the first press puts away the tooltip that the first change of an
+    opening shows, the next one leaves; `left` tells the screen that follows."""
+    app.key("Escape")
+    shot = app.wait_for("draw-mode-first-back-key", lambda s: left(s) or s.difference(chosen) >= 30)
+    if left(shot):
+        return
+    if not left(app.wait_still("draw-mode-tooltip-away")):
+        app.key("Escape")

@@ -61,8 +61,8 @@ class SettingsRestartTest(harness.RealWindowTest):
         draw = app.wait_still("draw-mode-page-settled")
         app.click(*screens.draw_three_row(draw))
         app.wait_change("draw-three-chosen", draw, screens.choice_marks_box(draw))
-        app.wait_still("draw-three-settled")
-        app.key("Escape")
+        chosen = app.wait_still("draw-three-settled")
+        screens.leave_draw_mode_by_key(app, chosen, lambda s: len(screens.switch_boxes(s)) >= 3)
         app.wait_for("settings-with-draw-three", lambda s: len(screens.switch_boxes(s)) >= 3)
         draw3 = app.wait_still("settings-with-draw-three-settled")
         # The row's value changed from Draw 1 to Draw 3: what that change measures is the yardstick

@@ -71,7 +71,8 @@ TEST_P(RtlGameScreenApp, EveryTopPanelValueIsDrawnInItsOwnCell) {
     for (const char* value :
          {GameScreen::StatsParts::Score, GameScreen::StatsParts::Time, GameScreen::StatsParts::Moves}) {
         SCOPED_TRACE(value);
-        EXPECT_GT(LightPixelsInValueOf(value), 10) << "the value is not drawn in its cell";
+        // An Arabic-Indic zero ("٠"), the score and moves of a new deal, is a dot of a few pixels.
+        EXPECT_GT(LightPixelsInValueOf(value), 3) << "the value is not drawn in its cell";
     }
     Shoot(std::string("RtlGameScreen-phone-portrait-") + GetParam().name);
 }

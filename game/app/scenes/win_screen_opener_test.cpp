@@ -222,7 +222,8 @@ std::pair<float, float> MinusAndDigitOnScreen(Engine::UI::Text& text) {
         const char32_t c = layout->PlainText()[g.charIndex];
         const float x = direction * g.x;
         if (c == U'-') minus = std::min(minus, x);
-        if (c >= U'0' && c <= U'9') digit = std::min(digit, x);
+        // Western digits, or the Arabic-Indic ones a language using them draws.
+        if ((c >= U'0' && c <= U'9') || (c >= U'\u0660' && c <= U'\u0669')) digit = std::min(digit, x);
     }
     return {minus, digit};
 }

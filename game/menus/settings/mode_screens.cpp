@@ -56,9 +56,12 @@ void DrawModeScreenVc::HideTooltip() {
     if (_tooltip && _tooltip->Shown()) _tooltip->Hide(false);
 }
 
-// The back key leaves the page as Done does, the tooltip hidden on the way (BeforeLeaving): a press
-// that only put the bubble away looked like a back key that did nothing.
+// The back key first puts a showing tooltip away; the next press goes back.
 void DrawModeScreenVc::OnEscape() {
+    if (_tooltip && _tooltip->Shown()) {
+        _tooltip->Hide(false);
+        return;
+    }
     Back(false);
 }
 

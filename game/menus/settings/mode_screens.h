@@ -25,7 +25,7 @@ namespace Harrowdeck::Menus {
 class Tooltip;
 
 // Switches the Klondike draw mode. The first change of an opening shows the
-// tooltip at the chosen mode's check mark; leaving the page hides it.
+// tooltip at the chosen mode's check mark; the back key first hides it.
 class DrawModeScreenVc : public SettingsSubWindow, public Core::IAbNewloopOn {
 public:
     static constexpr const char* Draw3DescriptionKey = "settings_drawmode_draw3_description";

@@ -407,8 +407,9 @@ TEST(SettingsScreenTest, SubWindowScreenshots) {
         EXPECT_TRUE(bubble->GetGameObject().ActiveInHierarchy());
         EXPECT_FLOAT_EQ(bubble->LocalScale().x, 1);
         screen.Shot(std::string("DrawMode-") + s.name);
-        screen.manager->BackKey();  // leaves the page, the tooltip with it
+        screen.manager->BackKey();  // the tooltip
         screen.RunFor(0.6f);
+        ASSERT_TRUE(screen.Press("BackButton"));
         ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "settings");
         ASSERT_TRUE(screen.Press("AboutButton"));
         ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "about_screen");

@@ -113,7 +113,7 @@ struct SettingsWindows : ::testing::Test, MenuScreen {
     std::vector<std::string> SettingsActions() const { return data.Sent("g_settings_action", "action"); }
 };
 
-TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBackKeyLeavesWithIt) {
+TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBackKeyHidesItFirst) {
     auto* window = OpenWindow<DrawModeScreenVc>();
     ASSERT_NE(window, nullptr);
     auto* tooltip = window->GetTooltip();
@@ -132,8 +132,8 @@ TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBa
     EXPECT_FALSE(tooltip->Shown()) << "only the first change of an opening shows it";
     EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"draw3_off", "draw3_on", "draw3_off", "draw3_on"}));
 
-    // Open again: the next first change shows it; the back key leaves the page at once, as Done
-    // does, and puts the tooltip away on the way.
+    // Open again: the next first change shows it; the back key hides it, a
+    // second press goes back.
     manager->BackKey();
     RunFor(0.5f);
     window = OpenWindow<DrawModeScreenVc>();
@@ -143,6 +143,9 @@ TEST_F(SettingsWindows, TheFirstDrawModeChangeOfAnOpeningShowsTheTooltipAndTheBa
     manager->BackKey();
     RunFor(0.5f);
     EXPECT_FALSE(tooltip->Shown());
+    EXPECT_EQ(manager->GetTop(), window);
+    manager->BackKey();
+    RunFor(0.5f);
     EXPECT_EQ(manager->GetTop(), nullptr);
 }
 
