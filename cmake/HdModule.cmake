@@ -28,6 +28,10 @@ endif()
 option(HD_SHARED_LIBS "Build the modules as shared libraries" OFF)
 if(HD_SHARED_LIBS)
   set(HD_LIBRARY_KIND SHARED)
+  # All in one folder: a program's run path then names one folder instead of
+  # one per module, and the loader no longer tries every module's name in
+  # every module's folder (tens of thousands of failed opens per test run).
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 else()
   set(HD_LIBRARY_KIND STATIC)
 endif()
@@ -102,6 +106,15 @@ option(HD_PCH "Precompile the common third-party headers" OFF)
 set(HD_PCH_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <cstdio> <filesystem> <fstream> <functional>
     <map> <memory> <mutex> <optional> <set> <stdexcept> <string> <string_view> <utility> <vector>
     <nlohmann/json.hpp>)
+# clang stamps a precompiled header with the time it was made and the times of
+# the headers in it, so every fresh checkout made a new one and the compiler
+# cache missed every object that uses it: without the stamps the same headers
+# give the same bytes, and a warm cache serves the whole tree again.
+function(hd_pch_reproducible target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
 if(HD_PCH AND NOT TARGET hd_pch_lib)
   find_package(nlohmann_json REQUIRED)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/hd_pch.cpp CONTENT "// precompiled headers only\n")
@@ -109,6 +122,7 @@ if(HD_PCH AND NOT TARGET hd_pch_lib)
   set_target_properties(hd_pch_lib PROPERTIES POSITION_INDEPENDENT_CODE ${HD_SHARED_LIBS})
   target_link_libraries(hd_pch_lib PRIVATE hd_options nlohmann_json::nlohmann_json)
   target_precompile_headers(hd_pch_lib PRIVATE ${HD_PCH_HEADERS})
+  hd_pch_reproducible(hd_pch_lib)
 endif()
 
 # The files a module folder owns: every match of `pattern` below the folder,

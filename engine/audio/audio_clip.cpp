@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "engine/platform/file_system.h"
 
 namespace Engine {
 
@@ -29,12 +29,11 @@ void PutTag(std::vector<std::uint8_t>& v, std::string_view tag) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<std::uint8_t> bytes;
+    if (!FileSystem::ReadAllBytes(path, bytes)) {
         error = path + ": cannot read the sound file";
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return DecodeWav(std::move(bytes), path, error);
 }
 

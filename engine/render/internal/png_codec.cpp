@@ -4,7 +4,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include "engine/platform/file_system.h"
 
 namespace Engine::Internal {
 
@@ -55,10 +56,7 @@ std::vector<std::uint8_t> EncodePng(std::span<const std::uint8_t> rgba, int widt
 }
 
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return static_cast<bool>(FileSystem::ReadAllBytes(path, out));
 }
 
 bool WriteFileBytes(const std::string& path, std::span<const std::uint8_t> bytes) {

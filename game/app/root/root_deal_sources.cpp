@@ -1,12 +1,11 @@
 #include "game/app/root/root_deal_sources.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
 #include <vector>
 
+#include "engine/platform/file_system.h"
 #include "game/rules/deals/winrate_table.h"
 #include "game/save/records/record_codecs.h"
 #include "game/session/app/session_root.h"
@@ -23,9 +22,8 @@ Core::GameDataProvider::WinrateRows RootDealSources::ReadWinrateTable(const std:
                                                 std::string("Configs/") + name, file.string() + ": " + message);
         return Core::GameDataProvider::WinrateRows();
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot be read");
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    if (!Engine::FileSystem::ReadAllBytes(file.string(), bytes)) return fail("cannot be read");
     std::optional<Core::Data::LevelsSequenceData> table;
     Quillfern::Serializer::SerializerError error;
     if (!Quillfern::Serializer::GeneratedContainer<Core::Data::LevelsSequenceData>::DeserializeContainerSafe(

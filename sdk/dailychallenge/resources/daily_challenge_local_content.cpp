@@ -1,11 +1,10 @@
 #include "sdk/dailychallenge/resources/daily_challenge_local_content.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/platform/app_paths.h"
+#include "engine/platform/file_system.h"
 #include "sdk/dailychallenge/records/daily_challenge_serializer.h"
 
 namespace Quillfern::DailyChallenge {
@@ -14,12 +13,11 @@ namespace fs = std::filesystem;
 
 std::optional<DailyChallengeLocalContentSettings> DailyChallengeLocalContentSettings::Load(
     const std::string& path, DailyChallengeBackendPlatform platform, std::string subfolder, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    if (!Engine::FileSystem::ReadAllBytes(path, bytes)) {
         error = "Can't read packaged content '" + path + "'";
         return std::nullopt;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     DailyChallengeLocalContentSettings settings;
     Serializer::SerializerError decodeError;
     if (!DailyChallengeSerializer::TryDeserialize(bytes, settings.Response, decodeError) || !settings.Response) {

@@ -1,15 +1,12 @@
 #include "sdk/services/localization/text_asset.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/platform/file_system.h"
 
 namespace Quillfern::Localization {
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (!Engine::FileSystem::ReadAllBytes(path.string(), bytes)) return std::nullopt;
     return bytes;
 }
 
