@@ -354,6 +354,13 @@ TEST(StoreJsonTest, RequestTextsAndPrices) {
         EXPECT_EQ(data->products[i].Price(), prices[i]);
     }
     EXPECT_FALSE(ParseStoreConfig(R"({"Products":[{"StoreProductType":9}]})", "IAPs").Ok());
+    // Numbers that do not fit their field refuse the text instead of being cast.
+    EXPECT_FALSE(
+        ParseStoreConfig(R"({"Products":[{"ProductId":"a","StoreProductType":0,"ProductAmount":1e300}]})", "IAPs")
+            .Ok());
+    EXPECT_FALSE(
+        ParseStoreData(R"({"products":[{"productId":"a","oneTimePurchaseOfferDetails":{"priceAmountMicros":1e40}}]})")
+            .Ok());
     EXPECT_EQ(ParseStoreConfig("[", "IAPs").ErrorMessage().rfind("IAPs: ", 0), 0U);
 }
 
