@@ -9,7 +9,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace Harrowdeck::DevServer {
@@ -58,6 +61,51 @@ TEST(DevServer, ABurstOfConnectionsIsAcceptedWithoutHandshakeRetries) {
         ::close(fd);
     }
     EXPECT_EQ(retried, 0) << "connections whose handshake was retried";
+}
+
+// An idle kept-alive connection is closed by the server well within the library's default five
+// seconds, so stopping the server (which waits for each idle connection to time out) is quick.
+// The wait is bounded below those five seconds.
+TEST(DevServer, AnIdleKeptAliveConnectionIsClosedSoon) {
+    Server server;
+    server.SetRoute("GET", "/ping", [](const RecordedRequest&) {
+        Reply reply;
+        reply.Body = "pong";
+        return reply;
+    });
+    ASSERT_TRUE(server.Start());
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+    ASSERT_EQ(::send(fd, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+    // Reads until the answer is in, then until the server closes the connection or the bound passes.
+    std::string received;
+    bool closed = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(4000);
+    while (!closed && std::chrono::steady_clock::now() < deadline) {
+        pollfd waiting{fd, POLLIN, 0};
+        if (::poll(&waiting, 1, 100) <= 0) continue;
+        char buffer[4096];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            closed = true;
+        } else {
+            received.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    // The answer kept the connection (HTTP/1.1 keeps it unless told otherwise), else its closing
+    // would say nothing.
+    std::string lower = received;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(lower.find("connection: close"), std::string::npos) << received;
+    EXPECT_NE(received.find("pong"), std::string::npos) << received;
+    EXPECT_TRUE(closed) << "the idle connection was still open after 4 s";
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ Result<void> ErrnoStatus(const std::string& what, const std::string& path, int e
     return Result<void>::Fail(what + " " + path + ": " + std::strerror(error));
 }
 
+Result<void> TooLarge(const std::string& path, std::size_t maxBytes) {
+    return Result<void>::Fail("cannot read " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+}
+
 Result<void> CodeStatus(const std::string& what, const std::string& path, const std::error_code& ec) {
     return Result<void>::Fail(what + " " + path + ": " + ec.message());
 }
@@ -88,6 +92,12 @@ Result<void> FileSystem::CreateDirectories(const std::string& path) {
 Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return ErrnoStatus("cannot open", path, errno);
+    // A regular file's size is known before reading: one past the bound is refused unread.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return TooLarge(path, maxBytes);
+    }
     std::vector<std::uint8_t> data;
     std::uint8_t buffer[65536];
     for (;;) {
@@ -101,7 +111,7 @@ Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::
         if (n == 0) break;
         if (static_cast<std::size_t>(n) > maxBytes - data.size()) {
             ::close(fd);
-            return Result<void>::Fail("cannot read " + path + ": larger than " + std::to_string(maxBytes) + " bytes");
+            return TooLarge(path, maxBytes);
         }
         data.insert(data.end(), buffer, buffer + n);
     }

@@ -29,12 +29,17 @@ public:
 
     // Reads the whole file. A file (or device) that holds more than
     // `maxBytes` fails with "larger than <maxBytes> bytes" once that many have
-    // been read, so a damaged or hostile file cannot make the read grow
-    // without end; `out` is left as it was on failure.
+    // been read (a larger regular file at once), so a damaged or hostile
+    // file cannot make the read grow without end; `out` is left as it was
+    // on failure.
     static Result<void> ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out,
                                      std::size_t maxBytes = NoReadLimit);
     static Result<void> ReadAllText(const std::string& path, std::string& out, std::size_t maxBytes = NoReadLimit);
     static constexpr std::size_t NoReadLimit = static_cast<std::size_t>(-1);
+    // The bound for reading one file of the data folder whole (a store's record, a cache
+    // entry, a downloaded package): far more than any of them holds, so a file that is larger
+    // (or a device in its place) is damage, refused before it fills the memory.
+    static constexpr std::size_t DataFileReadLimit = std::size_t{64} << 20;
     // Creates or truncates the file and writes the bytes (not atomic: a crash
     // can leave a partial file; see WriteAtomic).
     static Result<void> WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);

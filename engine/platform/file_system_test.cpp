@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,12 @@ TEST_F(FileSystemTest, BoundedReadsRefuseWhatIsLargerThanTheBound) {
         {"one byte over", P("a/four"), 3, "larger than 3 bytes"},
         {"an endless device", "/dev/zero", 1 << 20, "larger than 1048576 bytes"},
         {"a folder", P("a/b"), 1 << 20, "Is a directory"},
+        // Sparse: refused by its size, before a byte is read.
+        {"a huge file at the data-file bound", P("a/huge"), FileSystem::DataFileReadLimit,
+         "larger than 67108864 bytes"},
     };
+    ASSERT_TRUE(FileSystem::WriteAllText(P("a/huge"), "").Ok());
+    std::filesystem::resize_file(P("a/huge"), std::uintmax_t{1} << 36);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string text = "kept";

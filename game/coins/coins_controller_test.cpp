@@ -261,7 +261,13 @@ TEST(CoinsSettingsTest, FileValuesOverrideDefaultsAndBadFilesNameThemselves) {
     EXPECT_EQ(parsed->Reward.CoinsFreeValue, 200);
     EXPECT_EQ(parsed->Reward.CoinsRewardForStage, (std::vector<std::int64_t>{10, 20}));
     EXPECT_EQ(parsed->Boosters.JokerCost, 300);
-    for (const char* bad : {"{", "[]", R"({"CoinsRewardDataContainer":{"StartCoins":"many"}})"}) {
+    // Numbers outside a field's range are bad values too (converting them was undefined).
+    for (const char* bad : {"{", "[]", R"({"CoinsRewardDataContainer":{"StartCoins":"many"}})",
+                            R"({"CoinsRewardDataContainer":{"CoinsRewardForLevel":4e77}})",
+                            R"({"CoinsRewardDataContainer":{"CoinsRewardForStage":[10,-1e30]}})",
+                            R"({"CoinsRewardDataContainer":{"StartCoins":18446744073709551615}})",
+                            R"({"BoostersPerCoinsBalance":{"UndoCost":2147483648}})",
+                            R"({"BoostersPerCoinsBalance":{"JokerCost":-3e9}})"}) {
         SCOPED_TRACE(bad);
         const auto failed = ParseCoinsSettings(bad, "coins.json");
         ASSERT_FALSE(failed.Ok());

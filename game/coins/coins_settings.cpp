@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
+
 namespace Harrowdeck::Coins {
 namespace {
 
+// A number that does not fit its field (converting it would be undefined) fails the read as a
+// value of the wrong type does.
 template <typename T>
 void Read(const nlohmann::json& object, const char* key, T& field) {
-    if (const auto it = object.find(key); it != object.end()) field = it->get<T>();
+    if (const auto it = object.find(key); it != object.end()) Engine::JsonGetTo(*it, field);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "game/save/save_validator.h"
 
-#include <fstream>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/file_system.h"
 #include "game/save/records/record_json.h"
 #include "game/save/save_key_encoding.h"
 
@@ -37,10 +38,11 @@ void SaveUnloader::AddMissingFieldsToSave(Core::Data::GameSave& save, bool newLo
 bool SaveUnloader::Unload(const Core::Data::GameSave& save, const std::string& persistentPath) {
     const std::string path =
         persistentPath + "/" + Core::Data::SaveKeyEncoding::ToFileName(save.SaveKey + "_unloaded.json");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << nlohmann::json(save).dump();
-    return static_cast<bool>(out.flush());
+    // Staged and renamed over the export before it, so a failed write leaves that one whole.
+    const std::string text = nlohmann::json(save).dump();
+    return Engine::FileSystem::WriteAtomic(path,
+                                           std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))
+        .Ok();
 }
 
 }  // namespace Harrowdeck::Utils

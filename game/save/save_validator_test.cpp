@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/testing/full_disk.h"
 #include "engine/platform/testing/temp_dir.h"
 #include "game/save/records/record_json.h"
 
@@ -96,6 +97,17 @@ TEST(SaveUnloader, ExportsTheSaveAsJsonInsideTheDataFolder) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(nlohmann::json::parse(text.str()).get<GameSave>().LevelNumber, 18);
+
+    // An export that does not fit on the disk fails and leaves the one before it whole.
+    save.GameStartPlacement.assign(8192, 'p');
+    {
+        const Engine::Testing::FullDisk full(text.str().size() + 64);
+        EXPECT_FALSE(SaveUnloader::Unload(save, dir.string()));
+    }
+    std::ifstream again(dir / "Random_unloaded.json");
+    std::stringstream kept;
+    kept << again.rdbuf();
+    EXPECT_EQ(kept.str(), text.str());
 
     save.SaveKey = "../escape";
     ASSERT_TRUE(SaveUnloader::Unload(save, dir.string()));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/preference_store.h"
@@ -279,6 +280,9 @@ TEST_F(StoreTest, TheConsumedRecordOfOlderVersionsMovesOnce) {
     EXPECT_EQ(kept[0].purchaseTime, 6);
 }
 
+// The purchases' record damaged from outside, in each way a slot is found damaged: bytes that
+// are no record, or a folder in the slot's place (which used to throw out of the read and be
+// swallowed without a report). Either reads as empty and is reported once, naming the record.
 TEST_F(StoreTest, ADamagedConsumedRecordReadsEmptyAndIsReported) {
     Install();  // the report goes through the stand-in's analytics
     ProductsHandler handler;
@@ -288,20 +292,45 @@ TEST_F(StoreTest, ADamagedConsumedRecordReadsEmptyAndIsReported) {
     item.productId = "coins_1";
     item.orderId = "A";
     item.purchaseTime = 5;
-    ConsumedProducts(handler).SaveConsumedProduct(item);
-    // Every slot of the record replaced by bytes that are no record.
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*damage)(const fs::path& slot);
+        const char* report;
+    } cases[] = {
+        {"other bytes",
+         [](const fs::path& slot) { std::ofstream(slot, std::ios::binary | std::ios::trunc) << "\x01garbage"; },
+         R"("reason":"parse_error","object":"consumed_products")"},
+        {"a folder",
+         [](const fs::path& slot) {
+             fs::remove(slot);
+             fs::create_directories(slot / "inner");
+         },
+         R"("reason":"read_exception","object":"consumed_products/0.bytes")"},
+    };
     const auto folder = Native::WrapperSaveHelper::RootFolder() / ConsumedProducts::_ConsumedKey;
-    for (const auto& slot : std::filesystem::directory_iterator(folder))
-        std::ofstream(slot.path(), std::ios::binary | std::ios::trunc) << "\x01garbage";
-    ConsumedProducts damaged(handler);
-    EXPECT_EQ(damaged.GetProducts({{item}}).size(), 1U) << "the damaged record holds nothing";
-    Sdk->WaitIdle();
-    int reports = 0;
-    for (const auto& [id, json] : Events()) {
-        reports += id == "game_handled_exception" &&
-                   json.find(R"("reason":"parse_error","object":"consumed_products")") != std::string::npos;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        ConsumedProducts(handler).SaveConsumedProduct(item);
+        std::vector<fs::path> slots;
+        for (const auto& slot : fs::directory_iterator(folder)) slots.push_back(slot.path());
+        ASSERT_FALSE(slots.empty());
+        for (const auto& slot : slots) c.damage(slot);
+        Sdk->WaitIdle();
+        const auto before = Events().size();
+        std::optional<ConsumedProducts> damaged;
+        ASSERT_NO_THROW(damaged.emplace(handler));
+        EXPECT_EQ(damaged->GetProducts({{item}}).size(), 1U) << "the damaged record holds nothing";
+        Sdk->WaitIdle();
+        const auto events = Events();
+        int reports = 0;
+        for (std::size_t i = before; i < events.size(); ++i) {
+            reports +=
+                events[i].first == "game_handled_exception" && events[i].second.find(c.report) != std::string::npos;
+        }
+        EXPECT_EQ(reports, 1);
     }
-    EXPECT_EQ(reports, 1);
 }
 
 TEST(StoreJsonTest, RequestTextsAndPrices) {
@@ -325,6 +354,13 @@ TEST(StoreJsonTest, RequestTextsAndPrices) {
         EXPECT_EQ(data->products[i].Price(), prices[i]);
     }
     EXPECT_FALSE(ParseStoreConfig(R"({"Products":[{"StoreProductType":9}]})", "IAPs").Ok());
+    // Numbers that do not fit their field refuse the text instead of being cast.
+    EXPECT_FALSE(
+        ParseStoreConfig(R"({"Products":[{"ProductId":"a","StoreProductType":0,"ProductAmount":1e300}]})", "IAPs")
+            .Ok());
+    EXPECT_FALSE(
+        ParseStoreData(R"({"products":[{"productId":"a","oneTimePurchaseOfferDetails":{"priceAmountMicros":1e40}}]})")
+            .Ok());
     EXPECT_EQ(ParseStoreConfig("[", "IAPs").ErrorMessage().rfind("IAPs: ", 0), 0U);
 }
 

@@ -2,14 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
+
 namespace Quillfern::Store {
 namespace {
 
 using nlohmann::json;
 
+// A number that does not fit its field fails the read as a value of the wrong type does
+// (converting it would be undefined).
 template <typename T>
 void Get(const json& j, const char* key, T& field) {
-    if (const auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(field);
+    if (const auto it = j.find(key); it != j.end() && !it->is_null()) Engine::JsonGetTo(*it, field);
 }
 
 }  // namespace

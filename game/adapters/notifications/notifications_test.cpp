@@ -210,7 +210,7 @@ TEST(EventReminderClockTimeTest, TheEventsClockTimeComesBackUnchangedInEveryZone
     using Engine::DateTime;
     using Engine::DateTimeKind;
     using Quillfern::Extensions::SystemDateTimeUnixExt;
-    for (const char* zone : {"UTC0", "EET-2", "PST8", "IST-5:30", "NZST-12NZDT,M9.5.0,M4.1.0/3"}) {
+    for (const char* zone : Engine::Testing::SampleZones) {
         SCOPED_TRACE(zone);
         Engine::Testing::ScopedTimeZone scoped(zone);
         const DateTime now(2027, 3, 4, 16, 58, 30, 0, DateTimeKind::Local);

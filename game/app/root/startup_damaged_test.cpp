@@ -17,6 +17,7 @@
 #include "game/app/root/testing/startup_fixture.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "nativesdk/notification_tray.h"
+#include "sdk/native/storage/wrapper_save_helper.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -147,6 +148,38 @@ TEST_F(StartupDamagedTest, EachStoreCutShortOrReplacedAloneIsReportedAndTheRestI
         }
     }
     fs::remove_all(pristine);
+}
+
+// A slot of the native wrappers' store that is a folder (damage from outside) in place of the
+// install date and of the purchases: every start used to die reading the install date. The
+// start reaches the menu, the controller answers its ids, and each slot is reported once.
+TEST_F(StartupDamagedTest, WrapperSlotsThatAreFoldersAreReportedAndTheStartGoesOn) {
+    StartApp();
+    ASSERT_TRUE(RunUntilSecondPhase());
+    Session().Tutorial.FinishTutorial();
+    ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
+    const auto before = Events().size();
+    StopApp();
+
+    const fs::path wrappers = Quillfern::Native::WrapperSaveHelper::RootFolder();
+    for (const char* key : {"install_date", "consumed_products"}) {
+        fs::remove_all(wrappers / key);
+        fs::create_directories(wrappers / key / "0.bytes" / "inner");
+    }
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
+    const auto events = Events();
+    for (const char* key : {"install_date", "consumed_products"}) {
+        SCOPED_TRACE(key);
+        const std::string object = std::string(R"("object":")") + key + R"(/0.bytes")";
+        int reports = 0;
+        for (std::size_t i = before; i < events.size(); ++i) {
+            reports += events[i].first == "game_handled_exception" &&
+                       events[i].second.find(R"("reason":"read_exception")") != std::string::npos &&
+                       events[i].second.find(object) != std::string::npos;
+        }
+        EXPECT_EQ(reports, 1);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/platform/testing/full_disk.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/deals/level_stores.h"
 #include "game/rules/deals/mode_level_sources.h"
@@ -126,6 +127,35 @@ TEST_F(LevelPackage, CopiedOncePerVersionAndRecordsRead) {
     auto stale = Paths();
     EXPECT_EQ(*stale.GetPath("KlondikeLevels"), (root / "packaged" / "KlondikeLevels.qfr").string())
         << "a failed copy leaves the packaged path";
+}
+
+// A new version's copy that does not fit on the disk leaves the copy before it whole (it used to
+// be cut where the disk filled), and nothing else beside it.
+TEST_F(LevelPackage, ANewVersionsCopyThatDoesNotFitKeepsTheCopyBefore) {
+    const auto device = root / "device" / "KlondikeLevels.qfr";
+    (void)Paths();
+    const auto size = std::filesystem::file_size(device);
+    std::vector<char> before(size);
+    std::ifstream(device, std::ios::binary).read(before.data(), static_cast<std::streamsize>(size));
+    Quillfern::QFR::QfrPackageWriter writer;
+    for (int id = 0; id <= 40; ++id)
+        writer.AddResource("klondike_level_" + std::to_string(id), std::vector<std::uint8_t>(4096, 7));
+    ASSERT_TRUE(writer.Write((root / "packaged" / "KlondikeLevels.qfr").string(),
+                             Quillfern::QFR::QFRDataType::TYPE_UNCOMPRESSED));
+    store.SetInt("qfr_resource_version_KlondikeLevels", -5);
+    {
+        const Engine::Testing::FullDisk full(size + 1024);
+        auto paths = Paths();
+        EXPECT_EQ(*paths.GetPath("KlondikeLevels"), (root / "packaged" / "KlondikeLevels.qfr").string());
+    }
+    EXPECT_EQ(store.GetInt("qfr_resource_version_KlondikeLevels", -1), -5);
+    std::vector<char> after(std::filesystem::file_size(device));
+    std::ifstream(device, std::ios::binary).read(after.data(), static_cast<std::streamsize>(after.size()));
+    EXPECT_EQ(after, before) << "the copy before was cut";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "device"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"KlondikeLevels.qfr"});
 }
 
 TEST_F(LevelPackage, MissingOrBrokenRecordsFallBackToAFullDeck) {

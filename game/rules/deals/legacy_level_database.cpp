@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
+
+#include "engine/platform/file_system.h"
 
 namespace Harrowdeck::Scripts::DB::Modules {
 
@@ -23,10 +26,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
+// Staged and renamed into place: a kill mid-copy leaves no cut database that a later start
+// would take for the copy because a file of its name exists.
 bool WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return Engine::FileSystem::WriteAtomic(path.string(),
+                                           std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+        .Ok();
 }
 }  // namespace
 

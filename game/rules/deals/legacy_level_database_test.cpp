@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/platform/testing/full_disk.h"
+
 namespace Harrowdeck::Scripts::DB::Modules {
 namespace {
 
@@ -64,6 +66,21 @@ TEST_F(LegacyDatabase, VersionChangesCopyAgainAndConnectionsOpen) {
     ASSERT_EQ(sqlite3_open((root / "resources" / "fresh.db").string().c_str(), &raw), SQLITE_OK);
     sqlite3_close(raw);
     EXPECT_TRUE(DBVersionController::GetConnection((root / "resources" / "fresh.db").string()));
+}
+
+// A copy that does not fit on the disk leaves no file of the copy's name: the next start would
+// take a cut file for the copy, since a copy is made only when none exists.
+TEST_F(LegacyDatabase, ACopyThatDoesNotFitLeavesNoCutCopy) {
+    std::ofstream(root / "data" / "harrowdeck_db.db") << std::string(8192, 'd');
+    SqLiteHelper helper(Folders(), values);
+    {
+        const Engine::Testing::FullDisk full(1024);
+        EXPECT_FALSE(helper.CopyDbIfNotExistsAndGetPath("harrowdeck_db.db"));
+    }
+    EXPECT_TRUE(fs::is_empty(root / "persistent"));
+    const auto copy = helper.CopyDbIfNotExistsAndGetPath("harrowdeck_db.db");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(fs::file_size(*copy), 8192u);
 }
 
 }  // namespace

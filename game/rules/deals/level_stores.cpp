@@ -21,10 +21,18 @@ LocalQfrPathProvider::LocalQfrPathProvider(std::vector<QfrResourceMeta> packages
             _paths[meta.Name] = device.string();
             continue;
         }
-        // The packaged data folder is a plain folder here, so the copy is a file copy.
+        // The packaged data folder is a plain folder here, so the copy is a file copy: made in
+        // full beside the device's copy and renamed over it, so a kill or a full disk mid-copy
+        // never leaves a cut copy under the package's name.
         fs::create_directories(device.parent_path(), ec);
         ec.clear();
-        fs::copy_file(packaged, device, fs::copy_options::overwrite_existing, ec);
+        const fs::path staged = fs::path(device).concat(".copying");
+        fs::copy_file(packaged, staged, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(staged, device, ec);
+        if (ec) {
+            std::error_code ignored;
+            fs::remove(staged, ignored);
+        }
         if (!ec) {
             _paths[meta.Name] = device.string();
             store.SetInt(versionKey, meta.Version);

@@ -1,6 +1,10 @@
 #include "game/shop/store/purchase_config.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/core/json_number.h"
 
 namespace Harrowdeck::Shop {
 
@@ -10,10 +14,11 @@ PurchaseConfig PurchaseConfig::Parse(const std::string& text) {
     if (!j.is_object()) return config;
     try {
         config.Token = j.value("Token", std::string());
-        config.Hints = j.value("Hints", 0);
-        config.Undo = j.value("Undo", 0);
-        config.Joker = j.value("Joker", 0);
-        config.Coins = j.value("Coins", 0);
+        // A number that does not fit its field refuses the config (converting it would be undefined).
+        for (auto [key, field] : {std::pair{"Hints", &config.Hints}, std::pair{"Undo", &config.Undo},
+                                  std::pair{"Joker", &config.Joker}, std::pair{"Coins", &config.Coins}}) {
+            if (const auto it = j.find(key); it != j.end()) Engine::JsonGetTo(*it, *field);
+        }
     } catch (const nlohmann::json::exception&) {
         return {};
     }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
+
 namespace Harrowdeck::Shop {
 namespace {
 
@@ -14,11 +16,15 @@ std::vector<BundlePackData> ReadPacks(const json& list) {
     for (const auto& p : list) {
         BundlePackData pack;
         pack.Id = p.at("Id").get<std::string>();
-        pack.Profit = p.value("Profit", 0);
+        // Numbers that do not fit their field fail the read (converting them would be undefined).
+        if (const auto profit = p.find("Profit"); profit != p.end()) Engine::JsonGetTo(*profit, pack.Profit);
         for (const auto& r : p.value("Rewards", json::array())) {
-            const auto type = r.at("RewardType").get<std::int32_t>();
+            std::int32_t type = 0;
+            std::int32_t amount = 0;
+            Engine::JsonGetTo(r.at("RewardType"), type);
             if (type < 0 || type > 4) throw json::out_of_range::create(401, "RewardType out of range", &r);
-            pack.Rewards.push_back({static_cast<BundleRewardType>(type), r.at("Amount").get<std::int32_t>()});
+            Engine::JsonGetTo(r.at("Amount"), amount);
+            pack.Rewards.push_back({static_cast<BundleRewardType>(type), amount});
         }
         packs.push_back(std::move(pack));
     }

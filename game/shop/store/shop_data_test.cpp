@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/shop/store/purchase_config.h"
 #include "game/shop/store/testing/store_world.h"
 #include "sdk/store/store_json.h"
 
@@ -46,13 +47,34 @@ TEST(ShopDataTest, StarterDaysRepeatTheLastPackAndBadFilesNameThemselves) {
         EXPECT_EQ(starter.GetDataForDay(day)->Id, id);
     }
     EXPECT_EQ(starter.GetDataForDay(-1), nullptr);
-    for (const char* bad :
-         {"{", R"({"ShopDataContainer":{"BundlePacks":[{"Id":"x","Rewards":[{"RewardType":9,"Amount":1}]}]}})",
-          R"({"ShopDataContainer":{"BundlePacks":[{"Rewards":[]}]}})"}) {
+    for (
+        const char* bad :
+        {"{", R"({"ShopDataContainer":{"BundlePacks":[{"Id":"x","Rewards":[{"RewardType":9,"Amount":1}]}]}})",
+         R"({"ShopDataContainer":{"BundlePacks":[{"Rewards":[]}]}})",
+         // Numbers that do not fit their field (converting them was undefined).
+         R"({"ShopDataContainer":{"BundlePacks":[{"Id":"x","Profit":1e300}]}})",
+         R"({"ShopDataContainer":{"BundlePacks":[{"Id":"x","Rewards":[{"RewardType":4e9,"Amount":1}]}]}})",
+         R"({"StarterPackDataContainer":{"StarterPackData":[{"Id":"x","Rewards":[{"RewardType":1,"Amount":-1e20}]}]}})"}) {
         SCOPED_TRACE(bad);
         const auto parsed = ParseShopSettings(bad, "shop_settings.json");
         ASSERT_FALSE(parsed.Ok());
         EXPECT_EQ(parsed.ErrorMessage().rfind("shop_settings.json: ", 0), 0U);
+    }
+}
+
+// A purchase's config from outside: a number that does not fit its field refuses the config, as
+// a value of the wrong type does, instead of being cast.
+TEST(PurchaseConfigTest, NumbersThatDoNotFitRefuseTheConfig) {
+    const auto good = PurchaseConfig::Parse(R"({"Token":"t","Hints":2,"Coins":300})");
+    EXPECT_TRUE(good.IsPurchaseValid());
+    EXPECT_EQ(good.Hints, 2);
+    EXPECT_EQ(good.Coins, 300);
+    for (const char* bad : {R"({"Token":"t","Hints":"two"})", R"({"Token":"t","Coins":1e300})",
+                            R"({"Token":"t","Undo":2147483648})", R"({"Token":"t","Joker":-9e18})"}) {
+        SCOPED_TRACE(bad);
+        const auto parsed = PurchaseConfig::Parse(bad);
+        EXPECT_FALSE(parsed.IsPurchaseValid());
+        EXPECT_TRUE(parsed.Token.empty());
     }
 }
 

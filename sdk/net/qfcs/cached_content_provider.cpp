@@ -1,8 +1,6 @@
 #include "sdk/net/qfcs/cached_content_provider.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/platform/file_system.h"
 
@@ -18,8 +16,12 @@ CachedContentProvider::CachedContentProvider(std::string folder, ReportFailure r
         return;
     }
     try {
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Bounded: a device or a huge file in the registry's place is an unreadable registry.
+        std::vector<std::uint8_t> bytes;
+        if (!Engine::FileSystem::ReadAllBytes(path, bytes, Engine::FileSystem::DataFileReadLimit)) {
+            _report("read_exception", "CachedContentProvider", "Issue with retrieving file");
+            return;
+        }
         if (bytes.empty()) {
             _report("no_data", "CachedContentProvider", "data is null or empty");
             return;

@@ -326,5 +326,20 @@ TEST(QFCSCachedContent, AFailedRegistryWriteKeepsTheEarlierRegistry) {
     fs::remove_all(folder);
 }
 
+// A device in the registry's place (damage from outside) is read within a bound: the registry
+// is reported unreadable and starts empty, instead of being read until the memory runs out.
+TEST(QFCSCachedContent, AnEndlessRegistryIsReportedAndStartsEmpty) {
+    const fs::path folder = fs::temp_directory_path() / ("hd_qfcs_endless_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_symlink("/dev/zero", folder / CachedContentProvider::RegistryFileName);
+    std::vector<std::string> reports;
+    const CachedContentProvider registry(folder.string(), [&](const std::string& reason, const std::string&,
+                                                              const std::string&) { reports.push_back(reason); });
+    EXPECT_TRUE(registry.Contents().empty());
+    EXPECT_EQ(reports, std::vector<std::string>{"read_exception"});
+    fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace Quillfern::QFCS

@@ -27,7 +27,8 @@ ReadResult DataReader::ReadSync(const PathData& path, const RestoreOf& restoreOf
 ReadResult DataReader::Read(const Backups& ring, const std::string& copyPath,
                             std::function<ReadResultSequence()> restore) const {
     std::vector<uint8_t> bytes;
-    if (auto status = Engine::FileSystem::ReadAllBytes(copyPath, bytes); !status.Ok()) {
+    if (auto status = Engine::FileSystem::ReadAllBytes(copyPath, bytes, Engine::FileSystem::DataFileReadLimit);
+        !status.Ok()) {
         // The kept ring may no longer match the folder.
         _rings->Forget(ring.FullPath());
         return ReadResult::FromFailure(ReadFailureReason::Undefined, ring, StorageError{status.ErrorMessage(), {}});

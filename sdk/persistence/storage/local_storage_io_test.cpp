@@ -34,20 +34,42 @@ TEST_F(LocalStorageIOTest, SuccessiveWritesKeepTheNewestCopies) {
     EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "d");
 }
 
-TEST_F(LocalStorageIOTest, EmptyNewestCopyFallsBackToTheOlderOne) {
-    auto storage = MakeStorage(1);
-    WriteFile("save_back00", "good");
-    WriteFile("save_back01", "");
-    const auto read = storage.IO().Read(Logical());
-    ASSERT_TRUE(read.IsSuccess);
-    EXPECT_EQ(TextOf(read.Bytes), "good");
-    const auto reports = Reports();
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0]["reason"], "read_failure");
-    EXPECT_EQ(reports[0]["source"], "save");
-    EXPECT_EQ(reports[0]["message"], "failure: FileIsEmpty | backups: 2 | ");
-    EXPECT_EQ(reports[1]["reason"], "restore_backup_success");
-    EXPECT_EQ(reports[1]["message"], "main failure: FileIsEmpty  | ");
+// A newest copy that is empty, or far larger than any record (damage from outside; sparse
+// here: refused by its size instead of being read into memory), falls back to the older one.
+TEST_F(LocalStorageIOTest, AnEmptyOrHugeNewestCopyFallsBackToTheOlderOne) {
+    const struct {
+        const char* name;
+        std::uintmax_t size;
+        const char* failure;  // the read failure's message starts so
+        const char* restore;
+    } cases[] = {
+        {"empty", 0, "failure: FileIsEmpty | backups: 2 | ", "main failure: FileIsEmpty  | "},
+        {"huge", std::uintmax_t{1} << 36, "failure: Undefined | backups: 2 | ", "main failure: Undefined  | "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Data);
+        std::filesystem::create_directories(Data);
+        const auto before = Reports().size();
+        auto storage = MakeStorage(1);
+        WriteFile("save_back00", "good");
+        WriteFile("save_back01", "");
+        std::filesystem::resize_file(Data / "save_back01", c.size);
+        const auto read = storage.IO().Read(Logical());
+        ASSERT_TRUE(read.IsSuccess);
+        EXPECT_EQ(TextOf(read.Bytes), "good");
+        const auto reports = Reports();
+        ASSERT_EQ(reports.size(), before + 2);
+        const auto& failure = reports[before];
+        EXPECT_EQ(failure["reason"], "read_failure");
+        EXPECT_EQ(failure["source"], "save");
+        const std::string message = failure["message"];
+        EXPECT_EQ(message.rfind(c.failure, 0), 0u) << message;
+        if (c.size == 0) EXPECT_EQ(message, c.failure);
+        if (c.size > 0) EXPECT_NE(message.find("larger than 67108864 bytes"), std::string::npos) << message;
+        EXPECT_EQ(reports[before + 1]["reason"], "restore_backup_success");
+        EXPECT_EQ(reports[before + 1]["message"].get<std::string>().rfind(c.restore, 0), 0u);
+    }
 }
 
 TEST_F(LocalStorageIOTest, AllCopiesUnreadableGivesTheLastFailure) {

@@ -56,7 +56,7 @@ bool FileBinaryDataProvider::GetData(const std::string& key, std::optional<std::
         return false;
     }
     std::vector<uint8_t> bytes;
-    if (!FileSystem::ReadAllBytes(GetSaveKey(key), bytes).Ok()) {
+    if (!FileSystem::ReadAllBytes(GetSaveKey(key), bytes, FileSystem::DataFileReadLimit).Ok()) {
         return false;
     }
     data = std::move(bytes);
@@ -133,7 +133,7 @@ bool EncryptedFileDataProvider::GetStoredValue(const std::string& key, const Sto
 
 bool EncryptedFileDataProvider::GetStoredValueByFullPath(const std::string& fullPath, const StoredValueOut& out) {
     std::vector<uint8_t> bytes;
-    if (!FileSystem::ReadAllBytes(fullPath, bytes).Ok()) {
+    if (!FileSystem::ReadAllBytes(fullPath, bytes, FileSystem::DataFileReadLimit).Ok()) {
         return false;
     }
     out.FromText(_cryptoProvider->DecryptString(bytes), *_jsonProvider);

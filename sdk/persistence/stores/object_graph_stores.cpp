@@ -128,7 +128,7 @@ bool BinaryFileDataProvider::GetStoredValueByFullPath(const std::string& fullPat
         return false;
     }
     std::vector<uint8_t> bytes;
-    if (auto status = FileSystem::ReadAllBytes(fullPath, bytes); !status.Ok()) {
+    if (auto status = FileSystem::ReadAllBytes(fullPath, bytes, FileSystem::DataFileReadLimit); !status.Ok()) {
         Core::QDebug::LogError(status.ErrorMessage());
         return false;
     }

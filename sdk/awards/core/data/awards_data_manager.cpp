@@ -76,7 +76,7 @@ std::optional<std::vector<std::uint8_t>> AwardsDataManager::ReadFile(const std::
                                                                      const std::string& path) {
     if (!FileSystem::Exists(path)) return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    if (!FileSystem::ReadAllBytes(path, bytes) || bytes.empty()) {
+    if (!FileSystem::ReadAllBytes(path, bytes, FileSystem::DataFileReadLimit) || bytes.empty()) {
         Analytics::SendGameHandledException(source, GameHandledException::read_exception);
         return std::nullopt;
     }

@@ -48,7 +48,7 @@ bool Read(const std::string& root, const std::string& moduleDirectory, const std
         error = "File not exists";
         return false;
     }
-    if (auto read = FileSystem::ReadAllBytes(path, bytes); !read) {
+    if (auto read = FileSystem::ReadAllBytes(path, bytes, FileSystem::DataFileReadLimit); !read) {
         bytes.clear();
         error = read.ErrorMessage();
         return false;

@@ -154,6 +154,27 @@ TEST_F(LiveOpsBackendApiTest, EventListAnswersAndFailures) {
     }
 }
 
+// The list's tag is kept however the server (or a proxy) spells the header's name, so the next
+// request can be answered "not modified" instead of downloading the whole list again.
+TEST_F(LiveOpsBackendApiTest, TheListsTagIsReadInAnyLetterCase) {
+    for (const std::string name : {"ETag", "etag", "ETAG"}) {
+        SCOPED_TRACE(name);
+        Reset();
+        _server.SetRoute("GET", "/tagged", [name](const auto&) {
+            Harrowdeck::DevServer::Reply reply;
+            reply.Body = nlohmann::json{{"content", nlohmann::json::array({Event})}}.dump();
+            reply.ContentType = "application/json";
+            reply.Headers.emplace_back(name, "tag-of-" + name);
+            return reply;
+        });
+        _api.RequestConfig(_server.BaseUrl() + "/tagged", "", "1", OnError(), OnConfig());
+        ASSERT_TRUE(Pump());
+        ASSERT_FALSE(_error) << _error->ToString();
+        ASSERT_TRUE(_config && _config->content);
+        EXPECT_EQ(_hash, "tag-of-" + name);
+    }
+}
+
 TEST_F(LiveOpsBackendApiTest, CdnBasesAndTheirFailures) {
     _liveops.SetCdns({"https://a/", "https://b/"}, "cdn-2");
     _api.RequestCdn(_liveops.CdnUrl(), "", OnError(), OnCdn());

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/preference_store.h"
+#include "engine/platform/testing/full_disk.h"
 #include "sdk/native/bridge/wrapper_context.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
 #include "sdk/persistence/stores/json_provider.h"
@@ -185,6 +186,22 @@ TEST_F(CacheManagerTest, AFailedWriteLeavesTheRecordAsItWas) {
         EXPECT_EQ(Stored(), expected);
     }
     EXPECT_EQ(ReadText(Root / Pack), "a");
+}
+
+// A new version of a held file that does not fit on the disk leaves the held file whole (it used
+// to be cut where the disk filled) and its version as it was.
+TEST_F(CacheManagerTest, ANewVersionThatDoesNotFitKeepsTheHeldFile) {
+    ASSERT_TRUE(Cache->SaveToCache(Pack, Bytes("a"), Stamp1));
+    {
+        const Engine::Testing::FullDisk full(64);
+        EXPECT_FALSE(Cache->SaveToCache(Pack, std::vector<std::uint8_t>(4096, 'b'), Stamp2));
+    }
+    EXPECT_EQ(ReadText(Root / Pack), "a");
+    EXPECT_EQ(Cache->GetVersion(Pack), Stamp1);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator((Root / Pack).parent_path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"512.qfr"});
 }
 
 TEST_F(CacheManagerTest, ADamagedRecordIsReportedAndTheCacheStartsEmpty) {

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/testing/scoped_time_zone.h"
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
 #include "sdk/services/localization/testing/packaged_language.h"
@@ -29,11 +31,19 @@ const std::map<std::string, std::string> Texts = {
     {"um_holiday_notiffication_5left_title", "Left5"}, {"um_holiday_notiffication_5left_body", "5"},
 };
 
-class PreparationNotificationsTest : public PreparationEventsFrameworkTest {
+// Every test runs in several time zones: a reminder's time is a local clock value, the same
+// clock value in every zone (the notification adapter shows it as that clock time).
+class PreparationNotificationsTest : public PreparationEventsFrameworkTest,
+                                     public ::testing::WithParamInterface<const char*> {
 protected:
+    void SetUp() override {
+        Zone.emplace(GetParam());
+        PreparationEventsFrameworkTest::SetUp();
+    }
     void TearDown() override {
         PreparationEventsFrameworkTest::TearDown();
         Language.reset();
+        Zone.reset();
     }
     // The events, configured and played from 2026-12-01 10:00.
     // Events listed in `withoutTexts` get none of their own texts.
@@ -69,10 +79,11 @@ protected:
         return out;
     }
 
+    std::optional<Engine::Testing::ScopedTimeZone> Zone;
     std::unique_ptr<Localization::LocalizationController> Language;
 };
 
-TEST_F(PreparationNotificationsTest, ATenDayEventGetsItsStartAndDayRemindersAtFixedTimes) {
+TEST_P(PreparationNotificationsTest, ATenDayEventGetsItsStartAndDayRemindersAtFixedTimes) {
     Launch({Configured(7, 10 * Day)});  // finish 12-11 10:00, not after 17:58: the last day is 12-10
     const auto now = Live(7)->EventData().StartTime();
     ASSERT_EQ(Events::Core::DateTimeExt::FromUnixTimestamp(now).Hour(), 10);
@@ -114,7 +125,7 @@ TEST_F(PreparationNotificationsTest, ATenDayEventGetsItsStartAndDayRemindersAtFi
     EXPECT_EQ(Reminders(), std::vector<std::string>{});
 }
 
-TEST_F(PreparationNotificationsTest, TheLastDayIsTheFinishDayOnlyWhenTheFinishIsAfterTwoToSix) {
+TEST_P(PreparationNotificationsTest, TheLastDayIsTheFinishDayOnlyWhenTheFinishIsAfterTwoToSix) {
     // Finish 12-04 18:30 and 12-04 17:58.
     Launch({Configured(7, 3 * Day + 8 * 3600 + 30 * 60), Configured(8, 3 * Day + 7 * 3600 + 58 * 60)});
     Live(7)->EventData().SetEventScreenShown(true);
@@ -124,7 +135,7 @@ TEST_F(PreparationNotificationsTest, TheLastDayIsTheFinishDayOnlyWhenTheFinishIs
     EXPECT_NE(std::find(reminders.begin(), reminders.end(), "8 Last 12-03 17:58"), reminders.end());
 }
 
-TEST_F(PreparationNotificationsTest, OneReminderPerDayTheLowerPriorityWinningAndTheEarlierEventOnEqualOnes) {
+TEST_P(PreparationNotificationsTest, OneReminderPerDayTheLowerPriorityWinningAndTheEarlierEventOnEqualOnes) {
     // Event 8 ends 12-06 10:00: its last day 12-05 takes the day from event
     // 7's five-days-left reminder; its start, day-2 and three-days-left
     // reminders find the day already held by as good a reminder of event 7.
@@ -133,12 +144,15 @@ TEST_F(PreparationNotificationsTest, OneReminderPerDayTheLowerPriorityWinningAnd
                                                      "7 Left3 12-07 17:58", "8 Last 12-05 17:58"}));
 }
 
-TEST_F(PreparationNotificationsTest, AnEventWithoutItsTextsAsksForNoBlankReminderAndLeavesItsDaysFree) {
+TEST_P(PreparationNotificationsTest, AnEventWithoutItsTextsAsksForNoBlankReminderAndLeavesItsDaysFree) {
     // Event 7 has no texts; event 8's reminders take the days 7 would have held.
     Launch({Configured(7, 10 * Day), Configured(8, 10 * Day)}, {7});
     EXPECT_EQ(Reminders(), (std::vector<std::string>{"8 Start 12-01 11:00", "8 Last 12-10 17:58", "8 Day2 12-02 17:58",
                                                      "8 Left3 12-07 17:58", "8 Left5 12-05 17:58"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, PreparationNotificationsTest, ::testing::ValuesIn(Engine::Testing::SampleZones),
+                         [](const auto& info) { return Engine::Testing::ZoneTestName(info.param); });
 
 }  // namespace
 }  // namespace Quillfern::Event::Preparation::Testing

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/testing/scoped_time_zone.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/timers/date_time_ext.h"
 #include "sdk/events/types/quest/controller/testing/bramblerun_course_fixture.h"
@@ -28,9 +30,12 @@ const char* Texts = R"({"Files":[{"LanguageCode":"en","IsDefault":true,"Texts":{
   {"Key":"um_bramble_notiffication_next_try_title","Value":"Again"},
   {"Key":"um_bramble_notiffication_next_try_body","Value":"Now"}]}}]})";
 
-class BramblerunNotificationsTest : public BramblerunCourseFixture {
+// Every test runs in several time zones: a reminder's time is a local clock value, the same
+// clock value in every zone (the notification adapter shows it as that clock time).
+class BramblerunNotificationsTest : public BramblerunCourseFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
+        Zone.emplace(GetParam());
         BramblerunCourseFixture::SetUp();
         Language = UI::Testing::MakeLanguage("en");
         CoreTexts.Initialize();
@@ -75,6 +80,12 @@ protected:
         return out;
     }
 
+    void TearDown() override {
+        BramblerunCourseFixture::TearDown();
+        Zone.reset();
+    }
+
+    std::optional<Engine::Testing::ScopedTimeZone> Zone;
     std::unique_ptr<Localization::LocalizationController> Language;
     Core::SubControllerLocalization CoreTexts;
 };
@@ -87,7 +98,7 @@ std::string Line(int event, const char* id, const char* when, const char* texts)
     return std::to_string(event) + " " + id + " " + when + " " + texts;
 }
 
-TEST_F(BramblerunNotificationsTest, TheStartReminderComesAnHourAheadBetweenHalfPastEightAndTwoToNineOnTheStartDay) {
+TEST_P(BramblerunNotificationsTest, TheStartReminderComesAnHourAheadBetweenHalfPastEightAndTwoToNineOnTheStartDay) {
     EXPECT_EQ(Reminders(), std::vector<std::string>{"none"}) << "no instances";
     At(1, 0, 10);
     Feed.ReceiveBytes(Body({Quest(1, 10 * 86400)}));  // finish 06-11 00:10
@@ -111,7 +122,7 @@ TEST_F(BramblerunNotificationsTest, TheStartReminderComesAnHourAheadBetweenHalfP
     }
 }
 
-TEST_F(BramblerunNotificationsTest, AShownScreenEndsTheStartReminderAndMissingTextsGiveNoBlankReminder) {
+TEST_P(BramblerunNotificationsTest, AShownScreenEndsTheStartReminderAndMissingTextsGiveNoBlankReminder) {
     At(1, 9, 0);
     Feed.ReceiveBytes(Body({Quest(1, 3 * 86400), Quest(2, 3 * 86400)}));
     Launch(1);
@@ -121,7 +132,7 @@ TEST_F(BramblerunNotificationsTest, AShownScreenEndsTheStartReminderAndMissingTe
     EXPECT_EQ(Reminders(), std::vector<std::string>{Line(1, LastDay, "06-03 10:30", "Last/Day")});
 }
 
-TEST_F(BramblerunNotificationsTest, TheLastDayReminderIsAtHalfPastTenOfTheFinishDayOrTheDayBefore) {
+TEST_P(BramblerunNotificationsTest, TheLastDayReminderIsAtHalfPastTenOfTheFinishDayOrTheDayBefore) {
     // Finish 06-03 18:00: that day. Finish 06-02 09:00: 06-01 10:30, kept
     // under 06-02 (so it does not clash with a reminder of 06-01).
     At(1, 10, 0);
@@ -138,7 +149,7 @@ TEST_F(BramblerunNotificationsTest, TheLastDayReminderIsAtHalfPastTenOfTheFinish
         << "not later than now";
 }
 
-TEST_F(BramblerunNotificationsTest, ANextTryAfterTwoToNineMovesToTheNextMorningUnlessThatIsAfterTheFinish) {
+TEST_P(BramblerunNotificationsTest, ANextTryAfterTwoToNineMovesToTheNextMorningUnlessThatIsAfterTheFinish) {
     At(1, 20, 57);
     // Event 1 finishes 06-03 (its last-day reminder is on another day);
     // event 2 finishes 06-02 08:00, before the next morning's 08:30.
@@ -151,7 +162,7 @@ TEST_F(BramblerunNotificationsTest, ANextTryAfterTwoToNineMovesToTheNextMorningU
                                                      Line(1, NextTry, "06-02 08:30", "Again/Now")}));
 }
 
-TEST_F(BramblerunNotificationsTest, OneReminderPerDayAStartReminderTakingTheDayFromALastDayReminder) {
+TEST_P(BramblerunNotificationsTest, OneReminderPerDayAStartReminderTakingTheDayFromALastDayReminder) {
     At(1, 9, 0);
     // Event 1 (screen seen) ends today at 18:00: its last-day reminder is
     // today's until event 2's start reminder takes the day; event 3's start
@@ -165,7 +176,7 @@ TEST_F(BramblerunNotificationsTest, OneReminderPerDayAStartReminderTakingTheDayF
                                                      Line(2, LastDay, "06-05 10:30", "Last/Day")}));
 }
 
-TEST_F(BramblerunNotificationsTest, EventsThatAreNotRunningWithTheirFullUiAskForNothing) {
+TEST_P(BramblerunNotificationsTest, EventsThatAreNotRunningWithTheirFullUiAskForNothing) {
     At(1, 9, 0);
     Feed.ReceiveBytes(Body({Quest(1, 600), Quest(2, 86400)}));
     Launch(1);  // times out below
@@ -173,6 +184,9 @@ TEST_F(BramblerunNotificationsTest, EventsThatAreNotRunningWithTheirFullUiAskFor
     Pump.StepFor(601, 5);
     EXPECT_EQ(Reminders(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, BramblerunNotificationsTest, ::testing::ValuesIn(Engine::Testing::SampleZones),
+                         [](const auto& info) { return Engine::Testing::ZoneTestName(info.param); });
 
 }  // namespace
 }  // namespace Quillfern::Events::Bramblerun
