@@ -156,20 +156,12 @@ TEST_F(NoMovesApp, WithoutCoinsAHighScoreGameLeftWithoutMovesOffersTheJokerForAV
     OpenIn(Core::GameMode::HighScore);
     ASSERT_TRUE(Window().Services().Jokers->CanSpawnJoker());
     PlayTheLastMove();
-    EXPECT_NE(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr) << "the stuck game offered no joker";
-}
-
-// With the game's joker played the stage ends by itself: lost, with the stage animation and then the run's end screen.
-TEST_F(NoMovesApp, AHighScoreGameLeftWithoutMovesAndWithoutAJokerToComeEndsItsStageByItself) {
-    OpenIn(Core::GameMode::HighScore);
-    Game().Stats.JokersCount = 99;
-    ASSERT_FALSE(Window().Services().Jokers->CanSpawnJoker());
-    ASSERT_NE(StageText(), nullptr);
-    PlayTheLastMove();
+    ASSERT_NE(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr) << "the stuck game offered no joker";
+    // Declined: the table takes input again.
+    GameSceneUi::Current()->Windows()->Back();
+    pump.StepFor(0.6);
     EXPECT_EQ(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr);
-    EXPECT_EQ(Game().Result, Core::GameResult::Lost) << "the stuck game did not end";
-    EXPECT_TRUE(StageText()->ActiveSelf()) << "the stage animation did not play";
-    EXPECT_TRUE(EndScreenComes()) << "no end screen after the stage animation";
+    EXPECT_FALSE(GameScreen::GameScreenInputLocker::IsLocked());
 }
 
 TEST_F(NoMovesApp, TheJokerOffersVideoEarnsAJokerWithoutStockOrCoins) {

@@ -210,9 +210,12 @@ void GameSceneSession::Start(Core::CoreGameController& controller) {
     hooks.MovesChanged = &controller.MoveExecutor().OnMovesChanged;
     hooks.OnGameWin = [&controller] { controller.OnGameWin(); };
     // The table's stage: a stuck high-score game that can get no joker ends lost (its stage animation, then
-    // the run's end screen); while one can come the game screen offers it.
+    // the run's end screen); while one can come the game screen offers it. Any other game that is forced
+    // lost (the no-moves popup) ends lost whatever its jokers.
     hooks.NoMoreMovesStage = &GameView::HintController::NoMoreMovesStage();
-    hooks.CanSpawnJoker = [] {
+    hooks.CanSpawnJoker = [game = std::weak_ptr<Session::HarrowdeckGame>(_game)] {
+        const auto played = game.lock();
+        if (!played || played->GameMode != Core::GameMode::HighScore) return false;
         auto* ui = GameSceneUi::Current();
         auto* jokers = ui && ui->Boosters() ? ui->Boosters()->Jokers() : nullptr;
         return jokers != nullptr && jokers->CanSpawnJoker();
