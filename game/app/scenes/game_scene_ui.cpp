@@ -43,6 +43,8 @@
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/ads/popup/rewarded_popup_vc.h"
+#include "sdk/ads/rewarded/rewarded_manager.h"
+#include "sdk/ads/rewarded/rewarded_types.h"
 #include "sdk/core/i_localization_listener.h"
 #include "sdk/core/project_context.h"
 #include "sdk/persistence/stores/i_data_provider.h"
@@ -387,6 +389,12 @@ void GameSceneUi::OnDestroy() {
     _windowOpened.Reset();
     if (_tutorial && _screen) _screen->SetTutorialOverlay(nullptr);
     _tutorial.reset();
+    // A reward popup still open here offers what the leaving table can no longer take (its core and clock
+    // are gone already): its flow is aborted before the windows go, so no answer reaches them.
+    if (_windows && dynamic_cast<Quillfern::Ads::RewardedPopupVc*>(_windows->GetTop())) {
+        if (auto rewarded = Quillfern::Ads::RewardedManagerContext::GetInstance<Quillfern::Ads::RewardedManager>())
+            rewarded->Abort();
+    }
     // The windows (a popup still open) go while the flow they act through is alive.
     if (_windows) _windows->Unload();
     if (_boosters) _boosters->Dispose();
