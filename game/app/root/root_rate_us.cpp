@@ -11,8 +11,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_network.h"
-#include "game/app/scenes/game_scene_context.h"
-#include "game/app/scenes/win_screen_opener.h"
+#include "game/app/root/root_windows.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
 #include "game/save/data_provider_wrapper.h"
@@ -193,10 +192,7 @@ std::shared_ptr<RateUs::RateUsFontsSettings> LoadRateUsFontsSettings(const std::
 
 // Over a table the prompt opens on the win screen's windows, else on the windows the scene binds (the menu's).
 Quillfern::UI::WindowsManager* CurrentWindows() {
-    if (auto* scene = GameSceneContext::Current()) {
-        auto opener = scene->GetGameObject().GetComponent<WinScreenOpener>();
-        if (opener && opener->Window() && opener->Windows()) return opener->Windows();
-    }
+    if (auto* windows = ShownWinScreenWindows()) return windows;
     return Quillfern::Core::ProjectContext::GetInstance<Quillfern::UI::WindowsManager>().get();
 }
 

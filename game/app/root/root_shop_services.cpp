@@ -9,6 +9,8 @@
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_ticker.h"
+#include "game/app/root/root_windows.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/coins/coins_settings.h"
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -18,9 +20,11 @@
 #include "game/shop/rewarded/game_rewarded_contents.h"
 #include "game/shop/store/shop_data.h"
 #include "sdk/ads/rewarded/rewarded_types.h"
+#include "sdk/core/project_context.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 
@@ -33,6 +37,14 @@ std::shared_ptr<T> Shared(const std::shared_ptr<RootShopServices>& owner, T* mem
 
 void Report(const std::string& what) {
     Quillfern::Core::QDebug::LogWarning(std::string(ProjectContextHarrowdeck::Tag) + " " + what);
+}
+
+// The reward flow's popup opens over what the player sees: a win screen while one shows, else the game
+// screen's windows at a table (the joker offer of a stuck game), else the windows the scene binds (the menu's).
+Quillfern::UI::WindowsManager* RewardedPopupWindows() {
+    if (auto* windows = ShownWinScreenWindows()) return windows;
+    if (auto* ui = GameSceneUi::Current(); ui && ui->Windows()) return ui->Windows();
+    return Quillfern::Core::ProjectContext::GetInstance<Quillfern::UI::WindowsManager>().get();
 }
 
 // A packaged settings file parsed by `parse`; the defaults, reported with `fallback`, when it is
@@ -192,7 +204,7 @@ void ProjectContextHarrowdeck::InitRewarded() {
     // One reward flow per app run: a root started again in this process replaces the last one's.
     Quillfern::Ads::RewardedManagerContext::Reset();
     shop.Rewarded->Init(*shop.Ads, _localization.get(), std::move(rewardedSettings), nullptr, _config.get(),
-                        std::make_shared<Shop::RewardedUiAdapter>());
+                        std::make_shared<Shop::RewardedUiAdapter>(&RewardedPopupWindows));
     auto* games = session.Manager.get();
     auto* highScore = &session.HighScore;
     Shop::RegisterGameRewardedContents({_localization.get(), shop.Coins.get(), _eventManager.get(),

@@ -22,6 +22,7 @@
 #include "game/screen/popups/game_screen_popups.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/table/hints/hint_controller.h"
+#include "sdk/ads/popup/rewarded_popup_vc.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -34,6 +35,17 @@ class NoMovesApp : public GameScreenApp {
 protected:
     // What the table raises when its hint search finds no move in a high-score game.
     static void TableFindsNoMove() { GameView::HintController::NoMoreMovesStage().Raise(); }
+    void PlayTheLastMove();
+    // Steps until the scene's win-screen opener shows the run's end screen; false when none comes.
+    bool EndScreenComes() {
+        auto opener = Scene()->GetGameObject().GetComponent<WinScreenOpener>();
+        return opener && pump.StepUntil(
+                             [&] {
+                                 Sdk->WaitIdle();
+                                 return opener->Window() != nullptr;
+                             },
+                             600);
+    }
     Engine::GameObject* StageText() const {
         auto* part =
             Engine::FindDescendant(Window().GetTransform(), GameScreen::GameScreenAnimationsTemplate::StageText);
@@ -116,23 +128,40 @@ void LayOutOneMoveFromStuck(Core::GameBase& game) {
     }
 }
 
-TEST_F(NoMovesApp, AHighScoreGameLeftWithoutMovesOffersTheJokerByItself) {
-    StartWithCoins();
-    OpenIn(Core::GameMode::HighScore);
-    Window().Services().JokersCount->SetJokersBoosterCount(1);
+// Lays the game out one move from stuck and makes that move by a tap; no hint is pressed.
+void NoMovesApp::PlayTheLastMove() {
     LayOutOneMoveFromStuck(Game());
     for (Core::ICardsColumn* t : Game().Tableaux()) Table().CardsMover().UpdateCardsCanMove(t);
     Table().Table().PlaceCards();
     Settle();
     ASSERT_EQ(Top<GameScreen::JokerNoMovesVc>(), nullptr);
-
-    // The player's last possible move; no hint is pressed.
+    ASSERT_EQ(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr);
     Core::ICardsColumn* last = Game().Tableaux().back();
     Tap(Table().Table().ColumnViewOf(last)->GetCardPosition(*last->TopCard()));
     Settle();
     pump.StepFor(0.6);
     ASSERT_EQ(Core::ToInt(last->TopCard()->Rank()), 1 << 7) << "the jack did not move";
+}
+
+TEST_F(NoMovesApp, AHighScoreGameLeftWithoutMovesOffersTheJokerByItself) {
+    StartWithCoins();
+    OpenIn(Core::GameMode::HighScore);
+    Window().Services().JokersCount->SetJokersBoosterCount(1);
+    PlayTheLastMove();
     EXPECT_NE(Top<GameScreen::JokerNoMovesVc>(), nullptr) << "the stuck game offered no joker";
+}
+
+// Without coins the offer is the reward flow's video popup, which comes over the game screen.
+TEST_F(NoMovesApp, WithoutCoinsAHighScoreGameLeftWithoutMovesOffersTheJokerForAVideoByItself) {
+    OpenIn(Core::GameMode::HighScore);
+    ASSERT_TRUE(Window().Services().Jokers->CanSpawnJoker());
+    PlayTheLastMove();
+    ASSERT_NE(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr) << "the stuck game offered no joker";
+    // Declined: the table takes input again.
+    GameSceneUi::Current()->Windows()->Back();
+    pump.StepFor(0.6);
+    EXPECT_EQ(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr);
+    EXPECT_FALSE(GameScreen::GameScreenInputLocker::IsLocked());
 }
 
 TEST_F(NoMovesApp, TheJokerOffersVideoEarnsAJokerWithoutStockOrCoins) {
@@ -184,15 +213,7 @@ TEST_F(NoMovesApp, WithNoJokerLeftTheStageEndsWithItsAnimationAndThenTheRunsEndS
     pump.StepFor(0.5);
     EXPECT_TRUE(StageText()->ActiveSelf()) << "the stage animation did not play";
     EXPECT_EQ(StageText()->GetComponent<Engine::UI::Text>()->GetText(), Window().Text("second_chance_popup_title"));
-    auto opener = Scene()->GetGameObject().GetComponent<WinScreenOpener>();
-    ASSERT_NE(opener, nullptr);
-    ASSERT_TRUE(pump.StepUntil(
-        [&] {
-            Sdk->WaitIdle();
-            return opener->Window() != nullptr;
-        },
-        600))
-        << "no end screen after the stage animation";
+    ASSERT_TRUE(EndScreenComes()) << "no end screen after the stage animation";
     EXPECT_FALSE(StageText()->ActiveSelf());
 }
 

@@ -3,7 +3,9 @@
 #include <random>
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
+#include "game/app/scenes/game_scene_boosters.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/scene_services.h"
 #include "game/app/utils/game_screen_time.h"
 #include "game/rules/deals/deal_generator.h"
@@ -13,6 +15,7 @@
 #include "game/rules/scoring/score_provider.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/level_constants.h"
+#include "game/screen/boosters/joker_provider.h"
 #include "game/session/core/game_counters.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/game_save_key_provider.h"
@@ -26,6 +29,7 @@
 #include "game/session/stages/high_score_provider.h"
 #include "game/session/stages/high_scores_game_session.h"
 #include "game/session/tutorial/tutorial_cards_provider.h"
+#include "game/table/hints/hint_controller.h"
 #include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
@@ -205,8 +209,17 @@ void GameSceneSession::Start(Core::CoreGameController& controller) {
     Session::LifeCycleGameHooks hooks;
     hooks.MovesChanged = &controller.MoveExecutor().OnMovesChanged;
     hooks.OnGameWin = [&controller] { controller.OnGameWin(); };
-    hooks.NoMoreMovesStage = &_noMoreMovesStage;
-    hooks.CanSpawnJoker = [] { return false; };
+    // The table's stage: a stuck high-score game that can get no joker ends lost (its stage animation, then
+    // the run's end screen); while one can come the game screen offers it. Any other game that is forced
+    // lost (the no-moves popup) ends lost whatever its jokers.
+    hooks.NoMoreMovesStage = &GameView::HintController::NoMoreMovesStage();
+    hooks.CanSpawnJoker = [game = std::weak_ptr<Session::HarrowdeckGame>(_game)] {
+        const auto played = game.lock();
+        if (!played || played->GameMode != Core::GameMode::HighScore) return false;
+        auto* ui = GameSceneUi::Current();
+        auto* jokers = ui && ui->Boosters() ? ui->Boosters()->Jokers() : nullptr;
+        return jokers != nullptr && jokers->CanSpawnJoker();
+    };
     _lifeCycle = std::make_unique<Session::GameLifeCycleController>(_game, std::move(hooks), *_saves, *_manager,
                                                                     _highScore.get());
     _saver = std::make_unique<Session::InGameSaver>(*_manager, *_saves);

@@ -100,7 +100,6 @@ private:
     std::shared_ptr<Core::Score::ScoreProvider> _vegasCumulative;
     std::unique_ptr<Session::GameLifeCycleController> _lifeCycle;
     std::unique_ptr<Session::InGameSaver> _saver;
-    Quillfern::Core::Event<> _noMoreMovesStage;
     std::unique_ptr<GameScreenTime> _screenTime;
     Quillfern::Core::Subscription _secondsToken, _stateToken;
     std::weak_ptr<GameEndPipeline> _gameEnd;

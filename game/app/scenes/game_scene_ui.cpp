@@ -42,6 +42,9 @@
 #include "game/shop/ads/banner_switches.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/ads/popup/rewarded_popup_vc.h"
+#include "sdk/ads/rewarded/rewarded_manager.h"
+#include "sdk/ads/rewarded/rewarded_types.h"
 #include "sdk/core/i_localization_listener.h"
 #include "sdk/core/project_context.h"
 #include "sdk/persistence/stores/i_data_provider.h"
@@ -128,6 +131,8 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     _boosters->AddTemplates(*_settings, text);
     _coinShop = std::make_unique<GameSceneCoinShop>(_jokersCount.get(), _hintCount.get(), _undoCount.get(), text);
     _coinShop->AddTemplates(*_settings);
+    // The reward flow's popup (the joker offer of a stuck game without coins) opens on these windows.
+    static_cast<void>(Shop::AddRewardedPopupTemplate(*_settings));  // destroyed with the windows (OnDestroy)
     AddMenuWindows(scene);
     // The app's device type decides phone or tablet templates and popups; the navigation stack runs over this
     // manager. The app's localization listener mirrors the scene's windows for right-to-left languages and
@@ -384,6 +389,12 @@ void GameSceneUi::OnDestroy() {
     _windowOpened.Reset();
     if (_tutorial && _screen) _screen->SetTutorialOverlay(nullptr);
     _tutorial.reset();
+    // A reward popup still open here offers what the leaving table can no longer take (its core and clock
+    // are gone already): its flow is aborted before the windows go, so no answer reaches them.
+    if (_windows && dynamic_cast<Quillfern::Ads::RewardedPopupVc*>(_windows->GetTop())) {
+        if (auto rewarded = Quillfern::Ads::RewardedManagerContext::GetInstance<Quillfern::Ads::RewardedManager>())
+            rewarded->Abort();
+    }
     // The windows (a popup still open) go while the flow they act through is alive.
     if (_windows) _windows->Unload();
     if (_boosters) _boosters->Dispose();
@@ -396,6 +407,13 @@ void GameSceneUi::OnDestroy() {
     _screen = nullptr;
     if (_phoneTemplate) Engine::Destroy(*_phoneTemplate);
     if (_tabletTemplate) Engine::Destroy(*_tabletTemplate);
+    // The reward flow's popup template goes with the windows it was added to (one for both devices).
+    if (_settings) {
+        for (const auto& window : _settings->phone.ViewControllers)
+            if (auto* object = window ? window->GameObjectOrNull() : nullptr;
+                object && dynamic_cast<Quillfern::Ads::RewardedPopupVc*>(window.get()))
+                Engine::Destroy(*object);
+    }
     _boosters.reset();
     if (g_current == this) g_current = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "game/session/core/game_life_cycle_controller.h"
 
+#include <utility>
+
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/stages/high_score_provider.h"
@@ -102,7 +104,10 @@ void GameLifeCycleController::ForceWin() {
 void GameLifeCycleController::ForceLost() {
     if (_disposed) return;
     auto game = _game;
+    // Forced (the no-moves popup, a game given up): lost whatever joker could still come.
+    auto canSpawnJoker = std::exchange(_hooks.CanSpawnJoker, nullptr);
     OnGameLost();
+    _hooks.CanSpawnJoker = std::move(canSpawnJoker);
     // The save provider refuses a finished game.
     _saves.SaveGame(*game);
 }
