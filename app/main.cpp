@@ -2,6 +2,8 @@
 // (folders, screen, the native SDK stand-in, the window), hands over to the
 // composition root and runs the engine's frame loop.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -137,6 +139,12 @@ struct LateContainerReset {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and their GPU copies are megabytes each and come and go with the scenes: each is
+    // mapped on its own, so that what a scene frees goes back to the system. (glibc's sliding
+    // threshold would put the next ones in the heap, where freed space stays resident.)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     App::Options options;
     if (const auto error = App::ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "harrowdeck: %s\n%s", error->c_str(), App::UsageText().c_str());

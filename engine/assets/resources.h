@@ -15,7 +15,8 @@
 //   AudioClip    <name>.wav;
 //   JsonAsset    <name>.json (settings assets);
 //   TextAsset    <name>.txt or <name>.bytes.
-// Every Load or completed LoadAsync of a name counts one reference; Release
+// A LoadAsync of an asset the store holds reads nothing: the held one is
+// delivered. Every Load or completed LoadAsync of a name counts one reference; Release
 // drops one, and at zero the store forgets the asset (holders keep theirs).
 // Background loads read and decode on the shared worker pool (font faces on
 // the main thread, see LoadsOnWorkers); completions are delivered on the main
@@ -139,6 +140,18 @@ std::shared_ptr<T> Resources::Load(const std::string& name, std::string& error) 
 
 template <typename T>
 void Resources::LoadAsync(const std::string& name, Completion<T> done) {
+    if (_cache.contains({typeid(T), name})) {
+        // Loaded already: the held copy is handed over at the next delivery, not read and decoded
+        // a second time beside it (unless it was unloaded meanwhile).
+        RunOnMainThread([this, name, done = std::move(done)]() mutable {
+            if (auto hit = Cached({typeid(T), name})) {
+                if (done) done(std::static_pointer_cast<T>(hit), std::string());
+            } else {
+                LoadAsync<T>(name, std::move(done));
+            }
+        });
+        return;
+    }
     const std::string base = _folder + "/" + name;
     auto job = [this, base, name, done = std::move(done)]() -> std::function<void()> {
         std::string error;

@@ -106,5 +106,46 @@ TEST_F(ResourcesTest, BackgroundLoadsCompleteOnTheMainThreadInALaterFrame) {
     EXPECT_NE(fontError.find("none.otf"), std::string::npos) << fontError;
 }
 
+// A picture the store holds is handed over again, not decoded a second time
+// beside it (a full-screen background is megabytes): even with its file gone,
+// a later background load gets the held copy, in a later frame as ever. Once
+// unloaded it is read afresh.
+TEST_F(ResourcesTest, BackgroundLoadOfAHeldAssetDeliversTheHeldCopy) {
+    Resources res(dir.string());
+    res.AttachFrames(pump.GetWorld());
+    std::string error;
+    const auto held = res.Load<Sprite>("Backgrounds/felt", error);
+    ASSERT_TRUE(held) << error;
+    fs::rename(dir / "Backgrounds/felt.png", dir / "Backgrounds/felt.moved");
+    std::shared_ptr<Sprite> got;
+    std::string gotError = "unset";
+    res.LoadAsync<Sprite>("Backgrounds/felt", [&](std::shared_ptr<Sprite> s, const std::string& e) {
+        got = std::move(s);
+        gotError = e;
+    });
+    EXPECT_FALSE(got) << "never inside the call";
+    pump.Step();
+    EXPECT_EQ(got, held);
+    EXPECT_EQ(gotError, "");
+    EXPECT_EQ(res.RefCount(typeid(Sprite), "Backgrounds/felt"), 2);
+
+    // Unloaded between the call and the delivery: read from the file then.
+    fs::rename(dir / "Backgrounds/felt.moved", dir / "Backgrounds/felt.png");
+    got.reset();
+    res.LoadAsync<Sprite>("Backgrounds/felt",
+                          [&](std::shared_ptr<Sprite> s, const std::string&) { got = std::move(s); });
+    EXPECT_FALSE(res.Release<Sprite>("Backgrounds/felt"));
+    EXPECT_TRUE(res.Release<Sprite>("Backgrounds/felt"));
+    for (int frame = 0; frame < 3 && !got; ++frame) {
+        pump.Step();
+        res.WaitIdle();
+    }
+    pump.Step();
+    ASSERT_TRUE(got);
+    EXPECT_NE(got, held) << "a fresh copy";
+    EXPECT_EQ(got->GetTexture()->GetPixel(0, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(res.RefCount(typeid(Sprite), "Backgrounds/felt"), 1);
+}
+
 }  // namespace
 }  // namespace Engine::Assets

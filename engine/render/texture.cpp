@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/render/internal/png_codec.h"
@@ -15,6 +17,13 @@ constexpr int MaxSide = 16384;
 std::uint64_t NextRevision() {
     static std::atomic<std::uint64_t> last{0};
     return ++last;
+}
+
+// Taken while released pixels are decoded again (rasteriser lanes may read
+// one texture at once).
+std::mutex& ReloadMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 }  // namespace
 
@@ -32,12 +41,41 @@ Texture::Texture(int width, int height, std::string name)
       _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 void Texture::MarkChanged() {
+    _encoded.reset();
     _revision = NextRevision();
 }
 
 void Texture::DeferDrawing(std::function<void(Texture&)> draw) {
+    // The drawing draws over the pixels there are (drawing still pending is replaced).
+    if (!PixelsResident()) Reload();
     _deferred = std::move(draw);
     MarkChanged();
+}
+
+bool Texture::ReleasePixels() const {
+    // HD_KEEP_TEXTURE_PIXELS=1 keeps every picture's pixels, to compare memory figures.
+    static const bool keep = [] {
+        const char* value = std::getenv("HD_KEEP_TEXTURE_PIXELS");
+        return value && std::strcmp(value, "1") == 0;
+    }();
+    if (keep || !_encoded || _deferred || !PixelsResident()) return false;
+    std::vector<std::uint8_t>().swap(_pixels);
+    _resident.store(false, std::memory_order_release);
+    return true;
+}
+
+void Texture::Reload() const {
+    std::lock_guard lock(ReloadMutex());
+    if (_resident.load(std::memory_order_relaxed)) return;
+    Internal::DecodedImage image;
+    std::string why;
+    // The bytes decoded once already; they decode the same again.
+    if (_encoded && Internal::DecodePng(*_encoded, image, why) && image.width == _width && image.height == _height) {
+        _pixels = std::move(image.rgba);
+    } else {
+        _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
+    }
+    _resident.store(true, std::memory_order_release);
 }
 
 void Texture::RunDeferred() const {
@@ -53,19 +91,24 @@ void Texture::RunDeferred() const {
 }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string& error) {
-    std::vector<std::uint8_t> bytes;
-    if (!Internal::ReadFileBytes(path, bytes)) {
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    if (!Internal::ReadFileBytes(path, *bytes)) {
         error = path + ": cannot read the file";
         return nullptr;
     }
-    return DecodePng(bytes, path, error);
+    return Decoded(std::move(bytes), path, error);
 }
 
 std::shared_ptr<Texture> Texture::DecodePng(std::span<const std::uint8_t> bytes, const std::string& name,
                                             std::string& error) {
+    return Decoded(std::make_shared<std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), name, error);
+}
+
+std::shared_ptr<Texture> Texture::Decoded(std::shared_ptr<std::vector<std::uint8_t>> bytes, const std::string& name,
+                                          std::string& error) {
     Internal::DecodedImage image;
     std::string why;
-    if (!Internal::DecodePng(bytes, image, why)) {
+    if (!Internal::DecodePng(*bytes, image, why)) {
         error = name + ": not a readable PNG image (" + why + ")";
         return nullptr;
     }
@@ -73,8 +116,12 @@ std::shared_ptr<Texture> Texture::DecodePng(std::span<const std::uint8_t> bytes,
         error = name + ": PNG image size out of range";
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(image.width, image.height, name);
+    auto texture = std::make_shared<Texture>(0, 0, name);
+    texture->_width = image.width;
+    texture->_height = image.height;
     texture->_pixels = std::move(image.rgba);
+    bytes->shrink_to_fit();
+    texture->_encoded = std::move(bytes);
     return texture;
 }
 
@@ -98,6 +145,10 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 
 void Texture::Fill(Color32 c) {
     _deferred = nullptr;  // every pixel is overwritten
+    if (!PixelsResident()) {
+        _pixels.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4);
+        _resident.store(true, std::memory_order_release);
+    }
     for (std::size_t i = 0; i < _pixels.size(); i += 4) {
         _pixels[i] = c.r;
         _pixels[i + 1] = c.g;

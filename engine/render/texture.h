@@ -12,7 +12,15 @@
 //
 // A texture can be drawn later (DeferDrawing): a camera renders into its
 // target only when something reads the target's pixels.
+//
+// A texture decoded from PNG bytes keeps those bytes (a fraction of the
+// pixels' size) while its pixels are what they decoded to. Such a texture can
+// give its pixels back (ReleasePixels) once a copy lives elsewhere, as a GPU
+// backend's upload does; the next read or write decodes them again, the same
+// bytes with the same revision. Writing the pixels drops the PNG bytes: the
+// texture then keeps its pixels for good.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +47,8 @@ public:
                                               std::string& error);
 
     Texture(int width, int height, std::string name);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
@@ -67,6 +77,7 @@ public:
     // Writable bytes; call MarkChanged() after writing through them.
     [[nodiscard]] std::span<std::uint8_t> MutablePixels() {
         Settle();
+        _encoded.reset();
         return _pixels;
     }
     void MarkChanged();
@@ -78,20 +89,38 @@ public:
     bool WritePng(const std::string& path, std::string& error) const;
     [[nodiscard]] std::vector<std::uint8_t> EncodePng() const;
 
+    // Frees the pixels of a texture that still equals the PNG bytes it was
+    // decoded from; they are decoded again when next read. False (nothing
+    // freed) for any other texture, or when they are freed already. Not while
+    // another thread reads the pixels.
+    bool ReleasePixels() const;
+    // Whether the pixels are in memory now (false only after ReleasePixels).
+    [[nodiscard]] bool PixelsResident() const { return _resident.load(std::memory_order_acquire); }
+    // Whether ReleasePixels can free them: decoded from PNG and never written since.
+    [[nodiscard]] bool CanReleasePixels() const { return _encoded != nullptr; }
+
 private:
-    // Runs deferred drawing, if any.
+    // Decodes `bytes` (kept by the texture for ReleasePixels).
+    static std::shared_ptr<Texture> Decoded(std::shared_ptr<std::vector<std::uint8_t>> bytes, const std::string& name,
+                                            std::string& error);
+    // Runs deferred drawing, if any, and brings released pixels back.
     void Settle() const {
         if (_deferred) RunDeferred();
+        if (!_resident.load(std::memory_order_acquire)) Reload();
     }
     void RunDeferred() const;
+    void Reload() const;
 
     int _width;
     int _height;
     std::string _name;
     FilterMode _filter = FilterMode::Bilinear;
     std::uint64_t _revision;
-    std::vector<std::uint8_t> _pixels;
+    mutable std::vector<std::uint8_t> _pixels;
     mutable std::function<void(Texture&)> _deferred;
+    // The PNG file's bytes while the pixels are what they decode to.
+    std::shared_ptr<const std::vector<std::uint8_t>> _encoded;
+    mutable std::atomic<bool> _resident{true};
 };
 
 }  // namespace Engine

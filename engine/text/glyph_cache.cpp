@@ -8,8 +8,32 @@
 
 namespace Engine {
 
-GlyphCache::GlyphCache(int atlasSize)
-    : _size(atlasSize), _texture(Texture::Create(atlasSize, atlasSize, "glyphs")), _packer(atlasSize, 2) {}
+namespace {
+constexpr int Padding = 2;
+}  // namespace
+
+GlyphCache::GlyphCache(int atlasSize, int startHeight)
+    : _size(atlasSize),
+      _height(std::clamp(startHeight, 1, atlasSize)),
+      _texture(Texture::Create(atlasSize, _height, "glyphs")),
+      _packer(atlasSize, Padding) {}
+
+void GlyphCache::Grow(int bottom) {
+    const int old = _height;
+    while (_height < _size && bottom > _height) _height = std::min(_size, _height * 2);
+    if (_height == old) return;
+    auto grown = Texture::Create(_size, _height, "glyphs");
+    grown->SetFilter(_texture->Filter());
+    grown->Blit(*_texture, 0, 0);
+    _texture = std::move(grown);
+    // The glyphs stay where they were; their v coordinates shrink with the taller texture.
+    const float k = static_cast<float>(old) / static_cast<float>(_height);
+    for (auto& [key, slot] : _slots) {
+        slot.uv.y *= k;
+        slot.uv.height *= k;
+    }
+    ++_generation;
+}
 
 GlyphCache& GlyphCache::Shared() {
     static GlyphCache cache;
@@ -43,8 +67,11 @@ GlyphSlot GlyphCache::Rasterise(const FaceChoice& choice, std::uint32_t glyph, i
     slot.height = static_cast<float>(bm.rows);
     if (bm.width == 0 || bm.rows == 0) return slot;
     int x = 0, y = 0;
-    if (!_packer.Place(static_cast<int>(bm.width), static_cast<int>(bm.rows), x, y) ||
-        y + static_cast<int>(bm.rows) > _size) {
+    const bool placed = _packer.Place(static_cast<int>(bm.width), static_cast<int>(bm.rows), x, y);
+    // Below the atlas's largest height a glyph keeps its padding inside the texture, so that
+    // filtering at its lower edge reads what it reads in the tallest atlas.
+    if (placed && y + static_cast<int>(bm.rows) + Padding > _height) Grow(y + static_cast<int>(bm.rows) + Padding);
+    if (!placed || y + static_cast<int>(bm.rows) > _height) {
         // Full: start a fresh atlas; slots handed out earlier are stale.
         _slots.clear();
         _texture->Fill({0, 0, 0, 0});
@@ -64,8 +91,9 @@ GlyphSlot GlyphCache::Rasterise(const FaceChoice& choice, std::uint32_t glyph, i
         }
     }
     _texture->MarkChanged();
-    const float s = static_cast<float>(_size);
-    slot.uv = {x / s, y / s, bm.width / s, bm.rows / s};
+    const float w = static_cast<float>(_size);
+    const float h = static_cast<float>(_height);
+    slot.uv = {x / w, y / h, bm.width / w, bm.rows / h};
     return slot;
 }
 

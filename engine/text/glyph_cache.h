@@ -1,8 +1,11 @@
 #pragma once
 // GlyphCache: glyph images rasterised by FreeType into one atlas texture
 // (white with the coverage in alpha, so the vertex colour tints them), keyed
-// by face, glyph, pixel size and faked bold/italic. When the atlas is full it
-// is cleared and refilled (Generation() tells users their slots are stale).
+// by face, glyph, pixel size and faked bold/italic. The atlas is as wide as
+// its largest size from the start and as tall as its glyphs need: it doubles
+// its height when a glyph does not fit (a new texture holding the old glyphs
+// where they were), up to the largest size. When that is full it is cleared
+// and refilled. Either way Generation() tells users their slots are stale.
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +27,8 @@ struct GlyphSlot {
 
 class GlyphCache {
 public:
-    explicit GlyphCache(int atlasSize = 2048);
+    // An atlas of at most atlasSize×atlasSize, starting startHeight tall.
+    explicit GlyphCache(int atlasSize = 2048, int startHeight = 256);
     // The slot of a glyph, rasterising it on first use.
     const GlyphSlot& Get(const FaceChoice& face, std::uint32_t glyph, int pixelSize);
     [[nodiscard]] const std::shared_ptr<Texture>& AtlasTexture() const { return _texture; }
@@ -48,7 +52,10 @@ private:
         }
     };
     GlyphSlot Rasterise(const FaceChoice& face, std::uint32_t glyph, int pixelSize);
+    // Doubles the atlas's height (at most to _size) until `bottom` rows fit.
+    void Grow(int bottom);
     int _size;
+    int _height;
     std::shared_ptr<Texture> _texture;
     AtlasPacker _packer;
     std::unordered_map<Key, GlyphSlot, KeyHash> _slots;

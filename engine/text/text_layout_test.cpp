@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/render/software_rasterizer.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/text/text_mesh.h"
 
 namespace Engine {
@@ -470,6 +471,45 @@ TEST_F(TextFixture, InlineSpritesBecomeTheirOwnItemsInTheLine) {
     const Rect r = list.Items()[1].bounds;
     EXPECT_NEAR(r.width, 20, 0.01) << "an inline sprite is one em wide";
     EXPECT_GT(r.x, 0) << "after the x";
+}
+
+// The glyph atlas starts short and grows as glyphs come, keeping each where it
+// was: text drawn through it is the same, pixel for pixel, as through an atlas
+// that had its full size from the start, at every step of its growth (texts
+// drawn one after another, the earlier ones drawn again).
+TEST_F(TextFixture, AGrowingGlyphAtlasDrawsTextAsTheFullSizedOneDoes) {
+    GlyphCache full(1024, 1024), grown(1024, 8);
+    const std::vector<std::pair<std::string, float>> texts = {{"Harrowdeck", 18},
+                                                              {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 40},
+                                                              {"abcdefghijklmnopqrstuvwxyz 0123456789", 64},
+                                                              {"Harrowdeck", 72},
+                                                              {"gjpqy ÅÉÎÕÜ", 96}};
+    auto drawn = [&](GlyphCache& cache, std::size_t upTo) {
+        DrawList list;
+        list.Clear(400, 600);
+        float top = 590;
+        for (std::size_t i = 0; i <= upTo; ++i) {
+            const TextLayout l = TextLayout::Build(*font, texts[i].first, Size(texts[i].second));
+            SubmitText(list, l, {}, {4, top}, {}, cache);
+            top -= texts[i].second * 1.3f;
+        }
+        list.Sort();
+        Texture target(400, 600, "t");
+        SoftwareRasterizer().Render(list, target, {0, 0, 0, 255});
+        const auto p = target.Pixels();
+        return std::vector<std::uint8_t>(p.begin(), p.end());
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].first);
+        const std::uint64_t generation = grown.Generation();
+        const int height = grown.AtlasTexture()->Height();
+        EXPECT_EQ(drawn(grown, i), drawn(full, i));
+        if (grown.AtlasTexture()->Height() > height) EXPECT_GT(grown.Generation(), generation) << "users are told";
+    }
+    EXPECT_EQ(grown.AtlasTexture()->Width(), 1024);
+    EXPECT_GT(grown.AtlasTexture()->Height(), 8);
+    EXPECT_LT(grown.AtlasTexture()->Height(), 1024) << "only as tall as the glyphs need";
+    EXPECT_EQ(full.AtlasTexture()->Height(), 1024);
 }
 
 TEST(FontFileTest, BadFontFilesGiveAnErrorNamingTheFile) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/render/internal/fixed_pixels.h"
 #include "engine/render/internal/raster_rows.h"
@@ -58,7 +59,9 @@ void BandRaster::DrawItem(const Engine::DrawItem& item, const std::uint8_t* texe
         box = box.Intersect(mask->box);
     }
     if (box.Empty()) return;
-    const Sampler sampler(item.texture.get());
+    // The exact path samples the texture's own pixels: made only when a triangle needs them (the
+    // span path reads the premultiplied texels, and a picture's pixels may be freed meanwhile).
+    std::optional<Sampler> sampler;
     const auto verts = _list.VerticesOf(item);
     const auto idx = _list.IndicesOf(item);
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
@@ -70,8 +73,9 @@ void BandRaster::DrawItem(const Engine::DrawItem& item, const std::uint8_t* texe
             i += 3;
             continue;
         }
-        DrawTriangle(ToVtx(verts[idx[i]], _m), ToVtx(verts[idx[i + 1]], _m), ToVtx(verts[idx[i + 2]], _m), box, sampler,
-                     mask);
+        if (!sampler) sampler.emplace(item.texture.get());
+        DrawTriangle(ToVtx(verts[idx[i]], _m), ToVtx(verts[idx[i + 1]], _m), ToVtx(verts[idx[i + 2]], _m), box,
+                     *sampler, mask);
     }
 }
 

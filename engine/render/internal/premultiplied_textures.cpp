@@ -63,8 +63,9 @@ TexelBytes BytesOf(const Copy& copy, const std::shared_ptr<const Texture>& textu
 
 TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bool ownCopy) {
     // Reading the pixels first runs a drawing deferred into the texture (a camera's target),
-    // which rasterises and comes back here: the cache is not held while it does.
-    (void)texture->Pixels();
+    // which rasterises and comes back here: the cache is not held while it does. (Only then: a
+    // picture whose pixels were freed is not decoded again for a copy already made.)
+    if (texture->HasDeferredDrawing()) (void)texture->Pixels();
     const std::uint64_t revision = texture->Revision();
     Cache& cache = TheCache();
     {
@@ -75,6 +76,9 @@ TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bo
             return BytesOf(found->second.copy, texture);
     }
     Copy copy = Premultiply(*texture, ownCopy);
+    // The rasteriser samples the copy alone: a picture decoded from PNG gives its own pixels
+    // back until something else reads them.
+    if (copy && !ownCopy) texture->ReleasePixels();
     std::lock_guard lock(cache.mutex);
     // The copies of textures that went (a scene's pictures after the scene) go with them.
     std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });

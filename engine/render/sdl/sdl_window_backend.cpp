@@ -224,6 +224,9 @@ SDL_Texture* SdlWindowBackend::TextureFor(const std::shared_ptr<const Texture>& 
     if (up.revision != texture->Revision()) {
         SDL_UpdateTexture(up.texture, nullptr, texture->Pixels().data(), texture->Width() * 4);
         up.revision = texture->Revision();
+        // The renderer has its copy now; a decoded picture comes back from its PNG bytes if the
+        // rasteriser or a capture reads it.
+        if (_releasesUploadedPixels) texture->ReleasePixels();
     }
     SDL_SetTextureScaleMode(up.texture,
                             texture->Filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -307,6 +310,16 @@ void SdlWindowBackend::PresentRasterised(const DrawList& frame, Color32 clear,
 }
 
 void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear, const std::span<const PixelRect>* damage) {
+    // Forget the GPU copies of textures that no longer exist before uploading new ones (a scene
+    // that replaced another draws its first frame without the other's copies beside its own).
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
@@ -317,15 +330,6 @@ void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear, const std::spa
     }
     if (!_geometry) PresentRasterised(frame, clear, _needsRedraw ? nullptr : damage);
     _needsRedraw = false;
-    // Forget the GPU copies of textures that no longer exist.
-    for (auto it = _textures.begin(); it != _textures.end();) {
-        if (it->second.source.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = _textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 void SdlWindowBackend::Present(const DrawList& frame, Color32 clear) {

@@ -9,7 +9,8 @@
 // high-DPI display) is what Width() and Height() report and what resize
 // events carry. On a GPU-backed renderer frames are drawn with
 // SDL_RenderGeometry from the draw list (textures uploaded once and again when
-// their pixels change; alpha masks are reduced to clipping by the mask's
+// their pixels change, pictures decoded from PNG then freeing their pixels
+// until something reads them; alpha masks are reduced to clipping by the mask's
 // bounds). On SDL's software renderer, or when geometry fails, frames are
 // rasterised by the engine's software rasteriser (exact masks, the same
 // pixels as screenshots) and shown through one streaming texture; there a
@@ -63,6 +64,10 @@ public:
     // engine's rasteriser (SDL's software renderer). Tests may switch.
     [[nodiscard]] bool DrawsGeometry() const { return _geometry; }
     void SetDrawsGeometry(bool geometry) { _geometry = geometry; }
+    // Whether a picture decoded from PNG gives its pixels back once the
+    // renderer holds its upload (Texture::ReleasePixels); on by default.
+    [[nodiscard]] bool ReleasesUploadedPixels() const { return _releasesUploadedPixels; }
+    void SetReleasesUploadedPixels(bool release) { _releasesUploadedPixels = release; }
 
     // The pixels the rasterising path keeps of what the window shows (null
     // before its first frame, or on the geometry path), for tests.
@@ -93,6 +98,7 @@ private:
     };
     std::map<const Texture*, Uploaded> _textures;
     bool _geometry = true;
+    bool _releasesUploadedPixels = true;
     // Under the dummy and offscreen drivers: the window has the size asked for.
     bool _headless = false;
     bool _resizedByRequest = false;

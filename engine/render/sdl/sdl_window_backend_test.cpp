@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -87,6 +88,51 @@ TEST(SdlWindowBackendTest, GeometryPathBlendsAndClips) {
     const Color32 p = shown->GetPixel(70, 30);
     EXPECT_NEAR(p.r, 128, 2);
     EXPECT_EQ(shown->GetPixel(30, 30), (Color32{0, 0, 0, 255})) << "clipped away";
+}
+
+// On the geometry path a picture decoded from PNG frees its pixels once the
+// renderer holds them; the window shows the same, and a later rasterisation
+// decodes them again.
+TEST(SdlWindowBackendTest, GeometryPathFreesTheUploadedPicturesPixels) {
+    auto checker = Texture::Create(8, 8, "checker");
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            checker->SetPixel(x, y, (x < 4) == (y < 4) ? Color32{220, 40, 40, 255} : Color32{40, 40, 220, 255});
+    std::string error;
+    const std::vector<std::uint8_t> png = checker->EncodePng();
+    auto frameOf = [](std::shared_ptr<Texture> picture) {
+        DrawList frame;
+        frame.Clear(60, 40);
+        DrawItem sprite;
+        sprite.texture = std::move(picture);
+        frame.AddQuad(sprite, {10, 10, 40, 20}, {0, 0, 1, 1}, {255, 255, 255, 255});
+        frame.Sort();
+        return frame;
+    };
+    std::vector<std::shared_ptr<Texture>> shown;
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release ? "releasing" : "keeping");
+        SdlWindowBackend window;
+        ASSERT_TRUE(window.Open({"test", 60, 40}, error)) << error;
+        window.SetDrawsGeometry(true);
+        window.SetReleasesUploadedPixels(release);
+        const auto picture = Texture::DecodePng(png, "picture", error);
+        ASSERT_TRUE(picture) << error;
+        picture->SetFilter(FilterMode::Point);
+        const DrawList frame = frameOf(picture);
+        shown.push_back(window.ReadFrame(frame, TableColor));
+        ASSERT_TRUE(shown.back());
+        EXPECT_EQ(picture->PixelsResident(), !release);
+        // Shown again: not uploaded again, so nothing reads the pixels.
+        window.Present(frame, TableColor);
+        EXPECT_EQ(picture->PixelsResident(), !release);
+        EXPECT_TRUE(std::ranges::equal(picture->Pixels(), checker->Pixels())) << "decoded again, the same pixels";
+        // Made in memory: nothing to decode it from, so it stays.
+        window.Present(frameOf(checker), TableColor);
+        EXPECT_TRUE(checker->PixelsResident());
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(std::ranges::equal(shown[0]->Pixels(), shown[1]->Pixels())) << "the window shows the same";
 }
 
 // The rasterising path draws and uploads only the damage it is given, and the

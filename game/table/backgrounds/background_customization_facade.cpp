@@ -48,19 +48,18 @@ void BackgroundCustomizationFacade::ApplyBackgroundStyle(BackgroundStyle style) 
     _loadedSpritesCount = 0;
     _spritesCount = 1;
     _requested.clear();
+    // What a style still arriving loaded goes with the pictures held before, once this one is in.
+    _held.insert(_held.end(), _loaded.begin(), _loaded.end());
     _loaded.clear();
     if (_gameBackground != nullptr) _gameBackground->RemoveAdditionalElements();
-    auto stillWanted = [this, alive = _lifetime.Handle(), generation] {
-        return !alive.expired() && generation == _generation;
-    };
+    auto alive = _lifetime.Handle();
     for (int i = 0; i < model->AdditionalElementsCount; ++i) {
         const std::string path = _folder + AdditionalElements + model->BackgroundName + "/" + std::to_string(i + 1);
         ++_spritesCount;
         _requested.push_back(path);
         _resourcesLoader.LoadAsync<Engine::Sprite>(
-            path,
-            [this, stillWanted, generation, i, path](std::shared_ptr<Engine::Sprite> sprite, const std::string& error) {
-                if (!stillWanted()) return;
+            path, [this, alive, generation, i, path](std::shared_ptr<Engine::Sprite> sprite, const std::string& error) {
+                if (alive.expired() || !Wanted(generation, path, sprite)) return;
                 if (!error.empty()) _lastError = error;
                 if (sprite) _loaded.push_back(path);
                 if (_gameBackground != nullptr && sprite) {
@@ -74,8 +73,8 @@ void BackgroundCustomizationFacade::ApplyBackgroundStyle(BackgroundStyle style) 
     const std::string main = _folder + model->BackgroundName;
     _requested.push_back(main);
     _resourcesLoader.LoadAsync<Engine::Sprite>(
-        main, [this, stillWanted, generation, main](std::shared_ptr<Engine::Sprite> sprite, const std::string& error) {
-            if (!stillWanted()) return;
+        main, [this, alive, generation, main](std::shared_ptr<Engine::Sprite> sprite, const std::string& error) {
+            if (alive.expired() || !Wanted(generation, main, sprite)) return;
             if (!error.empty()) _lastError = error;
             if (sprite) _loaded.push_back(main);
             // A picture that did not load keeps the one shown before.
@@ -84,12 +83,31 @@ void BackgroundCustomizationFacade::ApplyBackgroundStyle(BackgroundStyle style) 
         });
 }
 
+void BackgroundCustomizationFacade::OnGameSceneLoaded(::Harrowdeck::Klondike::GameView::GameBackground* background) {
+    _gameBackground = background;
+    if (background != nullptr) return;
+    ++_generation;
+    for (const auto& name : _held) _resourcesLoader.Release<Engine::Sprite>(name);
+    for (const auto& name : _loaded) _resourcesLoader.Release<Engine::Sprite>(name);
+    _held.clear();
+    _loaded.clear();
+}
+
+bool BackgroundCustomizationFacade::Wanted(std::uint64_t generation, const std::string& path,
+                                           const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (generation == _generation) return true;
+    // Counted by the store when it arrived; nobody shows it.
+    if (sprite) _resourcesLoader.Release<Engine::Sprite>(path);
+    return false;
+}
+
 void BackgroundCustomizationFacade::OnLoaded(std::uint64_t generation) {
     if (generation != _generation) return;
     ++_loadedSpritesCount;
     if (_loadedSpritesCount != _spritesCount) return;
     for (const auto& name : _held) _resourcesLoader.Release<Engine::Sprite>(name);
-    _held = _loaded;
+    _held = std::move(_loaded);
+    _loaded.clear();
     _backgroundApplied.Raise(_bannerWaferColor);
 }
 

@@ -67,14 +67,17 @@ public:
     // out. Once every load has answered, the pictures of the style before are
     // released and the colour is raised.
     void ApplyBackgroundStyle(BackgroundStyle style) override;
-    void OnGameSceneLoaded(::Harrowdeck::Klondike::GameView::GameBackground* background) override {
-        _gameBackground = background;
-    }
+    // Null: the table went. Its pictures are let go (the store unloads them; the next table loads
+    // them again) and answers still on their way are dropped.
+    void OnGameSceneLoaded(::Harrowdeck::Klondike::GameView::GameBackground* background) override;
 
     [[nodiscard]] const std::vector<std::string>& Requested() const { return _requested; }
     [[nodiscard]] const std::string& LastError() const { return _lastError; }
 
 private:
+    // Whether an answer of `generation` still counts. One that comes late lets go of the
+    // picture it loaded (`path`, null `sprite`: nothing loaded).
+    bool Wanted(std::uint64_t generation, const std::string& path, const std::shared_ptr<Engine::Sprite>& sprite);
     void OnLoaded(std::uint64_t generation);
 
     Quillfern::Core::Event<Engine::Color> _backgroundApplied;
@@ -86,7 +89,8 @@ private:
     Engine::Color _bannerWaferColor{0, 0, 0, 0};
     ::Harrowdeck::Klondike::GameView::GameBackground* _gameBackground = nullptr;
     std::vector<std::string> _requested;
-    // The pictures the style being applied loaded, and those the style before held.
+    // The pictures the style being applied loaded so far, and those the styles before hold (one
+    // store reference each).
     std::vector<std::string> _loaded;
     std::vector<std::string> _held;
     std::string _lastError;

@@ -102,6 +102,29 @@ TEST_F(Backgrounds, AMissingStyleShowsTheDefaultAndAMissingPictureStillCompletes
     EXPECT_NE(facade->LastError().find("no_such_picture"), std::string::npos) << facade->LastError();
 }
 
+// The table going lets its pictures go (nothing shows them at the menu), also
+// those of a style still arriving, whose late answer raises nothing; styles
+// switched before their pictures arrive leave no picture held.
+TEST_F(Backgrounds, PicturesGoWithTheTableAndWithStylesOvertaken) {
+    Build("phone-portrait");
+    facade->ApplyBackgroundStyle(Style::Enums::Background(3));
+    Deliver();
+    ASSERT_EQ(resources->LoadedCount(), 3u);
+    facade->ApplyBackgroundStyle(Style::Enums::BackgroundStyle::Background2);
+    facade->OnGameSceneLoaded(nullptr);
+    Deliver();
+    EXPECT_EQ(resources->LoadedCount(), 0u);
+    EXPECT_EQ(applied.size(), 2u) << "the late answer raised nothing";
+
+    facade->OnGameSceneLoaded(background.get());
+    for (const int number : {2, 4, 2}) facade->ApplyBackgroundStyle(Style::Enums::Background(number));
+    Deliver();
+    EXPECT_EQ(resources->RefCount(typeid(Engine::Sprite), "backgrounds/background_2"), 1);
+    EXPECT_EQ(resources->LoadedCount(), 1u);
+    ASSERT_TRUE(background->Sprite());
+    EXPECT_EQ(background->Sprite()->Name(), "backgrounds/background_2");
+}
+
 TEST_F(Backgrounds, ThePictureCoversTheViewByHeightOnNarrowScreensAndByWidthOnWideOnes) {
     for (const char* profile : {"phone-portrait", "tablet-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);

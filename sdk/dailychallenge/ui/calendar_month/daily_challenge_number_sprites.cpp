@@ -27,7 +27,8 @@ struct Cut {
 // Both cuts in one texture: regular digits in the top row, bold ones under them. `zero` is the
 // code point of the script's digit 0 (its digits follow it in order).
 void Draw(const Engine::Font& font, char32_t zero, DailyChallengeNumberSprites& sprites) {
-    Engine::GlyphCache cache(512);
+    // Square from the start: the slots below are copied as they come, so the atlas must not grow.
+    Engine::GlyphCache cache(512, 512);
     std::array<Cut, 2> cuts;
     cuts[1].bold = true;
     std::array<Engine::FaceChoice, 2> faces{};
@@ -52,7 +53,8 @@ void Draw(const Engine::Font& font, char32_t zero, DailyChallengeNumberSprites& 
     auto texture = Engine::Texture::Create(width, 2 * rowHeight, "dc_numbers");
     texture->SetFilter(Engine::FilterMode::Bilinear);
     const auto& atlas = *cache.AtlasTexture();
-    const float atlasSize = static_cast<float>(atlas.Width());
+    const float atlasWidth = static_cast<float>(atlas.Width());
+    const float atlasHeight = static_cast<float>(atlas.Height());
     const float ppu = 100 * PixelSize / DigitFontSize;
     for (std::size_t c = 0; c < cuts.size(); ++c) {
         auto& list = cuts[c].bold ? sprites.NumbersBoldSprites : sprites.NumbersDefaultSprites;
@@ -62,8 +64,8 @@ void Draw(const Engine::Font& font, char32_t zero, DailyChallengeNumberSprites& 
             const auto& slot = cuts[c].slots[digit];
             const int w = static_cast<int>(slot.width) + 2 * SidePadding;
             if (slot.width <= 0 || slot.height <= 0) continue;
-            const int sx = static_cast<int>(std::lround(slot.uv.x * atlasSize));
-            const int sy = static_cast<int>(std::lround(slot.uv.y * atlasSize));
+            const int sx = static_cast<int>(std::lround(slot.uv.x * atlasWidth));
+            const int sy = static_cast<int>(std::lround(slot.uv.y * atlasHeight));
             const int dy = rowTop + 1 + static_cast<int>(std::lround(top - slot.top));
             for (int row = 0; row < static_cast<int>(slot.height); ++row) {
                 for (int col = 0; col < static_cast<int>(slot.width); ++col)
