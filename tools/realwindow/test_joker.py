@@ -154,3 +154,16 @@ class JokerTest(harness.RealWindowTest):
         app.wait_for("stage-end", stage_end_shown)
         app.wait_for("run-end-screen", run_end_screen)
         app.wait_still("run-end-screen-settled")
+
+    def test_finish_on_the_joker_offer_gives_the_run_up_for_its_results(self):
+        app, table = self.continue_one_move_from_stuck()
+        jack = rightmost_column(table)
+        app.click(driver.centre(jack)[0], jack[3] - 8)
+        app.wait_for("joker-offer", lambda s: joker_offer(s) is not None)
+        offer = app.wait_still("joker-offer-settled")
+        # Finish is the light button under the green one, as tall as it, a little below.
+        use = joker_offer(offer)
+        app.click(driver.centre(use)[0], use[3] + (use[3] - use[1]) * 2 // 3)
+        # The run is given up: its end screen comes, not the stuck table.
+        app.wait_for("run-end-screen", run_end_screen)
+        app.wait_still("run-end-screen-settled")

@@ -13,6 +13,8 @@
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/coins/coins_settings.h"
 #include "game/save/player_profile.h"
+#include "game/screen/popups/give_up_game.h"
+#include "game/screen/popups/popup_game_flow.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/local_clock.h"
 #include "game/session/ports/native_remote_config.h"
@@ -207,17 +209,31 @@ void ProjectContextHarrowdeck::InitRewarded() {
                         std::make_shared<Shop::RewardedUiAdapter>(&RewardedPopupWindows));
     auto* games = session.Manager.get();
     auto* highScore = &session.HighScore;
-    Shop::RegisterGameRewardedContents({_localization.get(), shop.Coins.get(), _eventManager.get(),
-                                        [games, highScore] {
-                                            Shop::RewardedGameInfo info;
-                                            if (const auto& game = games->Game()) {
-                                                info.Mode = game->Mode();
-                                                info.LevelNumber = game->LevelNumber();
-                                            }
-                                            info.Stage = highScore->CurrentStage();
-                                            return info;
-                                        },
-                                        nullptr});
+    Shop::RegisterGameRewardedContents(
+        {_localization.get(), shop.Coins.get(), _eventManager.get(),
+         [games, highScore] {
+             Shop::RewardedGameInfo info;
+             if (const auto& game = games->Game()) {
+                 info.Mode = game->Mode();
+                 info.LevelNumber = game->LevelNumber();
+             }
+             info.Stage = highScore->CurrentStage();
+             return info;
+         },
+         nullptr,
+         [this] {
+             // As the coins popup's new-game button: the table's game is
+             // given up and its mode's way on taken.
+             auto* flow = GameScreen::PopupGameFlow::Current();
+             if (!flow) return;
+             auto* events = _eventManager.get();
+             GameScreen::GiveUpGame(
+                 *flow,
+                 [events](const std::string& action) {
+                     if (events) events->SendAlertAction("no_more_moves", action);
+                 },
+                 [this](const std::string& placement) { CurrentUIPlacement = placement; });
+         }});
     Note("init HarrowdeckRewardedManager");
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/text.h"
@@ -162,6 +163,28 @@ TEST_F(NoMovesApp, WithoutCoinsAHighScoreGameLeftWithoutMovesOffersTheJokerForAV
     pump.StepFor(0.6);
     EXPECT_EQ(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr);
     EXPECT_FALSE(GameScreen::GameScreenInputLocker::IsLocked());
+}
+
+// The offer's cancel button gives the game up, as the coins popup's new-game button does: the
+// stuck game is lost and its mode's way on taken (this fixture's table deals by the Random
+// rules, whose way is a new deal; a high-score run's results are shown by the real-window test).
+TEST_F(NoMovesApp, TheJokerOfferForAVideosCancelButtonGivesTheStuckGameUp) {
+    OpenIn(Core::GameMode::HighScore);
+    PlayTheLastMove();
+    auto* popup = Top<Quillfern::Ads::RewardedPopupVc>();
+    ASSERT_NE(popup, nullptr) << "the stuck game offered no joker";
+    ASSERT_NE(Scene()->Game(), nullptr);
+    const std::uintptr_t stuck = reinterpret_cast<std::uintptr_t>(Scene()->Game());
+    const auto stuckLevel = Scene()->Game()->LevelNumber();
+    TapIn(*popup, "CancelButton");
+    pump.StepFor(1.0);
+    Settle();
+    EXPECT_EQ(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr);
+    ASSERT_NE(Scene()->Game(), nullptr);
+    EXPECT_TRUE(reinterpret_cast<std::uintptr_t>(Scene()->Game()) != stuck ||
+                Scene()->Game()->LevelNumber() != stuckLevel)
+        << "the cancel button left the stuck game in play";
+    EXPECT_EQ(Scene()->Game()->Result, Core::GameResult::NoResult);
 }
 
 TEST_F(NoMovesApp, TheJokerOffersVideoEarnsAJokerWithoutStockOrCoins) {

@@ -43,7 +43,7 @@ protected:
                                             [] {
                                                 return Shop::RewardedGameInfo{Core::GameMode::Random, 5};
                                             },
-                                            nullptr});
+                                            nullptr, nullptr});
         BoosterTopUpServices s;
         s.GameScreen = [this] { return hasScreen ? &gameScreen : nullptr; };
         s.Clock = [this] { return &clock; };

@@ -231,7 +231,10 @@ void RegisterGameRewardedContents(GameRewardedServices s) {
             });
     };
     cancels["JokerPopupCancelButton"] = [s, game](GameObject& parent) {
-        return CancelButton(parent, Text(s, JokerCancelKey(game().Mode)), s.ReleaseAfterCancel);
+        return CancelButton(parent, Text(s, JokerCancelKey(game().Mode)), [s] {
+            if (s.ReleaseAfterCancel) s.ReleaseAfterCancel();
+            if (s.GiveUpAfterJokerCancel) s.GiveUpAfterJokerCancel();
+        });
     };
 
     contents["RerollWastePopupContent"] = [game](GameObject& parent) {

@@ -42,6 +42,9 @@ struct GameRewardedServices {
     std::function<RewardedGameInfo()> Game;
     // Plays the button-click sound and releases the input locks the caller took.
     std::function<void()> ReleaseAfterCancel;
+    // The joker offer's cancel button: the game in play is given up (lost, saved, reported)
+    // and its mode's way on taken.
+    std::function<void()> GiveUpAfterJokerCancel;
 };
 
 // The joker offer's deal line.

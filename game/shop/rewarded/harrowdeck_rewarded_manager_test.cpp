@@ -54,7 +54,7 @@ protected:
                                       [] {
                                           return RewardedGameInfo{Core::GameMode::Random, 17};
                                       },
-                                      nullptr});
+                                      nullptr, nullptr});
     }
     void TearDown() override {
         coins.reset();
