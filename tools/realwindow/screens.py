@@ -267,10 +267,18 @@ def daily_calendar(app):
     button on each page); returns the settled calendar with its Play button at the bottom."""
     app.click(*tab(app, 1))
     for page in range(4):
-        shot = app.wait_for("daily-%d" % page, lambda s: screen_buttons(s))
-        shot = app.wait_still("daily-%d-settled" % page)
+        shot = None
+        # The white fade between the tabs can be what stands still first: wait on past it.
+        for _ in range(4):
+            app.wait_for("daily-%d" % page, lambda s: screen_buttons(s))
+            shot = app.wait_still("daily-%d-settled" % page)
+            if screen_buttons(shot):
+                break
+        found = screen_buttons(shot)
+        if not found:
+            raise AssertionError("no button settled on the daily screen (see the daily-%d shots)" % page)
         # While the rules are up their button is the lit one, over the calendar's dimmed Play.
-        step = screen_buttons(shot)[-1]
+        step = found[-1]
         if step[1] > shot.height * 4 // 5:
             return shot
         app.click(*driver.centre(step))
