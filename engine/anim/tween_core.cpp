@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/tween_wake.h"
+
 namespace Engine::Anim {
 
 float TweenCore::FullDuration() const {
@@ -32,6 +34,7 @@ float TweenCore::EaseAt(float t) const {
 void TweenCore::Play() {
     if (!_active || _playing) return;
     _playing = true;
+    WakeForResumedTween();
     if (_playFired) Fire(onPlay);
 }
 

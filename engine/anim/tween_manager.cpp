@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/anim/tween_wake.h"
 #include "engine/core/deadlines.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -15,10 +16,15 @@ namespace Engine::Anim {
 namespace {
 
 // When each manager next needs a frame, on its world's clock, as its last update left
-// it (AtNextFrame after a tween was added since).
+// it (AtNextFrame after a tween was added or resumed since), and the time scale that
+// deadline was worked out at.
 constexpr std::int64_t AtNextFrame = std::numeric_limits<std::int64_t>::min();
-std::unordered_map<const TweenManager*, std::int64_t>& NextDeadlines() {
-    static std::unordered_map<const TweenManager*, std::int64_t> deadlines;
+struct Due {
+    std::int64_t atUs = AtNextFrame;
+    float timeScale = 1;
+};
+std::unordered_map<const TweenManager*, Due>& NextDeadlines() {
+    static std::unordered_map<const TweenManager*, Due> deadlines;
     return deadlines;
 }
 
@@ -44,7 +50,11 @@ std::int64_t NextDeadlineOf(const std::vector<std::shared_ptr<TweenCore>>& tween
 std::int64_t DeadlineOf(const TweenManager& manager, World& world) {
     const auto found = NextDeadlines().find(&manager);
     if (found == NextDeadlines().end()) return Deadlines::None;
-    return found->second == AtNextFrame ? Deadlines::ClockUsAfterUnscaled(world, 0) : found->second;
+    // A time scale changed since the update moves every scaled deadline (or starts tweens
+    // that waited while time stood still): the next frame works them out again.
+    const Due& due = found->second;
+    if (due.atUs == AtNextFrame || due.timeScale != world.TimeScale()) return Deadlines::ClockUsAfterUnscaled(world, 0);
+    return due.atUs;
 }
 
 }  // namespace
@@ -52,7 +62,11 @@ std::int64_t DeadlineOf(const TweenManager& manager, World& world) {
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     if (!tween) return;
     _tweens.push_back(std::move(tween));
-    NextDeadlines()[this] = AtNextFrame;
+    NextDeadlines()[this].atUs = AtNextFrame;
+}
+
+void WakeForResumedTween() {
+    for (auto& entry : NextDeadlines()) entry.second.atUs = AtNextFrame;
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -67,7 +81,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
         tween->Advance(tween->updateTime == UpdateTime::Scaled ? scaledDelta : unscaledDelta);
     }
     Compact();
-    if (World* world = World::Current()) NextDeadlines()[this] = NextDeadlineOf(_tweens, *world);
+    if (World* world = World::Current())
+        NextDeadlines()[this] = Due{NextDeadlineOf(_tweens, *world), world->TimeScale()};
 }
 
 void TweenManager::Compact() {

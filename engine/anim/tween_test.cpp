@@ -342,5 +342,28 @@ TEST_F(TweenTest, TheNextDeadlineIsTheNextFrameWhilePlayingOrTheEndOfTheDelay) {
     EXPECT_EQ(Deadlines::Next(world), Deadlines::ClockUsAfterUnscaled(world, 375000));
 }
 
+// Between frames (an input handler, a routine after the tweens' update) a tween resumed or
+// time set going again gives the next frame, not the deadline the last update left.
+TEST_F(TweenTest, ATweenResumedOrTimeStartedBetweenFramesWantsTheNextFrame) {
+    World& world = pump.GetWorld();
+    auto paused = MoveX(1, 10);
+    paused.Pause();
+    pump.Step(0.1);
+    ASSERT_EQ(Deadlines::Next(world), Deadlines::None);
+    paused.Play();
+    EXPECT_EQ(Deadlines::Next(world), Deadlines::ClockUsAfterUnscaled(world, 0)) << "resumed";
+    CurrentTweens().KillAll();
+
+    Time::SetTimeScale(0);
+    MoveX(1, 10);
+    pump.Step(0.1);
+    ASSERT_EQ(Deadlines::Next(world), Deadlines::None);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(Deadlines::Next(world), Deadlines::ClockUsAfterUnscaled(world, 0)) << "time going again";
+    pump.Step(0.1);
+    EXPECT_EQ(Deadlines::Next(world), Deadlines::ClockUsAfterUnscaled(world, 0)) << "still playing";
+    CurrentTweens().KillAll();
+}
+
 }  // namespace
 }  // namespace Engine::Anim
