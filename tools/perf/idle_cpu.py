@@ -38,14 +38,18 @@ def cpu_seconds(pid):
 
 
 def memory_mb(pid):
-    """The process's peak and current resident memory (VmHWM, VmRSS) in MB."""
+    """The process's peak and current resident memory (VmHWM, VmRSS) and the current
+    resident set's anonymous and file-mapped parts (RssAnon, RssFile), in MB."""
     values = {}
     with open("/proc/%d/status" % pid) as status:
         for line in status:
             key, _, rest = line.partition(":")
-            if key in ("VmHWM", "VmRSS"):
+            if key in ("VmHWM", "VmRSS", "RssAnon", "RssFile"):
                 values[key] = int(rest.split()[0]) / 1024.0
-    return values.get("VmHWM", 0.0), values.get("VmRSS", 0.0)
+    return tuple(values.get(key, 0.0) for key in ("VmHWM", "VmRSS", "RssAnon", "RssFile"))
+
+
+MEMORY = "memory at the %s: peak %.0f MB, now %.0f MB resident (%.0f MB anonymous, %.0f MB mapped from files)"
 
 
 def measure(app, seconds, during=None):
@@ -90,10 +94,10 @@ def main():
         menu = screens.past_the_tutorial(app)
         app.wait_still("menu-still")
         report("main menu", *measure(app, args.seconds))
-        print("memory at the menu: peak %.0f MB, now %.0f MB resident" % memory_mb(app._process.pid), flush=True)
+        print(MEMORY % ("menu", *memory_mb(app._process.pid)), flush=True)
         table = screens.new_game(app, menu)
         report("table", *measure(app, args.seconds))
-        print("memory at the table: peak %.0f MB, now %.0f MB resident" % memory_mb(app._process.pid), flush=True)
+        print(MEMORY % ("table", *memory_mb(app._process.pid)), flush=True)
 
         # A face-up card held and moved to and fro, never let go until the end.
         column = screens.card_columns(table)[0]

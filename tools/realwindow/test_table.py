@@ -1,4 +1,6 @@
-"""The table in a real window: the header's buttons react to short clicks."""
+"""The table in a real window: the header's buttons react to short clicks, on the phone and
+the tablet, and on the phone through SDL's GL renderer too (the path of a machine with a GPU;
+without one the window takes SDL's software renderer)."""
 
 import driver
 import harness
@@ -6,15 +8,16 @@ import screens
 
 
 class TableTest(harness.RealWindowTest):
-    def reach_table(self, device):
-        app = self.launch(device=device)
+    def reach_table(self, device, env=None):
+        app = self.launch(device=device, env=env, tag=device + ("-gl" if env else ""))
         menu = screens.past_the_tutorial(app)
         return app, screens.new_game(app, menu)
 
     def test_header_buttons_open_settings_and_the_card_look_and_lead_back_to_the_menu(self):
-        for device in ("phone-portrait", "tablet-landscape"):
-            with self.subTest(device=device):
-                app, table = self.reach_table(device)
+        for device, env in (("phone-portrait", None), ("tablet-landscape", None),
+                            ("phone-portrait", {"SDL_RENDER_DRIVER": "opengl"})):
+            with self.subTest(device=device, env=env):
+                app, table = self.reach_table(device, env)
                 back, suit, gear = screens.header_buttons(table)
                 app.click(*driver.centre(gear))
                 app.wait_for("settings-from-the-gear", screens.settings_page)

@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/core/application.h"
 #include "engine/render/draw_list.h"
@@ -20,6 +24,39 @@ FittedSize FitToDisplay(int width, int height, int areaWidth, int areaHeight) {
     return {std::max(1, static_cast<int>(std::lround(width * scale))),
             std::max(1, static_cast<int>(std::lround(height * scale)))};
 }
+
+bool GpuDevicesPresent(const std::filesystem::path& devices) {
+    std::error_code error;
+    // Mesa's GPU drivers open a DRM node; NVIDIA's own driver its control device.
+    if (std::filesystem::exists(devices / "nvidiactl", error)) return true;
+    for (std::filesystem::directory_iterator it(devices / "dri", error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().starts_with("renderD") || it->path().filename().string().starts_with("card"))
+            return true;
+    return false;
+}
+
+bool IsSoftwareGlRenderer(std::string_view glRenderer) {
+    std::string name(glRenderer);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+        if (name.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+namespace {
+
+// Whether `renderer` draws through an OpenGL driver that rasterises on the CPU.
+bool DrawsThroughSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+    return name && IsSoftwareGlRenderer(reinterpret_cast<const char*>(name));
+}
+
+}  // namespace
 
 bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) {
     if (_window) return true;
@@ -45,7 +82,21 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     }
     _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (_window) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a GPU the OpenGL driver would be a second software rasteriser behind the engine's,
+    // drawing every changed frame whole and keeping a copy of every texture; its libraries alone
+    // take some 50 MB that stay mapped once loaded. So there SDL's software renderer shows the
+    // engine's frames, onto the window's own surface and not through a GL texture, unless
+    // SDL_RENDER_DRIVER names the renderer to use.
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chooses = !named || !*named;
+    const char* softwareGl = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (_window && chooses && !headless &&
+        ((softwareGl && *softwareGl && std::strcmp(softwareGl, "0") != 0) || !GpuDevicesPresent("/dev"))) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (_window && !_renderer)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_window && !_renderer) _renderer = SDL_CreateRenderer(_window, -1, 0);
     if (!_renderer) {
         error = std::string("cannot open window: ") + SDL_GetError();
@@ -57,6 +108,9 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     SDL_RendererInfo info;
     _geometry = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
                 std::strcmp(info.name, "software") != 0;
+    // A GPU whose GL driver is missing still leaves GL drawing on the CPU: there the engine's
+    // rasteriser draws only what changed and GL shows one texture, with no copy of every other.
+    if (_geometry && chooses && DrawsThroughSoftwareGl(_renderer)) _geometry = false;
     UpdateSizes();
     if (headless) {
         _width = settings.width;

@@ -1,7 +1,9 @@
 #pragma once
 // SdlWindowBackend: the real window, on SDL2 and its 2D renderer (GPU-backed
-// where the machine has one, software elsewhere). Under SDL_VIDEODRIVER=dummy
-// it opens no display and still runs every frame.
+// where the machine has one, software elsewhere; unless SDL_RENDER_DRIVER names
+// a renderer, a machine without a GPU gets SDL's software renderer and not a GL
+// driver rasterising on the CPU).
+// Under SDL_VIDEODRIVER=dummy it opens no display and still runs every frame.
 //
 // The window keeps the asked size's aspect but fits the display's usable area
 // (a phone profile is not 2340 pixels tall on a laptop); it can be resized,
@@ -19,9 +21,11 @@
 // buffer holds nothing useful after a present). When the window is uncovered,
 // restored or resized, NeedsRedraw asks for the next frame whole.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/software_rasterizer.h"
 #include "engine/render/texture.h"
@@ -121,5 +125,13 @@ struct FittedSize {
     int height;
 };
 [[nodiscard]] FittedSize FitToDisplay(int width, int height, int areaWidth, int areaHeight);
+
+// Whether `devices` (the system's /dev) shows a GPU an OpenGL driver can draw on:
+// a DRM node under dri/, or NVIDIA's control device.
+[[nodiscard]] bool GpuDevicesPresent(const std::filesystem::path& devices);
+
+// Whether an OpenGL renderer string (GL_RENDERER) names a driver that rasterises
+// on the CPU (Mesa's llvmpipe, softpipe and swrast).
+[[nodiscard]] bool IsSoftwareGlRenderer(std::string_view glRenderer);
 
 }  // namespace Engine

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -177,6 +180,56 @@ TEST(SdlWindowBackendTest, RasterisingPathDrawsOnlyTheDamageUntilTheWindowIsExpo
     EXPECT_TRUE(window.NeedsRedraw());
     window.PresentDamaged(second, TableColor, damage);
     EXPECT_EQ(window.RasterisedFrame()->GetPixel(80, 15), (Color32{0, 0, 200, 255})) << "drawn whole";
+}
+
+// The renderer strings real drivers report: only the CPU rasterisers count, not a GPU
+// driver that names the compiler it uses.
+TEST(SdlWindowBackendTest, SoftwareGlDriversAreToldFromGpuOnes) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI swrast", true},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1660/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSoftwareGlRenderer(c.renderer), c.software) << c.renderer;
+}
+
+// A GPU shows as a DRM node or NVIDIA's control device; a machine with neither (a container,
+// a virtual machine without a GPU, a CI runner) draws GL on the CPU.
+TEST(SdlWindowBackendTest, GpuDevicesAreToldByTheirNodes) {
+    const struct {
+        const char* name;
+        std::vector<std::string> files;
+        bool gpu;
+    } cases[] = {
+        {"no dri folder", {"null", "zero"}, false},          {"an empty dri folder", {"dri/"}, false},
+        {"a render node", {"dri/renderD128"}, true},         {"a card node only", {"dri/card0"}, true},
+        {"NVIDIA's driver", {"nvidiactl", "nvidia0"}, true}, {"other things under dri", {"dri/by-path/"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "hd-gpu-devices";
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        for (const std::string& file : c.files) {
+            const auto path = root / file;
+            if (file.ends_with('/')) {
+                std::filesystem::create_directories(path);
+            } else {
+                std::filesystem::create_directories(path.parent_path());
+                std::ofstream(path).put('\0');
+            }
+        }
+        EXPECT_EQ(GpuDevicesPresent(root), c.gpu);
+        std::filesystem::remove_all(root);
+    }
 }
 
 TEST(SdlWindowBackendTest, FitsTheDisplayKeepingTheAspect) {
