@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/core/template_parts.h"
+#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "game/app/scenes/game_scene_boosters.h"
 #include "game/app/scenes/testing/game_screen_app.h"
@@ -21,6 +24,7 @@
 #include "game/screen/boosters/joker_provider.h"
 #include "game/screen/game_screen_input_locker.h"
 #include "game/screen/popups/game_screen_popups.h"
+#include "game/session/harrowdeck_game.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/table/hints/hint_controller.h"
 #include "sdk/ads/popup/rewarded_popup_vc.h"
@@ -163,6 +167,60 @@ TEST_F(NoMovesApp, WithoutCoinsAHighScoreGameLeftWithoutMovesOffersTheJokerForAV
     pump.StepFor(0.6);
     EXPECT_EQ(Top<Quillfern::Ads::RewardedPopupVc>(), nullptr);
     EXPECT_FALSE(GameScreen::GameScreenInputLocker::IsLocked());
+}
+
+// The rows of the frame where `with` and `without` differ: where a part hidden for `without` draws.
+struct InkRows {
+    int first = -1;
+    int last = -1;
+};
+InkRows RowsWhereTheyDiffer(const Engine::Texture& with, const Engine::Texture& without) {
+    InkRows rows;
+    for (int y = 0; y < with.Height(); ++y) {
+        for (int x = 0; x < with.Width(); ++x) {
+            const Engine::Color32 a = with.GetPixel(x, y), b = without.GetPixel(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) continue;
+            if (rows.first < 0) rows.first = y;
+            rows.last = y;
+            break;
+        }
+    }
+    return rows;
+}
+
+// On a phone the video offer's deal line wraps to two lines; they draw under the popup's title,
+// not over it.
+TEST_F(NoMovesApp, TheJokerVideoOffersDealLineDrawsUnderItsTitle) {
+    OpenIn(Core::GameMode::HighScore);
+    // The fixture deals by the Random rules; the offer's text is the high-score run's.
+    auto* game = dynamic_cast<Session::HarrowdeckGame*>(Scene()->Game());
+    ASSERT_NE(game, nullptr);
+    game->SetGameMode(Core::GameMode::HighScore);
+    PlayTheLastMove();
+    auto* popup = Top<Quillfern::Ads::RewardedPopupVc>();
+    ASSERT_NE(popup, nullptr) << "the stuck game offered no joker";
+    pump.StepFor(1.0);
+    Shoot("joker_video_offer_phone");
+    auto* deal = Engine::FindDescendant(popup->GetTransform(), "DealLine");
+    ASSERT_NE(deal, nullptr);
+    ASSERT_NE(popup->Title(), nullptr);
+    auto frame = [&] {
+        pump.Step(Frame);
+        const auto picture = driver->Frames().Capture();
+        auto copy = Engine::Texture::Create(picture->Width(), picture->Height());
+        copy->Blit(*picture, 0, 0);
+        return copy;
+    };
+    const auto whole = frame();
+    deal->GetGameObject().SetActive(false);
+    const InkRows line = RowsWhereTheyDiffer(*whole, *frame());
+    deal->GetGameObject().SetActive(true);
+    popup->Title()->GetGameObject().SetActive(false);
+    const InkRows title = RowsWhereTheyDiffer(*whole, *frame());
+    popup->Title()->GetGameObject().SetActive(true);
+    ASSERT_GE(line.first, 0) << "the deal line draws nothing";
+    ASSERT_GE(title.first, 0) << "the title draws nothing";
+    EXPECT_LT(title.last, line.first) << "the deal line runs into the title (image rows, from the top)";
 }
 
 // The offer's cancel button gives the game up, as the coins popup's new-game button does: the

@@ -1,5 +1,9 @@
 #include "game/shop/rewarded/game_rewarded_contents.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
@@ -50,6 +54,17 @@ public:
         if (_counterText && CounterText) _counterText->SetText(CounterText());
         RewardedPopupContentSprite::ConfigureUi();
     }
+    // Grows the content by `extra` above the picture (for a line over it taller than the room the
+    // design leaves), the picture and counter keeping their place below that line.
+    void MakeRoomAtTop(float extra) {
+        extra = std::max(0.0f, extra);
+        _height = _baseHeight + extra;
+        for (auto& [rt, y] : _placed) rt->SetAnchoredPosition({0, y - extra / 2});
+    }
+
+    float _baseHeight = 189;
+    // The picture's and the counter's transforms and heights at the content's base height.
+    std::vector<std::pair<Engine::UI::RectTransform*, float>> _placed;
 };
 
 // The offer's picture (`picture`, registered with the popup) on the gift circle, and its counter below.
@@ -57,6 +72,7 @@ CountedPictureContent& Picture(GameObject& parent, const char* name, const char*
     auto& root = StretchedChild(name, parent);
     auto content = root.AddComponent<CountedPictureContent>();
     content->_height = height;
+    content->_baseHeight = height;
     auto icon = Engine::UI::RectTransform::Create("Icon", &root.GetTransform());
     auto& iconRt = static_cast<Engine::UI::RectTransform&>(icon->GetTransform());
     iconRt.SetSizeDelta({110, 110});
@@ -78,6 +94,7 @@ CountedPictureContent& Picture(GameObject& parent, const char* name, const char*
     counter->AddComponent<Engine::UI::Image>()->SetColor(Quillfern::Ads::RewardedThemeColor("rw_gift_counter_outline"));
     content->_counterText = &PopupText("Count", *counter, 22, "rw_callout", true);
     content->_counter = counter.get();
+    content->_placed = {{&iconRt, 10}, {&counterRt, -64}};
     return *content;
 }
 
@@ -120,6 +137,9 @@ GameCancelButton* CancelButton(GameObject& parent, std::string label, std::funct
     game->AfterPress = std::move(afterPress);
     return game.get();
 }
+
+// The height over the joker's picture that its deal line fits in without pushing it down.
+constexpr float JokerDealLineRoom = 20;
 
 }  // namespace
 
@@ -210,14 +230,18 @@ void RegisterGameRewardedContents(GameRewardedServices s) {
         dealRt.SetAnchorMin({0, 1});
         dealRt.SetAnchorMax({1, 1});
         dealRt.SetPivot({0.5f, 1});
-        content.CounterText = [s, game, &deal, &dealRt] {
+        content.CounterText = [s, game, &content, &deal, &dealRt] {
             if (s.Texts) {
                 const auto line = MakeJokerDealLine(
                     game(), [&s](const std::string& key) { return Text(s, key); }, "second_chance_popup_caption",
                     "um_bramble_rewarded_game_over_desc");
                 deal.GetGameObject().SetActive(!line.Hidden);
                 deal.SetText(line.Text);
-                dealRt.SetSizeDelta({0, line.MinHeight});
+                // At least its minimum height, and as tall as its wrapped lines: a line that wraps
+                // pushes the picture down instead of running into the title above.
+                const float height = line.Hidden ? 0.0f : std::max(line.MinHeight, deal.PreferredHeight());
+                if (!line.Hidden) dealRt.SetSizeDelta({0, height});
+                content.MakeRoomAtTop(height - JokerDealLineRoom);
             }
             return std::string("+1");
         };
