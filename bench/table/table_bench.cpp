@@ -43,11 +43,12 @@ public:
         settings.Seed = 20261227;
         GameSceneContext::Register(settings);
     }
-    // Loads a new deal and runs its first frame.
+    // Loads a new deal and runs frames until its game has started, when its cards begin to fly
+    // (the start waits for the game screen's layout).
     void Deal() {
         Engine::SceneManager::LoadScene(GameSceneContext::SceneName);
         pump.Step(Frame);
-        pump.Step(Frame);
+        pump.StepUntil([] { return GameSceneContext::Current() && GameSceneContext::Current()->Running(); }, 3000);
     }
     void Step() {
         pump.Step(Frame);
@@ -198,14 +199,18 @@ BENCHMARK(BM_DragFrameRaster)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_DealFrame(benchmark::State& state) {
     Table table;
     table.Deal();
+    double deals = 1;
     for (auto _ : state) {
         if (!table.Busy()) {
             state.PauseTiming();
             table.Deal();
+            deals += 1;
             state.ResumeTiming();
         }
         table.Step();
     }
+    // A figure of flying cards: a deal's frames, not the first frame of one scene load after another.
+    state.counters["frames_per_deal"] = static_cast<double>(state.iterations()) / deals;
 }
 BENCHMARK(BM_DealFrame)->Unit(benchmark::kMicrosecond);
 
