@@ -89,9 +89,12 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
     // SDL_RENDER_DRIVER names the renderer to use.
     const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool chooses = !named || !*named;
-    const char* softwareGl = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    // Mesa reads the variable as a yes or no.
+    const char* softwareGlSet = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    const std::string_view softwareGl = softwareGlSet ? softwareGlSet : "";
     if (_window && chooses && !headless &&
-        ((softwareGl && *softwareGl && std::strcmp(softwareGl, "0") != 0) || !GpuDevicesPresent("/dev"))) {
+        (softwareGl == "1" || softwareGl == "true" || softwareGl == "y" || softwareGl == "yes" ||
+         !GpuDevicesPresent("/dev"))) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
