@@ -214,6 +214,14 @@ void BM_DealFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DealFrame)->Unit(benchmark::kMicrosecond);
 
+// What a player waits for at a new deal: the table scene loaded (the deal's rules, its
+// card skin, its layout) until its game has started and the cards begin to fly.
+void BM_NewTable(benchmark::State& state) {
+    Table table;
+    for (auto _ : state) table.Deal();
+}
+BENCHMARK(BM_NewTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_AutoFoundationFrame(benchmark::State& state) {
     Table table;
     auto start = [&] {

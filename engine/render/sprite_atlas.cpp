@@ -10,6 +10,15 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const
                                                std::string& error) {
     auto texture = Texture::LoadPng(pngPath, error);
     if (!texture) return nullptr;
+    return Describe(std::move(texture), jsonPath, error);
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Describe(std::shared_ptr<const Texture> texture, const std::string& jsonPath,
+                                                   std::string& error) {
+    if (!texture) {
+        error = jsonPath + ": no texture";
+        return nullptr;
+    }
     std::ifstream in(jsonPath);
     if (!in) {
         error = jsonPath + ": cannot read the file";

@@ -26,6 +26,10 @@ public:
     // frame outside the texture.
     static std::shared_ptr<SpriteAtlas> Load(const std::string& pngPath, const std::string& jsonPath,
                                              std::string& error);
+    // The same for a texture decoded already (several atlases can be decoded at once, on
+    // other threads, and described here).
+    static std::shared_ptr<SpriteAtlas> Describe(std::shared_ptr<const Texture> texture, const std::string& jsonPath,
+                                                 std::string& error);
 
     explicit SpriteAtlas(std::shared_ptr<const Texture> texture) : _texture(std::move(texture)) {}
     // Adds (or replaces) a sprite of this atlas's texture.

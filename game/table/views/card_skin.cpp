@@ -2,24 +2,48 @@
 
 #include <bit>
 #include <cstdint>
+#include <future>
+#include <string>
+#include <utility>
 
 namespace Harrowdeck::GameView {
 namespace {
 
-std::shared_ptr<Engine::SpriteAtlas> LoadAtlas(const std::string& dir, const std::string& name, std::string& error) {
-    return Engine::SpriteAtlas::Load(dir + "/" + name + ".png", dir + "/" + name + ".json", error);
+struct Decoded {
+    std::shared_ptr<Engine::Texture> texture;
+    std::string error;
+};
+
+Decoded Decode(const std::string& path) {
+    Decoded out;
+    out.texture = Engine::Texture::LoadPng(path, out.error);
+    return out;
+}
+
+std::shared_ptr<Engine::SpriteAtlas> Describe(Decoded decoded, const std::string& jsonPath, std::string& error) {
+    if (!decoded.texture) {
+        error = std::move(decoded.error);
+        return nullptr;
+    }
+    return Engine::SpriteAtlas::Describe(std::move(decoded.texture), jsonPath, error);
 }
 
 }  // namespace
 
 std::shared_ptr<CardSkin> CardSkin::Load(const std::string& artDir, int faceStyle, int back, std::string& error) {
     const std::string dir = artDir + "/cards";
+    const std::string faces = dir + "/faces_" + std::to_string(faceStyle);
+    // Decoding the three pictures is most of a new table's wait: the faces and the backs are
+    // decoded on threads of their own while this one decodes the card parts.
+    auto facesPicture = std::async(std::launch::async, Decode, faces + ".png");
+    auto backsPicture = std::async(std::launch::async, Decode, dir + "/backs.png");
+    Decoded skinPicture = Decode(dir + "/skin.png");
     auto skin = std::make_shared<CardSkin>();
-    skin->_faces = LoadAtlas(dir, "faces_" + std::to_string(faceStyle), error);
+    skin->_faces = Describe(facesPicture.get(), faces + ".json", error);
     if (!skin->_faces) return nullptr;
-    skin->_skin = LoadAtlas(dir, "skin", error);
+    skin->_skin = Describe(std::move(skinPicture), dir + "/skin.json", error);
     if (!skin->_skin) return nullptr;
-    auto backs = LoadAtlas(dir, "backs", error);
+    auto backs = Describe(backsPicture.get(), dir + "/backs.json", error);
     if (!backs) return nullptr;
     skin->_back = backs->GetSprite("back_" + std::to_string(back));
     if (!skin->_back) {
