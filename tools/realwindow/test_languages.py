@@ -179,6 +179,10 @@ class LanguagesTest(harness.RealWindowTest):
         app.click(*driver.centre(screens.tournament_banner(menu)))
         # The tournament's rules come over the first-games screen: their button steps to the end.
         shot = app.wait_for("tournament-rules", lambda s: screens.under_shade(s) and screens.screen_buttons(s))
+        shot = app.wait_still("tournament-rules-settled")
+        # Each slide shows its picture above its text: the stand-in's slides show the gold stars.
+        gold = shot.count(driver.near((242, 176, 30), 40), 0, 0, shot.width, shot.height // 2)
+        self.assertGreater(gold, shot.width * shot.height // 400, "the tournament's rules show no stars")
         for page in range(4):
             if not screens.under_shade(shot):
                 break

@@ -108,12 +108,28 @@ void RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry& re
                                          [](TournamentsTutorialPopUpVc& popup, const nlohmann::json& j) {
                                              return A::ReadFloat(j, popup.ContentHeightExceptHeader);
                                          });
-    // The slides' text.
-    auto& slide = A::RegisterType<TutorialSlideTextConfigurator>(registry, "TutorialSlideTextConfigurator");
-    using C = TutorialSlideTextConfigurator;
-    A::Field<C>(slide, "_text", [](C& c, const nlohmann::json& j) { return A::ReadString(j, c.TextPart); });
-    A::Field<C>(slide, "key", [](C& c, const nlohmann::json& j) { return A::ReadString(j, c.Key); });
-    A::Field<C>(slide, "_slideIndex", [](C& c, const nlohmann::json& j) { return A::ReadInt(j, c.SlideIndex); });
+    // The slides' text, and the slides' text and picture.
+    auto textFields = []<typename C>(Engine::Assets::ComponentRegistry::Entry& slide) {
+        A::Field<C>(slide, "_text", [](C& c, const nlohmann::json& j) { return A::ReadString(j, c.TextPart); });
+        A::Field<C>(slide, "key", [](C& c, const nlohmann::json& j) { return A::ReadString(j, c.Key); });
+        A::Field<C>(slide, "_slideIndex", [](C& c, const nlohmann::json& j) { return A::ReadInt(j, c.SlideIndex); });
+    };
+    textFields.operator()<TutorialSlideTextConfigurator>(
+        A::RegisterType<TutorialSlideTextConfigurator>(registry, "TutorialSlideTextConfigurator"));
+    using P = TutorialSlideConfigurator;
+    auto& pictured = A::RegisterType<P>(registry, "TutorialSlideConfigurator");
+    textFields.operator()<P>(pictured);
+    A::Field<P>(pictured, "_image", [](P& c, const nlohmann::json& j) { return A::ReadString(j, c.ImagePart); });
+    // A sprite as the theme catalogue names one: {"Atlas": "ui", "Name": "star_unlocked"}.
+    auto sprite = [](Themes::Sprite& out, const nlohmann::json& j) -> A::FieldError {
+        if (!j.is_object() || !j.contains("Name") || !j["Name"].is_string() ||
+            (j.contains("Atlas") && !j["Atlas"].is_string()))
+            return "a sprite {\"Atlas\": ..., \"Name\": ...} is expected";
+        out = Themes::Sprite{j.value("Atlas", std::string()), j["Name"].get<std::string>()};
+        return std::nullopt;
+    };
+    A::Field<P>(pictured, "_spriteStars", [sprite](P& c, const nlohmann::json& j) { return sprite(c.SpriteStars, j); });
+    A::Field<P>(pictured, "_spriteCup", [sprite](P& c, const nlohmann::json& j) { return sprite(c.SpriteCup, j); });
 }
 
 }  // namespace Quillfern::Tournaments

@@ -1,10 +1,13 @@
 #include "sdk/tournaments/ui/tutorial/tutorial_slide_configurators.h"
 
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/integration/tournaments_settings.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::Tournaments {
@@ -28,6 +31,16 @@ void TutorialSlideTextConfigurator::OnStart() {
     if (language->IsArabic())
         value = Localization::ArabicShaper::Shape(value, false, language->UseHindu(), false, false);
     text->SetText(value);
+}
+
+void TutorialSlideConfigurator::OnStart() {
+    TutorialSlideTextConfigurator::OnStart();
+    const auto* root = TournamentsController::Instance();
+    auto* image = ImagePart.empty() ? nullptr : UI::FindPart<Engine::UI::Image>(*this, ImagePart);
+    if (root == nullptr || image == nullptr) return;
+    const bool stars = !root->Settings() || root->Settings()->TutorialIsStars();
+    if (!_loadedSprite) _loadedSprite = UI::Elements::ThemedUiImage::Resolve(stars ? SpriteStars : SpriteCup);
+    if (_loadedSprite) image->SetSprite(_loadedSprite);
 }
 
 }  // namespace Quillfern::Tournaments

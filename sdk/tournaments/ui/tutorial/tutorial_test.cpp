@@ -10,7 +10,10 @@
 #include "engine/assets/screen_template.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/template_parts.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raycaster.h"
@@ -20,12 +23,16 @@
 #include "sdk/services/localization/components/localized_components.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
 #include "sdk/services/localization/testing/packaged_language.h"
+#include "sdk/services/themes/theme_values.h"
+#include "sdk/tournaments/controller/tournaments_controller.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/integration/testing/tournaments_host_fixture.h"
+#include "sdk/tournaments/integration/tournaments_settings.h"
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
 #include "sdk/tournaments/ui/bundles/testing/stand_in_tournament_bundle.h"
 #include "sdk/tournaments/ui/tutorial/tournaments_tutorial_pop_up_vc.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/ui_screen.h"
 #include "sdk/ui/testing/pixel_probe.h"
@@ -228,45 +235,95 @@ TEST_F(TutorialPopupTest, TheBodyFitsTheTitleThreeFramesAfterOpeningOnPhoneAndTa
 }
 
 // The stand-in server's bundle: each slide shows its description, the text
-// of its slide's key, from the first slide on.
-TEST_F(TutorialPopupTest, TheStandInBundlesSlidesShowTheirDescriptions) {
+// of its slide's key, from the first slide on, and above it the stars, or the
+// cup when the module settings ask for it (loaded when the slide starts, let
+// go when it goes).
+TEST_F(TutorialPopupTest, TheStandInBundlesSlidesShowTheirDescriptionsAndTheStarsOrTheCup) {
     RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry::Shared());
-    QFR::QFRPackageParser bundle;
-    const auto built = Testing::StandInTournamentBundle();
-    ASSERT_TRUE(bundle.Initialize(std::make_shared<const std::vector<std::uint8_t>>(built.begin(), built.end())));
-    TutorialScreen screen(375, 667, Title());
-    auto shelf = T::TemplateRoot("BundleSlides");
-    shelf->SetActive(false);
-    const Engine::Assets::TemplateStore store({});
-    for (int i = 0; i < 3; ++i) {
-        const auto text = bundle.ResourceBytes("Page" + std::to_string(i + 1));
-        ASSERT_TRUE(text);
-        auto made = store.InstantiateFromText("Page", std::string(text->begin(), text->end()),
-                                              Engine::DeviceKind::Phone, false, &shelf->GetTransform());
-        ASSERT_TRUE(made.object) << made.error;
-        screen.pages[static_cast<std::size_t>(i)] = made.object;
-    }
-    bundle.Dispose();
-    screen.Open(3, Tournament());
-    screen.Frames(4);
+    auto picture = [](Engine::Color32 colour) {
+        auto texture = Engine::Texture::Create(8, 8);
+        texture->Fill(colour);
+        return Engine::Sprite::FromTexture(texture, 100, "picture");
+    };
+    std::shared_ptr<const Engine::Sprite> stars = picture({250, 200, 20, 255}), cup = picture({200, 120, 40, 255});
+    UI::Elements::ThemedUiImage::SetSpriteResolver(
+        [&](const Themes::Sprite& sprite) -> std::shared_ptr<const Engine::Sprite> {
+            if (sprite == Themes::Sprite{"ui", "star_unlocked"}) return stars;
+            if (sprite == Themes::Sprite{"ui", "cup_unlocked"}) return cup;
+            return nullptr;
+        });
     const char* keys[] = {"tournaments_tutorial_description_1", "tournaments_tutorial_description_2_glyphhunt",
                           "tournaments_tutorial_description_3"};
-    auto* row = Engine::FindDescendant(screen.popup->GetTransform(), "SlidesContent");
-    ASSERT_TRUE(row);
-    ASSERT_EQ(row->ChildCount(), 3U);
-    for (std::size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        auto* description = Engine::FindDescendant(row->GetChild(i), "Description");
-        ASSERT_TRUE(description);
-        const auto label = description->GetGameObject().GetComponent<Engine::UI::Text>();
-        ASSERT_TRUE(label);
-        EXPECT_FALSE(Language->GetValueByKey(keys[i]).empty());
-        EXPECT_EQ(label->GetText(), Language->GetValueByKey(keys[i]));
+    for (const bool isStars : {true, false}) {
+        SCOPED_TRACE(isStars ? "stars" : "cup");
+        auto settings = std::make_shared<TournamentsSettings>();
+        settings->IsTournamentsEnabled = true;
+        settings->_tutorialIsStars = isStars;
+        TournamentsController root;
+        root.Initialize(MakeData(), settings);
+        ASSERT_TRUE(root.IsEnabled());
+        QFR::QFRPackageParser bundle;
+        const auto built = Testing::StandInTournamentBundle();
+        ASSERT_TRUE(bundle.Initialize(std::make_shared<const std::vector<std::uint8_t>>(built.begin(), built.end())));
+        TutorialScreen screen(375, 667, Title());
+        auto shelf = T::TemplateRoot("BundleSlides");
+        shelf->SetActive(false);
+        const Engine::Assets::TemplateStore store({});
+        for (int i = 0; i < 3; ++i) {
+            const auto text = bundle.ResourceBytes("Page" + std::to_string(i + 1));
+            ASSERT_TRUE(text);
+            auto made = store.InstantiateFromText("Page", std::string(text->begin(), text->end()),
+                                                  Engine::DeviceKind::Phone, false, &shelf->GetTransform());
+            ASSERT_TRUE(made.object) << made.error;
+            screen.pages[static_cast<std::size_t>(i)] = made.object;
+        }
+        bundle.Dispose();
+        screen.Open(3, Tournament());
+        screen.Frames(4);
+        auto* row = Engine::FindDescendant(screen.popup->GetTransform(), "SlidesContent");
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->ChildCount(), 3U);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            auto* description = Engine::FindDescendant(row->GetChild(i), "Description");
+            ASSERT_TRUE(description);
+            const auto label = description->GetGameObject().GetComponent<Engine::UI::Text>();
+            ASSERT_TRUE(label);
+            EXPECT_FALSE(Language->GetValueByKey(keys[i]).empty());
+            EXPECT_EQ(label->GetText(), Language->GetValueByKey(keys[i]));
+            auto* image = Engine::FindDescendant(row->GetChild(i), "Picture");
+            ASSERT_TRUE(image);
+            const auto shown = image->GetGameObject().GetComponent<Engine::UI::Image>();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->Sprite(), isStars ? stars : cup);
+        }
+        auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
+        ASSERT_TRUE(shot);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(
+            *shot, std::string("tournaments-tutorial-stand-in-slide-1-") + (isStars ? "stars" : "cup"), error))
+            << error;
+        // The first slide's picture shows in the popup's upper half.
+        const auto pictureRt =
+            dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(row->GetChild(0), "Picture"));
+        ASSERT_TRUE(pictureRt);
+        const auto corners = pictureRt->GetWorldCorners();
+        const Engine::Color32 centre =
+            shot->GetPixel(static_cast<int>((corners[0].x + corners[2].x) / 2),
+                           shot->Height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2));
+        // The picture's colour through the slide's gold tint (#F2B01E).
+        const Engine::Color32 drawn = isStars ? Engine::Color32{250, 200, 20, 255} : Engine::Color32{200, 120, 40, 255};
+        const int tint[] = {0xF2, 0xB0, 0x1E};
+        const int got[] = {centre.r, centre.g, centre.b}, made[] = {drawn.r, drawn.g, drawn.b};
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], made[k] * tint[k] / 255.0, 2.0) << "channel " << k;
     }
-    auto shot = Engine::UI::Testing::CaptureCanvases(375, 667);
-    ASSERT_TRUE(shot);
-    std::string error;
-    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "tournaments-tutorial-stand-in-slide-1", error)) << error;
+    UI::Elements::ThemedUiImage::SetSpriteResolver(nullptr);
+    // Their sprites were let go with the slides.
+    const std::weak_ptr<const Engine::Sprite> starsHeld = stars, cupHeld = cup;
+    stars.reset();
+    cup.reset();
+    EXPECT_TRUE(starsHeld.expired());
+    EXPECT_TRUE(cupHeld.expired());
 }
 
 TEST_F(TutorialPopupTest, BundleTemplatesNameThePopupAndItsBodyHeight) {

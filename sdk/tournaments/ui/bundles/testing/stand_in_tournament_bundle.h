@@ -137,19 +137,29 @@ inline std::string StandInTournamentBundle() {
                             {{"Key", "tournaments_active_timer_h"}, {"Value", "h"}},
                             {{"Key", "tournaments_active_timer_m"}, {"Value", "m"}},
                             {{"Key", "tournaments_active_timer_s"}, {"Value", "s"}}}}}}}}}};
-    // A tutorial slide: one card wide, its description the text of its slide's key (the
+    // A tutorial slide: one card wide, its picture at the top (the stars, or the cup when the
+    // module settings ask for it) and below it its description, the text of its slide's key (the
     // module settings' key for the slide, else the template's own).
     const auto slide = [](int index) {
         static const char* const keys[] = {"tournaments_tutorial_description_1",
                                            "tournaments_tutorial_description_2_glyphhunt",
                                            "tournaments_tutorial_description_3"};
+        json picture = json::object();
+        picture["name"] = "Picture";
+        picture["rect"] = {{"anchorMin", {0.5, 1}},
+                           {"anchorMax", {0.5, 1}},
+                           {"pivot", {0.5, 1}},
+                           {"anchoredPosition", {0, -8}},
+                           {"sizeDelta", {96, 96}}};
+        picture["components"] =
+            json::array({json{{"type", "Image"}, {"color", "#F2B01EFF"}, {"raycastTarget", false}}});
         json description = json::object();
         description["name"] = "Description";
         description["rect"] = {{"anchorMin", {0, 0}},
                                {"anchorMax", {1, 1}},
                                {"pivot", {0.5, 0.5}},
-                               {"anchoredPosition", {0, 0}},
-                               {"sizeDelta", {-48, -24}}};
+                               {"anchoredPosition", {0, -48}},
+                               {"sizeDelta", {-48, -120}}};
         description["components"] = json::array({json{{"type", "Text"},
                                                       {"text", ""},
                                                       {"color", "#2E3440FF"},
@@ -165,11 +175,14 @@ inline std::string StandInTournamentBundle() {
                         {"pivot", {0, 0.5}},
                         {"anchoredPosition", {0, 0}},
                         {"sizeDelta", {327, 0}}};
-        page["components"] = json::array({json{{"type", "TutorialSlideTextConfigurator"},
+        page["components"] = json::array({json{{"type", "TutorialSlideConfigurator"},
                                                {"_text", "Description"},
                                                {"key", keys[index]},
-                                               {"_slideIndex", index}}});
-        page["children"] = json::array({description});
+                                               {"_slideIndex", index},
+                                               {"_image", "Picture"},
+                                               {"_spriteStars", {{"Atlas", "ui"}, {"Name", "star_unlocked"}}},
+                                               {"_spriteCup", {{"Atlas", "ui"}, {"Name", "cup_unlocked"}}}}});
+        page["children"] = json::array({picture, description});
         return json{{"root", page}};
     };
     QFR::QfrPackageWriter writer;
