@@ -18,10 +18,12 @@
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/frame_trace.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/window_input.h"
 #include "engine/platform/app_paths.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sdl/sdl_window_backend.h"
@@ -126,6 +128,7 @@ struct ContainersShutdown {
         Quillfern::Native::WrapperContext::Reset();
         // The sound engine's mixer and sources go while the world and the audio device still exist.
         Quillfern::SoundEngine::PlaybackController::Shutdown();
+        Engine::FrameTrace::Note("root-gone");
     }
 };
 
@@ -133,7 +136,15 @@ struct ContainersShutdown {
 // root's container again; what it still holds goes here, after the world and
 // before the process-wide holders at exit.
 struct LateContainerReset {
-    ~LateContainerReset() { Quillfern::Core::ProjectContext::ResetStatic(); }
+    ~LateContainerReset() {
+        Engine::FrameTrace::Note("world-gone");
+        Quillfern::Core::ProjectContext::ResetStatic();
+    }
+};
+
+// The last step of main's scope in the exit trace (what follows is the process's own exit).
+struct MainEndNote {
+    ~MainEndNote() { Engine::FrameTrace::Note("main-end"); }
 };
 
 }  // namespace
@@ -152,8 +163,14 @@ int main(int argc, char** argv) {
     }
     try {
         Engine::AppPaths::ConfigureDefault(options.dataDir);
+        // One copy per data folder, before anything in it is read or written.
+        if (const auto locked = Engine::DataFolderLock::Acquire(Engine::AppPaths::PersistentDataPath()); !locked) {
+            std::fprintf(stderr, "harrowdeck: %s\n", locked.ErrorMessage().c_str());
+            return 1;
+        }
         Engine::Screen::SetProfile(*options.device);
 
+        const MainEndNote mainEnd;
         const auto nativeSdk = NativeSdk::NativeSdk::InstallForApp(Engine::AppPaths::PersistentDataPath(),
                                                                    options.nativeConfig, HD_APP_VERSION);
 
@@ -161,6 +178,9 @@ int main(int argc, char** argv) {
         Engine::World world;
         Engine::Application::SetTargetFrameRate(60);
         Engine::PreferenceStore::FlushOnQuit();
+        // A setting changed reaches the disk at once, as the record files do, so a killed
+        // game keeps it.
+        Engine::PreferenceStore::WriteOnChange();
         Engine::SdlWindowBackend window;
         std::string error;
         if (!window.Open({"Harrowdeck", options.device->width, options.device->height}, error)) {

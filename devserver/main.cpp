@@ -1,6 +1,7 @@
 // devserver: the local stand-in of the back-end services.
-//   devserver [--host 127.0.0.1|::1] [--port N] [--fixtures DIR] [--events NAME] [--liveops NAME]
-// Prints "listening on URL" once ready and serves until killed.
+//   devserver [--host 127.0.0.1|::1] [--port N] [--fixtures DIR] [--events NAME] [--liveops NAME] [--help]
+// Prints "listening on URL" once ready and serves until killed; a port
+// another server listens on is refused.
 
 #include <pthread.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "devserver/fonts/rate_us_font_bundles.h"
 #include "devserver/lib/awards_service.h"
@@ -15,53 +17,28 @@
 #include "devserver/lib/dev_server.h"
 #include "devserver/lib/event_service.h"
 #include "devserver/lib/liveops_service.h"
+#include "devserver/lib/program_options.h"
 #include "devserver/lib/tournaments_service.h"
 #include "devserver/lib/vexa_service.h"
 #include "hd_source_dir.h"
 #include "sdk/services/localization/packaged_settings.h"
 
-namespace {
-
-// A fixture folder's name as an option gives it: one folder, never a path out of its parent.
-bool IsFolderName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    std::string host = "127.0.0.1";
-    int port = 8080;
-    std::string fixtures = std::string(HD_SOURCE_DIR) + "/devserver/fixtures";
-    // The live-event fixtures: events/ itself, or one of its event folders ("preparation").
-    std::string eventsFixture;
-    // The live-ops fixtures: liveops/ itself, or one of its event folders ("map", "postcard").
-    std::string liveopsFixture;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i];
-        if (key == "--host") {
-            host = argv[i + 1];
-        } else if (key == "--port") {
-            port = std::atoi(argv[i + 1]);
-        } else if (key == "--fixtures") {
-            fixtures = argv[i + 1];
-        } else if (key == "--events") {
-            eventsFixture = argv[i + 1];
-            if (!IsFolderName(eventsFixture)) {
-                std::fprintf(stderr, "--events takes the name of a folder under fixtures/events\n");
-                return 2;
-            }
-        } else if (key == "--liveops") {
-            liveopsFixture = argv[i + 1];
-            if (!IsFolderName(liveopsFixture)) {
-                std::fprintf(stderr, "--liveops takes the name of a folder under fixtures/liveops\n");
-                return 2;
-            }
-        } else {
-            std::fprintf(stderr, "unknown option %s\n", key.c_str());
-            return 2;
-        }
+    const auto parsed = Harrowdeck::DevServer::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.Error.empty()) {
+        std::fprintf(stderr, "devserver: %s\n%s", parsed.Error.c_str(), Harrowdeck::DevServer::Usage().c_str());
+        return 2;
     }
+    if (parsed.Options.Help) {
+        std::fputs(Harrowdeck::DevServer::Usage().c_str(), stdout);
+        return 0;
+    }
+    const std::string& host = parsed.Options.Host;
+    const int port = parsed.Options.Port;
+    const std::string fixtures =
+        parsed.Options.Fixtures.empty() ? std::string(HD_SOURCE_DIR) + "/devserver/fixtures" : parsed.Options.Fixtures;
+    const std::string& eventsFixture = parsed.Options.EventsFixture;
+    const std::string& liveopsFixture = parsed.Options.LiveOpsFixture;
     // Block the stop signals before the server's threads start, and wait for
     // them here.
     sigset_t stopSignals;
@@ -138,7 +115,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!server.Start(host, port)) {
-        std::fprintf(stderr, "cannot listen on %s port %d (loopback only)\n", host.c_str(), port);
+        std::fprintf(stderr,
+                     "devserver: cannot listen on %s port %d: the port is in use (another server?); stop it or pick "
+                     "another --port\n",
+                     host.c_str(), port);
         return 1;
     }
     std::printf("listening on %s (%d fixture files, %d live events)\n", server.BaseUrl().c_str(), files, configured);

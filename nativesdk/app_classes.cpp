@@ -1,6 +1,7 @@
 // Lifecycle, consent and identification.
 
 #include "nativesdk/internal/stand_in_class.h"
+#include "nativesdk/native_screen_window.h"
 #include "nativesdk/native_sdk.h"
 
 namespace NativeSdk {
@@ -13,6 +14,16 @@ namespace {
 
 JavaValue Void() {
     return JavaValue{};
+}
+
+// A screen of the consent module: the stand-in's page saying what would show.
+auto ConsentScreen(const char* title, const char* what) {
+    return [title, what](NativeSdk& sdk, const JavaArgs&) {
+        NativeScreenWindow::ShowFor(sdk, title,
+                                    std::string("On a device the consent module shows ") + what +
+                                        " here. This desktop build has no consent module.");
+        return Void();
+    };
 }
 
 void AddLifecycle(ClassList& classes) {
@@ -41,10 +52,10 @@ void AddConsent(ClassList& classes, bool withPreferencesQuery) {
         .OnVoid("SubscribeOnConsentChanges")
         .OnVoid("SubscribeOnDeleteUserData")
         .OnVoid("DeleteUserDataFinished")
-        .OnVoid("ShowPrivacySettings")
-        .OnVoid("ShowPrivacyPreferences")
-        .OnVoid("ShowPrivacyPolicy")
-        .OnVoid("ShowTerms")
+        .On("ShowPrivacySettings", ConsentScreen("Privacy rights", "your privacy rights and the requests you can make"))
+        .On("ShowPrivacyPreferences", ConsentScreen("Privacy preferences", "the choices of what data may be used"))
+        .On("ShowPrivacyPolicy", ConsentScreen("Privacy policy", "the privacy policy"))
+        .On("ShowTerms", ConsentScreen("Terms of use", "the terms of use"))
         .On("HasConsent", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().Consent); })
         .On("GetApplies", [](NativeSdk& sdk, const JavaArgs&) { return JavaValue(sdk.Settings().Region); })
         .On("SendEventWithConsentParams", [](NativeSdk& sdk, const JavaArgs& args) {

@@ -1,5 +1,10 @@
 #include "nativesdk/event_recorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 namespace NativeSdk {
@@ -37,9 +42,25 @@ void EventRecorder::WriteLine(const char* file, const nlohmann::json& line) {
     std::lock_guard lock(_mutex);
     std::error_code ec;
     std::filesystem::create_directories(_folder, ec);
-    std::ofstream out(_folder / file, std::ios::app | std::ios::binary);
-    // Invalid UTF-8 from the game must not stop the record being written.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    // Appended in place, never through a link: one planted in the file's
+    // place would send the records outside the data folder. Such a line is
+    // dropped.
+    const auto path = _folder / file;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        // Invalid UTF-8 from the game must not stop the record being written.
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
 }
 
 std::vector<nlohmann::json> EventRecorder::ReadLines(const char* file) const {

@@ -1,8 +1,12 @@
 #include "nativesdk/native_sdk.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/android/native_registry.h"
 #include "nativesdk/internal/stand_in_class.h"
@@ -25,6 +29,21 @@ ProcessState& Process() {
     return state;
 }
 
+// Why the file named cannot be reached, said as what it is: missing, a link to nothing, a loop
+// of links; nothing when there is an entry to read.
+std::optional<std::string> Unreachable(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return std::nullopt;
+    if (ec.value() == ELOOP) return "is a loop of symbolic links";
+    if (ec) return "cannot be reached (" + ec.message() + ")";
+    std::error_code linkError;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, linkError))) {
+        const auto target = std::filesystem::read_symlink(file, linkError);
+        return "is a symbolic link to " + target.string() + ", which does not exist";
+    }
+    return "does not exist";
+}
+
 // A session paused for longer than this starts a new one on return.
 constexpr auto SessionTimeout = std::chrono::seconds(30);
 
@@ -36,10 +55,9 @@ Engine::Result<std::shared_ptr<NativeSdk>> NativeSdk::Install(NativeSdkOptions o
         settings = *options.Settings;
     } else if (!options.SettingsFile.empty()) {
         // A file the user named must be there and read.
-        std::error_code ec;
-        if (!std::filesystem::exists(options.SettingsFile, ec)) {
+        if (auto missing = Unreachable(options.SettingsFile)) {
             return Engine::Result<std::shared_ptr<NativeSdk>>::Fail(
-                "native settings: " + options.SettingsFile.string() + " does not exist");
+                "native settings: " + options.SettingsFile.string() + " " + *missing);
         }
         auto loaded = NativeSettings::Load(options.SettingsFile);
         if (!loaded) return Engine::Result<std::shared_ptr<NativeSdk>>::Fail(loaded.ErrorMessage());

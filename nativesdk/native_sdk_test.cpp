@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <thread>
 
 #include "engine/android/android_java_class.h"
@@ -225,17 +230,75 @@ TEST_F(NativeSdkTest, SettingsFileFallsBackToDefaultsAndRejectsBadMembers) {
     }
 }
 
-// Files outside the stand-in's control are read within a bound: an endless device named as the
-// settings, or put in place of a record file, is refused instead of filling the memory.
-TEST_F(NativeSdkTest, EndlessFilesAreRefusedAtTheirBound) {
-    const auto settings = _folder / "zero.json";
-    std::filesystem::create_symlink("/dev/zero", settings);
-    const auto loaded = NativeSettings::Load(settings);
-    ASSERT_FALSE(loaded.Ok());
-    EXPECT_NE(loaded.ErrorMessage().find("larger than 16777216 bytes"), std::string::npos) << loaded.ErrorMessage();
+// A settings file named on the command line that cannot be reached is refused, saying what the
+// name is: missing, a link to nothing or a loop of links.
+TEST_F(NativeSdkTest, ANamedSettingsFileThatCannotBeReachedSaysWhatItIs) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string says;
+    } cases[] = {
+        {"missing", [](const fs::path&) {}, " does not exist"},
+        {"a link to nothing", [](const fs::path& file) { fs::create_symlink("gone.json", file); },
+         " is a symbolic link to gone.json, which does not exist"},
+        {"a loop of links", [](const fs::path& file) { fs::create_symlink(file.filename(), file); },
+         " is a loop of symbolic links"},
+        {"a loop through two links",
+         [](const fs::path& file) {
+             fs::create_symlink("other.json", file);
+             fs::create_symlink(file.filename(), file.parent_path() / "other.json");
+         },
+         " is a loop of symbolic links"},
+    };
+    const auto file = _folder / "named.json";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        fs::remove(_folder / "other.json");
+        c.make(file);
+        NativeSdkOptions options;
+        options.DataFolder = _folder;
+        options.SettingsFile = file;
+        const auto installed = NativeSdk::Install(options);
+        ASSERT_FALSE(installed.Ok());
+        EXPECT_EQ(installed.ErrorMessage(), "native settings: " + file.string() + c.says);
+    }
+}
 
-    std::filesystem::create_symlink("/dev/zero", _folder / NotificationTray::FileName);
+// Files outside the stand-in's control are read only when they are regular files: an endless
+// device or a FIFO (whose open would wait for a writer for ever) named as the settings, or put
+// in place of a record file, is refused unread.
+TEST_F(NativeSdkTest, DevicesAndFIFOsAreRefusedUnread) {
+    const auto fifo = _folder / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", _folder / "zero.json");
+    for (const auto& settings : {_folder / "zero.json", fifo}) {
+        SCOPED_TRACE(settings.string());
+        const auto loaded = NativeSettings::Load(settings);
+        ASSERT_FALSE(loaded.Ok());
+        EXPECT_NE(loaded.ErrorMessage().find("not a regular file"), std::string::npos) << loaded.ErrorMessage();
+    }
+    ASSERT_EQ(::mkfifo((_folder / NotificationTray::FileName).c_str(), 0600), 0);
     EXPECT_TRUE(NotificationTray(_folder).Channels().empty());
+}
+
+// A link planted in place of a report file is not written through: the file it names stays as
+// it was, and the other reports are still written.
+TEST_F(NativeSdkTest, ReportsAreNotWrittenThroughALink) {
+    const auto outside = _folder / "outside.txt";
+    std::ofstream(outside) << "kept";
+    std::filesystem::create_symlink(outside, _folder / EventRecorder::AnalyticsFile);
+    std::filesystem::create_symlink(_folder / "dangling.txt", _folder / EventRecorder::CrashesFile);
+    auto sdk = Install({});
+    AndroidJavaClass("com.quillfern.analytics.engine.AnalyticsPlugin")
+        .CallStatic("AnalyticsSendEvent", "level_start", R"({"level":3})");
+    AndroidJavaClass("com.quillfern.metrics.engine.MetricsPlugin").CallStatic("IncMetric", "p_lev_start", "1");
+    AndroidJavaClass("com.quillfern.wrappers.Crashlytics").CallStatic("LogToFirebase", "a line");
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    EXPECT_FALSE(std::filesystem::exists(_folder / "dangling.txt"));
+    EXPECT_EQ(sdk->Recorder().ReadLines(EventRecorder::MetricsFile).size(), 1u);
 }
 
 // A full disk keeps the registered channels: the write that does not fit leaves the old tray.

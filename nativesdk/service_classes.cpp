@@ -4,6 +4,7 @@
 #include <sys/statvfs.h>
 
 #include "nativesdk/internal/stand_in_class.h"
+#include "nativesdk/native_screen_window.h"
 #include "nativesdk/native_sdk.h"
 
 namespace NativeSdk {
@@ -24,21 +25,18 @@ std::int64_t FreeBytes(const std::filesystem::path& folder) {
 void AddZendesk(ClassList& classes) {
     auto zendesk = std::make_shared<StandInClass>("com.quillfern.wrappers.ZendeskUtils");
     // A desk screen takes the focus away until it is closed.
-    auto screen = [](NativeSdk& sdk, const JavaArgs&) {
-        auto* self = &sdk;
-        const auto delay = std::chrono::milliseconds(sdk.Settings().DeskFocusMs);
-        sdk.Looper().Post([self] {
-            if (self->FocusSimulator) self->FocusSimulator(false);
-        });
-        sdk.Looper().PostDelayed(delay, [self] {
-            if (self->FocusSimulator) self->FocusSimulator(true);
-        });
-        return JavaValue{};
+    const auto screen = [](const char* title, const char* what) {
+        return [title, what](NativeSdk& sdk, const JavaArgs&) {
+            NativeScreenWindow::ShowFor(sdk, title,
+                                        std::string("On a device the support desk shows ") + what +
+                                            " here. This desktop build has no support desk.");
+            return JavaValue{};
+        };
     };
     zendesk->OnVoid("Initialize")
-        .On("ShowUserTickets", screen)
-        .On("ShowHelpCenter", screen)
-        .On("StartNewRequest", screen)
+        .On("ShowUserTickets", screen("My tickets", "your support tickets"))
+        .On("ShowHelpCenter", screen("Help center", "its help articles"))
+        .On("StartNewRequest", screen("Contact us", "a new request to the support team"))
         .OnVoid("SendTicketWithoutUI")
         .On("CheckTickets", [](NativeSdk& sdk, const JavaArgs&) {
             const auto settings = sdk.Settings();

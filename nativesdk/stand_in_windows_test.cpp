@@ -11,6 +11,7 @@
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
+#include "nativesdk/native_screen_window.h"
 #include "nativesdk/native_sdk.h"
 #include "nativesdk/store_window.h"
 
@@ -67,6 +68,8 @@ protected:
     void TearDown() override {
         StoreWindow::Press("cancel");
         StoreWindow::Reset();
+        NativeScreenWindow::Close();
+        NativeScreenWindow::Reset();
         AdWindows::HideBanner();
         AdWindows::PressClose();
         screen.Step();
@@ -250,6 +253,50 @@ TEST_F(AdWindowsTest, TheWindowNamesTheProductItsPriceAndThatNoMoneyIsCharged) {
     EXPECT_NE(Heard().front().find(R"("errorCode":1)"), std::string::npos);
     EXPECT_TRUE(StoreWindow::IsOpen());
     EXPECT_FALSE(StoreWindow::Press("refund"));
+}
+
+// The support desk's and the consent module's screens, which a device shows
+// over the game, are a page of the stand-in saying what would show; the app
+// is out of focus until its Close.
+TEST_F(AdWindowsTest, NativeScreensShowAStandInPageUntilItsClose) {
+    struct Case {
+        const char* Class;
+        const char* Method;
+        const char* Title;
+    };
+    const Case cases[] = {
+        {"com.quillfern.wrappers.ZendeskUtils", "ShowHelpCenter", "Help center"},
+        {"com.quillfern.wrappers.ZendeskUtils", "ShowUserTickets", "My tickets"},
+        {"com.quillfern.consent2.engine.ConsentPlugin", "ShowPrivacyPreferences", "Privacy preferences"},
+        {"com.quillfern.consent2.engine.ConsentPlugin", "ShowPrivacySettings", "Privacy rights"},
+    };
+    std::mutex mutex;
+    std::vector<bool> focus;
+    sdk->FocusSimulator = [&](bool focused) {
+        std::lock_guard lock(mutex);
+        focus.push_back(focused);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Method);
+        AndroidJavaClass native(c.Class);
+        native.CallStaticRaw(c.Method, Engine::Android::MakeArgs());
+        ASSERT_TRUE(NativeScreenWindow::IsOpen());
+        std::string texts;
+        for (auto& t : NativeScreenWindow::Object()->GetComponentsInChildren<Engine::UI::Text>())
+            texts += t->GetText() + "|";
+        EXPECT_NE(texts.find(c.Title), std::string::npos) << texts;
+        EXPECT_NE(texts.find("This desktop build has no"), std::string::npos) << texts;
+        screen.Step();
+        if (std::string(c.Method) == "ShowHelpCenter") Shoot("StandInHelpCenter");
+        Tap(NativeScreenWindow::Object(), "Close");
+        screen.Step();
+        EXPECT_FALSE(NativeScreenWindow::IsOpen());
+        sdk->WaitIdle();
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+        focus.clear();
+    }
+    sdk->FocusSimulator = nullptr;
 }
 
 // An answer set in the settings is given at once, without a window.

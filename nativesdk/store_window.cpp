@@ -90,12 +90,11 @@ bool StoreWindow::Press(const std::string& outcome) {
 }
 
 bool StoreWindow::IsOpen() {
-    auto o = State().object.lock();
-    return o && !o->IsDestroyPending();
+    return StandInUi::LiveObject(State().object) != nullptr;
 }
 
 std::shared_ptr<GameObject> StoreWindow::Object() {
-    return IsOpen() ? State().object.lock() : nullptr;
+    return StandInUi::LiveObject(State().object);
 }
 
 void StoreWindow::Reset() {

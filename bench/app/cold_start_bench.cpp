@@ -17,103 +17,23 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
-#include <thread>
 
-#include "engine/core/world.h"
-#include "engine/render/frame_renderer.h"
-#include "engine/ui/ui_draw_submitter.h"
-#include "game/app/root/start_application.h"
+#include "bench/app/app_launch.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/save/testing/preferences_sandbox.h"
 #include "game/session/app/session_root.h"
-#include "hd_source_dir.h"
-#include "nativesdk/native_sdk.h"
-#include "sdk/core/main_thread_dispatcher.h"
-#include "sdk/core/project_context.h"
-#include "sdk/native/bridge/wrapper_context.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using Harrowdeck::App::HarrowdeckSceneManager;
 
-constexpr int FrameRate = 60;
 constexpr int Width = 540, Height = 1170;
 
-Harrowdeck::App::RootSettings PackagedSettings(const fs::path& folder) {
-    const fs::path source = fs::path(HD_SOURCE_DIR) / "data";
-    const fs::path built = fs::path(HD_BUILD_DIR) / "data";
-    Harrowdeck::App::RootSettings root;
-    root.PersistentDataPath = (folder / "data").string();
-    root.LocalizationDir = source / "localization";
-    root.LocalizationBinaryDir = built / "localization" / "Binary";
-    root.TemplatesDir = source / "templates";
-    root.ThemesCatalogFile = source / "themes" / "catalog.json";
-    root.RulesDir = source / "rules";
-    root.ArtDir = built / "art";
-    root.ServerSettingsFile = source / "configs" / "server_settings.json";
-    root.CryptoSettingsFile = source / "configs" / "crypto_settings.json";
-    root.SoundSettingsFile = source / "sound" / "sound_settings.json";
-    root.SoundsDir = built / "sounds";
-    root.LevelsDir = built / "levels";
-    root.PackedTablesDir = built / "configs";
-    root.ConfigsDir = source / "configs";
-    return root;
-}
-
-// One run of the app from nothing to the first frame of a scene.
-struct Launch {
-    explicit Launch(const fs::path& folder) : start(Clock::now()) {
-        Quillfern::Native::WrapperContext::Reset();
-        Quillfern::Core::ProjectContext::ResetStatic();
-        Quillfern::Core::MainThreadDispatcher::Clear();
-        NativeSdk::NativeSdkOptions options;
-        options.DataFolder = folder;
-        options.AppVersion = "1.0.0";
-        auto installed = NativeSdk::NativeSdk::Install(options);
-        if (!installed.Ok()) throw std::runtime_error(installed.ErrorMessage());
-        sdk = installed.Value();
-        world.emplace();
-        world->SetTargetFrameRate(FrameRate);
-        Engine::UI::AttachCanvases(renderer);
-        Harrowdeck::App::StartApplication(PackagedSettings(folder));
-    }
-    ~Launch() {
-        sdk->WaitIdle();
-        Quillfern::Core::ProjectContext::ResetStatic();
-        world.reset();
-        Quillfern::Native::WrapperContext::Reset();
-        Quillfern::Core::MainThreadDispatcher::Clear();
-    }
-    // Frames at the app's pace, each drawn, until `done` holds after one (at most 20 s).
-    template <typename Done>
-    bool RunUntil(Done done) {
-        auto next = Clock::now();
-        for (int frame = 0; frame < 20 * FrameRate; ++frame) {
-            frameStartMs = MillisecondsSinceStart();
-            world->RunFrame();
-            renderer.BuildFrame(Width, Height);
-            if (done()) return true;
-            next += std::chrono::microseconds(1000000 / FrameRate);
-            if (next < Clock::now()) next = Clock::now();
-            std::this_thread::sleep_until(next);
-        }
-        return false;
-    }
-    [[nodiscard]] double MillisecondsSinceStart() const {
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-
-    Clock::time_point start;
-    double frameStartMs = 0;  // of the frame just run
-    std::shared_ptr<NativeSdk::NativeSdk> sdk;
-    std::optional<Engine::World> world;
-    Engine::FrameRenderer renderer;
+struct Launch : Bench::AppLaunch {
+    explicit Launch(const fs::path& folder) : AppLaunch(folder, Width, Height) {}
 };
 
 void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
@@ -159,6 +79,6 @@ void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
     state.counters["after_wait_ms"] = afterWait / runs;
     fs::remove_all(folder);
 }
-BENCHMARK(BM_ColdStartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdStartToFirstMenuFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -62,7 +62,7 @@ void BM_ModuleDataWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_ModuleDataWrite)->Arg(50)->Arg(500);
+BENCHMARK(BM_ModuleDataWrite)->MeasureProcessCPUTime()->Arg(50)->Arg(500);
 
 void BM_ModuleDataRead(benchmark::State& state) {
     const auto bytes = AwardsDataModelsSerializer::Serialize(ModuleData(static_cast<int>(state.range(0))));
@@ -73,7 +73,7 @@ void BM_ModuleDataRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_ModuleDataRead)->Arg(50)->Arg(500);
+BENCHMARK(BM_ModuleDataRead)->MeasureProcessCPUTime()->Arg(50)->Arg(500);
 
 void BM_CatalogRead(benchmark::State& state) {
     const auto bytes = AwardsSystemSerializer::Serialize(Catalog(static_cast<int>(state.range(0))));
@@ -84,6 +84,6 @@ void BM_CatalogRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_CatalogRead)->Arg(100)->Arg(1000);
+BENCHMARK(BM_CatalogRead)->MeasureProcessCPUTime()->Arg(100)->Arg(1000);
 
 }  // namespace

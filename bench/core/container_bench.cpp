@@ -71,7 +71,7 @@ void BM_GlobalLookup(benchmark::State& state) {
         benchmark::DoNotOptimize(found.get());
     }
 }
-BENCHMARK(BM_GlobalLookup);
+BENCHMARK(BM_GlobalLookup)->MeasureProcessCPUTime();
 
 // Service<99> sits in the first context.
 void BM_GlobalLookupFirstContext(benchmark::State& state) {
@@ -81,7 +81,7 @@ void BM_GlobalLookupFirstContext(benchmark::State& state) {
         benchmark::DoNotOptimize(found.get());
     }
 }
-BENCHMARK(BM_GlobalLookupFirstContext);
+BENCHMARK(BM_GlobalLookupFirstContext)->MeasureProcessCPUTime();
 
 void BM_BindAndInitializeWithDependencies(benchmark::State& state) {
     for (auto _ : state) {
@@ -95,6 +95,6 @@ void BM_BindAndInitializeWithDependencies(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * ServiceCount);
 }
-BENCHMARK(BM_BindAndInitializeWithDependencies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BindAndInitializeWithDependencies)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

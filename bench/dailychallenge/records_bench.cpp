@@ -49,7 +49,7 @@ void BM_WriteModuleData(benchmark::State& state) {
     const auto data = TwoYears();
     for (auto _ : state) benchmark::DoNotOptimize(Write(data));
 }
-BENCHMARK(BM_WriteModuleData);
+BENCHMARK(BM_WriteModuleData)->MeasureProcessCPUTime();
 
 void BM_ReadModuleData(benchmark::State& state) {
     const auto bytes = Write(TwoYears());
@@ -60,7 +60,7 @@ void BM_ReadModuleData(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_ReadModuleData);
+BENCHMARK(BM_ReadModuleData)->MeasureProcessCPUTime();
 
 void BM_ReadContentAnswerAndPrepare(benchmark::State& state) {
     const auto bytes = Write(Answer());
@@ -71,6 +71,6 @@ void BM_ReadContentAnswerAndPrepare(benchmark::State& state) {
         benchmark::DoNotOptimize(back);
     }
 }
-BENCHMARK(BM_ReadContentAnswerAndPrepare);
+BENCHMARK(BM_ReadContentAnswerAndPrepare)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -87,10 +87,35 @@ void BM_DestroyImmediateChildrenLastToFirst(benchmark::State& state) {
     DestroyChildren(state, Order::LastToFirst, When::AtOnce);
 }
 
-BENCHMARK(BM_DestroyChildrenFirstToLast)->Arg(1600)->Arg(6400)->Arg(25600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DestroyChildrenLastToFirst)->Arg(1600)->Arg(6400)->Arg(25600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DestroyChildrenEveryOtherFirst)->Arg(1600)->Arg(6400)->Arg(25600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DestroyImmediateChildrenFirstToLast)->Arg(1600)->Arg(6400)->Arg(25600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DestroyImmediateChildrenLastToFirst)->Arg(1600)->Arg(6400)->Arg(25600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyChildrenFirstToLast)
+    ->MeasureProcessCPUTime()
+    ->Arg(1600)
+    ->Arg(6400)
+    ->Arg(25600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyChildrenLastToFirst)
+    ->MeasureProcessCPUTime()
+    ->Arg(1600)
+    ->Arg(6400)
+    ->Arg(25600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyChildrenEveryOtherFirst)
+    ->MeasureProcessCPUTime()
+    ->Arg(1600)
+    ->Arg(6400)
+    ->Arg(25600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyImmediateChildrenFirstToLast)
+    ->MeasureProcessCPUTime()
+    ->Arg(1600)
+    ->Arg(6400)
+    ->Arg(25600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyImmediateChildrenLastToFirst)
+    ->MeasureProcessCPUTime()
+    ->Arg(1600)
+    ->Arg(6400)
+    ->Arg(25600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,7 +44,7 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) pump.Step(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_Frame)->Arg(100)->Arg(1000);
+BENCHMARK(BM_Frame)->MeasureProcessCPUTime()->Arg(100)->Arg(1000);
 
 // Creating and destroying one object among `range(0)` others that each run
 // a routine, as a busy screen has them.
@@ -58,7 +58,7 @@ void BM_CreateAndDestroy(benchmark::State& state) {
         pump.Step(1.0 / 60.0);
     }
 }
-BENCHMARK(BM_CreateAndDestroy)->Arg(0)->Arg(1000)->Arg(6400);
+BENCHMARK(BM_CreateAndDestroy)->MeasureProcessCPUTime()->Arg(0)->Arg(1000)->Arg(6400);
 
 // Destroying all of `range(0)` objects with one routine each in one frame
 // (a screen closed, a scene left); the time of the destroying frame only.
@@ -75,6 +75,6 @@ void BM_DestroyAll(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DestroyAll)->Arg(1600)->Arg(6400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyAll)->MeasureProcessCPUTime()->Arg(1600)->Arg(6400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

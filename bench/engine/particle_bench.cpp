@@ -37,7 +37,7 @@ void BM_ParticleStep(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ParticleStep)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_ParticleStep)->MeasureProcessCPUTime()->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_ParticleSubmit(benchmark::State& state) {
     Engine::FramePump pump;
@@ -54,6 +54,6 @@ void BM_ParticleSubmit(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ParticleSubmit)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_ParticleSubmit)->MeasureProcessCPUTime()->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace

@@ -105,7 +105,7 @@ void BM_PresentWholeFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(table.window.Pixels().Pixels().data());
     }
 }
-BENCHMARK(BM_PresentWholeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentWholeFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_PresentUnchangedFrame(benchmark::State& state) {
     Table table;
@@ -114,7 +114,7 @@ void BM_PresentUnchangedFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(table.driver.FrameChanged());
     }
 }
-BENCHMARK(BM_PresentUnchangedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentUnchangedFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PresentDraggedCard(benchmark::State& state) {
     Table table;
@@ -127,6 +127,6 @@ void BM_PresentDraggedCard(benchmark::State& state) {
         benchmark::DoNotOptimize(table.window.Pixels().Pixels().data());
     }
 }
-BENCHMARK(BM_PresentDraggedCard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentDraggedCard)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

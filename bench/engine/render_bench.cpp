@@ -81,7 +81,7 @@ void BM_TableFrameCpu(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(scene.frames.LastFrame().Items().size());
 }
-BENCHMARK(BM_TableFrameCpu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFrameCpu)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // The table's frame built once, and a target for it.
 struct BuiltTable {
@@ -102,7 +102,7 @@ void BM_TableFrameRaster(benchmark::State& state) {
         benchmark::DoNotOptimize(t.target.Pixels().data());
     }
 }
-BENCHMARK(BM_TableFrameRaster)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TableFrameRaster)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A card moved on the same table: only its old and new rectangles (133×187
 // pixels each, apart) are drawn again.
@@ -116,7 +116,7 @@ void BM_TableRegionRaster(benchmark::State& state) {
         benchmark::DoNotOptimize(t.target.Pixels().data());
     }
 }
-BENCHMARK(BM_TableRegionRaster)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TableRegionRaster)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ShapeLabel100(benchmark::State& state) {
     std::string error;
@@ -133,7 +133,7 @@ void BM_ShapeLabel100(benchmark::State& state) {
         benchmark::DoNotOptimize(layout.Glyphs().data());
     }
 }
-BENCHMARK(BM_ShapeLabel100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeLabel100)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 void BM_AutoSizeLongWord(benchmark::State& state) {
     std::string error;
@@ -151,7 +151,7 @@ void BM_AutoSizeLongWord(benchmark::State& state) {
         benchmark::DoNotOptimize(layout.Glyphs().data());
     }
 }
-BENCHMARK(BM_AutoSizeLongWord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoSizeLongWord)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // One full-screen quad at 1080×1920 over a cleared frame: texels one to a
 // pixel (range 0), a texture 1.5 times larger (1), one 2.37 times smaller (2).
@@ -174,6 +174,10 @@ void BM_RasterFullScreenQuad(benchmark::State& state) {
         benchmark::DoNotOptimize(target.Pixels().data());
     }
 }
-BENCHMARK(BM_RasterFullScreenQuad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RasterFullScreenQuad)
+    ->MeasureProcessCPUTime()
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

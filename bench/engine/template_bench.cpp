@@ -53,7 +53,7 @@ void BM_TemplateFirstMade(benchmark::State& state) {
 void BM_TemplateMadeAgain(benchmark::State& state) {
     MakeTemplate(state, true);
 }
-BENCHMARK(BM_TemplateFirstMade)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TemplateMadeAgain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TemplateFirstMade)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TemplateMadeAgain)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

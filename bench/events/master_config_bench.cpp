@@ -51,7 +51,7 @@ void BM_MasterConfigWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
-BENCHMARK(BM_MasterConfigWrite);
+BENCHMARK(BM_MasterConfigWrite)->MeasureProcessCPUTime();
 
 void BM_MasterConfigRead(benchmark::State& state) {
     const auto bytes = MasterConfigGeneratedContainer::SerializeContainer(MakeConfig(50));
@@ -61,6 +61,6 @@ void BM_MasterConfigRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_MasterConfigRead);
+BENCHMARK(BM_MasterConfigRead)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -52,6 +52,7 @@ void BM_PackageFileCheck(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_PackageFileCheck)
+    ->MeasureProcessCPUTime()
     ->ArgNames({"kib", "crc"})
     ->Args({64, 1})
     ->Args({1024, 1})

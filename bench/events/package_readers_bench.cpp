@@ -53,7 +53,7 @@ void BM_QfrResourceByName(benchmark::State& state) {
     const auto last = Name(state.range(0) - 1);
     for (auto _ : state) benchmark::DoNotOptimize(packages.GetQfrResourceBytes(4, 1, last));
 }
-BENCHMARK(BM_QfrResourceByName)->Arg(10)->Arg(1000);
+BENCHMARK(BM_QfrResourceByName)->MeasureProcessCPUTime()->Arg(10)->Arg(1000);
 
 void BM_BundleAssetByName(benchmark::State& state) {
     DataFolder folder;
@@ -66,7 +66,7 @@ void BM_BundleAssetByName(benchmark::State& state) {
     const auto last = Name(state.range(0) - 1);
     for (auto _ : state) benchmark::DoNotOptimize(packages.GetBundleResource<TextBundleAsset>(2, 1, 1, last));
 }
-BENCHMARK(BM_BundleAssetByName)->Arg(10)->Arg(1000);
+BENCHMARK(BM_BundleAssetByName)->MeasureProcessCPUTime()->Arg(10)->Arg(1000);
 
 void BM_IsPackageDownloaded(benchmark::State& state) {
     DataFolder folder;
@@ -83,6 +83,6 @@ void BM_IsPackageDownloaded(benchmark::State& state) {
     packages.Caching().AddToRegistry(package, {});
     for (auto _ : state) benchmark::DoNotOptimize(packages.IsPackageDownloaded(&package, true));
 }
-BENCHMARK(BM_IsPackageDownloaded);
+BENCHMARK(BM_IsPackageDownloaded)->MeasureProcessCPUTime();
 
 }  // namespace

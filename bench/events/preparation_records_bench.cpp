@@ -47,7 +47,7 @@ void BM_PreparationPackagesWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
-BENCHMARK(BM_PreparationPackagesWrite);
+BENCHMARK(BM_PreparationPackagesWrite)->MeasureProcessCPUTime();
 
 void BM_PreparationPackagesRead(benchmark::State& state) {
     const auto bytes = EventPackagesPersistantDataGeneratedContainer::SerializeContainer(MakePackages());
@@ -57,6 +57,6 @@ void BM_PreparationPackagesRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_PreparationPackagesRead);
+BENCHMARK(BM_PreparationPackagesRead)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -56,7 +56,7 @@ void BM_QuestCommonDataWrite(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
-BENCHMARK(BM_QuestCommonDataWrite);
+BENCHMARK(BM_QuestCommonDataWrite)->MeasureProcessCPUTime();
 
 void BM_QuestCommonDataRead(benchmark::State& state) {
     const auto bytes = BramblerunCommonDataGeneratedContainer::SerializeContainer(MakeCommon());
@@ -66,6 +66,6 @@ void BM_QuestCommonDataRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_QuestCommonDataRead);
+BENCHMARK(BM_QuestCommonDataRead)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -58,8 +58,8 @@ void BM_MapProgressMerge(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_MapProgressWrite)->Arg(50)->Arg(500);
-BENCHMARK(BM_MapProgressRead)->Arg(50)->Arg(500);
-BENCHMARK(BM_MapProgressMerge)->Arg(50)->Arg(500);
+BENCHMARK(BM_MapProgressWrite)->MeasureProcessCPUTime()->Arg(50)->Arg(500);
+BENCHMARK(BM_MapProgressRead)->MeasureProcessCPUTime()->Arg(50)->Arg(500);
+BENCHMARK(BM_MapProgressMerge)->MeasureProcessCPUTime()->Arg(50)->Arg(500);
 
 }  // namespace

@@ -44,7 +44,7 @@ void BM_TypicalEvent(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     QuillFernAnalytics::SetImplementation(nullptr);
 }
-BENCHMARK(BM_TypicalEvent);
+BENCHMARK(BM_TypicalEvent)->MeasureProcessCPUTime();
 
 void BM_HandledException(benchmark::State& state) {
     auto sink = std::make_shared<CountingSink>();
@@ -57,6 +57,6 @@ void BM_HandledException(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     QuillFernAnalytics::SetImplementation(nullptr);
 }
-BENCHMARK(BM_HandledException);
+BENCHMARK(BM_HandledException)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -65,7 +65,7 @@ void BM_QueueSmallRequests(benchmark::State& state) {
     state.counters["failed"] = failed;
     Engine::NetworkReachability::SetOverride(std::nullopt);
 }
-BENCHMARK(BM_QueueSmallRequests)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QueueSmallRequests)->MeasureProcessCPUTime()->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Submitting N requests with mixed priorities while one runs: all but the
 // first go to the waiting list. Reports the cost of one submission; the
@@ -92,6 +92,11 @@ void BM_QueueSubmitIntoWaitingList(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::NetworkReachability::SetOverride(std::nullopt);
 }
-BENCHMARK(BM_QueueSubmitIntoWaitingList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueueSubmitIntoWaitingList)
+    ->MeasureProcessCPUTime()
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

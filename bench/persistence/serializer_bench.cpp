@@ -94,7 +94,7 @@ void BM_BinarySerialize(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["encoded_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_BinarySerialize);
+BENCHMARK(BM_BinarySerialize)->MeasureProcessCPUTime();
 
 void BM_BinaryDeserialize(benchmark::State& state) {
     const auto bytes = GeneratedContainer<SavedGame>::SerializeContainer(MakeGame());
@@ -104,7 +104,7 @@ void BM_BinaryDeserialize(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_BinaryDeserialize);
+BENCHMARK(BM_BinaryDeserialize)->MeasureProcessCPUTime();
 
 void BM_JsonSerialize(benchmark::State& state) {
     const SavedGame game = MakeGame();
@@ -117,7 +117,7 @@ void BM_JsonSerialize(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["encoded_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_JsonSerialize);
+BENCHMARK(BM_JsonSerialize)->MeasureProcessCPUTime();
 
 void BM_JsonDeserialize(benchmark::State& state) {
     const std::string text = nlohmann::json(MakeGame()).dump();
@@ -127,6 +127,6 @@ void BM_JsonDeserialize(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_JsonDeserialize);
+BENCHMARK(BM_JsonDeserialize)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -51,7 +51,7 @@ void BM_StorageWrite(benchmark::State& state) {
         benchmark::DoNotOptimize(storage.IO().Write(path, value).IsSuccess);
     }
 }
-BENCHMARK(BM_StorageWrite)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StorageWrite)->MeasureProcessCPUTime()->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The newest copy read back, as a save is loaded.
 void BM_StorageRead(benchmark::State& state) {
@@ -65,6 +65,6 @@ void BM_StorageRead(benchmark::State& state) {
         benchmark::DoNotOptimize(storage.IO().Read(path).Bytes.size());
     }
 }
-BENCHMARK(BM_StorageRead)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StorageRead)->MeasureProcessCPUTime()->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

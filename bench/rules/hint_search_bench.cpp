@@ -82,13 +82,13 @@ void BM_KlondikeHint(benchmark::State& state) {
     static auto positions = Bench::MakePositions("klondike.json", 1000, DrawMode::Draw1, 1, 15);
     RunHints(state, positions, [](GameBase& game) { return HintProvider::Create(game); });
 }
-BENCHMARK(BM_KlondikeHint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlondikeHint)->MeasureProcessCPUTime()->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SpiderFourSuitHint(benchmark::State& state) {
     static auto positions = Bench::MakePositions("spider_4suits.json", 200, DrawMode::None, 2, 15);
     RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
 }
-BENCHMARK(BM_SpiderFourSuitHint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpiderFourSuitHint)->MeasureProcessCPUTime()->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 100 copies of each of the late test positions, with the stock dealt out.
 std::vector<Bench::Position> LatePositions(const std::vector<Testing::SpiderPosition>& tables) {
@@ -109,14 +109,14 @@ void BM_SpiderLateHint(benchmark::State& state) {
     static auto positions = LatePositions(Testing::NearlyWonSpiderPositions());
     RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
 }
-BENCHMARK(BM_SpiderLateHint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpiderLateHint)->MeasureProcessCPUTime()->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A table that no single move helps: every request searches for a plan of several moves.
 void BM_SpiderPlanHint(benchmark::State& state) {
     static auto positions = LatePositions({Testing::PlannedRunSpiderPosition()});
     RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
 }
-BENCHMARK(BM_SpiderPlanHint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpiderPlanHint)->MeasureProcessCPUTime()->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The Spider rule sets and their suit counts.
 constexpr std::pair<const char*, int> SpiderRuleSets[] = {
@@ -143,7 +143,11 @@ void BM_SpiderHintFollowedPlay(benchmark::State& state) {
                                   static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     times.Report(state);
 }
-BENCHMARK(BM_SpiderHintFollowedPlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SpiderHintFollowedPlay)
+    ->MeasureProcessCPUTime()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The dead ends of that play: the tables where the hints ran out, on which every request
 // searches for a plan of several moves and finds none.
@@ -158,6 +162,6 @@ void BM_SpiderHintDeadEnds(benchmark::State& state) {
     }();
     RunHints(state, positions, [](GameBase& game) { return std::make_unique<SpiderHintProvider>(game); });
 }
-BENCHMARK(BM_SpiderHintDeadEnds)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpiderHintDeadEnds)->MeasureProcessCPUTime()->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

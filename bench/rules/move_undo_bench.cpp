@@ -43,12 +43,12 @@ void BM_KlondikeMoveAndUndo(benchmark::State& state) {
     static auto positions = Bench::MakePositions("klondike.json", 200, DrawMode::Draw1, 1, 15);
     RunMoves(state, positions);
 }
-BENCHMARK(BM_KlondikeMoveAndUndo);
+BENCHMARK(BM_KlondikeMoveAndUndo)->MeasureProcessCPUTime();
 
 void BM_SpiderFourSuitMoveAndUndo(benchmark::State& state) {
     static auto positions = Bench::MakePositions("spider_4suits.json", 200, DrawMode::None, 2, 15);
     RunMoves(state, positions);
 }
-BENCHMARK(BM_SpiderFourSuitMoveAndUndo);
+BENCHMARK(BM_SpiderFourSuitMoveAndUndo)->MeasureProcessCPUTime();
 
 }  // namespace

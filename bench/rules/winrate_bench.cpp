@@ -74,9 +74,9 @@ void BM_WinrateChooserShared(benchmark::State& state) {
     for (auto _ : state) HighScoreLevelProvider chooser(levels, rows, Run());
 }
 
-BENCHMARK(BM_WinrateDecode)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WinrateDecodeToText)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WinrateChooserFromText)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WinrateChooserShared)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WinrateDecode)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WinrateDecodeToText)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WinrateChooserFromText)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WinrateChooserShared)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

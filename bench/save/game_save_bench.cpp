@@ -57,7 +57,7 @@ void BM_GameSaveEncode(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
-BENCHMARK(BM_GameSaveEncode)->Arg(50)->Arg(300)->Arg(1000);
+BENCHMARK(BM_GameSaveEncode)->MeasureProcessCPUTime()->Arg(50)->Arg(300)->Arg(1000);
 
 void BM_GameSaveDecode(benchmark::State& state) {
     const SerializerWrapper serializer;
@@ -68,7 +68,7 @@ void BM_GameSaveDecode(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_GameSaveDecode)->Arg(50)->Arg(300)->Arg(1000);
+BENCHMARK(BM_GameSaveDecode)->MeasureProcessCPUTime()->Arg(50)->Arg(300)->Arg(1000);
 
 // Saves of the game in play under its key onto the backed-up storage in a temporary folder,
 // through the files `Files` makes of the storage's IO; `flushEach` waits for the disk after each.
@@ -97,7 +97,7 @@ void RunSaves(benchmark::State& state, const char* folder, bool flushEach) {
 void BM_GameSaveWrite(benchmark::State& state) {
     RunSaves<LocalStorageSaveFiles>(state, "hd_bench_save_", false);
 }
-BENCHMARK(BM_GameSaveWrite)->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSaveWrite)->MeasureProcessCPUTime()->Arg(50)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same saves through the queued writes the app uses: the caller's part (encode and queue);
 // the storage's workers write the copies meanwhile. A fixed count of saves, all landed at the end.
@@ -105,6 +105,7 @@ void BM_GameSaveWriteQueued(benchmark::State& state) {
     RunSaves<QueuedSaveFiles>(state, "hd_bench_save_q_", false);
 }
 BENCHMARK(BM_GameSaveWriteQueued)
+    ->MeasureProcessCPUTime()
     ->Arg(50)
     ->Arg(300)
     ->Arg(1000)
@@ -116,6 +117,10 @@ BENCHMARK(BM_GameSaveWriteQueued)
 void BM_GameSaveWriteQueuedAndFlush(benchmark::State& state) {
     RunSaves<QueuedSaveFiles>(state, "hd_bench_save_qf_", true);
 }
-BENCHMARK(BM_GameSaveWriteQueuedAndFlush)->Arg(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSaveWriteQueuedAndFlush)
+    ->MeasureProcessCPUTime()
+    ->Arg(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

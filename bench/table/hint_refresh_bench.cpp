@@ -59,11 +59,11 @@ void RunRefresh(benchmark::State& state, Refresh refresh) {
 void BM_HintRefreshAfterMove(benchmark::State& state) {
     RunRefresh(state, [](GameView::HintController& c) { c.UpdateHints(); });
 }
-BENCHMARK(BM_HintRefreshAfterMove)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintRefreshAfterMove)->MeasureProcessCPUTime()->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AutoSolveHintList(benchmark::State& state) {
     RunRefresh(state, [](GameView::HintController& c) { c.UpdateHintsAutosolve(); });
 }
-BENCHMARK(BM_AutoSolveHintList)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoSolveHintList)->MeasureProcessCPUTime()->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -156,13 +156,13 @@ void RasterFrames(benchmark::State& state, int width, int height) {
 void BM_TableFrameRaster(benchmark::State& state) {
     RasterFrames(state, Width, Height);
 }
-BENCHMARK(BM_TableFrameRaster)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TableFrameRaster)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same at the phone size the sanitizer build's figure is taken at.
 void BM_TableFrameRasterPhone(benchmark::State& state) {
     RasterFrames(state, 540, 1170);
 }
-BENCHMARK(BM_TableFrameRasterPhone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TableFrameRasterPhone)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A card dragged: each pointer move, only the rectangles of what moved (the
 // card's old and new ones) are rasterised again; the frame's build
@@ -194,7 +194,7 @@ void BM_DragFrameRaster(benchmark::State& state) {
     if (!GameSceneContext::Current()->GameController()->HasDrag()) state.SkipWithError("no drag in progress");
     state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_DragFrameRaster)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DragFrameRaster)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DealFrame(benchmark::State& state) {
     Table table;
@@ -212,7 +212,7 @@ void BM_DealFrame(benchmark::State& state) {
     // A figure of flying cards: a deal's frames, not the first frame of one scene load after another.
     state.counters["frames_per_deal"] = static_cast<double>(state.iterations()) / deals;
 }
-BENCHMARK(BM_DealFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DealFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // What a player waits for at a new deal: the table scene loaded (the deal's rules, its
 // card skin, its layout) until its game has started and the cards begin to fly.
@@ -220,7 +220,7 @@ void BM_NewTable(benchmark::State& state) {
     Table table;
     for (auto _ : state) table.Deal();
 }
-BENCHMARK(BM_NewTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NewTable)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AutoFoundationFrame(benchmark::State& state) {
     Table table;
@@ -243,7 +243,7 @@ void BM_AutoFoundationFrame(benchmark::State& state) {
         table.Step();
     }
 }
-BENCHMARK(BM_AutoFoundationFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoFoundationFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrame(benchmark::State& state) {
     Table table;
@@ -256,6 +256,6 @@ void BM_DragFrame(benchmark::State& state) {
     }
     if (!GameSceneContext::Current()->GameController()->HasDrag()) state.SkipWithError("no drag in progress");
 }
-BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -67,7 +67,7 @@ void BM_TableauCountChange(benchmark::State& state) {
         benchmark::DoNotOptimize(t.table->ColumnViewOf(LongPile)->CardPosition(0));
     }
 }
-BENCHMARK(BM_TableauCountChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableauCountChange)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // The same frame without labels, for comparison.
 void BM_TableFrame(benchmark::State& state) {
@@ -77,7 +77,7 @@ void BM_TableFrame(benchmark::State& state) {
     t.pump.Step(0.2);
     for (auto _ : state) t.pump.Step(1.0 / 60);
 }
-BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // A frame with every score label floating (each label moved and placed on the screen).
 void BM_ScoresFrame(benchmark::State& state) {
@@ -92,6 +92,6 @@ void BM_ScoresFrame(benchmark::State& state) {
     for (auto _ : state) t.pump.Step(1.0 / 60);
     state.counters["labels"] = static_cast<double>(scores->ActiveScores().size());
 }
-BENCHMARK(BM_ScoresFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScoresFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

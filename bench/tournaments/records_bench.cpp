@@ -26,7 +26,7 @@ void BM_AnswerWrite(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_AnswerWrite)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_AnswerWrite)->MeasureProcessCPUTime()->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_AnswerRead(benchmark::State& state) {
     const auto bytes = Container::SerializeContainer(Testing::SampleResponse(static_cast<int>(state.range(0))));
@@ -39,6 +39,6 @@ void BM_AnswerRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_AnswerRead)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_AnswerRead)->MeasureProcessCPUTime()->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace

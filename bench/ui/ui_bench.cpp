@@ -56,7 +56,7 @@ void BM_LayoutRebuild200(benchmark::State& state) {
     }
     state.counters["elements"] = elements;
 }
-BENCHMARK(BM_LayoutRebuild200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutRebuild200)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Tweens1000(benchmark::State& state) {
     FramePump pump;
@@ -76,6 +76,6 @@ void BM_Tweens1000(benchmark::State& state) {
     }
     state.counters["tweens"] = static_cast<double>(manager.ActiveCount());
 }
-BENCHMARK(BM_Tweens1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tweens1000)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -131,6 +131,20 @@ bool Server::Start(const std::string& host, int port) {
                 });
             return;
         }
+        if (fault && fault->Endless) {
+            // Chunked, so the client cannot know the end that never comes; sent until
+            // the client stops reading or the server stops.
+            auto chunk = std::make_shared<std::string>(reply.Body.empty() ? std::string(1, 'x') : reply.Body);
+            while (chunk->size() < 64 * 1024) *chunk += *chunk;
+            res.set_chunked_content_provider(reply.ContentType, [this, chunk](std::size_t, httplib::DataSink& sink) {
+                {
+                    std::lock_guard lock(_mutex);
+                    if (_stopping) return false;
+                }
+                return sink.write(chunk->data(), chunk->size());
+            });
+            return;
+        }
         if (fault && (fault->DropConnection || fault->TruncateAt)) {
             const std::size_t cut = fault->DropConnection ? 0 : std::min(*fault->TruncateAt, reply.Body.size());
             auto body = std::make_shared<std::string>(std::move(reply.Body));
@@ -154,8 +168,13 @@ bool Server::Start(const std::string& host, int port) {
     // request queue starting its requests in one frame) would overflow it and
     // each dropped handshake would cost the client a one-second SYN retry.
     // Keep the bound socket to listen on it again with the system's maximum.
+    // SO_REUSEADDR only: a new server may bind a port whose last connections
+    // are still closing, but never one another server listens on. The
+    // library's default, SO_REUSEPORT, lets a second server share a busy port
+    // and the system then splits the connections between the two.
     http.set_socket_options([this](socket_t sock) {
-        httplib::default_socket_options(sock);
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         _listenSocket = sock;
     });
 

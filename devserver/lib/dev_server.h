@@ -5,7 +5,7 @@
 //   - dynamic routes set by SetRoute (the service protocols register theirs);
 //   - "/echo": answers 200 with the request body and the method in "X-Echo-Method".
 // Faults can be set per path: a status code, a delay, a dropped connection, a
-// damaged or truncated body, each for a number of requests or for all.
+// damaged, truncated or endless body, each for a number of requests or for all.
 // Every request is recorded for assertions.
 //
 //   Harrowdeck::DevServer::Server server;
@@ -45,6 +45,7 @@ struct Fault {
     std::optional<std::size_t> TruncateAt;  // send only this many body bytes, then close
     bool DamageBody = false;                // flip the bits of the body's first byte
     std::optional<std::size_t> StallAt;     // send this many body bytes, wait DelayMs, send the rest
+    bool Endless = false;                   // a chunked body that never ends (the reply, again and again)
     int Times = -1;                         // requests this applies to; -1: all
 
     static Fault WithStatus(int status, int times = -1) {
@@ -78,6 +79,12 @@ struct Fault {
         f.Times = times;
         return f;
     }
+    static Fault EndlessBody(int times = -1) {
+        Fault f;
+        f.Endless = true;
+        f.Times = times;
+        return f;
+    }
     static Fault Damage(int times = -1) {
         Fault f;
         f.DamageBody = true;
@@ -103,7 +110,8 @@ public:
     Server& operator=(const Server&) = delete;
 
     // Listens on host (127.0.0.1 or ::1 only) and port (0: a free one).
-    // False when the host is not loopback or the port cannot be bound.
+    // False when the host is not loopback or the port cannot be bound (it
+    // is in use, also by another server of this kind).
     bool Start(const std::string& host = "127.0.0.1", int port = 0);
     // Stops listening; waiting faults are cut short. Safe to call twice.
     void Stop();

@@ -21,6 +21,20 @@ namespace {
 // A burst of connections opened at once (a request queue starting its
 // requests in one frame) must all be taken in by the listening socket: a
 // dropped handshake costs the client a one-second SYN retry.
+// A second server on a port the first listens on must fail to start: the
+// system would otherwise split the game's connections between the two.
+TEST(DevServer, APortAnotherServerListensOnIsRefused) {
+    Server first;
+    ASSERT_TRUE(first.Start());
+    const int port = first.Port();
+    Server second;
+    EXPECT_FALSE(second.Start("127.0.0.1", port));
+    // Once the first one stops, the port can be taken again at once.
+    first.Stop();
+    Server third;
+    EXPECT_TRUE(third.Start("127.0.0.1", port));
+}
+
 TEST(DevServer, ABurstOfConnectionsIsAcceptedWithoutHandshakeRetries) {
     Server server;
     ASSERT_TRUE(server.Start());

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/frame_wake.h"
 #include "engine/core/thread_pool.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
@@ -172,16 +173,23 @@ void Resources::RunInBackground(std::function<std::function<void()>()> job) {
         } catch (...) {
             completion = nullptr;
         }
-        std::lock_guard lock(shared->mutex);
-        if (shared->alive && completion) shared->completed.push_back(std::move(completion));
-        --shared->running;
-        shared->idle.notify_all();
+        {
+            std::lock_guard lock(shared->mutex);
+            if (shared->alive && completion) shared->completed.push_back(std::move(completion));
+            --shared->running;
+            shared->idle.notify_all();
+        }
+        // A resting frame loop runs the frame that delivers it.
+        FrameWake::Wake();
     });
 }
 
 void Resources::RunOnMainThread(std::function<void()> step) {
-    std::lock_guard lock(_shared->mutex);
-    _shared->completed.push_back(std::move(step));
+    {
+        std::lock_guard lock(_shared->mutex);
+        _shared->completed.push_back(std::move(step));
+    }
+    FrameWake::Wake();
 }
 
 void Resources::DeliverCompleted() {

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine {
 
@@ -162,6 +163,19 @@ bool AudioSystem::IsAlive(VoiceHandle voice) const {
 float AudioSystem::Volume(VoiceHandle voice) const {
     const Voice* v = Find(voice);
     return v ? v->volume : 0;
+}
+
+double AudioSystem::TimeUntilDue() const {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const Voice& v : _channels) {
+        if (!v.handle || v.paused) continue;
+        if (!v.started) {
+            earliest = std::min(earliest, std::max(0.0, v.delayLeft));
+        } else if (v.fadeLeft > 0) {
+            return 0;
+        }
+    }
+    return earliest;
 }
 
 void AudioSystem::Update(double realSeconds) {

@@ -59,6 +59,9 @@ public:
     [[nodiscard]] float Volume(VoiceHandle voice) const;
 
     void Update(double realSeconds);
+    // The real seconds after which an Update next has work that cannot wait for whatever
+    // frame comes (a delayed voice's start; 0 while a voice fades), or infinity.
+    [[nodiscard]] double TimeUntilDue() const;
     [[nodiscard]] IAudioBackend& Backend() { return *_backend; }
 
 private:

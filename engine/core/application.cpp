@@ -26,23 +26,24 @@ CallbackList<>& Application::Quitting() {
 }
 
 namespace {
-std::function<void(const std::string&)>& UrlOpener() {
-    static std::function<void(const std::string&)> opener;
+Application::UrlOpener& InstalledUrlOpener() {
+    static Application::UrlOpener opener;
     return opener;
 }
 }  // namespace
 
-void Application::OpenURL(const std::string& url) {
-    const auto opener = UrlOpener();
+void Application::OpenURL(const std::string& url, UrlNotOpened notOpened) {
+    const auto opener = InstalledUrlOpener();
     if (!opener) {
         std::fprintf(stderr, "Application.OpenURL: no browser on this run, not opened: %s\n", url.c_str());
+        if (notOpened) notOpened("no browser on this run");
         return;
     }
-    opener(url);
+    opener(url, std::move(notOpened));
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
-    UrlOpener() = std::move(opener);
+void Application::SetUrlOpener(UrlOpener opener) {
+    InstalledUrlOpener() = std::move(opener);
 }
 
 }  // namespace Engine

@@ -23,13 +23,17 @@ public:
     // OnApplicationQuit (the preference store flushes here). Throws
     // std::logic_error without a World.
     static CallbackList<>& Quitting();
+    // Told on the main thread, at most once, when a link could not be
+    // opened, with why (for the log; the caller says it to the player).
+    using UrlNotOpened = std::function<void(const std::string& why)>;
+    using UrlOpener = std::function<void(const std::string& url, UrlNotOpened notOpened)>;
     // Asks the platform to open a link (the desktop's browser). Without an
     // opener installed (a headless run, a test) the link is logged and
-    // dropped. Main thread only.
-    static void OpenURL(const std::string& url);
+    // dropped, and `notOpened` (may be empty) is told at once. Main thread only.
+    static void OpenURL(const std::string& url, UrlNotOpened notOpened = {});
     // Installs what OpenURL calls; an empty function removes it. The window
     // backend installs the desktop's opener while a display is open.
-    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+    static void SetUrlOpener(UrlOpener opener);
 };
 
 }  // namespace Engine

@@ -51,6 +51,29 @@ Token AddSource(const World& world, Source source) {
     return token;
 }
 
+Token AddSecondsSource(World& world, bool scaled, std::function<double()> secondsUntilDue) {
+    if (!secondsUntilDue) return AddSource(world, {});
+    return AddSource(world, [&world, scaled, due = std::move(secondsUntilDue)]() -> std::int64_t {
+        const double seconds = due();
+        if (!std::isfinite(seconds)) return None;
+        const double us = std::ceil(std::max(0.0, seconds) * 1e6);
+        if (us >= static_cast<double>(None / 2)) return None;
+        const auto wait = static_cast<std::int64_t>(us);
+        return scaled ? ClockUsAfterScaled(world, wait) : ClockUsAfterUnscaled(world, wait);
+    });
+}
+
+Token AddCurrentSecondsSource(bool scaled, std::function<double()> secondsUntilDue) {
+    World* world = World::Current();
+    return world ? AddSecondsSource(*world, scaled, std::move(secondsUntilDue)) : 0;
+}
+
+void RemoveCurrentSource(Token& token) {
+    if (token == 0) return;
+    if (World* world = World::Current()) RemoveSource(*world, token);
+    token = 0;
+}
+
 void RemoveSource(const World& world, Token token) {
     const auto found = States().find(&world);
     if (found == States().end()) return;

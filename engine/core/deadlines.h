@@ -25,6 +25,14 @@ using Source = std::function<std::int64_t()>;
 using Token = std::uint64_t;
 
 Token AddSource(const World& world, Source source);
+// A source that answers in seconds from the last frame, of scaled or real time (0: the next
+// frame; infinity or NaN: none).
+Token AddSecondsSource(World& world, bool scaled, std::function<double()> secondsUntilDue);
+// The same for the current world (0, and nothing added, without one), and the removal of such a
+// source from the current world (the token is cleared; 0 does nothing). For components that
+// add their source as they are enabled and remove it as they are disabled.
+[[nodiscard]] Token AddCurrentSecondsSource(bool scaled, std::function<double()> secondsUntilDue);
+void RemoveCurrentSource(Token& token);
 void RemoveSource(const World& world, Token token);
 
 // The earliest deadline of `world` on its clock: the due times of routines

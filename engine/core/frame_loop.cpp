@@ -4,14 +4,53 @@
 
 #include "engine/core/deadlines.h"
 #include "engine/core/frame_trace.h"
+#include "engine/core/frame_wake.h"
 #include "engine/core/world.h"
 
 namespace Engine {
 
+namespace {
+
+// The loop's waiter takes the wakes of other threads while the loop runs.
+class WakeInstalled {
+public:
+    explicit WakeInstalled(IFrameWaiter* waiter) : _installed(waiter != nullptr) {
+        if (_installed) FrameWake::Install([waiter] { waiter->Interrupt(); });
+    }
+    WakeInstalled(const WakeInstalled&) = delete;
+    WakeInstalled& operator=(const WakeInstalled&) = delete;
+    ~WakeInstalled() {
+        if (_installed) FrameWake::Uninstall();
+    }
+
+private:
+    bool _installed;
+};
+
+}  // namespace
+
+void FrameLoop::Rest(std::int64_t startUs, std::int64_t periodUs) {
+    // The next frame when something arrives or something waiting on time (a routine, a
+    // tween, a clock) is due, at the latest after the rest interval, and never sooner
+    // than the target rate allows.
+    const std::int64_t latestUs = startUs + std::max(RestIntervalUs, periodUs);
+    const std::int64_t untilUs = std::clamp(Deadlines::Next(_world), startUs + periodUs, latestUs);
+    if (FrameWake::BeginWait()) {
+        _waiter->WaitUntil(untilUs);
+        FrameWake::EndWait();
+    }
+    _world.Clock().SleepUntil(startUs + periodUs);
+}
+
 long FrameLoop::Run(long maxFrames) {
     FrameTrace trace;
+    const bool mayRest = _waiter != nullptr && maxFrames < 0;
+    const WakeInstalled wake(mayRest ? _waiter : nullptr);
     long frames = 0;
-    int stillFrames = 0;
+    bool resting = false;
+    // Whether the last frame changed the screen, and when the frames that did not began.
+    bool lastChanged = true;
+    std::int64_t stillSinceUs = 0;
     std::int64_t nextFrameUs = _world.Clock().NowUs();
     while (!_world.QuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
         const std::int64_t startUs = _world.Clock().NowUs();
@@ -19,29 +58,38 @@ long FrameLoop::Run(long maxFrames) {
         ++frames;
         const int fps = _world.TargetFrameRate();
         const std::int64_t periodUs = fps > 0 ? 1000000 / fps : 0;
-        if (_waiter && trace.Enabled() && _waiter->FrameChanged())
-            trace.Shown(_world.ActiveScene().handle, _world.ActiveScene().name);
-        if (_waiter && maxFrames < 0) stillFrames = _waiter->FrameChanged() ? 0 : stillFrames + 1;
-        if (stillFrames >= StillFramesBeforeRest && !_world.QuitRequested()) {
-            // Resting: the next frame when something arrives or something waiting on time
-            // (a routine, a tween) is due, at the latest after the rest interval, and never
-            // sooner than the target rate allows.
-            const std::int64_t latestUs = startUs + std::max(RestIntervalUs, periodUs);
-            _waiter->WaitUntil(std::clamp(Deadlines::Next(_world), startUs + periodUs, latestUs));
-            _world.Clock().SleepUntil(startUs + periodUs);
+        const bool changed = _waiter && _waiter->FrameChanged();
+        if (trace.Enabled()) {
+            if (changed) trace.Shown(_world.ActiveScene().handle, _world.ActiveScene().name);
+            trace.Frame(changed);
+        }
+        if (mayRest) {
+            if (!changed && lastChanged) stillSinceUs = startUs;
+            if (resting) {
+                // Two changed frames in a row: the screen moves.
+                resting = !(changed && lastChanged);
+            } else {
+                resting = !changed && startUs - stillSinceUs >= StillUsBeforeRest;
+            }
+            lastChanged = changed;
+        }
+        if (_world.QuitRequested()) break;
+        if (resting && !changed) {
+            Rest(startUs, periodUs);
             nextFrameUs = _world.Clock().NowUs();
             continue;
         }
         if (fps > 0) {
             nextFrameUs += periodUs;
             const std::int64_t now = _world.Clock().NowUs();
-            // After a long stall start pacing afresh instead of racing to catch up.
+            // After a long stall (or a rest) start pacing afresh instead of racing to catch up.
             if (nextFrameUs < now - periodUs) nextFrameUs = now;
             _world.Clock().SleepUntil(nextFrameUs);
         }
     }
     trace.End();
     _world.NotifyQuit();
+    if (trace.Enabled()) FrameTrace::Note("quit-delivered");
     return frames;
 }
 

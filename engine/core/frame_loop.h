@@ -4,15 +4,19 @@
 // application asks to quit or a frame limit is reached. At the end it
 // delivers the quit notification (OnApplicationQuit, Quitting callbacks).
 //
-// Resting: with a waiter (the window), a loop without a frame limit slows
-// down while the screen stands still. After `StillFramesBeforeRest` frames in
-// a row that changed nothing on screen, frames come only every
-// `RestIntervalUs`, or sooner: when the waiter sees input, a resize or a
-// quit arrive, or when the world's next deadline (a routine waiting for
-// seconds, a tween's delay ending, a running tween) comes, never faster than
-// the target rate. The first frame that
-// changes the screen brings the full rate back. A run with a frame limit
-// keeps the full rate, so that N frames last as long as they always did.
+// Resting: with a waiter (the window), a loop without a frame limit stops
+// running frames while the screen stands still. Once the frames of
+// `StillUsBeforeRest` changed nothing on screen, the next frame comes only
+// when something it knows of is due: the waiter sees input, a resize or a
+// quit arrive; the world's next deadline comes (a routine waiting for
+// seconds, a tween's delay ending, a running tween, a game clock's next
+// second: see deadlines.h); another thread hands the main thread work
+// (frame_wake.h); at the latest after `RestIntervalUs`; never faster than
+// the target rate. A resting frame that changes the screen (a clock's label,
+// a timer's effect) is followed by one frame at the target rate: when that
+// one changes the screen too, something moves and the full rate comes back;
+// else the loop goes on resting. A run with a frame limit keeps the full
+// rate, so that N frames last as long as they always did.
 
 #include <cstdint>
 
@@ -28,12 +32,15 @@ public:
     // Waits until `untilUs` on the world's clock, or less when something
     // arrives for the next frame to handle.
     virtual void WaitUntil(std::int64_t untilUs) = 0;
+    // Any thread: ends a WaitUntil in progress (or makes the next one return
+    // at once).
+    virtual void Interrupt() {}
 };
 
 class FrameLoop {
 public:
-    static constexpr int StillFramesBeforeRest = 60;
-    static constexpr std::int64_t RestIntervalUs = 100000;
+    static constexpr std::int64_t StillUsBeforeRest = 500000;
+    static constexpr std::int64_t RestIntervalUs = 1000000;
 
     explicit FrameLoop(World& world) : _world(world) {}
 
@@ -45,6 +52,8 @@ public:
     long Run(long maxFrames = -1);
 
 private:
+    // Waits, resting, from a frame begun at `startUs` to the next one.
+    void Rest(std::int64_t startUs, std::int64_t periodUs);
     World& _world;
     IFrameWaiter* _waiter = nullptr;
 };

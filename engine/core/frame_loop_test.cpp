@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/deadlines.h"
+#include "engine/core/frame_wake.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -85,30 +92,39 @@ private:
     int _waits = 0;
 };
 
-TEST(FrameLoopTest, AStillScreenRestsBetweenFramesUntilInputOrAChangeWakesIt) {
+// The frame after which a screen still since frame `stillFrom` first rests, at 50 frames a second.
+constexpr int FirstRestingFrame(int stillFrom) {
+    return stillFrom + static_cast<int>(FrameLoop::StillUsBeforeRest / (1000000 / 50));
+}
+
+TEST(FrameLoopTest, AStillScreenRestsUntilInputOrADeadlineAndComesBackToTheFullRateWhenItMoves) {
     constexpr std::int64_t Period = 1000000 / 50, Rest = FrameLoop::RestIntervalUs;
-    constexpr int Still = FrameLoop::StillFramesBeforeRest;
+    constexpr int FirstRest = FirstRestingFrame(2);  // frame 1 changes the screen
+    // Then: input cuts the second rest short; a single change in a resting frame keeps the loop
+    // resting; two changed frames in a row bring the full rate back until the screen has
+    // stood still long enough again.
+    constexpr int LoneChange = FirstRest + 2, Moving = FirstRest + 4;
+    constexpr int SecondRest = FirstRestingFrame(Moving + 2);
     auto clock = std::make_shared<ManualClock>();
     World world(clock);
     Application::SetTargetFrameRate(50);
     auto times = GameObject::Create("t")->AddComponent<FrameTimes>();
-    GameObject::Create("q")->AddComponent<QuitAtFrame>(Still + 8);
-    // The screen changes in the first frame and in frame Still + 4; input arrives in the second rest.
-    StillScreen screen(*clock, {1, Still + 4}, {2});
+    GameObject::Create("q")->AddComponent<QuitAtFrame>(SecondRest + 1);
+    StillScreen screen(*clock, {1, LoneChange, Moving, Moving + 1}, {2});
     FrameLoop loop(world);
     loop.SetWaiter(&screen);
-    EXPECT_EQ(loop.Run(), Still + 8);
+    EXPECT_EQ(loop.Run(), SecondRest + 1);
 
     std::vector<std::int64_t> gaps;
     for (std::size_t i = 1; i < times->starts.size(); ++i) gaps.push_back(times->starts[i] - times->starts[i - 1]);
+    // gaps[f - 1] is the time from frame f to the next (frames count from 1).
     std::vector<std::int64_t> expected(gaps.size(), Period);
-    // Frames are counted from 1 and gap i leads to frame i + 2. After Still + 1 still frames
-    // (the first changed) the loop rests; input cuts the second rest short, though never below
-    // the frame rate; the change in frame Still + 4 brings the full rate back for Still frames.
-    expected[Still] = Rest;
-    expected[Still + 1] = Period;
-    expected[Still + 2] = Rest;
+    expected[FirstRest - 1] = Rest;  // nothing due: the longest rest
+    expected[FirstRest] = Period;    // input came a millisecond in: the next frame at the frame rate
+    expected[LoneChange] = Rest;     // the frame after the lone change was still: resting on
+    expected[SecondRest - 1] = Rest;
     EXPECT_EQ(gaps, expected);
+    EXPECT_EQ(clock->NowUs(), times->starts.back()) << "no wait after the frame that quit";
 }
 
 // At frame `startFrame` it starts a routine that waits for `seconds` of scaled or real
@@ -144,7 +160,6 @@ private:
 
 TEST(FrameLoopTest, ARestingLoopWakesWhenARoutineWaitingOnTimeIsDue) {
     constexpr std::int64_t Period = 1000000 / 50, Rest = FrameLoop::RestIntervalUs;
-    constexpr int Still = FrameLoop::StillFramesBeforeRest;
     struct Case {
         std::string name;
         float timeScale;
@@ -154,9 +169,10 @@ TEST(FrameLoopTest, ARestingLoopWakesWhenARoutineWaitingOnTimeIsDue) {
         std::vector<std::int64_t> frames;
     };
     const std::vector<Case> cases = {
-        {"scaled seconds between two rest frames", 1.0f, false, 0.25f, 250000, {Rest, 2 * Rest, 250000, 250000 + Rest}},
-        {"scaled seconds at half speed", 0.5f, false, 0.125f, 250000, {Rest, 2 * Rest, 250000, 250000 + Rest}},
-        {"real seconds whatever the time scale", 0.25f, true, 0.15f, 150000, {Rest, 150000, 150000 + Rest}},
+        {"scaled seconds", 1.0f, false, 0.25f, 250000, {250000, 250000 + Rest}},
+        {"scaled seconds at half speed", 0.5f, false, 0.125f, 250000, {250000, 250000 + Rest}},
+        {"real seconds whatever the time scale", 0.25f, true, 0.15f, 150000, {150000, 150000 + Rest}},
+        {"a wait longer than the rest interval", 1.0f, false, 1.5f, 1500000, {Rest, 1500000, 1500000 + Rest}},
         {"a wait shorter than a frame waits for the frame rate", 1.0f, false, 0.005f, Period, {Period, Period + Rest}},
         {"scaled seconds while time stands still", 0.0f, false, 0.05f, -1, {Rest, 2 * Rest, 3 * Rest}},
     };
@@ -167,7 +183,7 @@ TEST(FrameLoopTest, ARestingLoopWakesWhenARoutineWaitingOnTimeIsDue) {
         Application::SetTargetFrameRate(50);
         Time::SetTimeScale(c.timeScale);
         // Started once the loop rests; the loop stops a few frames later.
-        const int start = Still + 3;
+        const int start = FirstRestingFrame(1) + 3;
         auto wait = GameObject::Create("w")->AddComponent<TimedWait>(start, c.seconds, c.real);
         GameObject::Create("q")->AddComponent<QuitAtFrame>(start + static_cast<int>(c.frames.size()));
         StillScreen screen(*clock, {}, {});
@@ -176,6 +192,173 @@ TEST(FrameLoopTest, ARestingLoopWakesWhenARoutineWaitingOnTimeIsDue) {
         loop.Run();
         EXPECT_EQ(wait->framesAfterStart, c.frames);
         EXPECT_EQ(wait->resumedUs < 0 ? -1 : wait->resumedUs - wait->startedUs, c.resumedAfterUs);
+    }
+}
+
+// Every second of scaled time it changes what the screen shows, as a game clock's label does.
+class SecondsLabel : public Behaviour {
+public:
+    std::vector<std::int64_t> tickStarts;  // the clock at the frames that changed the label
+    [[nodiscard]] bool ChangedThisFrame() const { return _tickFrame == Time::FrameCount(); }
+
+protected:
+    void Start() override { StartRoutine(Tick()); }
+
+private:
+    Routine Tick() {
+        for (;;) {
+            co_await Wait::Seconds(1.0f);
+            _tickFrame = Time::FrameCount();
+            tickStarts.push_back(World::Require().Clock().NowUs());
+        }
+    }
+    int _tickFrame = 0;
+};
+
+class QuitAtTime : public Behaviour {
+public:
+    explicit QuitAtTime(std::int64_t us) : _us(us) {}
+
+protected:
+    void Update() override {
+        if (World::Require().Clock().NowUs() >= _us) Application::Quit();
+    }
+
+private:
+    std::int64_t _us;
+};
+
+// A window whose screen changes in the first frame (a move) and when the label changes.
+class LabelScreen final : public IFrameWaiter {
+public:
+    LabelScreen(ManualClock& clock, const SecondsLabel& label) : _clock(clock), _label(label) {}
+    bool FrameChanged() const override { return Time::FrameCount() == 1 || _label.ChangedThisFrame(); }
+    void WaitUntil(std::int64_t untilUs) override { _clock.SleepUntil(untilUs); }
+
+private:
+    ManualClock& _clock;
+    const SecondsLabel& _label;
+};
+
+TEST(FrameLoopTest, AClockTickingOnAStillScreenCostsTwoFramesASecondAndShowsEachSecondOnTime) {
+    constexpr std::int64_t Second = 1000000, End = 20 * Second;
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    Application::SetTargetFrameRate(60);
+    auto times = GameObject::Create("t")->AddComponent<FrameTimes>();
+    auto label = GameObject::Create("l")->AddComponent<SecondsLabel>();
+    GameObject::Create("q")->AddComponent<QuitAtTime>(End);
+    LabelScreen screen(*clock, *label);
+    FrameLoop loop(world);
+    loop.SetWaiter(&screen);
+    loop.Run();
+
+    std::vector<std::int64_t> expectedTicks;
+    for (std::int64_t t = Second; t <= End; t += Second) expectedTicks.push_back(t);
+    EXPECT_EQ(label->tickStarts, expectedTicks) << "each second's frame begins at its second";
+    // Once resting (within a second of the move), each second brings the frame that shows the
+    // new label and the one after it, which finds the screen still.
+    const auto framesFrom = [&](std::int64_t fromUs) {
+        return std::count_if(times->starts.begin(), times->starts.end(), [&](std::int64_t t) { return t >= fromUs; });
+    };
+    EXPECT_EQ(framesFrom(2 * Second), 2 * 18 + 1) << "18 seconds of two frames, and the frame that quit";
+}
+
+// A window whose wait blocks in real time until Interrupt() or a while has passed.
+class BlockingScreen final : public IFrameWaiter {
+public:
+    explicit BlockingScreen(ManualClock& clock) : _clock(clock) {}
+    bool FrameChanged() const override { return false; }
+    void WaitUntil(std::int64_t untilUs) override {
+        std::unique_lock lock(_mutex);
+        if (_woken.wait_for(lock, std::chrono::seconds(5), [this] { return _interrupted; })) {
+            _interrupted = false;
+            _clock.AdvanceUs(1000);  // a millisecond in
+            return;
+        }
+        _clock.SleepUntil(untilUs);
+    }
+    void Interrupt() override {
+        std::lock_guard lock(_mutex);
+        _interrupted = true;
+        _woken.notify_all();
+    }
+
+private:
+    ManualClock& _clock;
+    std::mutex _mutex;
+    std::condition_variable _woken;
+    bool _interrupted = false;
+};
+
+// In frame `fromThread` it has another thread wake the loop a little later; in frame
+// `fromFrame` it wakes it itself (work queued on the main thread during a frame).
+class Waker : public Behaviour {
+public:
+    Waker(int fromThread, int fromFrame) : _fromThread(fromThread), _fromFrame(fromFrame) {}
+    ~Waker() override {
+        if (_thread.joinable()) _thread.join();
+    }
+
+protected:
+    void Update() override {
+        if (Time::FrameCount() == _fromThread)
+            _thread = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                FrameWake::Wake();
+            });
+        if (Time::FrameCount() == _fromFrame) FrameWake::Wake();
+    }
+
+private:
+    int _fromThread, _fromFrame;
+    std::thread _thread;
+};
+
+TEST(FrameLoopTest, WorkHandedToTheMainThreadCutsARestShort) {
+    constexpr std::int64_t Period = 1000000 / 50;
+    const int resting = FirstRestingFrame(1);  // the first rest follows this frame
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    Application::SetTargetFrameRate(50);
+    auto times = GameObject::Create("t")->AddComponent<FrameTimes>();
+    GameObject::Create("w")->AddComponent<Waker>(resting, resting + 1);
+    GameObject::Create("q")->AddComponent<QuitAtFrame>(resting + 2);
+    BlockingScreen screen(*clock);
+    FrameLoop loop(world);
+    loop.SetWaiter(&screen);
+    const auto began = std::chrono::steady_clock::now();
+    loop.Run();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4)) << "no wait ran to its end";
+    ASSERT_EQ(times->starts.size(), static_cast<std::size_t>(resting + 2));
+    EXPECT_EQ(times->starts[resting] - times->starts[resting - 1], Period) << "woken from another thread";
+    EXPECT_EQ(times->starts[resting + 1] - times->starts[resting], Period) << "woken in a frame: no wait";
+    FrameWake::Wake();  // no loop runs: nothing happens
+}
+
+TEST(FrameLoopTest, ASecondsSourceWakesARestingLoopAtItsTime) {
+    // A source asks for a frame 1.25 s of its time after the start (scaled: at half speed).
+    constexpr std::int64_t Target = 1250000;
+    for (const bool scaled : {false, true}) {
+        SCOPED_TRACE(scaled ? "scaled seconds at half speed" : "real seconds at half speed");
+        auto clock = std::make_shared<ManualClock>();
+        World world(clock);
+        Application::SetTargetFrameRate(50);
+        Time::SetTimeScale(0.5f);
+        auto times = GameObject::Create("t")->AddComponent<FrameTimes>();
+        const std::int64_t due = scaled ? 2 * Target : Target;
+        GameObject::Create("q")->AddComponent<QuitAtTime>(due);
+        const auto token = Deadlines::AddSecondsSource(world, scaled, [&] {
+            const std::int64_t ownTime = scaled ? world.ScaledTimeUs() : times->starts.back();
+            return ownTime >= Target ? std::numeric_limits<double>::infinity()
+                                     : static_cast<double>(Target - ownTime) / 1e6;
+        });
+        StillScreen screen(*clock, {}, {});
+        FrameLoop loop(world);
+        loop.SetWaiter(&screen);
+        loop.Run();
+        EXPECT_EQ(times->starts.back(), due) << "the loop rested from half a second on and woke on time";
+        Deadlines::RemoveSource(world, token);
     }
 }
 
@@ -251,7 +434,7 @@ TEST(FrameLoopTest, TheTraceNamesTheFirstFrameShownOfEachSceneAndTheEnd) {
         last = us;
         events.push_back(line.substr(space + 1));
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"shown", "shown Menu", "shown Table", "end"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"shown", "shown Menu", "shown Table", "end", "quit-delivered"}));
     std::filesystem::remove(path);
 }
 

@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 namespace Engine {
 
 FrameTrace::FrameTrace() {
     const char* path = std::getenv("HD_FRAME_TRACE");
     if (path != nullptr && *path != '\0') _file = std::fopen(path, "a");
+    const char* frames = std::getenv("HD_FRAME_TRACE_FRAMES");
+    _frames = _file && frames != nullptr && std::string(frames) == "1";
 }
 
 FrameTrace::~FrameTrace() {
@@ -18,6 +21,15 @@ void FrameTrace::Shown(int handle, const std::string& name) {
     if (!_file || handle == _lastShownScene) return;
     _lastShownScene = handle;
     Write("shown", name);
+}
+
+void FrameTrace::Note(const char* step) {
+    FrameTrace trace;
+    if (trace._file) trace.Write(step, {});
+}
+
+void FrameTrace::Frame(bool shown) {
+    if (_frames) Write("frame", shown ? "shown" : "");
 }
 
 void FrameTrace::End() {

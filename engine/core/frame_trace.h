@@ -5,6 +5,11 @@
 // (CLOCK_MONOTONIC, as Python's time.monotonic) and what happened then:
 //   <us> shown <scene>   the first frame shown on screen in a newly loaded scene
 //   <us> end             the loop ended (the quit is delivered next)
+//   <us> <step>          a step of the exit after the loop (FrameTrace::Note: the
+//                        quit delivered, the root and the world gone, main's end)
+// With HD_FRAME_TRACE_FRAMES=1 as well, every frame run adds a line:
+//   <us> frame           a frame that changed nothing on screen
+//   <us> frame shown     a frame that was presented
 // Lines are appended and flushed as they happen.
 
 #include <cstdio>
@@ -21,14 +26,19 @@ public:
     ~FrameTrace();
 
     [[nodiscard]] bool Enabled() const { return _file != nullptr; }
+    // Appends `<us> <step>` to the trace file, if one is named (outside any loop).
+    static void Note(const char* step);
     // A frame of scene `handle` (named `name`) was shown.
     void Shown(int handle, const std::string& name);
+    // A frame was run (and presented when `shown`); written only with HD_FRAME_TRACE_FRAMES=1.
+    void Frame(bool shown);
     void End();
 
 private:
     void Write(const char* what, const std::string& detail);
     std::FILE* _file = nullptr;
     int _lastShownScene = 0;
+    bool _frames = false;
 };
 
 }  // namespace Engine

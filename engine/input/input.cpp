@@ -17,6 +17,13 @@ bool InputState::GetMouseButton(int b) const {
 bool InputState::GetMouseButtonDown(int b) const {
     return b >= 0 && b < 8 && (_down >> b & 1);
 }
+bool InputState::PrimaryPressBegan() const {
+    if (GetMouseButtonDown(0)) return true;
+    for (const Touch& touch : _touches) {
+        if (touch.fingerId == 0 && touch.phase == TouchPhase::Began) return true;
+    }
+    return false;
+}
 bool InputState::GetMouseButtonUp(int b) const {
     return b >= 0 && b < 8 && (_up >> b & 1);
 }

@@ -87,6 +87,8 @@ public:
     [[nodiscard]] bool GetMouseButtonDown(int button) const;
     [[nodiscard]] bool GetMouseButtonUp(int button) const;
     [[nodiscard]] Vector2 MouseScrollDelta() const { return _scroll; }
+    // A press began this frame: the left button went down, or finger 0 touched the screen.
+    [[nodiscard]] bool PrimaryPressBegan() const;
 
     [[nodiscard]] const std::vector<Touch>& Touches() const { return _touches; }
 

@@ -1,5 +1,6 @@
 #include "engine/net/download_handler.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -92,15 +93,15 @@ void DownloadHandlerBuffer::OnDispose() {
     ReleaseShare();
 }
 
-DownloadHandlerFile::DownloadHandlerFile(std::string path, std::uint64_t maxBytes)
-    : _path(std::move(path)), _stagingPath(_path + StagingSuffix), _maxBytes(maxBytes) {}
+DownloadHandlerFile::DownloadHandlerFile(std::string path, std::uint64_t maxBytes, ThreadPool& pool)
+    : _path(std::move(path)), _stagingPath(_path + StagingSuffix), _maxBytes(maxBytes), _queue(pool) {}
 
 DownloadHandlerFile::~DownloadHandlerFile() {
     Discard();
 }
 
-bool DownloadHandlerFile::Open() {
-    if (_file != nullptr) {
+bool DownloadHandlerFile::OpenStaged() {
+    if (_fd >= 0) {
         return true;
     }
     std::error_code ec;
@@ -108,20 +109,73 @@ bool DownloadHandlerFile::Open() {
     if (!parent.empty()) {
         std::filesystem::create_directories(parent, ec);
     }
-    _file = std::fopen(_stagingPath.c_str(), "wb");
-    if (_file == nullptr) {
-        SetError("cannot open '" + _stagingPath + "': " + std::strerror(errno));
+    // Made anew: a staged file a killed run left, or a link planted in its
+    // place, goes first, and the open would refuse one put there meanwhile.
+    if (::unlink(_stagingPath.c_str()) != 0 && errno != ENOENT) {
+        FailWrite("cannot open '" + _stagingPath + "': " + std::strerror(errno));
+        return false;
+    }
+    _fd = ::open(_stagingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (_fd < 0) {
+        FailWrite("cannot open '" + _stagingPath + "': " + std::strerror(errno));
         return false;
     }
     return true;
 }
 
+void DownloadHandlerFile::WriteChunk(const std::vector<std::uint8_t>& chunk) {
+    std::string ignored;
+    if (WriteFailed(ignored) || !OpenStaged()) {
+        return;
+    }
+    std::size_t done = 0;
+    while (done < chunk.size()) {
+        const ssize_t n = ::write(_fd, chunk.data() + done, chunk.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            FailWrite("cannot write '" + _stagingPath + "': " + std::strerror(n < 0 ? errno : ENOSPC));
+            return;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void DownloadHandlerFile::FinishStaged() {
+    std::string ignored;
+    if (WriteFailed(ignored) || !OpenStaged()) {
+        return;
+    }
+    const bool written = ::fsync(_fd) == 0;
+    const int error = errno;
+    const bool closed = ::close(_fd) == 0;
+    _fd = -1;
+    if (!written || !closed || std::rename(_stagingPath.c_str(), _path.c_str()) != 0) {
+        FailWrite("cannot write '" + _path + "': " + std::strerror(written ? errno : error));
+        ::unlink(_stagingPath.c_str());
+    }
+}
+
+void DownloadHandlerFile::FailWrite(std::string error) {
+    std::lock_guard lock(_errorMutex);
+    if (_writeError.empty()) {
+        _writeError = std::move(error);
+    }
+}
+
+bool DownloadHandlerFile::WriteFailed(std::string& error) {
+    std::lock_guard lock(_errorMutex);
+    error = _writeError;
+    return !error.empty();
+}
+
 void DownloadHandlerFile::Discard() {
-    if (_file != nullptr) {
-        std::fclose(_file);
-        _file = nullptr;
-        std::error_code ec;
-        std::filesystem::remove(_stagingPath, ec);
+    _queue.WaitIdle();
+    if (_fd >= 0) {
+        ::close(_fd);
+        _fd = -1;
+        ::unlink(_stagingPath.c_str());
     }
 }
 
@@ -138,34 +192,43 @@ bool DownloadHandlerFile::ReceiveData(const std::uint8_t* data, std::size_t size
         SetError("download handler was disposed");
         return false;
     }
+    // Stopped as soon as the body passes its bound, whatever the server declared.
     if (size > _maxBytes - ReceivedBytes()) {
         SetError(TooLarge(_maxBytes));
         return false;
     }
-    if (!Open()) {
+    if (std::string error; WriteFailed(error)) {
+        SetError(std::move(error));
         return false;
     }
-    if (std::fwrite(data, 1, size, _file) != size) {
-        SetError("cannot write '" + _stagingPath + "': " + std::strerror(errno));
-        return false;
+    if (_pending.load() > MaxPendingBytes) {
+        _queue.WaitIdle();
     }
+    _pending += size;
+    _queue.Enqueue([this, chunk = std::vector<std::uint8_t>(data, data + size)] {
+        WriteChunk(chunk);
+        _pending -= chunk.size();
+    });
     CountReceived(size);
     return true;
 }
 
 void DownloadHandlerFile::Complete() {
-    if (IsDisposed() || !Open()) {
+    if (IsDisposed() || _completing) {
         return;
     }
-    const bool written = std::fflush(_file) == 0 && ::fsync(::fileno(_file)) == 0;
-    const int error = errno;
-    const bool closed = std::fclose(_file) == 0;
-    _file = nullptr;
-    if (!written || !closed || std::rename(_stagingPath.c_str(), _path.c_str()) != 0) {
-        SetError("cannot write '" + _path + "': " + std::strerror(written ? errno : error));
-        std::error_code ec;
-        std::filesystem::remove(_stagingPath, ec);
+    _completing = true;
+    _finishTicket = _queue.Enqueue([this] { FinishStaged(); });
+}
+
+bool DownloadHandlerFile::Settled() {
+    if (!_completing || !_queue.IsDone(_finishTicket)) {
+        return !_completing;
     }
+    if (std::string error; Error().empty() && WriteFailed(error)) {
+        SetError(std::move(error));
+    }
+    return true;
 }
 
 void DownloadHandlerFile::Aborted() {

@@ -3,11 +3,15 @@
 // A sink receives the body in chunks; refusing a chunk ends the request with
 // the data-processing outcome and the sink's own error text.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/core/serial_queue.h"
+#include "engine/core/thread_pool.h"
 
 namespace Engine {
 
@@ -23,6 +27,10 @@ public:
     virtual bool ExpectLength(std::uint64_t /*length*/) { return true; }
     // The transfer finished normally.
     virtual void Complete() {}
+    // True once the work Complete() started has ended (a file sink finishes
+    // its file off the frame); Error() is final from then on. The request
+    // counts as done only then.
+    virtual bool Settled() { return true; }
     // The transfer was aborted or failed; a file sink may remove its file.
     virtual void Aborted() {}
     // The body received so far (empty for sinks that do not keep it).
@@ -88,24 +96,39 @@ private:
 // is renamed over `path` when the transfer completes (an empty body makes an
 // empty file), so a transfer that fails, is aborted or is cut short by a
 // kill never leaves a partial file at `path` and keeps what was there. A
-// body declared or grown larger than maxBytes is refused.
+// body declared or grown larger than maxBytes is refused: callers pass the
+// size they were told to expect.
+//
+// The file is written off the frame: each chunk is copied and written in
+// order on a serial queue of the pool, as is the final flush and rename, so
+// the request settles a few frames after its last byte arrived. The staged
+// file is made anew (never opened through a link planted in its place), and
+// the rename replaces whatever entry `path` held, a link too, never the file
+// a link names.
 class DownloadHandlerFile final : public DownloadHandler {
 public:
     static constexpr std::uint64_t DefaultMaxBytes = 512ull * 1024u * 1024u;
     static constexpr const char* StagingSuffix = ".part";
+    // Chunks waiting for the disk past this make the next chunk wait for them.
+    static constexpr std::uint64_t MaxPendingBytes = 8u * 1024u * 1024u;
 
-    explicit DownloadHandlerFile(std::string path, std::uint64_t maxBytes = DefaultMaxBytes);
+    explicit DownloadHandlerFile(std::string path, std::uint64_t maxBytes = DefaultMaxBytes,
+                                 ThreadPool& pool = ThreadPool::Shared());
     ~DownloadHandlerFile() override;
+    DownloadHandlerFile(const DownloadHandlerFile&) = delete;
+    DownloadHandlerFile& operator=(const DownloadHandlerFile&) = delete;
 
     // The staged body is always deleted when the transfer fails; kept for
     // callers that say so explicitly.
     void SetRemoveFileOnAbort(bool remove) { _removeOnAbort = remove; }
     [[nodiscard]] bool RemoveFileOnAbort() const { return _removeOnAbort; }
     [[nodiscard]] const std::string& Path() const { return _path; }
+    [[nodiscard]] std::uint64_t MaxBytes() const { return _maxBytes; }
 
     bool ReceiveData(const std::uint8_t* data, std::size_t size) override;
     bool ExpectLength(std::uint64_t length) override;
     void Complete() override;
+    bool Settled() override;
     void Aborted() override;
     [[nodiscard]] std::string TypeName() const override { return "DownloadHandlerFile"; }
 
@@ -113,15 +136,28 @@ protected:
     void OnDispose() override;
 
 private:
-    bool Open();
-    // Closes and deletes a staged body not yet renamed into place.
+    // On the queue only.
+    bool OpenStaged();
+    void WriteChunk(const std::vector<std::uint8_t>& chunk);
+    void FinishStaged();
+    void FailWrite(std::string error);
+    // Waits for the queue, then closes and deletes a staged body not yet
+    // renamed into place.
     void Discard();
+    [[nodiscard]] bool WriteFailed(std::string& error);
 
     std::string _path;
     std::string _stagingPath;
     std::uint64_t _maxBytes;
-    std::FILE* _file = nullptr;
     bool _removeOnAbort = false;
+    bool _completing = false;
+    std::uint64_t _finishTicket = 0;
+    int _fd = -1;  // the staged file; touched by the queue's jobs, or once it is idle
+    std::atomic<std::uint64_t> _pending{0};
+    std::mutex _errorMutex;
+    std::string _writeError;
+    // Last: destroyed first, once its jobs have ended.
+    SerialQueue _queue;
 };
 
 }  // namespace Engine

@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <vector>
+
+#include "engine/net/internal/redirect_policy.h"
 
 namespace Engine {
 
 struct HttpClientState {
     CURLM* multi = nullptr;
     int active = 0;
+    // Requests whose transfer ended and whose sink is still finishing its work.
+    std::vector<HttpRequest*> settling;
 
     HttpClientState() {
         static std::once_flag once;
@@ -120,8 +125,12 @@ void HttpRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // Redirects are followed only where Internal::RefuseRedirect lets them go (checked as each
+    // answer's headers end), and a POST stays a POST on 301 and 302 as on 307 and 308; 303 asks
+    // for a GET of another resource.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(easy, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeoutSeconds));
@@ -218,6 +227,9 @@ std::size_t HttpRequest::OnHeader(char* data, std::size_t size, std::size_t coun
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
         line.remove_suffix(1);
     }
+    if (line.empty()) {
+        return request->CheckRedirect() ? bytes : 0;
+    }
     if (line.substr(0, 5) == "HTTP/") {
         // A new status line (after a redirect or a 100 Continue) starts over.
         request->_responseHeaders.clear();
@@ -240,6 +252,24 @@ std::size_t HttpRequest::OnHeader(char* data, std::size_t size, std::size_t coun
     return bytes;
 }
 
+bool HttpRequest::CheckRedirect() {
+    auto* easy = static_cast<CURL*>(_easy);
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    if (code != 301 && code != 302 && code != 303 && code != 307 && code != 308) return true;
+    const std::string location = GetResponseHeader("Location");
+    if (location.empty()) return true;  // nothing to follow: the answer is final
+    const char* current = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current);
+    const std::string from = current != nullptr ? current : _url;
+    const auto target = Internal::ResolveRedirect(from, location);
+    const auto refused = target ? Internal::RefuseRedirect(_url, from, *target)
+                                : std::optional<std::string>("Redirect refused: not a URL");
+    if (!refused) return true;
+    _redirectRefused = *refused;
+    return false;
+}
+
 int HttpRequest::OnProgress(void* self, std::int64_t dlTotal, std::int64_t /*dlNow*/, std::int64_t ulTotal,
                             std::int64_t ulNow) {
     auto* request = static_cast<HttpRequest*>(self);
@@ -258,11 +288,28 @@ void HttpRequest::Finish(int curlCode) {
     // have replaced (its staged copy is dropped by Aborted below).
     if (curlCode == CURLE_OK && code < 400 && _handler != nullptr) {
         _handler->Complete();
-        if (!_handler->Error().empty()) {
-            _sinkFailed = true;
+        if (!_handler->Settled()) {
+            // Done once the sink is: the client's polls look again.
+            Detach();
+            _settleCode = curlCode;
+            _state->settling.push_back(this);
+            return;
         }
+        Conclude(curlCode, true);
+        return;
     }
-    if (_sinkFailed) {
+    Conclude(curlCode, false);
+}
+
+void HttpRequest::Conclude(int curlCode, bool completed) {
+    const long code = _responseCode;
+    if (completed && !_handler->Error().empty()) {
+        _sinkFailed = true;
+    }
+    if (!_redirectRefused.empty()) {
+        _result = HttpResult::ConnectionError;
+        _error = _redirectRefused;
+    } else if (_sinkFailed) {
         _result = HttpResult::DataProcessingError;
         _error = _handler != nullptr ? _handler->Error() : "Failed to receive data";
     } else if (curlCode == CURLE_OPERATION_TIMEDOUT) {
@@ -307,7 +354,13 @@ void HttpRequest::Abort() {
     Release();
 }
 
+void HttpRequest::StopSettling() {
+    auto& settling = _state->settling;
+    settling.erase(std::remove(settling.begin(), settling.end(), this), settling.end());
+}
+
 void HttpRequest::Release() {
+    StopSettling();
     if (_easy != nullptr) {
         Detach();
         curl_easy_cleanup(static_cast<CURL*>(_easy));
@@ -356,10 +409,22 @@ void HttpClient::Poll() {
             static_cast<HttpRequest*>(owner)->Finish(code);
         }
     }
+    // A copy: concluding a request may let its owner drop another.
+    const std::vector<HttpRequest*> settling = _state->settling;
+    for (HttpRequest* request : settling) {
+        auto& list = _state->settling;
+        if (std::find(list.begin(), list.end(), request) == list.end() || !request->_handler->Settled()) {
+            continue;
+        }
+        request->StopSettling();
+        request->Conclude(request->_settleCode, true);
+    }
 }
 
 void HttpClient::Wait(int timeoutMs) {
     int events = 0;
+    // A sink finishing its file makes no network activity to wake on.
+    if (!_state->settling.empty()) timeoutMs = std::min(timeoutMs, 2);
     curl_multi_poll(_state->multi, nullptr, 0, timeoutMs, &events);
     Poll();
 }

@@ -9,7 +9,10 @@
 //
 // Transfers use HTTP/1.1, only the http and https schemes (redirects too),
 // verify TLS peers and hosts, never ask for or decode compressed bodies, and
-// add no Content-Type or Expect header of their own.
+// add no Content-Type or Expect header of their own. Redirects are followed
+// only to the host the request was sent to and never from https to http;
+// any other ends the request as a connection error "Redirect refused: ...",
+// before its headers or body go anywhere.
 
 #include <cstdint>
 #include <map>
@@ -41,7 +44,9 @@ class HttpClient;
 struct HttpClientState;
 
 // One HTTP exchange. Made by HttpClient::Create; configure, Send(), then poll
-// IsDone(). All calls belong on the main thread.
+// IsDone(). All calls belong on the main thread. A request whose sink still
+// finishes its work after the last byte (a file sink writes off the frame)
+// is done at a later poll, once the sink has settled.
 class HttpRequest {
 public:
     // The error text when the client's own time-out ends a request.
@@ -104,10 +109,16 @@ private:
     HttpRequest(std::shared_ptr<HttpClientState> state, HttpMethod method, std::string url);
 
     void Finish(int curlCode);
+    // Sets the outcome; `completed`: the sink was told the body is complete.
+    void Conclude(int curlCode, bool completed);
+    void StopSettling();
     void Release();
     void Detach();
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+    // At the end of an answer's headers: false (the transfer stops) for a
+    // redirect that may not be followed.
+    bool CheckRedirect();
     static int OnProgress(void* self, std::int64_t dlTotal, std::int64_t dlNow, std::int64_t ulTotal,
                           std::int64_t ulNow);
 
@@ -128,10 +139,12 @@ private:
     bool _disposed = false;
     bool _sinkFailed = false;
     bool _lengthOffered = false;  // the declared length went to the sink
+    int _settleCode = 0;          // the transfer's outcome while the sink settles
     HttpResult _result = HttpResult::InProgress;
     long _responseCode = 0;
     std::string _error;
     std::string _statusLine;
+    std::string _redirectRefused;  // why a redirect was not followed
     std::map<std::string, std::string> _responseHeaders;
     std::uint64_t _downloaded = 0;
     std::int64_t _dlTotal = 0;

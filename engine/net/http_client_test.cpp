@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <string>
 
 #include "devserver/lib/dev_server.h"
+#include "engine/core/thread_pool.h"
 
 namespace Engine {
 namespace {
@@ -167,6 +171,74 @@ TEST_F(HttpClientTest, FailuresMapOntoTheFourOutcomes) {
     EXPECT_EQ(sink->Text(), "not found: /missing");
 }
 
+// A redirect is followed only on the host the request went to: a POST stays a POST with its body
+// and headers (the device ids among them) there, and a redirect to any other host ends the request
+// before anything is sent to it.
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyOnTheSameHost) {
+    const std::string otherHost = "http://localhost:" + std::to_string(_server.Port());
+    const struct Route {
+        const char* path;
+        int status;
+        std::string location;
+    } routes[] = {
+        {"/moved-here", 302, "/echo"},
+        {"/moved-permanently-here", 301, Url("/echo")},
+        {"/see-other-here", 303, "/echo"},
+        {"/moved-away", 302, otherHost + "/echo"},
+        {"/moved-away-temporarily", 307, otherHost + "/echo"},
+    };
+    for (const auto& route : routes) {
+        for (const char* method : {"GET", "POST"}) {
+            _server.SetRoute(method, route.path, [route](const Harrowdeck::DevServer::RecordedRequest&) {
+                Harrowdeck::DevServer::Reply reply;
+                reply.Status = route.status;
+                reply.Headers = {{"Location", route.location}};
+                return reply;
+            });
+        }
+    }
+    struct Case {
+        const char* path;
+        HttpMethod method;
+        bool followed;
+        const char* methodThere;  // the method the target receives
+    };
+    const Case cases[] = {
+        {"/moved-here", HttpMethod::Post, true, "POST"},
+        {"/moved-permanently-here", HttpMethod::Post, true, "POST"},
+        {"/see-other-here", HttpMethod::Post, true, "GET"},
+        {"/moved-here", HttpMethod::Get, true, "GET"},
+        {"/moved-away", HttpMethod::Get, false, ""},
+        {"/moved-away", HttpMethod::Post, false, ""},
+        {"/moved-away-temporarily", HttpMethod::Post, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(HttpMethodName(c.method)) + " " + c.path);
+        _server.ClearRequests();
+        auto request = _client.Create(c.method, Url(c.path));
+        ASSERT_TRUE(request->SetRequestHeader("x-quill-qaid", "device-1"));
+        if (c.method == HttpMethod::Post) request->SetUploadData({'b', 'o', 'd', 'y'});
+        auto sink = std::make_shared<DownloadHandlerBuffer>();
+        request->SetDownloadHandler(sink);
+        Run(*request);
+        const auto recorded = _server.Requests();
+        if (!c.followed) {
+            EXPECT_EQ(request->Result(), HttpResult::ConnectionError);
+            EXPECT_EQ(request->Error(), "Redirect refused: to another host");
+            ASSERT_EQ(recorded.size(), 1u) << "nothing reached the other host";
+            EXPECT_EQ(recorded[0].Path, c.path);
+            EXPECT_EQ(sink->Text(), "");
+            continue;
+        }
+        EXPECT_EQ(request->Result(), HttpResult::Success) << request->Error();
+        ASSERT_EQ(recorded.size(), 2u);
+        EXPECT_EQ(recorded[1].Path, "/echo");
+        EXPECT_EQ(recorded[1].Method, c.methodThere);
+        EXPECT_EQ(recorded[1].Header("x-quill-qaid"), "device-1");
+        if (std::string(c.methodThere) == "POST") EXPECT_EQ(sink->Text(), "body");
+    }
+}
+
 TEST_F(HttpClientTest, OwnTimeoutEndsTheRequestWithItsText) {
     _server.SetFault("/slow", Fault::Delay(3000));
     auto request = _client.Create(HttpMethod::Get, Url("/slow"));
@@ -268,6 +340,95 @@ TEST_F(HttpClientTest, AFailedFileDownloadKeepsTheFileItWouldReplace) {
     std::ifstream in(dir / "c.bin", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
     EXPECT_FALSE(std::filesystem::exists(dir / "c.bin.part"));
+    std::filesystem::remove_all(dir);
+}
+
+// The body's bytes reach the disk on the pool, not on the thread that takes them: while the
+// pool is busy the chunks wait, and the request settles once they and the rename are done.
+TEST_F(HttpClientTest, AFileSinkWritesOffTheCallersThread) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hd_http_pool_" + std::to_string(_server.Port()));
+    ThreadPool pool(1);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool release = false;
+    pool.Enqueue([&] {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return release; });
+    });
+    _server.SetFile("/pooled", std::string(300000, 'p'));
+    auto request = _client.Create(HttpMethod::Get, Url("/pooled"));
+    auto file = std::make_shared<DownloadHandlerFile>((dir / "p.bin").string(), 1 << 20, pool);
+    request->SetDownloadHandler(file);
+    request->Send();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (file->ReceivedBytes() < 300000u && std::chrono::steady_clock::now() < deadline) _client.Wait(20);
+    for (int i = 0; i < 5; ++i) _client.Wait(5);
+    ASSERT_EQ(file->ReceivedBytes(), 300000u);
+    EXPECT_FALSE(request->IsDone()) << "done before its file";
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.bin.part")) << "nothing written on this thread";
+    {
+        std::lock_guard lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    Run(*request);
+    ASSERT_EQ(request->Result(), HttpResult::Success) << request->Error();
+    EXPECT_EQ(std::filesystem::file_size(dir / "p.bin"), 300000u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.bin.part"));
+    std::filesystem::remove_all(dir);
+}
+
+// Links planted at the staged name or at the file's own name are never written through: the
+// file they name keeps its bytes, and the download ends as a file of its own.
+TEST_F(HttpClientTest, AFileSinkNeverWritesThroughAPlantedLink) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hd_http_link_" + std::to_string(_server.Port()));
+    _server.SetFile("/linked", "downloaded");
+    const auto outside = dir / "outside.txt";
+    const struct {
+        const char* name;
+        const char* linkAt;  // below dir
+        bool dangling;
+    } cases[] = {
+        {"link at the staged name", "f.bin.part", false},
+        {"dangling link at the staged name", "f.bin.part", true},
+        {"link at the file's name", "f.bin", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(outside) << "outside";
+        std::filesystem::create_symlink(c.dangling ? dir / "nowhere.txt" : outside, dir / c.linkAt);
+        auto request = _client.Create(HttpMethod::Get, Url("/linked"));
+        request->SetDownloadHandler(std::make_shared<DownloadHandlerFile>((dir / "f.bin").string(), 1 << 10));
+        Run(*request);
+        ASSERT_EQ(request->Result(), HttpResult::Success) << request->Error();
+        std::ifstream kept(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "outside");
+        EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.txt"));
+        EXPECT_EQ(std::filesystem::symlink_status(dir / "f.bin").type(), std::filesystem::file_type::regular);
+        std::ifstream in(dir / "f.bin");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "downloaded");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "f.bin.part")));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A body that never ends, declared or not, is stopped once it passes the sink's bound, and
+// leaves no file.
+TEST_F(HttpClientTest, AnEndlessBodyIsStoppedAtTheFileSinksBound) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hd_http_endless_" + std::to_string(_server.Port()));
+    _server.SetFile("/endless", "0123456789");
+    _server.SetFault("/endless", Fault::EndlessBody());
+    auto request = _client.Create(HttpMethod::Get, Url("/endless"));
+    auto file = std::make_shared<DownloadHandlerFile>((dir / "e.bin").string(), 200000);
+    request->SetDownloadHandler(file);
+    Run(*request);
+    EXPECT_EQ(request->Result(), HttpResult::DataProcessingError);
+    EXPECT_EQ(request->Error(), "response body larger than 200000 bytes");
+    EXPECT_LE(file->ReceivedBytes(), 200000u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "e.bin"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "e.bin.part"));
     std::filesystem::remove_all(dir);
 }
 

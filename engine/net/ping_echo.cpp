@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+
+#include "engine/net/internal/echo_reply.h"
 
 namespace Engine {
 
@@ -96,17 +99,10 @@ public:
             if (got <= 0) {
                 return false;
             }
-            std::size_t offset = 0;
-            if (_raw && !_v6) {
-                offset = static_cast<std::size_t>(buffer[0] & 0x0F) * 4;  // IPv4 header
-            }
-            if (static_cast<std::size_t>(got) < offset + 8) {
-                continue;
-            }
-            const std::uint8_t type = buffer[offset];
-            const bool reply =
-                _v6 ? type == static_cast<int>(ICMP6_ECHO_REPLY) : type == static_cast<int>(ICMP_ECHOREPLY);
-            if (reply) {
+            const auto socket = !_raw ? Internal::EchoSocket::Datagram
+                                : _v6 ? Internal::EchoSocket::RawV6
+                                      : Internal::EchoSocket::RawV4;
+            if (Internal::IsEchoReply(std::span(buffer, static_cast<std::size_t>(got)), socket, _v6, _ident)) {
                 _timeMs = static_cast<int>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _start).count());
                 _done = true;

@@ -89,12 +89,40 @@ Result<void> FileSystem::CreateDirectories(const std::string& path) {
     return Result<void>();
 }
 
-Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ErrnoStatus("cannot open", path, errno);
-    // A regular file's size is known before reading: one past the bound is refused unread.
+Result<int> FileSystem::OpenForReading(const std::string& path) {
+    // Opened without waiting: a FIFO in the file's place would block the open
+    // (and the start) until some writer came. Only a regular file is kept.
+    // errno is left telling the cause of a failure.
+    const auto fail = [](Result<void> status, int error) {
+        errno = error;
+        return Error{status.ErrorMessage()};
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        return fail(ErrnoStatus("cannot open", path, error), error);
+    }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(ErrnoStatus("cannot read", path, error), error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(info.st_mode)) return fail(ErrnoStatus("cannot read", path, EISDIR), EISDIR);
+        return fail(Result<void>::Fail("cannot read " + path + ": not a regular file"), EINVAL);
+    }
+    return fd;
+}
+
+Result<void> FileSystem::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
+    const auto opened = OpenForReading(path);
+    if (!opened) return Result<void>::Fail(opened.ErrorMessage());
+    const int fd = *opened;
+    struct stat info {};
+    // A regular file's size is known before reading: one past the bound is refused unread.
+    if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd);
         return TooLarge(path, maxBytes);
     }
@@ -128,7 +156,9 @@ Result<void> FileSystem::ReadAllText(const std::string& path, std::string& out, 
 }
 
 Result<void> FileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never through a link planted in the file's place, and never waiting on
+    // a FIFO there for a reader.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return ErrnoStatus("cannot create", path, errno);
     int error = 0;
     Result<void> status = WriteFd(fd, bytes, error);

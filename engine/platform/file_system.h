@@ -27,11 +27,18 @@ public:
     // Creates the folder and its missing parents; an existing folder is fine.
     static Result<void> CreateDirectories(const std::string& path);
 
-    // Reads the whole file. A file (or device) that holds more than
-    // `maxBytes` fails with "larger than <maxBytes> bytes" once that many have
-    // been read (a larger regular file at once), so a damaged or hostile
-    // file cannot make the read grow without end; `out` is left as it was
-    // on failure.
+    // Opens a regular file to read and answers its descriptor (the caller
+    // closes it). Anything but a regular file (a FIFO, a device, a folder,
+    // also behind a link) is refused without waiting on it: "cannot read
+    // <path>: not a regular file" ("Is a directory" for a folder). On failure
+    // errno tells the cause (EINVAL for what is not a regular file).
+    static Result<int> OpenForReading(const std::string& path);
+
+    // Reads the whole file. Anything but a regular file (a FIFO, a device, a folder, also behind a
+    // link) is refused unread, without waiting on it; a file of more than `maxBytes` fails with
+    // "larger than <maxBytes> bytes" (at once, or once that many were read when it grows), so a
+    // damaged or hostile file can neither hang the read nor make it grow without end; `out` is
+    // left as it was on failure.
     static Result<void> ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out,
                                      std::size_t maxBytes = NoReadLimit);
     static Result<void> ReadAllText(const std::string& path, std::string& out, std::size_t maxBytes = NoReadLimit);

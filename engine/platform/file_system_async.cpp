@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/file_system.h"
+
 namespace Engine {
 namespace {
 
@@ -29,8 +31,10 @@ Task<void> FileSystemAsync::WriteAllBytesAsync(const std::string& path, std::vec
         [path, bytes = std::move(bytes), token] {
             // Staged beside the file and renamed over it at the end, so a cancelled or failed
             // write leaves the file as it was.
+            // Made anew, never opened through a link planted in its place.
             const std::string staged = path + ".part";
-            Fd file{::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+            if (::unlink(staged.c_str()) != 0 && errno != ENOENT) Fail("cannot create", staged, errno);
+            Fd file{::open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
             if (file.fd < 0) Fail("cannot create", staged, errno);
             std::size_t done = 0;
             try {
@@ -64,8 +68,13 @@ Task<std::vector<std::uint8_t>> FileSystemAsync::ReadAllBytesAsync(const std::st
                                                                    ThreadPool& pool) {
     return Task<std::vector<std::uint8_t>>::Run(
         [path, token] {
-            Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-            if (file.fd < 0) Fail("cannot open", path, errno);
+            // A FIFO in the file's place would hold this worker (and the pool's end) for ever.
+            auto opened = FileSystem::OpenForReading(path);
+            if (!opened) {
+                const int error = errno;
+                throw FileSystemError(opened.ErrorMessage(), error);
+            }
+            Fd file{*opened};
             std::vector<std::uint8_t> data;
             std::vector<std::uint8_t> chunk(ReadChunkBytes);
             for (;;) {

@@ -1,8 +1,11 @@
 #include "engine/platform/file_system_async.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "engine/platform/file_system.h"
@@ -38,6 +41,32 @@ TEST_F(FileSystemAsyncTest, FailuresCarryTheCause) {
     auto noFolder = FileSystemAsync::WriteAllBytesAsync(dir + "/no/such/file", {1, 2}, {}, pool);
     noFolder.Wait();
     EXPECT_TRUE(noFolder.IsFaulted());
+}
+
+// A link or a FIFO planted at the file's or the staged file's name: the write neither goes
+// through the link nor waits on the FIFO, and a FIFO read is refused unread.
+TEST_F(FileSystemAsyncTest, PlantedLinksAndFIFOsAreNeitherWrittenThroughNorWaitedOn) {
+    const std::string outside = dir + "/outside";
+    ASSERT_TRUE(FileSystem::WriteAllText(outside, "outside").Ok());
+    std::filesystem::create_symlink(outside, dir + "/linked.part");
+    std::filesystem::create_symlink(outside, dir + "/linked");
+    FileSystemAsync::WriteAllBytesAsync(dir + "/linked", {'n', 'e', 'w'}, {}, pool).Result();
+    std::string text;
+    ASSERT_TRUE(FileSystem::ReadAllText(outside, text).Ok());
+    EXPECT_EQ(text, "outside");
+    EXPECT_EQ(std::filesystem::symlink_status(dir + "/linked").type(), std::filesystem::file_type::regular);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir + "/linked.part")));
+
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    auto read = FileSystemAsync::ReadAllBytesAsync(dir + "/fifo", {}, pool);
+    read.Wait();
+    ASSERT_TRUE(read.IsFaulted());
+    try {
+        std::rethrow_exception(read.Exception());
+    } catch (const FileSystemError& e) {
+        EXPECT_EQ(e.Errno(), EINVAL);
+        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(FileSystemAsyncTest, CancelledWriteCreatesNoFileAndKeepsTheOldOne) {

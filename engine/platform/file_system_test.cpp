@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -48,7 +50,7 @@ TEST_F(FileSystemTest, WholeFileRoundTripsAndAtomicWriteLeavesNoTemporaries) {
     EXPECT_NE(noFolder.ErrorMessage().find(P("a/f.bin")), std::string::npos) << noFolder.ErrorMessage();
 }
 
-TEST_F(FileSystemTest, BoundedReadsRefuseWhatIsLargerThanTheBound) {
+TEST_F(FileSystemTest, BoundedReadsRefuseWhatIsLargerThanTheBoundOrNoRegularFile) {
     ASSERT_TRUE(FileSystem::WriteAllText(P("a/four"), "1234").Ok());
     struct Case {
         const char* name;
@@ -59,7 +61,8 @@ TEST_F(FileSystemTest, BoundedReadsRefuseWhatIsLargerThanTheBound) {
     const Case cases[] = {
         {"exactly the bound", P("a/four"), 4, ""},
         {"one byte over", P("a/four"), 3, "larger than 3 bytes"},
-        {"an endless device", "/dev/zero", 1 << 20, "larger than 1048576 bytes"},
+        {"an endless device", "/dev/zero", 1 << 20, "not a regular file"},
+        {"a FIFO with no writer", P("a/fifo"), 1 << 20, "not a regular file"},
         {"a folder", P("a/b"), 1 << 20, "Is a directory"},
         // Sparse: refused by its size, before a byte is read.
         {"a huge file at the data-file bound", P("a/huge"), FileSystem::DataFileReadLimit,
@@ -67,6 +70,8 @@ TEST_F(FileSystemTest, BoundedReadsRefuseWhatIsLargerThanTheBound) {
     };
     ASSERT_TRUE(FileSystem::WriteAllText(P("a/huge"), "").Ok());
     std::filesystem::resize_file(P("a/huge"), std::uintmax_t{1} << 36);
+    // Opening a FIFO to read waits for a writer: the read must not.
+    ASSERT_EQ(::mkfifo(P("a/fifo").c_str(), 0600), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string text = "kept";
@@ -109,6 +114,43 @@ TEST_F(FileSystemTest, AFullDiskIsSaidOnceAndKeepsWhatWasWritten) {
     ASSERT_TRUE(FileSystem::ReadAllBytes(P("a/kept"), kept).Ok());
     EXPECT_EQ(kept, (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(FileSystem::ListFiles(P("a")), std::vector<std::string>{P("a/kept")}) << "no temporary is left";
+    StorageNotice::Reset();
+}
+
+// A plain write never goes through a link planted in the file's place, nor waits on a FIFO
+// there for a reader: both are refused, and the file a link names keeps its bytes.
+TEST_F(FileSystemTest, PlainWritesRefuseLinksAndFIFOsInTheFilesPlace) {
+    ASSERT_TRUE(FileSystem::WriteAllText(P("outside"), "outside").Ok());
+    std::filesystem::create_symlink(P("outside"), P("a/link"));
+    std::filesystem::create_symlink(P("nowhere"), P("a/dangling"));
+    ASSERT_EQ(::mkfifo(P("a/fifo").c_str(), 0600), 0);
+    for (const char* name : {"a/link", "a/dangling", "a/fifo"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(FileSystem::WriteAllText(P(name), "new").Ok());
+    }
+    std::string text;
+    ASSERT_TRUE(FileSystem::ReadAllText(P("outside"), text).Ok());
+    EXPECT_EQ(text, "outside");
+    EXPECT_FALSE(std::filesystem::exists(P("nowhere")));
+}
+
+// A data folder placed too deep for its names takes no write at all: that is said as a
+// refusal too, while the errors of one name or of a damaged file are not.
+TEST_F(FileSystemTest, AFolderTooDeepForItsNamesIsSaidAsARefusal) {
+    const struct {
+        int error;
+        bool refusal;
+    } cases[] = {{ENOSPC, true},   {EROFS, true},   {EACCES, true}, {ENAMETOOLONG, true},
+                 {ENOTDIR, false}, {EISDIR, false}, {EIO, false},   {ENOENT, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.error));
+        EXPECT_EQ(StorageNotice::IsStorageRefusal(c.error), c.refusal);
+    }
+    StorageNotice::Reset();
+    std::string deep = P("a");
+    while (deep.size() < 5000) deep += "/" + std::string(200, 'd');
+    EXPECT_FALSE(FileSystem::WriteAtomic(deep + "/f", std::vector<std::uint8_t>{1}).Ok());
+    EXPECT_EQ(StorageNotice::RefusedCount(), 1);
     StorageNotice::Reset();
 }
 

@@ -3,13 +3,16 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
+#include "engine/core/thread_pool.h"
 #include "engine/platform/app_paths.h"
 
 namespace Engine {
@@ -17,17 +20,25 @@ namespace {
 
 struct SharedMap {
     std::mutex mutex;
+    // One write of the file at a time; taken before `mutex`, never while holding it.
+    std::mutex writeMutex;
     bool loaded = false;
     bool dirty = false;
+    std::uint64_t changes = 0;  // counts changes, so a write knows whether it wrote the latest
+    bool writeOnChange = false;
+    bool writeQueued = false;
+    std::string lastWriteProblem;  // said on standard error already
     std::string path;
     std::string unreadable;  // why the file that exists could not be read
     std::string problem;     // what the last load met: a damaged or unreadable file
     std::map<std::string, std::string> values;
 };
 
+// Never destroyed: a write queued on the shared pool may still run while the
+// process's statics are torn down.
 SharedMap& Shared() {
-    static SharedMap shared;
-    return shared;
+    static SharedMap* shared = new SharedMap;
+    return *shared;
 }
 
 // The first free name of "<path>.bad", "<path>.bad.1", ...
@@ -92,6 +103,72 @@ SharedMap& Loaded() {
     return map;
 }
 
+void WriteQueued();
+
+// After a change; caller holds the lock.
+void MarkChanged(SharedMap& map) {
+    map.dirty = true;
+    ++map.changes;
+    if (!map.writeOnChange || map.writeQueued) return;
+    try {
+        ThreadPool::Shared().Enqueue(WriteQueued);
+        map.writeQueued = true;
+    } catch (const std::logic_error&) {
+        // The pool is shutting down with the process; the quit's flush writes the change.
+    }
+}
+
+// Writes the map as it stands when it changed; the file is written outside
+// the map's lock, so the frame reading or changing values never waits for
+// the disk.
+Result<void> WriteFile(SharedMap& shared) {
+    std::lock_guard writing(shared.writeMutex);
+    std::string path;
+    std::string text;
+    std::uint64_t changes = 0;
+    {
+        std::lock_guard lock(shared.mutex);
+        SharedMap& map = Loaded();
+        if (!map.dirty) return Result<void>();
+        if (!map.unreadable.empty()) {
+            return Result<void>::Fail("preferences not written: " + map.path + " could not be read (" + map.unreadable +
+                                      ") and is kept as it is");
+        }
+        nlohmann::json json = nlohmann::json::object();
+        for (const auto& [key, value] : map.values) json[key] = value;
+        // Invalid UTF-8 is replaced rather than failing the whole write.
+        text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+        path = map.path;
+        changes = map.changes;
+    }
+    Result<void> status = FileSystem::CreateDirectories(FileSystem::DirectoryName(path));
+    if (status) {
+        status =
+            FileSystem::WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+    std::lock_guard lock(shared.mutex);
+    if (status && shared.changes == changes && shared.path == path) shared.dirty = false;
+    return status;
+}
+
+// The pool's job queued by a change.
+void WriteQueued() {
+    SharedMap& shared = Shared();
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.writeQueued = false;
+        if (!shared.writeOnChange) return;
+    }
+    const Result<void> status = WriteFile(shared);
+    std::lock_guard lock(shared.mutex);
+    if (status) {
+        shared.lastWriteProblem.clear();
+    } else if (status.ErrorMessage() != shared.lastWriteProblem) {
+        shared.lastWriteProblem = status.ErrorMessage();
+        std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> PreferenceStore::GetString(const std::string& key) const {
@@ -110,7 +187,7 @@ void PreferenceStore::SetString(const std::string& key, std::string value) {
         if (it->second == value) return;
         it->second = std::move(value);
     }
-    map.dirty = true;
+    MarkChanged(map);
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -121,7 +198,7 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 void PreferenceStore::DeleteKey(const std::string& key) {
     std::lock_guard lock(Shared().mutex);
     SharedMap& map = Loaded();
-    if (map.values.erase(key) > 0) map.dirty = true;
+    if (map.values.erase(key) > 0) MarkChanged(map);
 }
 
 void PreferenceStore::DeleteAll() {
@@ -129,27 +206,11 @@ void PreferenceStore::DeleteAll() {
     SharedMap& map = Loaded();
     if (map.values.empty()) return;
     map.values.clear();
-    map.dirty = true;
+    MarkChanged(map);
 }
 
 Result<void> PreferenceStore::Flush() {
-    std::lock_guard lock(Shared().mutex);
-    SharedMap& map = Loaded();
-    if (!map.dirty) return Result<void>();
-    if (!map.unreadable.empty()) {
-        return Result<void>::Fail("preferences not written: " + map.path + " could not be read (" + map.unreadable +
-                                  ") and is kept as it is");
-    }
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : map.values) json[key] = value;
-    // Invalid UTF-8 is replaced rather than failing the whole write.
-    const std::string text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (Result<void> status = FileSystem::CreateDirectories(FileSystem::DirectoryName(map.path)); !status)
-        return status;
-    Result<void> status =
-        FileSystem::WriteAtomic(map.path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (status) map.dirty = false;
-    return status;
+    return WriteFile(Shared());
 }
 
 std::map<std::string, std::string> PreferenceStore::Snapshot() const {
@@ -162,10 +223,12 @@ void PreferenceStore::Replace(std::map<std::string, std::string> values) {
     SharedMap& map = Loaded();
     if (map.values == values) return;
     map.values = std::move(values);
-    map.dirty = true;
+    MarkChanged(map);
 }
 
 void PreferenceStore::UseFile(const std::string& filePath) {
+    // A write in flight ends first: the load then reads what it wrote.
+    std::lock_guard writing(Shared().writeMutex);
     std::lock_guard lock(Shared().mutex);
     SharedMap& map = Shared();
     map.path = filePath;
@@ -182,6 +245,22 @@ std::optional<std::string> PreferenceStore::LoadProblem() {
 std::string PreferenceStore::FilePath() {
     std::lock_guard lock(Shared().mutex);
     return Loaded().path;
+}
+
+void PreferenceStore::WriteOnChange() {
+    SharedMap& shared = Shared();
+    std::lock_guard lock(shared.mutex);
+    shared.writeOnChange = true;
+}
+
+void PreferenceStore::StopWritingOnChange() {
+    SharedMap& shared = Shared();
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.writeOnChange = false;
+    }
+    // Waits for a write that has started.
+    std::lock_guard writing(shared.writeMutex);
 }
 
 void PreferenceStore::FlushOnQuit() {

@@ -2,9 +2,11 @@
 // PreferenceStore: the device's small key/value store (string -> string).
 // Every PreferenceStore object is a view of one process-wide map, so a value
 // set through one is seen by all. The map lives in memory and is written to
-// "preferences.json" in the persistent data folder on Flush, and on quit once
-// FlushOnQuit was called. Writes are atomic (temporary file, then rename), so
-// a crash leaves the previous file whole. Thread-safe.
+// "preferences.json" in the persistent data folder on Flush, on quit once
+// FlushOnQuit was called and, once WriteOnChange was called, on the shared
+// worker pool after every change (so a change outlives a killed process).
+// Writes are atomic (temporary file, then rename) and one at a time, so a
+// crash leaves the previous file whole. Thread-safe.
 //
 // Only a missing file starts the store empty without a word. A file that
 // reads but cannot be parsed is moved aside, to "preferences.json.bad" or,
@@ -56,6 +58,14 @@ public:
     [[nodiscard]] static std::optional<std::string> LoadProblem();
     // Flushes when the current World quits (Application::Quitting).
     static void FlushOnQuit();
+    // From now on every change is written on ThreadPool::Shared() soon after
+    // it is made, without waiting for a Flush; changes made while a write is
+    // queued or running go out with the next one. A failed write is said on
+    // standard error (once for the same reason) and tried again at the next
+    // change or Flush. StopWritingOnChange ends it (tests) and waits for a
+    // write in flight.
+    static void WriteOnChange();
+    static void StopWritingOnChange();
 
     static constexpr const char* FileName = "preferences.json";
 };

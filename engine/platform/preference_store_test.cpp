@@ -1,11 +1,16 @@
 #include "engine/platform/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/frame_pump.h"
 #include "engine/platform/file_system.h"
@@ -136,17 +141,28 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(after, before);
 }
 
-TEST_F(PreferenceStoreTest, AnEndlessDeviceInTheFilesPlaceIsUnreadableNotReadForever) {
-    fs::create_directories(dir);
-    fs::create_symlink("/dev/zero", file);
-    PreferenceStore::UseFile(file);
-    EXPECT_FALSE(PreferenceStore().HasKey("coins"));
-    const auto problem = PreferenceStore::LoadProblem();
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find("larger than 67108864 bytes"), std::string::npos) << *problem;
-    PreferenceStore().SetString("volume", "3");
-    EXPECT_FALSE(PreferenceStore().Flush().Ok()) << "never written over";
-    EXPECT_TRUE(fs::is_symlink(file));
+// An endless device or a FIFO in the file's place is refused unread (a FIFO
+// would block the start until a writer came), and never written over.
+TEST_F(PreferenceStoreTest, ADeviceOrFIFOInTheFilesPlaceIsUnreadableNotReadForever) {
+    for (const char* kind : {"device", "fifo"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (std::string(kind) == "device") {
+            fs::create_symlink("/dev/zero", file);
+        } else {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        }
+        PreferenceStore::UseFile(file);
+        EXPECT_FALSE(PreferenceStore().HasKey("coins"));
+        const auto problem = PreferenceStore::LoadProblem();
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_NE(problem->find("not a regular file"), std::string::npos) << *problem;
+        PreferenceStore().SetString("volume", "3");
+        EXPECT_FALSE(PreferenceStore().Flush().Ok()) << "never written over";
+        EXPECT_EQ(fs::symlink_status(file).type(),
+                  std::string(kind) == "device" ? fs::file_type::symlink : fs::file_type::fifo);
+    }
 }
 
 TEST_F(PreferenceStoreTest, TemporaryFilesOfKilledFlushesAreSweptAtLoad) {
@@ -157,6 +173,42 @@ TEST_F(PreferenceStoreTest, TemporaryFilesOfKilledFlushesAreSweptAtLoad) {
     ASSERT_TRUE(FileSystem::WriteAllText((dir / "other.json.tmp-1-2-3").string(), "x").Ok());
     PreferenceStore::UseFile(file);
     EXPECT_EQ(FileSystem::ListFiles(dir.string()), std::vector<std::string>{(dir / "other.json.tmp-1-2-3").string()});
+}
+
+// The file's values as they stand on disk (empty while it is missing or half-written).
+std::map<std::string, std::string> OnDisk(const std::string& file) {
+    std::string text;
+    if (!FileSystem::ReadAllText(file, text).Ok()) return {};
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return {};
+    return json.get<std::map<std::string, std::string>>();
+}
+
+TEST_F(PreferenceStoreTest, WrittenOnChangeEachChangeReachesTheFileWithoutAFlush) {
+    PreferenceStore::WriteOnChange();
+    PreferenceStore store;
+    store.SetString("DrawMode", "3");
+    store.SetString("gone", "x");
+    store.DeleteKey("gone");
+    // Changes made while a write runs go out with the next one, the last value last.
+    for (int i = 0; i <= 200; ++i) store.SetString("counter", std::to_string(i));
+    const std::map<std::string, std::string> expected{{"DrawMode", "3"}, {"counter", "200"}};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (OnDisk(file) != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(OnDisk(file), expected) << "a process killed now would keep every change";
+
+    store.DeleteAll();
+    while (!OnDisk(file).empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(OnDisk(file).empty()) << "deleting every key is a change too";
+    PreferenceStore::StopWritingOnChange();
+
+    store.SetString("after", "1");
+    PreferenceStore::UseFile(file);
+    EXPECT_FALSE(PreferenceStore().HasKey("after")) << "once stopped, only a flush writes";
 }
 
 TEST_F(PreferenceStoreTest, UnwritableFolderIsReported) {

@@ -29,6 +29,8 @@ bool StorageNotice::IsStorageRefusal(int error) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
+        // A data folder whose paths the file system cannot hold: no name in it can be written.
+        case ENAMETOOLONG:
             return true;
         default:
             return false;

@@ -17,8 +17,8 @@ namespace Engine {
 
 class StorageNotice {
 public:
-    // True for the errors of a folder that refuses writes as a whole
-    // (EROFS, EACCES, EPERM, ENOSPC, EDQUOT, EFBIG), not for one damaged name.
+    // True for the errors of a folder that refuses writes as a whole (EROFS, EACCES, EPERM, ENOSPC,
+    // EDQUOT, EFBIG, ENAMETOOLONG: placed too deep for its names), not for one damaged name.
     [[nodiscard]] static bool IsStorageRefusal(int error);
 
     // Counts a refused write of `path`; the first one is said (see above).

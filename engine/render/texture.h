@@ -40,7 +40,9 @@ public:
     // size that is not positive or larger than 16384 on a side.
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
     // Decodes a PNG file (any colour type, converted to RGBA8). Null with
-    // `error` naming the file and the fault when it is missing or damaged.
+    // `error` naming the file and the fault when it is missing or damaged, or
+    // when its picture is larger than 4096 on a side (more than any screen
+    // shows; refused before its pixels are decoded).
     static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string& error);
     // The same for PNG bytes in memory; `name` is used in the error text.
     static std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, const std::string& name,

@@ -69,6 +69,44 @@ TEST_F(TextureFiles, BadPngFilesGiveAnErrorNamingTheFile) {
     }
 }
 
+// `png` with its header's size replaced (and the header's checksum made to match).
+std::vector<std::uint8_t> WithClaimedSize(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), ... then the CRC of type and data.
+    const auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 12 + 4 + 13; ++i) {
+        crc ^= png[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put(12 + 4 + 13, crc ^ 0xFFFFFFFFu);
+    return png;
+}
+
+// A picture from a download is decoded only up to what a screen can show: a header claiming more
+// is refused before any pixel memory is taken.
+TEST(TextureTest, PicturesLargerThanAScreenCanShowAreRefusedFromTheirHeader) {
+    const auto small = Texture::Create(2, 2)->EncodePng();
+    struct Case {
+        std::uint32_t width, height;
+    };
+    for (const Case& c : {Case{4097, 1}, Case{1, 4097}, Case{16384, 16384}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::string error;
+        EXPECT_EQ(Texture::DecodePng(WithClaimedSize(small, c.width, c.height), "download", error), nullptr);
+        EXPECT_NE(error.find("download: "), std::string::npos) << error;
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    }
+    std::string error;
+    const auto widest = Texture::DecodePng(Texture::Create(4096, 2)->EncodePng(), "widest", error);
+    ASSERT_TRUE(widest) << error;
+    EXPECT_EQ(widest->Width(), 4096);
+}
+
 TEST_F(TextureFiles, AtlasLoadsNamedSpritesAndRejectsBadFrames) {
     std::string error;
     const auto png = (dir / "a.png").string();

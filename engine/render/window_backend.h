@@ -76,6 +76,9 @@ public:
     // Waits until an event is waiting or `timeoutMs` passed (none: returns at
     // once); true when an event is waiting.
     virtual bool WaitEvents(int /*timeoutMs*/) { return false; }
+    // Any thread: a WaitEvents in progress returns at once (true), or the next
+    // one does, as if an event had arrived.
+    virtual void Interrupt() {}
     virtual void Close() = 0;
     // Asks for a new drawing size in pixels (the game turned the screen): the window takes the
     // nearest size it can (a desktop window keeps inside the display) and reports the size it

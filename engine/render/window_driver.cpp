@@ -14,6 +14,11 @@ WindowDriver::WindowDriver(World& world, IWindowBackend& window)
 }
 
 void WindowDriver::PresentFrame() {
+    // The frame that asked to quit is the last: nobody would see it.
+    if (_world.QuitRequested()) {
+        _changed = false;
+        return;
+    }
     const DrawList& frame = _frames.BuildFrame(_window.Width(), _window.Height());
     const FrameSignature& now = _frames.Signature();
     const bool redraw = _window.NeedsRedraw();
@@ -32,9 +37,10 @@ void WindowDriver::PresentFrame() {
 }
 
 void WindowDriver::WaitUntil(std::int64_t untilUs) {
-    const std::int64_t leftUs = untilUs - _world.Clock().NowUs();
-    if (leftUs <= 0) return;
-    if (_window.WaitEvents(static_cast<int>(std::min<std::int64_t>(leftUs / 1000, 1000)))) return;
+    // The window waits in whole milliseconds; the clock sleeps the rest (all of it for a
+    // window that cannot wait).
+    const std::int64_t leftMs = (untilUs - _world.Clock().NowUs()) / 1000;
+    if (leftMs > 0 && _window.WaitEvents(static_cast<int>(std::min<std::int64_t>(leftMs, 1 << 30)))) return;
     _world.Clock().SleepUntil(untilUs);
 }
 

@@ -6,7 +6,8 @@
 // events go to InputEvents — and in the render phase it builds the frame's
 // draw list with its FrameRenderer and presents it — only when it differs
 // from the frame presented last, and then only the rectangles where it
-// differs, unless the window lost its pixels. As the frame loop's waiter it
+// differs, unless the window lost its pixels; a frame in which the quit was
+// asked is neither built nor presented. As the frame loop's waiter it
 // tells still frames and waits for the window's events. Detaches itself when
 // destroyed.
 
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] bool FrameChanged() const override { return _changed; }
     // Waits for the window's events until `untilUs` on the world's clock.
     void WaitUntil(std::int64_t untilUs) override;
+    // Any thread: ends the wait for the window's events.
+    void Interrupt() override { _window.Interrupt(); }
 
 private:
     void PumpEvents();

@@ -91,6 +91,7 @@ TEST(WindowDriverTest, ClosingTheWindowTakesTheFocusAndPausesBeforeTheQuit) {
         window.Inject({WindowEvent::Kind::CloseRequested});
         EXPECT_EQ(FrameLoop(pump.GetWorld()).Run(100), 1);
         EXPECT_EQ(focus->log, c.log);
+        EXPECT_EQ(window.FramesPresented(), 0) << "the frame that quits is not drawn";
     }
 }
 

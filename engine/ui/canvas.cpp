@@ -264,8 +264,11 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
         item.indices = mesh.Indices();
         item.tint = tint;
         if (g->HasCustomDrawing()) {
+            // A text draws from its box's top-left corner as seen. Under a mirrored parent (a negative x
+            // scale, a right-to-left window) that is the box's own top-right corner; the text still reads
+            // the right way, in its mirrored place.
             const auto corners = g->Rect().GetWorldCorners();
-            item.topLeft = corners[1];
+            item.topLeft = corners[2].x < corners[1].x ? corners[2] : corners[1];
         }
         item.clipped = RectMask2D::ClipFor(go, &item.clip);
         item.mask = Mask::MaskFor(go);

@@ -13,6 +13,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
+#include "engine/ui/text.h"
 
 namespace Engine::UI {
 namespace {
@@ -63,6 +64,35 @@ TEST_F(UiDrawTest, DrawOrderGroupAlphaAndRectClip) {
     EXPECT_NEAR(half.g, 128, 1);
     EXPECT_EQ(At(-50, -60), (Color32{0, 255, 0, 255})) << "inside the clip";
     EXPECT_EQ(At(-30, -60), (Color32{255, 255, 255, 255})) << "cut at the clip's right edge";
+}
+
+// A window mirrored for a right-to-left language (x scale -1) puts a text's box on the other side; the text
+// is drawn inside that box and reads the right way, as a text mirrored back on itself is.
+TEST_F(UiDrawTest, ATextUnderAMirroredParentDrawsInsideItsMirroredBox) {
+    Box("page", *canvasObject, {0, 0}, {400, 300}, {1, 1, 1, 1});
+    for (const float own : {1.0f, -1.0f}) {
+        SCOPED_TRACE(own);
+        auto mirrored = MakeRect("mirrored", *canvasObject, {0, 0}, {400, 300});
+        mirrored->GetTransform().SetLocalScale({-1, 1, 1});
+        auto label = MakeTarget<Text>("label", *mirrored, {-100, 0}, {120, 40});
+        label->GetTransform().SetLocalScale({own, 1, 1});
+        auto* text = label->GetComponent<Text>().get();
+        auto settings = text->Settings();
+        settings.fontSize = 24;
+        settings.horizontal = HorizontalAlignment::Center;
+        settings.vertical = VerticalAlignment::Middle;
+        text->SetSettings(settings);
+        text->SetColor({0, 0, 0, 1});
+        text->SetText("MMM");
+        Draw(own > 0 ? "ui-text-mirrored" : "ui-text-mirrored-back");
+        int inside = 0, outside = 0;
+        for (int x = -200; x < 200; x += 2)
+            for (int y = -20; y < 20; y += 2)
+                if (At(x, y).r < 128) ++(x >= 40 && x < 160 ? inside : outside);
+        EXPECT_GT(inside, 10) << "the text shows in its box, on the mirrored side";
+        EXPECT_EQ(outside, 0) << "no glyph outside the box";
+        Engine::DestroyImmediate(*mirrored);
+    }
 }
 
 TEST_F(UiDrawTest, GradientBlendsAcrossTheRect) {

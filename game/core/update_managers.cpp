@@ -34,6 +34,10 @@ void SecondsUpdateManagerDecorator::Tick(float deltaTime) {
     _deltaTime = 0.0f;
 }
 
+float SecondsUpdateManagerDecorator::TimeUntilDue() const {
+    return _isPaused ? NothingDue : std::max(0.0f, 1.0f - _deltaTime);
+}
+
 void SecondsUpdateManagerDecorator::SetPauseState(bool state) {
     _isPaused = state;
     _innerUpdateManager.SetPauseState(state);
@@ -48,6 +52,23 @@ void UpdateService::AddTickableClient(ITickable* tickableClient) {
 void UpdateService::Step(float deltaTime) {
     const std::size_t count = _clients.size();
     for (std::size_t i = 0; i < count && i < _clients.size(); ++i) _clients[i]->Tick(deltaTime);
+}
+
+float UpdateService::TimeUntilDue() const {
+    float earliest = ITickable::NothingDue;
+    for (const ITickable* client : _clients) earliest = std::min(earliest, client->TimeUntilDue());
+    return earliest;
+}
+
+void UpdateService::OnEnable() {
+    // Ticks follow the frames' scaled time; a microsecond more, so that the frame at the deadline
+    // has gathered the whole amount in the clients' float sums.
+    if (_deadlines == 0)
+        _deadlines = Engine::Deadlines::AddCurrentSecondsSource(true, [this] { return TimeUntilDue() + 1e-6; });
+}
+
+void UpdateService::OnDisable() {
+    Engine::Deadlines::RemoveCurrentSource(_deadlines);
 }
 
 void UpdateService::Update() {

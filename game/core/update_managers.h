@@ -5,17 +5,30 @@
 // has gathered (one tick carrying the whole gathered time);
 // CustomUpdateManager hands each tick and each pause change to its clients.
 // Pause is a flag, not a count: the last SetPauseState decides. Main thread.
+//
+// A frame loop resting on a still screen runs no frames: UpdateService tells
+// it when its clients next tick with an effect (the game clock's next
+// second), as a deadline of its world (engine/core/deadlines.h).
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/deadlines.h"
 
 namespace Harrowdeck::Utils {
 
 class ITickable {
 public:
+    static constexpr float NothingDue = std::numeric_limits<float>::infinity();
+
     virtual ~ITickable() = default;
     virtual void Tick(float deltaTime) = 0;
+    // The tick time from now after which a tick next does something that
+    // cannot wait for whatever frame comes (0: the next frame); NothingDue
+    // when ticks only gather time until then.
+    [[nodiscard]] virtual float TimeUntilDue() const { return NothingDue; }
 };
 
 class IPauseble {
@@ -58,6 +71,8 @@ public:
     // second on, ticks the inner manager with all of it.
     void Tick(float deltaTime) override;
     void SetPauseState(bool state) override;
+    // The rest of the second being gathered; nothing while paused.
+    [[nodiscard]] float TimeUntilDue() const override;
 
 private:
     IUpdateManager& _innerUpdateManager;
@@ -73,12 +88,18 @@ public:
     void AddTickableClient(ITickable* tickableClient);
     // One frame's step (the engine calls it from Update).
     void Step(float deltaTime);
+    // The earliest TimeUntilDue of the clients.
+    [[nodiscard]] float TimeUntilDue() const;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     std::vector<ITickable*> _clients;
+    // The world's deadline source while enabled (0: none).
+    Engine::Deadlines::Token _deadlines = 0;
 };
 
 }  // namespace Harrowdeck::Utils

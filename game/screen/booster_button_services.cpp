@@ -32,6 +32,9 @@ void GameScreenBoosterHooks::ShowUI(bool instant) {
 void GameScreenBoosterHooks::ShowHint(const std::string& key) {
     _window.ShowHint(key, true);
 }
+void GameScreenBoosterHooks::ShowHintAtOnce(const std::string& key) {
+    _window.ShowHint(key, true, true);
+}
 void GameScreenBoosterHooks::ShowHintMessage(const std::string& text, bool hideByItself) {
     _window.ShowHintText(text, hideByItself);
 }

@@ -24,6 +24,7 @@ public:
     void HideUI(bool instant) override;
     void ShowUI(bool instant) override;
     void ShowHint(const std::string& key) override;
+    void ShowHintAtOnce(const std::string& key) override;
     void ShowHintMessage(const std::string& text, bool hideByItself) override;
     void StopHint() override;
     // The bubble points at the middle of the anchor's top edge; nothing without an anchor.

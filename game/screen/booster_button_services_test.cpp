@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/text.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/rules/hints/hint_provider.h"
 #include "game/rules/model/game_base.h"
@@ -40,14 +41,30 @@ public:
     void OnBeforeUndoMove() override {}
 };
 
+// A hint search whose answer is a fixed kind of hint without moves (the stock's hints).
+class FixedHint final : public Scripts::Klondike::Hint::IHintProvider {
+public:
+    HintModel GetHint() override {
+        HintModel model;
+        model.HintType = Type;
+        return model;
+    }
+    void OnBeforeUndoMove() override {}
+    HintType Type = HintType::OpenCard;
+};
+
 class BoosterServices : public Testing::ScreenApp {
 protected:
     void TearDown() override {
         if (auto texts = Languages()) texts->SetLanguage("en");
+        CloseBar();
+        ScreenApp::TearDown();
+    }
+    // Takes the booster bar and its hooks away (before the next case opens them again).
+    void CloseBar() {
         if (bar.Root) Engine::Destroy(*bar.Root);
         bar = {};
         hooks.reset();
-        ScreenApp::TearDown();
     }
     // Opens the screen in `mode` (its hint search replaced by one with no move when asked, and
     // no joker to offer when asked) with the booster bar over it.
@@ -78,6 +95,7 @@ protected:
     }
 
     NoMoveLeft noMoveLeft;
+    FixedHint fixedHint;
     std::unique_ptr<GameScreenBoosterHooks> hooks;
     Boosters::UI::BoosterBar bar;
     int saves = 0;
@@ -125,9 +143,34 @@ TEST_F(BoosterServices, AHintWithNoMoveLeftEndsByTheModesWay) {
         EXPECT_EQ(Window().Services().HintCount->HintsCount(), 2) << "no hint is spent without a move";
         EXPECT_EQ(Game().Stats.UsedHintsCount, used);
         watch.Reset();
-        if (bar.Root) Engine::Destroy(*bar.Root);
-        bar = {};
-        hooks.reset();
+        CloseBar();
+    }
+}
+
+// The stock's hints have no card flight to watch: their caption is up within a second of the tap, not
+// after the caption's start delay that lets a card flight go first.
+TEST_F(BoosterServices, AHintOfTheStockShowsItsCaptionAtOnce) {
+    struct Case {
+        const char* name;
+        HintType type;
+        const char* key;
+    };
+    for (const Case& c : {Case{"cards to turn", HintType::OpenCard, "hint_open_new_card"},
+                          Case{"the waste to turn back", HintType::TurnWaste, "hint_flip_stock"}}) {
+        SCOPED_TRACE(c.name);
+        fixedHint.Type = c.type;
+        Open(Core::GameMode::HighScore, false, false,
+             [this](Boosters::UI::BoosterButtonServices& b) { b.Hints = &fixedHint; });
+        Window().Services().HintCount->SetHintsCount(3);
+        Settle();
+        Click(*bar.Hint);  // with the table's rest after it, half a second
+        EXPECT_EQ(Window().Services().HintCount->HintsCount(), 2);
+        EXPECT_EQ(Caption(), Text(c.key));
+        auto* caption = Window().HintMessage();
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(caption->_text, nullptr);
+        EXPECT_GT(caption->_text->GetColor().a, 0.5f) << "the caption is up";
+        CloseBar();
     }
 }
 
@@ -168,9 +211,7 @@ TEST_F(BoosterServices, TheHintTitleFitsItsButtonInItalianOnAPhone) {
         Settle();
         EXPECT_FALSE(title->Settings().autoSize);
         EXPECT_FLOAT_EQ(title->Settings().fontSize, Boosters::UI::HintButton::TitleFontSize);
-        if (bar.Root) Engine::Destroy(*bar.Root);
-        bar = {};
-        hooks.reset();
+        CloseBar();
     }
 }
 

@@ -170,11 +170,11 @@ void BottomButtonsBase::ShowHint(const HintModel& hint) {
             return;
         case HintType::OpenCard:
             if (visual && s.Game) visual->PlayOpenCardHint(*s.Game);
-            _window->ShowHint(HarrowdeckLocalKeys::HintOpenCard, true);
+            _window->ShowHint(HarrowdeckLocalKeys::HintOpenCard, true, true);
             break;
         case HintType::TurnWaste:
             if (visual && s.Game) visual->PlayTurnWasteHint(*s.Game);
-            _window->ShowHint(HarrowdeckLocalKeys::HintTurnBack, true);
+            _window->ShowHint(HarrowdeckLocalKeys::HintTurnBack, true, true);
             break;
         case HintType::PutFreeCardOnJoker:
             if (s.Table) s.Table->ShowJokerEffectHint();

@@ -500,12 +500,12 @@ bool GameScreenVc::ControlsShown() const {
     return !_controls || _controls->interactable;
 }
 
-void GameScreenVc::ShowHint(const std::string& key, bool autohide) {
-    ShowHintText(Text(key), autohide);
+void GameScreenVc::ShowHint(const std::string& key, bool autohide, bool atOnce) {
+    ShowHintText(Text(key), autohide, atOnce);
 }
 
-void GameScreenVc::ShowHintText(const std::string& text, bool autohide) {
-    if (_hintMessage) _hintMessage->ShowMessage(text, autohide);
+void GameScreenVc::ShowHintText(const std::string& text, bool autohide, bool atOnce) {
+    if (_hintMessage) _hintMessage->ShowMessage(text, autohide, atOnce);
 }
 
 void GameScreenVc::HideHint(std::function<void()> onComplete) {

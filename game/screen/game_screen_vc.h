@@ -111,10 +111,10 @@ public:
     void ShowUI(bool instant, std::function<void()> onShown = nullptr);
     void HideUI(bool instant, std::function<void()> onHidden = nullptr);
     [[nodiscard]] bool ControlsShown() const;
-    // The localized text of `key` in the hint caption.
-    void ShowHint(const std::string& key, bool autohide);
+    // The localized text of `key` in the hint caption; `atOnce` skips the caption's start delay.
+    void ShowHint(const std::string& key, bool autohide, bool atOnce = false);
     // A text already localized, in the hint caption.
-    void ShowHintText(const std::string& text, bool autohide);
+    void ShowHintText(const std::string& text, bool autohide, bool atOnce = false);
     void HideHint(std::function<void()> onComplete = nullptr);
     // Stops an animated hint and hides the caption.
     void StopHint();

@@ -29,12 +29,7 @@ void TooltipGameScreen::SetTapCatching(bool on) {
 }
 
 bool TooltipGameScreen::PressBegan() {
-    const auto& input = Engine::Input::Current();
-    if (input.GetMouseButtonDown(0)) return true;
-    for (const Engine::Input::Touch& touch : input.Touches()) {
-        if (touch.fingerId == 0 && touch.phase == Engine::Input::TouchPhase::Began) return true;
-    }
-    return false;
+    return Engine::Input::Current().PrimaryPressBegan();
 }
 
 void TooltipGameScreen::Init() {

@@ -153,6 +153,17 @@ TEST_F(TourApp, EachTapMovesToTheNextElementAndTheLastEndsTheTourForGood) {
     EXPECT_EQ(Tour(), nullptr);
 }
 
+// The press that moves the tour on is a press on the table as well: a tap on a card under the
+// dimming shows the next element and plays the card.
+TEST_F(TourApp, ATapOnACardMovesTheTourOnAndPlaysTheCard) {
+    OpenTour();
+    const int moves = Game().Stats.MovesCount;
+    PlayOneMove();
+    EXPECT_GT(Game().Stats.MovesCount, moves) << "the tour took the tap from the table";
+    EXPECT_EQ(Tour()->CurrentStep(), 2);
+    ExpectRaised(StatsParts::Time);
+}
+
 TEST_F(TourApp, ATapDuringATransitionCompletesItAndTheNextOneCutsStraightOver) {
     OpenTour();
     TapTheDimming();

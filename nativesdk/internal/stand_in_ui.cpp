@@ -38,6 +38,11 @@ Engine::UI::Text& Label(GameObject& o, const std::string& text, float size, Engi
     return *t;
 }
 
+std::shared_ptr<GameObject> LiveObject(const std::weak_ptr<GameObject>& held) {
+    auto o = held.lock();
+    return o && !o->IsDestroyPending() ? o : nullptr;
+}
+
 std::shared_ptr<GameObject> OverlayCanvas(const char* name, int order) {
     auto o = RectTransform::Create(name);
     auto canvas = o->AddComponent<Engine::UI::Canvas>();

@@ -23,6 +23,8 @@ std::shared_ptr<Engine::GameObject> Band(const char* name, Engine::GameObject& p
 // A centred plain-text label on `o`.
 Engine::UI::Text& Label(Engine::GameObject& o, const std::string& text, float size, Engine::Color color,
                         bool bold = false);
+// The panel `held` names while it is up (not destroyed nor about to be), else null.
+std::shared_ptr<Engine::GameObject> LiveObject(const std::weak_ptr<Engine::GameObject>& held);
 // A canvas at sort order `order` that survives scene loads, with an event
 // system when the scene has none.
 std::shared_ptr<Engine::GameObject> OverlayCanvas(const char* name, int order);

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/frame_wake.h"
+
 namespace Quillfern::Core {
 namespace {
 
@@ -22,8 +24,12 @@ Queue& TheQueue() {
 void MainThreadDispatcher::EnqueueStatic(Action action) {
     if (!action) return;
     Queue& queue = TheQueue();
-    std::lock_guard lock(queue.Lock);
-    queue.Actions.push_back(std::move(action));
+    {
+        std::lock_guard lock(queue.Lock);
+        queue.Actions.push_back(std::move(action));
+    }
+    // A resting frame loop runs the frame that drains it.
+    Engine::FrameWake::Wake();
 }
 
 void MainThreadDispatcher::DrainQueue() {

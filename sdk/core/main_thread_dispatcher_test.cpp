@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/frame_wake.h"
+
 namespace Quillfern::Core {
 namespace {
 
@@ -90,6 +92,20 @@ TEST_F(DispatcherTest, ProducerIsNotBlockedByARunningAction) {
     });
     MainThreadDispatcher::DrainQueue();
     EXPECT_TRUE(enqueued);
+}
+
+TEST_F(DispatcherTest, AnActionQueuedFromAnotherThreadEndsAFrameLoopsRest) {
+    std::atomic<int> interrupts{0};
+    Engine::FrameWake::Install([&] { ++interrupts; });
+    ASSERT_TRUE(Engine::FrameWake::BeginWait()) << "nothing queued yet: the loop waits";
+    std::thread producer([] { MainThreadDispatcher::EnqueueStatic([] {}); });
+    producer.join();
+    EXPECT_EQ(interrupts.load(), 1) << "the waiting loop is woken";
+    Engine::FrameWake::EndWait();
+    MainThreadDispatcher::EnqueueStatic([] {});  // queued between two waits
+    EXPECT_FALSE(Engine::FrameWake::BeginWait()) << "the next wait does not begin";
+    Engine::FrameWake::Uninstall();
+    MainThreadDispatcher::DrainQueue();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,40 @@ TEST(ArtTest, TheScreensIconsHaveTheirShapes) {
         }
         for (const Point& p : c.clear) EXPECT_EQ(icon->GetPixel(p.x, p.y).a, 0) << "drawn at " << p.x << "," << p.y;
     }
+}
+
+// The mean difference of two cards' pixels, each channel 0..255, over small copies of both.
+double MeanDifference(const Engine::Sprite& a, const Engine::Sprite& b) {
+    const auto small = [](const Engine::Sprite& s) { return Engine::Downscale(*Cut(s), 25, 35); };
+    const auto x = small(a), y = small(b);
+    double sum = 0;
+    for (int j = 0; j < 35; ++j)
+        for (int i = 0; i < 25; ++i) {
+            const auto p = x->GetPixel(i, j), q = y->GetPixel(i, j);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    return sum / (25 * 35 * 3);
+}
+
+// A player tells the backs apart at a glance: no two of the 24 look nearly alike (the closest pair is
+// named).
+TEST(ArtTest, EveryBackLooksItsOwn) {
+    const auto backs = Atlas("backs");
+    ASSERT_TRUE(backs);
+    double closest = 1e9;
+    std::string pair;
+    for (int a = 1; a <= 24; ++a)
+        for (int b = a + 1; b <= 24; ++b) {
+            const auto x = backs->GetSprite("back_" + std::to_string(a));
+            const auto y = backs->GetSprite("back_" + std::to_string(b));
+            ASSERT_TRUE(x && y);
+            const double d = MeanDifference(*x, *y);
+            if (d < closest) {
+                closest = d;
+                pair = std::to_string(a) + " and " + std::to_string(b);
+            }
+        }
+    EXPECT_GT(closest, 8) << "backs " << pair << " look nearly alike";
 }
 
 TEST(ArtTest, SamplesMatchTheirReferences) {

@@ -1,13 +1,11 @@
 #pragma once
-// Card backs (24 designs: six patterns in four colourways), the table
-// backgrounds (9, with previews) and the card skin (pile outlines, signs).
+// The table backgrounds (9, with previews) and the card skin (pile outlines,
+// signs); the card backs are in card_backs.h.
 
-#include "tools/art/art_common.h"
+#include "tools/art/card_backs.h"
 
 namespace Art {
 
-// Backs 1..24, CardWidth×CardHeight.
-cairo_surface_t* DrawBack(int number);
 // Backgrounds 1..9 at width×height.
 cairo_surface_t* DrawBackground(int number, int width, int height);
 

@@ -8,7 +8,7 @@
 //   cards/skin.png|json          pile outlines, signs, shadow, selection, rank signs
 //   effects/effects.png|json     glows, outlines, arc dots, particles, tap rings, vignette
 //   ui/ui.png|json               the windows' own sprites: the rate prompt's stars and the
-//                                themes' sprites (panels, button, icons)
+//                                themes' sprites (panels, button, icons), the tutorial's coach
 //   themes/main_screen_felt.png, themes/main_screen_midnight.png  the main screen's backdrop tiles
 //   backgrounds/background_<1..9>.png and background_<1..9>_preview.png,
 //   backgrounds/AdditionalElements/background_3/<1..2>.png (its extra pictures)
@@ -20,6 +20,7 @@
 
 #include "tools/art/backs_and_tables.h"
 #include "tools/art/card_faces.h"
+#include "tools/art/coach_figure.h"
 #include "tools/art/effects.h"
 #include "tools/art/theme_sprites.h"
 #include "tools/art/ui_sprites.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         Art::AtlasWriter atlas(512);
         for (Art::SkinSprite& s : Art::DrawUiSprites()) atlas.Add(s.name, s.image, s.border);
         for (Art::SkinSprite& s : Art::DrawThemeSprites()) atlas.Add(s.name, s.image, s.border);
+        for (Art::SkinSprite& s : Art::DrawCoachFigures()) atlas.Add(s.name, s.image, s.border);
         ok &= atlas.Write((fs::path(out) / "ui").string(), "ui", 100);
     }
     {

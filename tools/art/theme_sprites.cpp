@@ -247,8 +247,13 @@ cairo_surface_t* Hint() {
 }
 
 // An arrow turning back on itself, anticlockwise.
-cairo_surface_t* Undo() {
+// A circular arrow: the undo arrow turning back to the left, or its mirror image (retry) turning on.
+cairo_surface_t* CircleArrow(bool mirrored) {
     Canvas c(Icon);
+    if (mirrored) {
+        cairo_translate(c.cr, Icon, 0);
+        cairo_scale(c.cr, -1, 1);
+    }
     cairo_set_line_width(c.cr, 12);
     cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_BUTT);
     cairo_arc(c.cr, 52, 54, 28, -M_PI * 0.95, M_PI * 0.6);
@@ -257,6 +262,10 @@ cairo_surface_t* Undo() {
     Polygon(c.cr, {{8, 50}, {26, 24}, {40, 56}});
     cairo_fill(c.cr);
     return c.Done();
+}
+
+cairo_surface_t* Undo() {
+    return CircleArrow(false);
 }
 
 // A gear: a toothed wheel with a hole.
@@ -520,6 +529,7 @@ std::vector<SkinSprite> DrawThemeSprites() {
         {"booster_joker", Joker(), {}},
         {"booster_hint", Hint(), {}},
         {"booster_undo", Undo(), {}},
+        {"retry", CircleArrow(true), {}},
         {"gear", Gear(), {}},
         {"info", Mark(false), {}},
         {"question", Mark(true), {}},

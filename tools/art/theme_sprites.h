@@ -14,7 +14,8 @@ namespace Art {
 // "avatar_default" (head and shoulders in a disc), "no_wifi" (the wifi arcs
 // struck through), "lock" (a padlock), "coin" (a starred coin) and the
 // boosters' "booster_joker" (a jester's cap), "booster_hint" (a light bulb)
-// and "booster_undo" (an arrow turning back), the menus' "gear", "info" and
+// and "booster_undo" (an arrow turning back), "retry" (its mirror image, an
+// arrow turning on), the menus' "gear", "info" and
 // "question" (marks cut out of a disc), "tickets" (a speech bubble), "shield"
 // (a shield with a tick), "tab_home" (a house) and "tab_daily" (a calendar
 // page); "disc" (round badges and buttons), "cross" (close buttons), the daily

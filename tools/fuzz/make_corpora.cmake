@@ -42,13 +42,10 @@ foreach(entry ${targets})
   endif()
   file(GLOB made ${OUT}/${name}/*)
   if(NOT made)
-    # A target whose format has no writer in the seed maker and no seed texts
-    # starts from one empty input, with JSON's words and the target's tokens
-    # for its dictionary.
-    message(STATUS "fuzz target ${name} has no seeds: it starts from an empty input")
-    file(WRITE ${OUT}/${name}/empty "")
-    set(made ${OUT}/${name}/empty)
-    set(is_json TRUE)
+    # Every target starts from real inputs of its format: an empty corpus
+    # would leave the fuzzer guessing the format's first bytes.
+    message(FATAL_ERROR "fuzz target ${name} has no seeds: give it seed files under "
+                        "fuzz/<folder>/seeds/${name}/ or a writer in tools/fuzz/seed_maker.cpp")
   endif()
   set(dict "")
   if(EXISTS ${OUT}/${name}.tokens)

@@ -34,42 +34,12 @@
 #include "sdk/services/localization/localization_data.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/data/tournaments_serializer_facade.h"
+#include "tools/fuzz/corpora.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-class Corpora {
-public:
-    explicit Corpora(std::filesystem::path root) : _root(std::move(root)) {}
-    void Seed(const std::string& target, const Bytes& bytes) {
-        const auto folder = _root / target;
-        std::filesystem::create_directories(folder);
-        const auto file = folder / ("seed_" + std::to_string(_counts[target]++));
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    void Seed(const std::string& target, const std::string& text) { Seed(target, Bytes(text.begin(), text.end())); }
-    // A dictionary entry: the bytes, written as \xNN escapes.
-    void Token(const std::string& target, const Bytes& bytes) {
-        std::string line = "\"";
-        char hex[5];
-        for (const auto b : bytes) {
-            std::snprintf(hex, sizeof hex, "\\x%02X", b);
-            line += hex;
-        }
-        std::ofstream(_root / (target + ".tokens"), std::ios::app) << line << "\"\n";
-    }
-    [[nodiscard]] std::size_t Count() const {
-        std::size_t n = 0;
-        for (const auto& [target, count] : _counts) n += count;
-        return n;
-    }
-
-private:
-    std::filesystem::path _root;
-    std::map<std::string, int> _counts;
-};
+using HdFuzz::Bytes;
+using HdFuzz::Corpora;
 
 Bytes Le32(std::uint32_t v) {
     return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
@@ -365,6 +335,7 @@ int main(int argc, char** argv) {
     OtherSeeds(corpora);
     DailyChallengeSeeds(corpora);
     LocalizationSeeds(corpora);
+    HdFuzz::FeatureSeeds(corpora);
     std::printf("hd_fuzz_seed_maker: %zu seeds in %s\n", corpora.Count(), argv[1]);
     return 0;
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Measures how much CPU the game burns while nothing happens.
+"""Measures how much CPU the game burns while the player does nothing, and
+while a card is dragged.
 
 Starts the built executable in a real window of an Xvfb server of its own,
-reaches a still main menu and a still table (through the real-window
-driver's clicks), and prints the CPU seconds the process used over a window
-of time at each: the main menu, the table, and the table while a card is held
-and moved about.
+reaches a still main menu and then a table in play (a new game, one move made
+by a tap, so that the game's clock runs), through the real-window driver's
+clicks, and prints over a window of time at each: the CPU seconds the process
+used (all its threads: /proc/<pid>/stat), the frames the loop ran and the
+frames it presented (from the frame trace, engine/core/frame_trace.h); then
+the same while a card is held and moved to and fro at 50 moves a second.
 
     python3 tools/perf/idle_cpu.py --app build/release/app/harrowdeck [--seconds 10]
 
@@ -24,13 +27,15 @@ sys.path.insert(0, os.path.join(HERE, "..", "realwindow"))
 
 import driver  # noqa: E402
 import harness  # noqa: E402
+import road  # noqa: E402
 import screens  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
+MOVES_PER_SECOND = 50
 
 
 def cpu_seconds(pid):
-    """User plus system CPU seconds of process `pid` so far."""
+    """User plus system CPU seconds of process `pid` so far, all its threads."""
     with open("/proc/%d/stat" % pid) as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     # Fields after the command: state is [0], utime [11], stime [12].
@@ -52,9 +57,32 @@ def memory_mb(pid):
 MEMORY = "memory at the %s: peak %.0f MB, now %.0f MB resident (%.0f MB anonymous, %.0f MB mapped from files)"
 
 
-def measure(app, seconds, during=None):
-    """CPU seconds of the app over `seconds` of wall time; `during(t)` runs
-    now and then with the fraction of the time gone (input to send)."""
+class Frames:
+    """The frame trace's frame lines: how many frames ran and were presented in a span of time."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def count(self, since, until):
+        ran = shown = 0
+        if not os.path.exists(self.path):
+            return 0, 0
+        with open(self.path) as trace:
+            for line in trace:
+                parts = line.split()
+                if len(parts) < 2 or parts[1] != "frame":
+                    continue
+                at = int(parts[0]) / 1e6
+                if since <= at < until:
+                    ran += 1
+                    shown += len(parts) > 2 and parts[2] == "shown"
+        return ran, shown
+
+
+def measure(app, frames, seconds, during=None):
+    """CPU seconds of the app over `seconds` of wall time, the wall time, and the frames
+    run and presented meanwhile; `during(t)` runs now and then with the time gone (input
+    to send), else the script sleeps."""
     pid = app._process.pid
     start_cpu, start = cpu_seconds(pid), time.monotonic()
     while True:
@@ -62,14 +90,29 @@ def measure(app, seconds, during=None):
         if gone >= seconds:
             break
         if during:
-            during(gone / seconds)
+            during(gone)
         else:
             time.sleep(min(0.5, seconds - gone))
-    return cpu_seconds(pid) - start_cpu, time.monotonic() - start
+    end = time.monotonic()
+    ran, shown = frames.count(start, end)
+    return cpu_seconds(pid) - start_cpu, end - start, ran, shown
 
 
-def report(name, used, wall):
-    print("%-14s %6.2f CPU s over %5.1f s = %5.1f %% of a core" % (name, used, wall, 100.0 * used / wall), flush=True)
+def report(name, used, wall, ran, shown):
+    print("%-16s %6.2f CPU s over %5.1f s = %5.2f %% of a core; %5.1f frames/s run, %5.1f presented"
+          % (name, used, wall, 100.0 * used / wall, ran / wall, shown / wall), flush=True)
+
+
+def header_changes(app, seconds=2.5):
+    """Whether the header (the clock's numbers) changes within `seconds`."""
+    first = app.grab()
+    box = (0, 0, first.width, max(road.header_bottom(first), first.height // 12))
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        time.sleep(0.2)
+        if app.grab().difference(first, *box) > 0:
+            return True
+    return False
 
 
 def main():
@@ -83,8 +126,11 @@ def main():
         print("needs " + ", ".join(driver.missing_tools()))
         return 77
     shots = args.shots or tempfile.mkdtemp(prefix="hd-idle-cpu-")
+    trace = os.path.join(shots, "frames.trace")
+    frames = Frames(trace)
     server = driver.XServer().start()
-    app = driver.App(os.path.abspath(args.app), server, shots,
+    env = dict(os.environ, HD_FRAME_TRACE=trace, HD_FRAME_TRACE_FRAMES="1")
+    app = driver.App(os.path.abspath(args.app), server, shots, env=env,
                      args=["--device", args.device, "--language", "en", "--services", harness.OFFLINE])
     try:
         import json
@@ -93,24 +139,39 @@ def main():
         app.start()
         menu = screens.past_the_tutorial(app)
         app.wait_still("menu-still")
-        report("main menu", *measure(app, args.seconds))
+        report("main menu", *measure(app, frames, args.seconds))
         print(MEMORY % ("menu", *memory_mb(app._process.pid)), flush=True)
+
         table = screens.new_game(app, menu)
-        report("table", *measure(app, args.seconds))
+        # One move, so that the game's clock runs.
+        moved = road.find_tap_move(app, table)
+        if moved is None:
+            print("no move found on the table: the clock may not run")
+        table = app.wait_still("table-in-play", box=road.card_area(table))
+        print("the clock runs" if header_changes(app) else "the clock does not run (the header stays the same)")
+        report("table in play", *measure(app, frames, args.seconds))
         print(MEMORY % ("table", *memory_mb(app._process.pid)), flush=True)
 
-        # A face-up card held and moved to and fro, never let go until the end.
+        # A face-up card held and moved to and fro, 50 moves a second, never let go until the end.
         column = screens.card_columns(table)[0]
         x, y = driver.centre(column)
         y = column[3] - 10
         app._xdotool("mousemove", "--window", app.window, str(x), str(y), "mousedown", "1")
+        moves = [0]
 
-        def wiggle(t):
-            dx = int(80 * (1 - abs(2 * ((t * 10) % 1) - 1)))
+        def wiggle(gone):
+            # Each move at its time: the next one 1/50 s after the one before.
+            wait = moves[0] / MOVES_PER_SECOND - gone
+            if wait > 0:
+                time.sleep(wait)
+            moves[0] += 1
+            phase = (moves[0] % 20) / 20.0
+            dx = int(80 * (1 - abs(2 * phase - 1)))
             app._xdotool("mousemove", "--window", app.window, str(x + dx), str(y - dx))
-            time.sleep(0.02)
 
-        report("dragging", *measure(app, args.seconds, wiggle))
+        used, wall, ran, shown = measure(app, frames, args.seconds, wiggle)
+        report("dragging", used, wall, ran, shown)
+        print("                 %.0f moves a second sent" % (moves[0] / wall))
         app._xdotool("mousemove", "--window", app.window, str(x), str(y), "mouseup", "1")
         app.screenshot("after-drag")
     finally:

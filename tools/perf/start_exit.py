@@ -10,8 +10,9 @@ gives:
 
 - start: from the process being started to the first frame of the menu scene
   on screen (the loading screen's wait of one second included);
-- exit: from the end of the last frame (the quit asked by the desktop) to the
-  end of the process.
+- exit: from the close request (SIGTERM, the desktop's quit, which SDL turns
+  into its quit request) to the end of the process; and, of that, the part
+  after the frame loop ended (the trace's end line).
 
     python3 tools/perf/start_exit.py --app build/release/app/harrowdeck [--runs 5]
 """
@@ -56,6 +57,22 @@ def wait_for_line(path, event, detail=None, timeout=60.0):
     raise TimeoutError("no %s %s in the trace within %.0f s" % (event, detail or "", timeout))
 
 
+# The exit's steps the executable notes in the trace after its loop (engine/core/frame_trace.h).
+EXIT_STEPS = ("end", "quit-delivered", "root-gone", "world-gone", "main-end")
+
+
+def exit_steps(lines, requested, ended):
+    """The time from the close request to each exit step and to the process's end, in ms."""
+    parts, last = [], requested
+    for step in EXIT_STEPS:
+        at = next((t for t, what, _ in lines if what == step and t >= requested - 1), None)
+        if at is not None:
+            parts.append("%s +%.0f" % (step, 1000 * (at - last)))
+            last = at
+    parts.append("process end +%.0f" % (1000 * (ended - last)))
+    return ", ".join(parts)
+
+
 def launch(app_path, server, data_dir, shots, args, trace):
     env = {"HD_FRAME_TRACE": trace}
     return driver.App(app_path, server, shots, args=args, data_dir=data_dir, env=dict(os.environ, **env))
@@ -85,7 +102,7 @@ def main():
         first.start()
         screens.past_the_tutorial(first)
         first.stop()
-        starts, exits = [], []
+        starts, exits, after_loop = [], [], []
         for run in range(args.runs):
             trace = os.path.join(work, "run%d.trace" % run)
             env = server.env(dict(os.environ, HD_FRAME_TRACE=trace))
@@ -97,6 +114,7 @@ def main():
             try:
                 menu = wait_for_line(trace, "shown", MENU_SCENE)
                 time.sleep(1.0)  # the menu settles
+                requested = time.monotonic()
                 process.terminate()  # the desktop's quit: SIGTERM becomes SDL's quit request
                 process.wait(30)
                 ended = time.monotonic()
@@ -106,12 +124,17 @@ def main():
                     process.kill()
                     process.wait()
             starts.append(menu - started)
-            exits.append(ended - last)
-            print("run %d: start %.0f ms, exit %.0f ms" % (run, 1000 * starts[-1], 1000 * exits[-1]), flush=True)
-        starts.sort()
-        exits.sort()
-        print("median: start %.0f ms (to the first menu frame, the 1 s loading wait included), exit %.0f ms"
-              % (1000 * starts[len(starts) // 2], 1000 * exits[len(exits) // 2]))
+            exits.append(ended - requested)
+            after_loop.append(ended - last)
+            print("run %d: start %.0f ms, exit %.0f ms (%.0f ms after the loop's end)"
+                  % (run, 1000 * starts[-1], 1000 * exits[-1], 1000 * after_loop[-1]), flush=True)
+            print("       exit steps: " + exit_steps(read_trace(trace), requested, ended), flush=True)
+        for values in (starts, exits, after_loop):
+            values.sort()
+        print("median: start %.0f ms (to the first menu frame, the 1 s loading wait included), "
+              "exit %.0f ms from the close request (%.0f ms after the loop's end)"
+              % (1000 * starts[len(starts) // 2], 1000 * exits[len(exits) // 2],
+                 1000 * after_loop[len(after_loop) // 2]))
     finally:
         server.stop()
     return 0

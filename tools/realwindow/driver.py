@@ -343,6 +343,20 @@ class App:
             self._log = None
         return status
 
+    def kill(self):
+        """Ends the game at once (SIGKILL), with no chance to save anything more, as the system
+        ends a game whose memory it needs; returns its exit status."""
+        status = None
+        if self._process:
+            if self._process.poll() is None:
+                self._process.kill()
+            status = self._process.wait()
+        self._process = None
+        if self._log:
+            self._log.close()
+            self._log = None
+        return status
+
     def cleanup(self):
         self.stop()
         if self._own_data:

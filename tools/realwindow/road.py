@@ -176,7 +176,7 @@ def stock(shot):
     """The stock: the largest dark area of the top row (a card back), or None."""
     y0, y1 = top_row(shot)
     felt = sum(shot.pixel(shot.width // 2, (y0 + y1) // 2))
-    areas = [a for a in shot.blobs(lambda p: sum(p) < felt - 90, 0, y0, shot.width, y1, step=3, least=20)
+    areas = [a for a in shot.blobs(screens.card_back(felt), 0, y0, shot.width, y1, step=3, least=20)
              if a[2] - a[0] < shot.width // 3]
     return areas[0] if areas else None
 

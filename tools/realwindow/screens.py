@@ -129,6 +129,13 @@ def new_game(app, menu):
     return app.wait_still("table")
 
 
+def card_back(felt):
+    """A test for the pixels of a card back on a felt whose brightness (r + g + b) is `felt`:
+    the back's ground is darker than the felt, its pattern gold; the foundations' outlines
+    and the faces are lighter, and no face's mark is gold."""
+    return lambda p: sum(p) < felt - 60 or (p[0] > 150 and p[1] > 120 and p[2] < 100)
+
+
 def stock_side(shot):
     """Which half ("left" or "right") of the top row holds the stock (the
     largest dark area there), or None."""
@@ -139,8 +146,7 @@ def stock_side(shot):
     y0 = max(b[3] for b in header) + 4
     y1 = min(b[1] for b in columns) - 4
     felt = sum(shot.pixel(shot.width // 2, (y0 + y1) // 2))
-    # The stock's card back is far darker than the felt; the foundations' outlines are lighter.
-    areas = [a for a in shot.blobs(lambda p: sum(p) < felt - 90, 0, y0, shot.width, y1, step=3, least=20)
+    areas = [a for a in shot.blobs(card_back(felt), 0, y0, shot.width, y1, step=3, least=20)
              if a[2] - a[0] < shot.width // 3]  # not the header panel's edge
     if not areas:
         return None

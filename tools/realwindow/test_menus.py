@@ -1,5 +1,6 @@
 """The menus in a real window: the Me hub's settings page leaves with the Daily
-tab, and its draw-mode page shows one way back."""
+tab, its draw-mode page shows one way back, and its How to play entry plays the
+tutorial."""
 
 import driver
 import harness
@@ -31,3 +32,17 @@ class MeHubTest(harness.RealWindowTest):
         app.wait_for("daily-from-settings", lambda s: not screens.switch_boxes(s) and screens.page_back_pixels(s) < 20)
         app.wait_still("daily-settled")
         self.assertFalse(screens.switch_boxes(app.grab()), "the settings page stayed on screen")
+
+    def test_how_to_play_in_the_hub_plays_the_tutorial(self):
+        app = self.launch()
+        screens.past_the_tutorial(app)
+        app.click(*screens.tab(app, 2))
+        app.wait_for("me-hub", lambda s: len(screens.hub_entries(s)) >= 3)
+        hub = app.wait_still("me-hub-settled")
+        app.click(*driver.centre(screens.hub_entries(hub)[0]))  # How to play
+        shot = app.wait_for("how-to-play-tutorial", lambda s: screens.popup_buttons(s) is not None)
+        self.assertIsNone(screens.main_menu_new_game(shot), "the main menu stayed under the tutorial")
+        _, skip = screens.popup_buttons(shot)
+        app.click(*driver.centre(skip))
+        app.wait_for("after-the-tutorial", lambda s: screens.popup_buttons(s) is None)
+        app.wait_still("after-the-tutorial-settled")

@@ -1,6 +1,6 @@
 """The settings screen in a real window: its switches flip on a short click,
 a changed setting takes effect at the table, and the switches and the draw
-mode chosen survive a restart."""
+mode chosen survive a restart and the game being killed."""
 
 import driver
 import harness
@@ -40,7 +40,9 @@ class SettingsTest(harness.RealWindowTest):
 
 
 class SettingsRestartTest(harness.RealWindowTest):
-    def test_switches_and_draw_three_survive_a_restart(self):
+    def switches_and_draw_three_kept(self, end):
+        """Flips every switch and chooses Draw 3, ends the game by `end(app, data)`, starts it again
+        on the same data and checks that the switches and Draw 3 are still chosen."""
         data = harness.kept_data_dir(self)
         app = self.launch(data_dir=data, tag="first-run")
         screens.past_the_tutorial(app)
@@ -69,7 +71,7 @@ class SettingsRestartTest(harness.RealWindowTest):
         # of the checks after the restart (a digit's pixels, whatever the font's size).
         changed = draw3.difference(draw1, *value)
         self.assertGreater(changed, 20, "the draw-mode row still shows the old mode")
-        app.stop()  # as the desktop closes a window
+        end(app, data)
 
         app = self.launch(data_dir=data, tag="after-restart")
         app.wait_for("main-menu", lambda s: screens.main_menu_new_game(s) is not None)
@@ -82,3 +84,11 @@ class SettingsRestartTest(harness.RealWindowTest):
                         "differ, %d from Draw 1)" % (from3, changed, from1))
         self.assertGreater(from1, changed // 2, "the draw-mode row after the restart is Draw 1 (%d of %d pixels "
                            "differ)" % (from1, changed))
+
+    def test_switches_and_draw_three_survive_a_restart(self):
+        self.switches_and_draw_three_kept(lambda app, data: app.stop())  # as the desktop closes a window
+
+    def test_switches_and_draw_three_survive_the_game_being_killed(self):
+        # Killed (as the system ends a game whose memory it needs) seconds after the choice, with
+        # no chance to write anything more: what was chosen is on the disk already.
+        self.switches_and_draw_three_kept(lambda app, data: app.kill())

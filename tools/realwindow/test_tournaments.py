@@ -1,7 +1,7 @@
 """The tournament in a real window against the back-end stand-in: the main
 menu's banner opens the tournament's rules (every page with its text) over
 the first-games screen, which shows in place of any loading screen, and its
-"<" goes back to the main menu."""
+"<" goes back to the main menu, with nothing refused in the game's log."""
 
 import driver
 import harness
@@ -31,6 +31,9 @@ class TournamentsTest(harness.RealWindowTest):
         app.click(*driver.centre(screens.header_back(first)))
         back = app.wait_for("back-at-the-menu", lambda s: screens.main_menu_new_game(s) is not None)
         self.assertIsNotNone(screens.tournament_banner(back), "the main menu came back without its banner")
+        # The rules popup's layout ran on a live popup all the way (no refused routine in the log).
+        with open(app.log_path, errors="replace") as log:
+            self.assertNotIn("routine not started", log.read())
 
 
 class TournamentsSecondStartTest(harness.RealWindowTest):

@@ -5,8 +5,14 @@
 // pile's J♠, whose only move (onto Q♥) turns up the 8♦ under it and leaves no
 // move at all; the stock, the waste and the foundations are empty.
 //
-//   stuck_game_save --data-dir DIR [--jokers-used N]
+//   stuck_game_save --data-dir DIR [--jokers-used N] [--layout stuck|stock|won]
 //
+// `--layout stock` keeps the same tableaux but puts the J♠ and the 8♦ in the
+// stock (face down, the jack on top) and leaves the last tableau empty: the
+// stock is the only move. `--layout won` puts every card on the foundations but
+// the Q♠, alone and face up on the first tableau, and the K♠, alone and face up
+// on the last: the king has nowhere to go but the empty tableaux until the
+// queen has gone home, and the king's move then wins the game.
 // `--jokers-used N` records N jokers as already played in this game. The save
 // is read and written with the game's own storage and serializer, so the game
 // continues it as any game it saved itself. Exit status 0 once written, 1 when
@@ -38,13 +44,19 @@ namespace Data = Harrowdeck::Core::Data;
 constexpr const char* SaveKey = "Random";
 constexpr std::size_t Tableaux = 7;
 
+enum class Layout { Stuck, Stock, Won };
+
 struct Options {
     std::filesystem::path DataDir;
     std::optional<int> JokersUsed;
+    Layout Kind = Layout::Stuck;
 };
 
 int Usage(const char* why) {
-    std::fprintf(stderr, "stuck_game_save: %s\nusage: stuck_game_save --data-dir DIR [--jokers-used N]\n", why);
+    std::fprintf(stderr,
+                 "stuck_game_save: %s\nusage: stuck_game_save --data-dir DIR [--jokers-used N] "
+                 "[--layout stuck|stock|won]\n",
+                 why);
     return 2;
 }
 
@@ -64,23 +76,44 @@ bool Is(const Card& card, Face face) {
     return card.Suit() == face.Suit && Harrowdeck::Core::ToInt(card.Rank()) == 1 << (face.Rank - 1);
 }
 
-// The tableaux' pile ids in deal order: the piles of a fresh deal holding 1 to 7 cards.
-std::optional<std::vector<int>> TableauIds(const std::vector<Card>& cards) {
+// The piles of a fresh deal: the tableaux in deal order (holding 1 to 7 cards), the stock (the rest)
+// and the foundations (empty, the four ids under the tableaux').
+struct Piles {
+    std::vector<int> Tableaux;
+    int Stock = -1;
+    std::vector<int> Foundations;
+};
+
+std::optional<Piles> DealtPiles(const std::vector<Card>& cards) {
     std::map<int, std::size_t> sizes;
     for (const Card& card : cards) ++sizes[card.ParentId()];
-    std::vector<int> ids;
+    Piles piles;
     for (const auto& [id, size] : sizes) {
-        if (size <= Tableaux) ids.push_back(id);
+        if (size <= Tableaux) {
+            piles.Tableaux.push_back(id);
+        } else {
+            piles.Stock = id;
+        }
     }
-    if (ids.size() != Tableaux) return std::nullopt;
+    if (piles.Tableaux.size() != Tableaux || piles.Stock < 0) return std::nullopt;
     for (std::size_t i = 0; i < Tableaux; ++i) {
-        if (sizes[ids[i]] != i + 1) return std::nullopt;
+        if (sizes[piles.Tableaux[i]] != i + 1) return std::nullopt;
     }
-    return ids;
+    if (piles.Tableaux.front() < 4) return std::nullopt;
+    for (int id = piles.Tableaux.front() - 4; id < piles.Tableaux.front(); ++id) piles.Foundations.push_back(id);
+    return piles;
 }
 
-// Moves the cards onto the tableaux as the header says.
-bool LayOut(std::vector<Card>& cards, const std::vector<int>& tableaux) {
+void Place(Card& card, int pile, std::size_t place, bool opened) {
+    card.SetParentId(pile);
+    card.SetPlace(static_cast<int>(place));
+    card.SetOpened(opened);
+}
+
+// Moves the cards onto the tableaux as the header says; with `toStock` the last pile's two cards go
+// to the stock instead.
+bool LayOut(std::vector<Card>& cards, const Piles& dealt, bool toStock) {
+    const std::vector<int>& tableaux = dealt.Tableaux;
     std::vector<std::vector<Card*>> piles(Tableaux);
     std::vector<Card*> rest;
     Card* tops[Tableaux] = {};
@@ -99,13 +132,35 @@ bool LayOut(std::vector<Card>& cards, const std::vector<int>& tableaux) {
     for (std::size_t i = 0; i < rest.size(); ++i) piles[i % (Tableaux - 1)].push_back(rest[i]);
     piles.back().push_back(under);
     for (std::size_t i = 0; i < Tableaux; ++i) piles[i].push_back(tops[i]);
+    if (toStock) {
+        // Face down in the stock, the jack on top: the next card it turns.
+        for (std::size_t place = 0; place < piles.back().size(); ++place)
+            Place(*piles.back()[place], dealt.Stock, place, false);
+        piles.back().clear();
+    }
     for (std::size_t i = 0; i < Tableaux; ++i) {
-        for (std::size_t place = 0; place < piles[i].size(); ++place) {
-            Card& card = *piles[i][place];
-            card.SetParentId(tableaux[i]);
-            card.SetPlace(static_cast<int>(place));
-            card.SetOpened(place + 1 == piles[i].size());
+        for (std::size_t place = 0; place < piles[i].size(); ++place)
+            Place(*piles[i][place], tableaux[i], place, place + 1 == piles[i].size());
+    }
+    return true;
+}
+
+// Every card on its suit's foundation, ace first, but for the Q♠ alone on the first tableau and the K♠
+// alone on the last, both face up.
+bool LayOutWon(std::vector<Card>& cards, const Piles& dealt) {
+    constexpr CardSuit Suits[] = {CardSuit::Spades, CardSuit::Hearts, CardSuit::Clubs, CardSuit::Diamonds};
+    for (Card& card : cards) {
+        if (Is(card, {CardSuit::Spades, 12}) || Is(card, {CardSuit::Spades, 13})) {
+            Place(card, Is(card, {CardSuit::Spades, 12}) ? dealt.Tableaux.front() : dealt.Tableaux.back(), 0, true);
+            continue;
         }
+        const auto suit = std::find(std::begin(Suits), std::end(Suits), card.Suit());
+        if (suit == std::end(Suits)) return false;
+        int rank = 0;
+        while (rank < 13 && !Is(card, {card.Suit(), rank + 1})) ++rank;
+        if (rank == 13) return false;
+        Place(card, dealt.Foundations[static_cast<std::size_t>(suit - std::begin(Suits))],
+              static_cast<std::size_t>(rank), true);
     }
     return true;
 }
@@ -126,8 +181,11 @@ int Run(const Options& options) {
     }
     std::vector<Card> cards;
     for (std::int32_t saved : save->Cards) cards.push_back(*Card::GetCard(saved));
-    const auto tableaux = TableauIds(cards);
-    if (cards.size() != 52 || !tableaux || !LayOut(cards, *tableaux)) {
+    const auto piles = DealtPiles(cards);
+    const bool laidOut =
+        cards.size() == 52 && piles &&
+        (options.Kind == Layout::Won ? LayOutWon(cards, *piles) : LayOut(cards, *piles, options.Kind == Layout::Stock));
+    if (!laidOut) {
         std::fprintf(stderr, "stuck_game_save: the saved game is not a fresh deal of 52 cards on seven tableaux\n");
         return 1;
     }
@@ -142,7 +200,10 @@ int Run(const Options& options) {
     for (const Data::HandledReport& r : reporter.Reports)
         std::fprintf(stderr, "stuck_game_save: %s: %s: %s\n", r.Source.c_str(), r.Object.c_str(), r.Message.c_str());
     if (!provider.LastWriteSucceeded() || !reporter.Reports.empty()) return 1;
-    std::printf("laid out the saved game in %s one move from stuck\n", options.DataDir.string().c_str());
+    const char* how = options.Kind == Layout::Won     ? "two moves from won"
+                      : options.Kind == Layout::Stock ? "with the stock as its only move"
+                                                      : "one move from stuck";
+    std::printf("laid out the saved game in %s %s\n", options.DataDir.string().c_str(), how);
     return 0;
 }
 
@@ -162,6 +223,16 @@ int main(int argc, char** argv) {
             if (end == value.c_str() || *end != '\0' || n < 0 || n > 1000)
                 return Usage("--jokers-used takes 0 to 1000");
             options.JokersUsed = static_cast<int>(n);
+        } else if (arg == "--layout") {
+            if (value == "stuck") {
+                options.Kind = Layout::Stuck;
+            } else if (value == "stock") {
+                options.Kind = Layout::Stock;
+            } else if (value == "won") {
+                options.Kind = Layout::Won;
+            } else {
+                return Usage("--layout takes stuck, stock or won");
+            }
         } else {
             return Usage(("unknown option " + arg).c_str());
         }

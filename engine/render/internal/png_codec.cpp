@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "engine/platform/file_system.h"
 
@@ -23,8 +24,8 @@ bool DecodePng(std::span<const std::uint8_t> bytes, DecodedImage& out, std::stri
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
-        why = "image size out of range";
+    if (image.width == 0 || image.height == 0 || image.width > MaxDecodedSide || image.height > MaxDecodedSide) {
+        why = "image size " + std::to_string(image.width) + "x" + std::to_string(image.height) + " out of range";
         png_image_free(&image);
         return false;
     }

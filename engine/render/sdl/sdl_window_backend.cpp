@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/render/draw_list.h"
@@ -70,6 +71,10 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
         return false;
     }
     _started = true;
+    if (_wakeEvent == 0) {
+        const Uint32 registered = SDL_RegisterEvents(1);
+        if (registered != static_cast<Uint32>(-1)) _wakeEvent = registered;
+    }
     // Without a display (dummy or offscreen drivers) the screen keeps the
     // asked size; on a desktop the window fits the display.
     FittedSize size{settings.width, settings.height};
@@ -119,10 +124,10 @@ bool SdlWindowBackend::Open(const WindowSettings& settings, std::string& error) 
         _width = settings.width;
         _height = settings.height;
     } else {
-        // Links open in the desktop's browser while the window is open.
-        Application::SetUrlOpener([](const std::string& url) {
-            if (SDL_OpenURL(url.c_str()) != 0)
-                std::fprintf(stderr, "cannot open %s: %s\n", url.c_str(), SDL_GetError());
+        // Links open in the desktop's browser while the window is open; a
+        // link no browser answered is told from PollEvents.
+        Application::SetUrlOpener([this](const std::string& url, Application::UrlNotOpened notOpened) {
+            _links.Open(url, std::move(notOpened));
         });
         _installedUrlOpener = true;
     }
@@ -215,6 +220,7 @@ void SdlWindowBackend::Translate(const SDL_Event& ev, std::vector<WindowEvent>& 
 
 std::vector<WindowEvent> SdlWindowBackend::PollEvents() {
     std::vector<WindowEvent> events;
+    _links.Poll();
     if (_resizedByRequest) {
         _resizedByRequest = false;
         events.push_back({WindowEvent::Kind::Resized, _width, _height});
@@ -404,6 +410,13 @@ void SdlWindowBackend::PresentDamaged(const DrawList& frame, Color32 clear, std:
 bool SdlWindowBackend::WaitEvents(int timeoutMs) {
     if (!_window || _resizedByRequest) return true;
     return SDL_WaitEventTimeout(nullptr, std::max(0, timeoutMs)) == 1;
+}
+
+void SdlWindowBackend::Interrupt() {
+    if (!_window || _wakeEvent == 0) return;
+    SDL_Event wake{};
+    wake.type = _wakeEvent;
+    SDL_PushEvent(&wake);
 }
 
 std::shared_ptr<Texture> SdlWindowBackend::ReadFrame(const DrawList& frame, Color32 clear) {

@@ -21,12 +21,14 @@
 // buffer holds nothing useful after a present). When the window is uncovered,
 // restored or resized, NeedsRedraw asks for the next frame whole.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/desktop_link_opener.h"
 #include "engine/render/software_rasterizer.h"
 #include "engine/render/texture.h"
 #include "engine/render/window_backend.h"
@@ -54,6 +56,8 @@ public:
     [[nodiscard]] bool NeedsRedraw() const override { return _needsRedraw; }
     // SDL_WaitEventTimeout: wakes at once on any event (input, expose, resize, quit).
     bool WaitEvents(int timeoutMs) override;
+    // Any thread: pushes an event of the backend's own, which the next PollEvents drops.
+    void Interrupt() override;
     void Close() override;
     // Sets the window's size in points for `width`×`height` pixels, fitted to the display as
     // Open fits it; the size change arrives as a Resized event.
@@ -110,7 +114,10 @@ private:
     bool _needsRedraw = true;
     SoftwareRasterizer _rasterizer;
     bool _started = false;
+    // The event type Interrupt pushes (0: none registered).
+    std::uint32_t _wakeEvent = 0;
     bool _installedUrlOpener = false;  // the desktop browser opener is ours to remove
+    DesktopLinkOpener _links;
     int _width = 0;
     int _height = 0;
     int _pointWidth = 0;

@@ -29,8 +29,6 @@ HarrowdeckDailyChallengesManager::~HarrowdeckDailyChallengesManager() {
 }
 
 void HarrowdeckDailyChallengesManager::Shutdown() {
-    _stateToken.Reset();
-    _gamesToken.Reset();
     if (!_initialized) return;
     _initialized = false;
     // The module's handlers of the host's events go with it.
@@ -128,24 +126,6 @@ bool HarrowdeckDailyChallengesManager::NeedReplaceDailyLevel(const Session::Game
 void HarrowdeckDailyChallengesManager::ChangeLevelProgress(const Session::SaveDate& date, float progress) {
     if (auto* sender = DailyChallengesAppStateSender())
         sender->ChangeLevelProgress(Engine::DateTime(date.Date.Year, date.Date.Month, date.Date.Day), progress);
-}
-
-void HarrowdeckDailyChallengesManager::WatchGames(Session::GamesManager& games) {
-    _gamesToken =
-        games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) { OnGameChanged(game); });
-}
-
-void HarrowdeckDailyChallengesManager::OnGameChanged(const Session::GamesManager::GamePtr& game) {
-    _stateToken.Reset();
-    if (!game || game->Mode() != Core::GameMode::DailyChallenge) return;
-    std::weak_ptr<Session::HarrowdeckGame> weak = game;
-    _stateToken = game->SubscribeGameStateChanged([this, weak](Core::GameState state) {
-        const auto live = weak.lock();
-        auto* sender = DailyChallengesAppStateSender();
-        // A loss is told by the screen where the player gave the deal up (LoseLevel).
-        if (!live || !sender || state != Core::GameState::Finished || live->Result != Core::GameResult::Won) return;
-        sender->CompleteLevel(SelectedDate(), 1.0f);
-    });
 }
 
 void HarrowdeckDailyChallengesManager::LoseLevel(float progress) {

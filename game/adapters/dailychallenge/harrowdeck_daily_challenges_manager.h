@@ -71,8 +71,6 @@ public:
     }
     // Not owned: the provider holds the manager.
     void SetLevelProvider(const std::shared_ptr<DailyLevelProvider>& provider) { _levels = provider; }
-    // The daily games whose win is reported to the module.
-    void WatchGames(Session::GamesManager& games);
     // The selected day's deal was lost with `progress`: the module hears of the loss, then of
     // that day's progress going back to 0. Nothing before Init.
     void LoseLevel(float progress);
@@ -94,7 +92,6 @@ private:
                             const std::shared_ptr<Quillfern::DailyChallenge::DailyChallengeSettings>& settings);
     void MigrateOldDailyData(Quillfern::DailyChallenge::DailyChallengeController& controller,
                              Core::Data::DataProviderWrapper& data, const std::string& appVersion);
-    void OnGameChanged(const Session::GamesManager::GamePtr& game);
     [[nodiscard]] Engine::DateTime SelectedDate() const;
 
     bool _initialized = false;
@@ -105,8 +102,6 @@ private:
     std::shared_ptr<Quillfern::DailyChallenge::DailyChallengeSettings> _settings;
     std::weak_ptr<DailyLevelProvider> _levels;
     std::function<Engine::DateTime()> _lastSelectedDate;
-    Quillfern::Core::Subscription _gamesToken;
-    Quillfern::Core::Subscription _stateToken;
 };
 
 }  // namespace Harrowdeck::Adapters::DailyChallenge

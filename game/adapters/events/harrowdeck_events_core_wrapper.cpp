@@ -8,6 +8,7 @@
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
 #include "game/adapters/events/harrowdeck_events_adapters.h"
 #include "game/rules/model/card_enums.h"
+#include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "sdk/events/core/factory/framework_sub_controllers.h"
 #include "sdk/events/core/public_api/events_public_api_ui.h"
@@ -39,6 +40,8 @@ HarrowdeckEventsCoreWrapper::~HarrowdeckEventsCoreWrapper() {
     // The games manager outlives the wrapper: it must not keep the levels adapter.
     if (_host.Games && _levels && _host.Games->Services().Events == _levels.get())
         _host.Games->Services().Events = nullptr;
+    if (_host.Store.Saves && _levels && _host.Store.Saves->GetListeners().Events == _levels.get())
+        _host.Store.Saves->SetEventsListener(nullptr);
 }
 
 void HarrowdeckEventsCoreWrapper::Initialize(std::shared_ptr<EventsCore::EventCoreSettingsScriptable> settings,
@@ -61,6 +64,8 @@ void HarrowdeckEventsCoreWrapper::Initialize(std::shared_ptr<EventsCore::EventCo
     _banner = std::make_shared<HarrowdeckEventsAdapterBannerType>();
     _rewards = std::make_shared<HarrowdeckEventsAdapterRewards>(_host.RewardedAdsEnabled);
     _host.Games->Services().Events = _levels.get();
+    // Each save of an event game reports the level's progress to the framework.
+    if (_host.Store.Saves) _host.Store.Saves->SetEventsListener(_levels.get());
 
     auto managers = std::make_shared<EventsCore::EventsControllerInitializationManagers>();
     if (_host.Bramble && _host.Bramble->Enabled()) {

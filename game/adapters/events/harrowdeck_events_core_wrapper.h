@@ -68,7 +68,7 @@ public:
     HarrowdeckEventsCoreWrapper& operator=(const HarrowdeckEventsCoreWrapper&) = delete;
 
     // Once; a later call does nothing. The levels adapter becomes the games
-    // manager's events service.
+    // manager's events service and the save provider's events listener.
     void Initialize(std::shared_ptr<Quillfern::Events::Core::EventCoreSettingsScriptable> settings,
                     std::shared_ptr<Quillfern::Native::IQuillAppController> appController,
                     std::shared_ptr<Quillfern::Native::IConfigController> configController,

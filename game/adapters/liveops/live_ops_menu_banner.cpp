@@ -6,6 +6,7 @@
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/event/live_ops_event.h"
 #include "sdk/liveops/ui/banner/live_ops_banner.h"
+#include "sdk/liveops/ui/screens/live_ops_start_screen_popup_provider.h"
 
 namespace Harrowdeck::Adapters::LiveOps {
 
@@ -75,8 +76,12 @@ std::optional<int> LiveOpsMenuBanner::CurrentEventId() const {
 
 void LiveOpsMenuBanner::Initialize(std::function<void(bool, std::function<void()>)> show,
                                    std::function<void(bool, std::function<void()>)> hide) {
-    if (auto* banner = Make())
-        banner->Initialize(std::make_shared<SlotAnimation>(std::move(show), std::move(hide)), {});
+    auto* banner = Make();
+    if (!banner) return;
+    banner->Initialize(std::make_shared<SlotAnimation>(std::move(show), std::move(hide)), {});
+    if (const auto& provider = banner->StartScreenPopupProvider(); provider && _popupRequest)
+        provider->SetRequestToShowPopup(
+            [request = _popupRequest](::LiveOps::IStartScreenPopupProvider& /*provider*/) { request(); });
 }
 
 void LiveOpsMenuBanner::Subscribe() {

@@ -41,6 +41,9 @@ public:
 
     // The module's banner, while it lives.
     [[nodiscard]] std::shared_ptr<::LiveOps::LiveOpsBanner> Banner() const { return _banner.Get(); }
+    // Runs `request` each time the banner asks the start screen to show its finish popup; set
+    // before Initialize, which hands it to the banner's popup provider.
+    void SetPopupRequest(std::function<void()> request) { _popupRequest = std::move(request); }
 
 private:
     // The banner; made when there is none (the first time, or its window is gone).
@@ -49,6 +52,7 @@ private:
     std::weak_ptr<::LiveOps::LiveOpsController> _controller;
     std::shared_ptr<Engine::GameObject> _shelf;
     Engine::Handle<::LiveOps::LiveOpsBanner> _banner;
+    std::function<void()> _popupRequest;
 };
 
 }  // namespace Harrowdeck::Adapters::LiveOps

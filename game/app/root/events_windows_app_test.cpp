@@ -17,6 +17,7 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/root/testing/events_server_app.h"
 #include "game/app/root/testing/game_of_mode.h"
+#include "game/app/root/testing/quest_screen.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
@@ -85,11 +86,10 @@ TEST_P(EventsWindowsApp, TheQuestOpensItsScreenInTheFrameworksOwnWindowsAboveThe
 
     const auto event = quest->Processor.GetEvent(QuestId);
     ASSERT_TRUE(quest->Ui.OpenEventScreenInternal(event, BR::SubControllerUi::PlacementBanner));
-    ASSERT_TRUE(pump.StepUntil([&] { return dynamic_cast<BR::BramblerunEventScreenVc*>(windows->GetTop()); }, 120))
-        << "the quest's screen did not open";
+    auto* screen = Testing::QuestScreenPastItsTutorial(pump, [windows] { return windows; });
+    ASSERT_NE(screen, nullptr) << "the quest's screen did not open";
     pump.StepFor(1.0);
-    auto* screen = dynamic_cast<BR::BramblerunEventScreenVc*>(windows->GetTop());
-    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(dynamic_cast<BR::BramblerunEventScreenVc*>(windows->GetTop()), screen);
     EXPECT_TRUE(screen->GetGameObject().ActiveInHierarchy());
     Shoot("EventsQuestScreen-" + device);
 

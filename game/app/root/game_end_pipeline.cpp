@@ -21,20 +21,27 @@ bool WonDaily(const Session::HarrowdeckGame& game) {
 bool WonNotLiveOps(const Session::HarrowdeckGame& game) {
     return Won(game) && game.Mode() != Core::GameMode::LiveOps;
 }
+bool NewLiveOps(const Session::HarrowdeckGame& game) {
+    return game.IsNewGame && game.Mode() == Core::GameMode::LiveOps;
+}
 
 }  // namespace
 
 const std::array<GameEndPipeline::Entry, static_cast<std::size_t>(GameEndPipeline::Step::Count)>&
 GameEndPipeline::Order() {
+    // A game's start: the events framework's screens leave the table and it hears of the level,
+    // then live-ops of a new game of its own.
     // The table's end of a game: first the screen time is kept, then a win is reported by the
     // game's own mode (live-ops level or daily day), then to live-ops for every other mode, and
     // last to the events framework, whose win-screen widgets read what the others wrote.
     static const std::array<Entry, static_cast<std::size_t>(Step::Count)> order = {{
-        {Step::ScreenTime, "screen time", &Always},
-        {Step::LiveOpsLevel, "live-ops level", &WonLiveOps},
-        {Step::DailyLevel, "daily level", &WonDaily},
-        {Step::NotLiveOpsLevel, "not live-ops level", &WonNotLiveOps},
-        {Step::EventsLevel, "events level", &Won},
+        {Step::EventsLevelStart, Phase::Start, "events level start", &Always},
+        {Step::LiveOpsLevelStart, Phase::Start, "live-ops level start", &NewLiveOps},
+        {Step::ScreenTime, Phase::End, "screen time", &Always},
+        {Step::LiveOpsLevel, Phase::End, "live-ops level", &WonLiveOps},
+        {Step::DailyLevel, Phase::End, "daily level", &WonDaily},
+        {Step::NotLiveOpsLevel, Phase::End, "not live-ops level", &WonNotLiveOps},
+        {Step::EventsLevel, Phase::End, "events level", &Won},
     }};
     return order;
 }
@@ -61,21 +68,24 @@ void GameEndPipeline::Watch(Session::GamesManager& games) {
 void GameEndPipeline::Follow(const std::shared_ptr<Session::HarrowdeckGame>& game) {
     _gameState.Reset();
     if (!game) return;
-    // The subscription tells the current state at once: a game that was already over is not
-    // reported again, only a move to Finished from now on.
+    // The subscription tells the current state at once: a game followed as it starts runs the
+    // start phase then, but one that was already over is not reported again, only a move to
+    // Finished from now on.
     auto subscribed = std::make_shared<bool>(false);
     _gameState = game->SubscribeGameStateChanged(
         [this, subscribed, weak = std::weak_ptr<Session::HarrowdeckGame>(game)](Core::GameState state) {
-            if (!*subscribed || state != Core::GameState::Finished) return;
-            if (const auto live = weak.lock()) Run(*live);
+            const auto live = weak.lock();
+            if (!live) return;
+            if (state == Core::GameState::Start) Run(Phase::Start, *live);
+            if (*subscribed && state == Core::GameState::Finished) Run(Phase::End, *live);
         });
     *subscribed = true;
 }
 
-void GameEndPipeline::Run(const Session::HarrowdeckGame& game) const {
+void GameEndPipeline::Run(Phase phase, const Session::HarrowdeckGame& game) const {
     for (const Entry& entry : Order()) {
         const Action& action = _actions.at(static_cast<std::size_t>(entry.Which));
-        if (action && entry.Applies(game)) action(game);
+        if (entry.When == phase && action && entry.Applies(game)) action(game);
     }
 }
 

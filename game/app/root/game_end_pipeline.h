@@ -1,12 +1,12 @@
 #pragma once
-// GameEndPipeline: the app's reactions to the end of the current game, run
-// in one written order (Order()) from one subscription to the game's state,
-// instead of one subscription each in whatever order their owners were made.
-// The owners (the root's live-ops, daily-challenge and events parts, the game
-// scene) fill their step; a step nobody filled is skipped. The modules that
-// keep a subscription of their own (statistics, scores, analytics, saves, the
-// games manager's life cycle, tournaments, the table and its screen) are not
-// steps here.
+// GameEndPipeline: the app's reactions to the current game's start and end,
+// run in one written order (Order()) from one subscription to the game's
+// state, instead of one subscription each in whatever order their owners were
+// made. The owners (the root's live-ops, daily-challenge and events parts, the
+// game scene) fill their step; a step nobody filled is skipped. The modules
+// that keep a subscription of their own (statistics, scores, analytics, saves,
+// the games manager's life cycle, tournaments, the table and its screen) are
+// not steps here.
 
 #include <array>
 #include <cstddef>
@@ -23,19 +23,25 @@ namespace Harrowdeck::App {
 
 class GameEndPipeline {
 public:
+    // When a step runs: as the game starts (each move to Start, also the state a game is followed
+    // in), or when it finishes (a later move to Finished only).
+    enum class Phase { Start, End };
     enum class Step : std::size_t {
-        ScreenTime,       // the time spent on the game screen is saved (any finished game)
-        LiveOpsLevel,     // a won live-ops game completes its live-ops level
-        DailyLevel,       // a won daily game completes its day
-        NotLiveOpsLevel,  // a won game of any other mode is told to live-ops
-        EventsLevel,      // a won game is told to the events framework (its level, then any level)
+        EventsLevelStart,   // the framework's windows close and the game is told to it as a level start
+        LiveOpsLevelStart,  // a new live-ops game is told to live-ops as a level start
+        ScreenTime,         // the time spent on the game screen is saved (any finished game)
+        LiveOpsLevel,       // a won live-ops game completes its live-ops level
+        DailyLevel,         // a won daily game completes its day
+        NotLiveOpsLevel,    // a won game of any other mode is told to live-ops
+        EventsLevel,        // a won game is told to the events framework (its level, then any level)
         Count
     };
     using Action = std::function<void(const Session::HarrowdeckGame&)>;
     struct Entry {
         Step Which;
+        Phase When;
         std::string_view Name;
-        // Whether the step reacts to this finished game.
+        // Whether the step reacts to this game.
         bool (*Applies)(const Session::HarrowdeckGame&);
     };
     // Every step, in the order they run.
@@ -51,10 +57,10 @@ public:
     void Clear(Step step, std::uint64_t id);
     // Follows the games manager's current game from now on.
     void Watch(Session::GamesManager& games);
-    // Follows one game (null: none); its move to Finished runs the pipeline.
+    // Follows one game (null: none): its start runs the start phase, its move to Finished the end phase.
     void Follow(const std::shared_ptr<Session::HarrowdeckGame>& game);
-    // Runs, in order, every filled step that applies to the finished game.
-    void Run(const Session::HarrowdeckGame& game) const;
+    // Runs, in order, every filled step of the phase that applies to the game.
+    void Run(Phase phase, const Session::HarrowdeckGame& game) const;
 
 private:
     std::array<Action, static_cast<std::size_t>(Step::Count)> _actions;

@@ -63,6 +63,42 @@ TEST_F(GameEndPipelineTest, AFinishedGameRunsItsStepsInTheWrittenOrder) {
     }
 }
 
+TEST_F(GameEndPipelineTest, AStartedGameRunsTheStartStepsAndItsEndTheEndSteps) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        Core::GameMode mode;
+        bool isNew;
+        Names steps;
+    };
+    const Case cases[] = {
+        {Core::GameMode::Random, true, {"events level start"}},
+        {Core::GameMode::LiveOps, true, {"events level start", "live-ops level start"}},
+        // A continued live-ops game is no new level start for live-ops.
+        {Core::GameMode::LiveOps, false, {"events level start"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.isNew ? " new" : " continued"));
+        game = std::make_shared<Session::HarrowdeckGame>();
+        game->SetGameMode(c.mode);
+        game->IsNewGame = c.isNew;
+        pipeline.Follow(game);
+        ran.clear();
+        game->ChangeState(Core::GameState::Start);
+        EXPECT_EQ(ran, c.steps);
+    }
+
+    // A game followed while it is at its start runs the start steps at once; its end runs the end steps only.
+    game = std::make_shared<Session::HarrowdeckGame>();
+    game->ChangeState(Core::GameState::Start);
+    ran.clear();
+    pipeline.Follow(game);
+    EXPECT_EQ(ran, Names{"events level start"});
+    ran.clear();
+    game->ChangeState(Core::GameState::InProgress);
+    Finish(Core::GameMode::Random, Core::GameResult::Won);
+    EXPECT_EQ(ran, (Names{"screen time", "not live-ops level", "events level"}));
+}
+
 TEST_F(GameEndPipelineTest, OnlyTheFollowedGameRunsItAndAClearedStepIsSkipped) {
     // Another game's end is not the current game's.
     auto other = std::make_shared<Session::HarrowdeckGame>();
@@ -73,8 +109,8 @@ TEST_F(GameEndPipelineTest, OnlyTheFollowedGameRunsItAndAClearedStepIsSkipped) {
     pipeline.Follow(other);
     EXPECT_TRUE(ran.empty());
     pipeline.Follow(game);
-    // States before the end run nothing.
-    game->ChangeState(Core::GameState::Start);
+    // States between the start and the end run nothing.
+    game->ChangeState(Core::GameState::Ready);
     game->ChangeState(Core::GameState::InProgress);
     EXPECT_TRUE(ran.empty());
 

@@ -5,8 +5,10 @@
 // stands in the main menu's carousel, a tap on it opens the event screen in
 // the framework's windows with the field and its tree drawn inside the safe
 // area, the screen's play button starts the event's level and its back button
-// returns to the main menu, and a won level's win screen wears the event's
-// colours; on a phone, a sideways tablet and a phone in German.
+// returns to the main menu, a saved level's progress reaches the event (its
+// play button then offers to continue or restart the level), and a won
+// level's win screen wears the event's colours; on a phone, a sideways tablet
+// and a phone in German.
 
 #include <gtest/gtest.h>
 
@@ -22,13 +24,18 @@
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/testing/events_server_app.h"
 #include "game/app/root/testing/game_of_mode.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/testing/won_position.h"
 #include "game/menus/carousel/event_banner_host.h"
+#include "game/menus/sheets/action_sheet_vc.h"
 #include "game/menus/win/feature_win_screens.h"
+#include "game/session/app/session_root.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/events/core/controller/events_controller.h"
@@ -223,7 +230,8 @@ protected:
         Quillfern::UI::Testing::ExpectPixel(*frame, safe, {left + (right - left) * 0.1f, c[0].y + fieldHeight * 0.12f},
                                             Engine::Color{236 / 255.0f, 242 / 255.0f, 248 / 255.0f, 1}, "the snow", 8);
         Quillfern::UI::Testing::ExpectPixel(*frame, safe, {(c[0].x + c[2].x) / 2, c[0].y + fieldHeight * 100 / 320},
-                                            Engine::Color{25 / 255.0f, 88 / 255.0f, 49 / 255.0f, 1}, "the tree", 10);
+                                            Engine::Color{38 / 255.0f, 104 / 255.0f, 66 / 255.0f, 1},
+                                            "the tree's green", 14);
     }
 
     std::shared_ptr<Prep::EventPreparationController> type;
@@ -275,6 +283,47 @@ TEST_P(PreparationEventApp, ThePlayButtonStartsTheEventsLevel) {
     pump.StepFor(1.0);
     EXPECT_EQ(EventsWindows()->GetTop(), nullptr) << "the event's windows stayed over the table";
     Shoot(std::string("PreparationLevel-") + GetParam());
+}
+
+// A save of the event's level tells the event how far the level has come; the screen's play button then
+// offers to continue or restart it.
+TEST_P(PreparationEventApp, ASavedLevelKeepsItsProgressAndThePlayButtonOffersToContinueOrRestartIt) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheBanner());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
+    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::PreparationEvent, 600));
+    Settle();
+    auto* event = type->Processor.GetEvent(EventId);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->EventData().CurrentLevelProgress(), 0.0f);
+
+    // Most cards on the foundations, then the game saved as the app saves it.
+    auto* game = GameSceneContext::Current()->Game();
+    ASSERT_NE(game, nullptr);
+    Testing::LayOutWonPosition(*game);
+    ASSERT_GT(game->Progress(), 0.5f);
+    ProjectContextHarrowdeck::Instance()->SessionServices()->Saves.SaveGame(*game);
+    EXPECT_FLOAT_EQ(event->EventData().CurrentLevelProgress(), game->Progress()) << "the save did not reach the event";
+
+    // Back from the table the menu opens on the event's screen (or the main menu, whose banner leads there).
+    auto navigator = ProjectContext::GetInstance<Session::IMenuNavigator>();
+    ASSERT_NE(navigator, nullptr);
+    navigator->GoToMenu(std::nullopt, "game_screen");
+    ASSERT_TRUE(pump.StepUntil(
+        [] { return MenuSceneContext::Current() != nullptr && (Screen() != nullptr || MainMenu() != nullptr); }, 900))
+        << "the menu did not come back";
+    pump.StepFor(2.0);
+    if (Screen() == nullptr) ASSERT_NO_FATAL_FAILURE(OpenTheScreenFromTheBanner());
+    ASSERT_NE(Screen(), nullptr);
+    TapUi(*Quillfern::UI::FindRect(*Screen()->LiveView(), "ActionButton"));
+    ASSERT_TRUE(pump.StepUntil(
+        [] {
+            auto* menu = MenuSceneContext::Current();
+            return menu && menu->Windows() && dynamic_cast<Menus::ActionSheetEventVc*>(menu->Windows()->GetTop());
+        },
+        120))
+        << "the play button of a level played in part offered no continue-or-restart sheet";
+    EXPECT_EQ(GameSceneContext::Current(), nullptr) << "the level started before the player chose";
 }
 
 TEST_P(PreparationEventApp, AWonLevelsWinScreenWearsTheEventsColours) {

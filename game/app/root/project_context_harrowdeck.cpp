@@ -221,6 +221,9 @@ void ProjectContextHarrowdeck::InitContainer() {
     BindNoted<Native::IConfigController>("IConfigController", _config);
     BindNoted<Session::ConfigWrapper>("ConfigWrapper", _configWrapper);
     BindNoted<Native::QuillZendesk>("QuillZendesk", _zendesk);
+    // The Me hub's Help and tickets rows and the settings' help find the support desk by its interface
+    // (outside the noted order).
+    Bind<Native::IQuillZendesk>(_zendesk);
     BindNoted<HarrowdeckAbTestsController>("HarrowdeckAbTestsController", _ab);
     // The menus read the groups through the session's interface (outside the noted order).
     Bind<Session::IAbTests>(_ab);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -295,6 +296,8 @@ private:
     // daily challenge (root_awards.cpp).
     void BindAwards();
     void InitAwards();
+    // The Me tab's badge source over the started awards manager, bound for the tab's badge.
+    void BindMeBadges();
     // The live-event framework's wrapper: made and bound, then started after
     // the awards (root_events_core.cpp).
     void BindEventsCore();
@@ -306,6 +309,9 @@ private:
     void BindLiveOps();
     void InitLiveOps();
     [[nodiscard]] Adapters::LiveOps::LiveOpsHost LiveOpsHostSide();
+    // The ads manager's rewarded-ads switch, as the event and live-ops modules ask for it
+    // (false once the shop is gone).
+    [[nodiscard]] std::function<bool()> RewardedAdsSwitch() const;
     // The deep-link receiver: bound, started, and its waiting link handed to
     // the menu or dropped in the game each frame (root_deeplinks.cpp).
     void BindDeeplinkReceiver();

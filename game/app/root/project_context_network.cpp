@@ -71,9 +71,9 @@ void ProjectContextHarrowdeck::BindNetworkQueue() {
     Note("services " + _network->Settings().BaseUrl);
     BindNoted<Quillfern::Network::QNetwork>("QNetwork", Owned(_network, _network->Queue()));
 
-    Ticker().Add([network = std::weak_ptr<RootNetwork>(_network)](float delta) {
-        if (auto live = network.lock()) live->Tick(delta);
-    });
+    Ticker().AddOwned(
+        _network, [](RootNetwork& network, float delta) { network.Tick(delta); },
+        [](RootNetwork& network) { return network.TimeUntilDue(); });
 }
 
 void ProjectContextHarrowdeck::BindRequestProvider() {

@@ -344,9 +344,9 @@ void ProjectContextHarrowdeck::BindAudio() {
     BindNoted<Core::Data::KlondikeSerialSoundAdapter>(
         "KlondikeSerialSoundAdapter",
         std::shared_ptr<Core::Data::KlondikeSerialSoundAdapter>(owner, owner->Serial.get()));
-    Ticker().Add([audio = std::weak_ptr<RootAudio>(_audio)](float delta) {
-        if (auto live = audio.lock()) live->Tick(delta);
-    });
+    Ticker().AddOwned(
+        _audio, [](RootAudio& audio, float delta) { audio.Tick(delta); },
+        [](RootAudio& audio) { return audio.System->TimeUntilDue(); });
 }
 
 void ProjectContextHarrowdeck::BindUpdateService() {

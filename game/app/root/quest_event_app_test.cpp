@@ -33,6 +33,7 @@
 #include "game/app/root/root_events_win_screen.h"
 #include "game/app/root/testing/events_server_app.h"
 #include "game/app/root/testing/game_of_mode.h"
+#include "game/app/root/testing/quest_screen.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
 #include "game/menus/win/feature_win_screens.h"
@@ -108,15 +109,7 @@ protected:
         return dynamic_cast<Quillfern::UI::WindowsManager*>(quest->Ui.GetWindowsManager());
     }
     BR::BramblerunEventScreenVc* WaitForQuestScreen() {
-        BR::BramblerunEventScreenVc* screen = nullptr;
-        pump.StepUntil(
-            [&] {
-                screen =
-                    EventsWindows() ? dynamic_cast<BR::BramblerunEventScreenVc*>(EventsWindows()->GetTop()) : nullptr;
-                return screen && screen->IsShown() && screen->IsSubscribed();
-            },
-            600);
-        return screen && screen->IsShown() && screen->IsSubscribed() ? screen : nullptr;
+        return Testing::QuestScreenPastItsTutorial(pump, [this] { return EventsWindows(); });
     }
     void ShootTwice(const std::string& name) {
         Shoot(name);

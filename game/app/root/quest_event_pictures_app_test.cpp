@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/app/root/testing/events_server_app.h"
+#include "game/app/root/testing/quest_screen.h"
 #include "sdk/core/project_context.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/ui/banner/bramblerun_event_banner.h"
@@ -91,7 +92,8 @@ TEST_F(QuestEventPicturesApp, TheScreenAndThePausePopupShowThePackagesPictures) 
     ASSERT_NO_FATAL_FAILURE(StartWithTheFixture());
 
     ASSERT_NO_FATAL_FAILURE(TapTheCard());
-    auto* screen = WaitForTop<BR::BramblerunEventScreenVc>();
+    auto* screen = Testing::QuestScreenPastItsTutorial(
+        pump, [this] { return dynamic_cast<Quillfern::UI::WindowsManager*>(quest->Ui.GetWindowsManager()); });
     ASSERT_NE(screen, nullptr) << "a tap on the card did not open the quest's screen";
     pump.StepFor(1.0);
     Shoot("QuestScreenPictures-phone-portrait");

@@ -5,6 +5,7 @@
 // windows manager of each menu scene while that scene lives. A tapped
 // monthly cup opens the daily challenge's calendar (IAwardsCalendar).
 
+#include <cstdint>
 #include <cstdio>
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -15,6 +16,7 @@
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/tabbar/me_tab_badge.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "sdk/awards/ui/screen/awards_screen_vc.h"
@@ -83,6 +85,17 @@ public:
     }
 };
 
+// The awards module's unwatched awards as the Me tab's badge counts them.
+class UnwatchedAwards final : public Menus::IUnwatchedAwards {
+public:
+    explicit UnwatchedAwards(std::shared_ptr<HarrowdeckAwardsManager> awards) : _awards(std::move(awards)) {}
+    [[nodiscard]] std::int32_t GetTotalUnwatched() const override { return _awards->Manager().GetTotalUnwatched(); }
+    Quillfern::Core::Event<>& UnwatchedCountChanged() override { return _awards->Manager().UnwatchedCountChanged; }
+
+private:
+    std::shared_ptr<HarrowdeckAwardsManager> _awards;
+};
+
 }  // namespace
 
 void ProjectContextHarrowdeck::BindAwards() {
@@ -103,6 +116,12 @@ void ProjectContextHarrowdeck::InitAwards() {
                            GetInstance<Quillfern::Core::IDeviceTypeProvider>(), _eventManager, _localization,
                            _audio ? _audio->Manager : nullptr, _sdkAb);
     Note("init HarrowdeckAwardsManager");
+}
+
+void ProjectContextHarrowdeck::BindMeBadges() {
+    if (!_awards || !_awards->Manager->IsInitialized()) return;
+    Bind<Menus::MeBadgesController>(
+        std::make_shared<Menus::MeBadgesController>(std::make_shared<UnwatchedAwards>(_awards->Manager)));
 }
 
 }  // namespace Harrowdeck::App

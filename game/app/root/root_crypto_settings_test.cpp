@@ -50,10 +50,10 @@ TEST(RootCryptoSettingsTest, TheSaltComesFromTheFileAndABadFileSetsNoneAndNamesI
             EXPECT_TRUE(!salt || salt->empty());
         }
     }
-    // A device or a huge file is refused at the bound, not read until memory runs out.
+    // A device is refused before it is opened, not read until memory runs out.
     std::string error;
     EXPECT_FALSE(RootCryptoSettings::Apply("/dev/zero", error));
-    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
     // The packaged settings hold a usable salt.
     EXPECT_TRUE(RootCryptoSettings::Apply(fs::path(HD_SOURCE_DIR) / "data/configs/crypto_settings.json", error))
         << error;

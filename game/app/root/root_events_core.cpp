@@ -25,6 +25,7 @@
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/adapters/events/harrowdeck_event_preparation_wrapper.h"
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
+#include "game/adapters/events/harrowdeck_events_adapters.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/back_key_route.h"
@@ -154,6 +155,11 @@ struct RootEventsWindows {
     // The quest's screen and pause popup open in these windows.
     void Install(BR::BramblerunController& quest) {
         quest.Ui.SetEventScreens(&QuestScreens);
+        // The screen's info button and first visit open the event's tutorial.
+        QuestScreens.SetTutorialOpener(
+            [ui = &quest.Ui](BR::BramblerunEvent& event, int page, std::function<void()> closed, bool animated) {
+                return ui->OpenTutorial(event, page, std::move(closed), animated);
+            });
         BR::InstallBramblerunPausePopup(quest.Ui);
     }
 
@@ -169,11 +175,10 @@ private:
     Engine::CallbackList<Engine::Scene>::Token _sceneLoaded = 0;
 };
 
-// The wrapper and its hold on the current game: a started game is reported
-// as a level start (a won one is completed by the game-end pipeline's events step).
+// The wrapper and what it does as a game starts (a won one is completed by the game-end
+// pipeline's events step).
 struct RootEventsCore {
-    RootEventsCore(Adapters::Events::EventsCoreHost host, Session::GamesManager& games, Engine::Transform& root)
-        : Windows(root) {
+    RootEventsCore(Adapters::Events::EventsCoreHost host, Engine::Transform& root) : Windows(root) {
         host.Windows = Windows.Windows.get();
         // The start screen is the menu's: the framework's windows above it go first.
         host.Scenes.OpenStartScreen = [windows = Engine::Handle<Quillfern::UI::WindowsManager>(*Windows.Windows),
@@ -187,25 +192,26 @@ struct RootEventsCore {
             auto* menu = MenuSceneContext::Current();
             return menu && menu->OpenEventActionSheet(windows.Get().get(), std::move(onContinue), std::move(onRestart));
         };
+        // Back from an event's screen opened over a game scene's win screen: the framework's windows
+        // give up their top one and the win screen under them shows again.
+        host.Scenes.BackInGameScene = [windows = Engine::Handle<Quillfern::UI::WindowsManager>(*Windows.Windows)] {
+            if (!HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::GameScene)) return false;
+            if (auto live = windows.Get(); live && live->IsInitialized()) live->Back();
+            return true;
+        };
         host.Bramble = Bramble.get();
         host.Preparation = Preparation.get();
         Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
         Popups = std::make_shared<RootEventsPopups>(Wrapper);
         WinScreen = std::make_shared<RootEventsWinScreen>(Wrapper, Popups, root);
-        _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
-            _gameState.Reset();
-            if (!game) return;
-            _gameState = game->SubscribeGameStateChanged(
-                [this, weak = std::weak_ptr<Session::HarrowdeckGame>(game)](Core::GameState state) {
-                    // The table takes the screen: an event's screen opened from the menu goes (the
-                    // framework's windows outlive the scenes).
-                    if (state == Core::GameState::Start && Windows.Windows) Windows.Windows->CloseAll();
-                    auto* levels = Wrapper->AdapterLevels();
-                    auto live = weak.lock();
-                    if (!levels || !live) return;
-                    if (state == Core::GameState::Start) levels->OnLevelStart(*live);
-                });
-        });
+    }
+
+    // A game's start (the game-end pipeline's events start step): the table takes the screen, so an
+    // event's screen opened from the menu goes (the framework's windows outlive the scenes), and the
+    // game is a level start.
+    void OnGameStarted(const Session::HarrowdeckGame& game) {
+        if (Windows.Windows) Windows.Windows->CloseAll();
+        if (auto* levels = Wrapper->AdapterLevels()) levels->OnLevelStart(game);
     }
 
     // Runs `start` now when the remote config can be read, else once its
@@ -235,7 +241,7 @@ struct RootEventsCore {
         std::make_shared<HarrowdeckEventPreparationWrapper>();
 
 private:
-    Quillfern::Core::Subscription _gameChanged, _gameState, _configUpdated;
+    Quillfern::Core::Subscription _configUpdated;
     bool _started = false;
 };
 
@@ -265,7 +271,6 @@ Adapters::Events::EventsHostScenes EventsScenes() {
         if (auto navigator = Quillfern::Core::ProjectContext::GetInstance<Session::IMenuNavigator>())
             navigator->GoToMenu(static_cast<int>(ScreenType::Main), "");
     };
-    scenes.BackInGameScene = [] { return false; };
     return scenes;
 }
 
@@ -281,12 +286,23 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     host.Scenes = EventsScenes();
     host.Store = {_dataProvider.get(), &session.Saves, &session.Keys};
     host.Reports = _eventManager.get();
-    _eventsCore = std::make_shared<RootEventsCore>(std::move(host), *session.Manager, GetGameObject().GetTransform());
+    host.RewardedAdsEnabled = RewardedAdsSwitch();
+    _eventsCore = std::make_shared<RootEventsCore>(std::move(host), GetGameObject().GetTransform());
+    _gameEnd->Set(GameEndPipeline::Step::EventsLevelStart,
+                  [core = std::weak_ptr(_eventsCore)](const Session::HarrowdeckGame& game) {
+                      if (const auto live = core.lock()) live->OnGameStarted(game);
+                  });
     _gameEnd->Set(GameEndPipeline::Step::EventsLevel,
                   [wrapper = std::weak_ptr(_eventsCore->Wrapper)](const Session::HarrowdeckGame& game) {
                       const auto live = wrapper.lock();
                       if (auto* levels = live ? live->AdapterLevels() : nullptr) levels->OnLevelCompleted(game);
                   });
+    // The first-launch tutorial's end reaches the framework (after live-ops), so that events waiting for it
+    // can start in this run.
+    session.Tutorial.OnEventsTutorialComplete = [wrapper = std::weak_ptr(_eventsCore->Wrapper)] {
+        const auto live = wrapper.lock();
+        if (auto* tutorial = live ? live->AdapterTutorial() : nullptr) tutorial->InvokeTutorialComplete();
+    };
     // The carousel's live-event slots are filled by the framework's banner host.
     Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
     Bind<Menus::IEventsPopups>(_eventsCore->Popups);

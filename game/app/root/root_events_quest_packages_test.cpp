@@ -14,6 +14,7 @@
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
 #include "game/app/root/testing/events_server_app.h"
 #include "game/app/root/testing/game_of_mode.h"
+#include "game/app/root/testing/quest_screen.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
 #include "sdk/core/project_context.h"
@@ -74,14 +75,9 @@ TEST_F(QuestPackagesApp, TheCardWearsTheBannerThemeAndTheQuestGameThePackagesWin
     auto* button = Engine::FindPartObject(*card, "Button");
     ASSERT_NE(button, nullptr);
     TapUi(static_cast<Engine::UI::RectTransform&>(button->GetTransform()));
-    BR::BramblerunEventScreenVc* screen = nullptr;
-    ASSERT_TRUE(pump.StepUntil(
-        [&] {
-            auto* windows = dynamic_cast<Quillfern::UI::WindowsManager*>(quest->Ui.GetWindowsManager());
-            screen = windows ? dynamic_cast<BR::BramblerunEventScreenVc*>(windows->GetTop()) : nullptr;
-            return screen && screen->IsShown() && screen->IsSubscribed();
-        },
-        600));
+    auto* screen = Testing::QuestScreenPastItsTutorial(
+        pump, [this] { return dynamic_cast<Quillfern::UI::WindowsManager*>(quest->Ui.GetWindowsManager()); });
+    ASSERT_NE(screen, nullptr) << "the quest's screen did not open";
     pump.StepFor(1.0);
     auto* play = Engine::FindPartObject(*screen, "PlayButton");
     ASSERT_NE(play, nullptr);

@@ -25,6 +25,7 @@
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_event_screens.h"
 #include "game/adapters/liveops/live_ops_sheet_source.h"
+#include "game/adapters/liveops/live_ops_win_theme.h"
 #include "game/app/root/back_key_route.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
@@ -37,7 +38,6 @@
 #include "game/session/app/session_root.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
-#include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
@@ -81,21 +81,6 @@ struct RootLiveOps {
             UiAdapter->SetWindowsManager(menu->Windows());
     }
 
-    // A new live-ops game is a level start (a won game is the game-end pipeline's).
-    void WatchGames(Session::GamesManager& games) {
-        _gameChanged = games.SubscribeManagedGameChange([this](const Session::GamesManager::GamePtr& game) {
-            _gameState.Reset();
-            if (!game) return;
-            _gameState = game->SubscribeGameStateChanged(
-                [this, weak = std::weak_ptr<Session::HarrowdeckGame>(game)](Core::GameState state) {
-                    const auto live = weak.lock();
-                    if (!live) return;
-                    const bool liveOps = live->Mode() == Core::GameMode::LiveOps;
-                    if (state == Core::GameState::Start && liveOps && live->IsNewGame) Sender->HandleGameStarted(*live);
-                });
-        });
-    }
-
     std::shared_ptr<LiveOps::LiveOpsController> Controller;
     std::shared_ptr<LO::HarrowdeckLiveOpsUiAdapter> UiAdapter = std::make_shared<LO::HarrowdeckLiveOpsUiAdapter>();
     std::shared_ptr<LO::HarrowdeckLiveOpsAppStateSender> Sender =
@@ -127,7 +112,7 @@ struct RootLiveOps {
 
 private:
     Engine::CallbackList<Engine::Scene>::Token _sceneLoaded = 0;
-    Quillfern::Core::Subscription _gameChanged, _gameState, _eventChanged;
+    Quillfern::Core::Subscription _eventChanged;
 };
 
 namespace {
@@ -185,6 +170,8 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     BindNoted<LO::HarrowdeckLiveOpsAppStateSender>("HarrowdeckLiveOpsAppStateSender", live.Sender);
     BindNoted<LO::HarrowdeckLiveOpsUiAdapter>("HarrowdeckLiveOpsUiAdapter", live.UiAdapter);
     BindNoted<LiveOps::LiveOpsController>("LiveOpsController", live.Controller);
+    // The live-ops win screen's colours come from the module's theme.
+    Bind<Menus::ILiveOpsTheme>(std::make_shared<LO::LiveOpsWinTheme>());
     // The live-ops level sheet's view of the module, outside the noted order of the bindings.
     Bind<Menus::ILiveOpsSheetSource>(std::make_shared<LO::LiveOpsSheetSource>(live.Windows, live.Controller));
 }
@@ -214,10 +201,7 @@ LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
         return root && OpenLiveOpsActionSheet(root->UiAdapter->WindowsManager(), *root->Windows, std::move(choose));
     };
     // Hint rewards are shown only while rewarded adverts may be offered.
-    host.RewardedAdsEnabled = [] {
-        const auto ads = GetInstance<Shop::AdsManagerHarrowdeck>();
-        return ads && ads->IsRewardedEnable();
-    };
+    host.RewardedAdsEnabled = RewardedAdsSwitch();
     host.SetStatusBar = [](Quillfern::Core::StatusBarStyle style) {
         if (auto bar = GetInstance<Utils::UI::IUiUtilsAdapter>()) bar->SetStatusBarStyle(style);
     };
@@ -260,13 +244,17 @@ void ProjectContextHarrowdeck::InitLiveOps() {
         return device && device->IsTablet();
     };
     live.Sender->Init(live.UiAdapter, _appController, LiveOpsHostSide(), std::move(game), live.Controller);
-    // The save provider reports the live-ops saves; the daily challenge adds itself after.
-    session.Saves.SetListeners({nullptr, live.Sender.get(), nullptr});
+    // The save provider reports the live-ops saves; the events framework and the daily challenge add themselves.
+    session.Saves.SetLiveOpsListener(live.Sender.get());
     session.Tutorial.OnLiveOpsTutorialComplete = [sender = std::weak_ptr(live.Sender)] {
         if (const auto s = sender.lock()) s->InvokeTutorialComplete();
     };
-    live.WatchGames(*session.Manager);
-    // A won game completes the live-ops level, or, of any other mode, is told as such.
+    // A new live-ops game is a level start; a won game completes the live-ops level, or, of any other
+    // mode, is told as such.
+    _gameEnd->Set(GameEndPipeline::Step::LiveOpsLevelStart,
+                  [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& game) {
+                      if (const auto s = sender.lock()) s->HandleGameStarted(game);
+                  });
     _gameEnd->Set(GameEndPipeline::Step::LiveOpsLevel,
                   [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& game) {
                       if (const auto s = sender.lock()) s->InvokeLevelComplete(game);

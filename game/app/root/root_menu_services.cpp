@@ -18,6 +18,7 @@ void ProjectContextHarrowdeck::InitUiElementsWrapper() {
     // menu of another size (a turned tablet) gives it templates of its own.
     auto hub = Menus::MakeMeHub(Menus::MenuWindowsUnits(), Engine::Screen::IsTablet(), nullptr, true);
     BindNoted<Menus::UiElementsWrapper>("UiElementsWrapper", hub.wrapper);
+    BindMeBadges();
     Note("InitUiElementsWrapper");
 }
 

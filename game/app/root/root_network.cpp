@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -116,6 +117,10 @@ void RootNetwork::Tick(float deltaSeconds) {
     _queue->Helper().Tick(deltaSeconds);
     _httpHost->Tick(deltaSeconds);
     if (_content) _content->Helper().Tick(deltaSeconds);
+}
+
+float RootNetwork::TimeUntilDue() {
+    return _client.ActiveTransfers() > 0 ? BusyPollSeconds : std::numeric_limits<float>::infinity();
 }
 
 }  // namespace Harrowdeck::App

@@ -114,6 +114,12 @@ public:
 
     // Advances every transfer and the clients' routines by one frame.
     void Tick(float deltaSeconds);
+    // The real seconds after which a Tick next has work (a resting frame loop wakes for it):
+    // BusyPollSeconds while transfers are under way on the client (they advance only as it is
+    // polled), else none (infinity). The clients' routines waiting on time (retry delays, the
+    // offline ping) are stepped by whatever frames come, at the latest the loop's rest interval.
+    [[nodiscard]] float TimeUntilDue();
+    static constexpr float BusyPollSeconds = 0.1f;
 
     [[nodiscard]] const RootNetworkSettings& Settings() const { return _settings; }
     [[nodiscard]] const std::shared_ptr<Quillfern::Network::QNetwork>& Queue() const { return _queue; }

@@ -253,6 +253,13 @@ void ProjectContextHarrowdeck::CreateStarterPackController() {
     BindNoted<Shop::StarterPackController>("StarterPackController", Shared(_shopServices, shop.StarterPack.get()));
 }
 
+std::function<bool()> ProjectContextHarrowdeck::RewardedAdsSwitch() const {
+    return [shop = std::weak_ptr<RootShopServices>(_shopServices)] {
+        const auto live = shop.lock();
+        return live && live->Ads && live->Ads->IsRewardedEnable();
+    };
+}
+
 void ProjectContextHarrowdeck::LoadStoreProducts() {
     auto& store = *_shopServices->Store;
     store.LoadProducts();

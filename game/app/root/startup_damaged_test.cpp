@@ -180,6 +180,22 @@ TEST_F(StartupDamagedTest, WrapperSlotsThatAreFoldersAreReportedAndTheStartGoesO
         }
         EXPECT_EQ(reports, 1);
     }
+    // The install date went to the slot after the folder, and the next start keeps it instead
+    // of taking today's again.
+    Engine::DateTime installed;
+    ASSERT_TRUE(Quillfern::Native::WrapperSaveHelper(0).TryToRead("install_date", installed));
+    EXPECT_TRUE(fs::is_regular_file(wrappers / "install_date" / "1.bytes"));
+    StopApp();
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
+    Engine::DateTime again;
+    ASSERT_TRUE(Quillfern::Native::WrapperSaveHelper(0).TryToRead("install_date", again));
+    EXPECT_EQ(again.Ticks(), installed.Ticks());
+    for (const auto& [id, json] : Events()) {
+        EXPECT_FALSE(json.find("write_exception") != std::string::npos &&
+                     json.find("install_date") != std::string::npos)
+            << json;
+    }
 }
 
 }  // namespace

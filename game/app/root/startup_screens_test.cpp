@@ -54,7 +54,7 @@ TEST_P(MenuScreensApp, TheTabBarIsDrawnInThePackagedThemesOpaqueColours) {
     int active = 0;
     for (const auto& tab : tabs) {
         if (!tab->GetGameObject().ActiveInHierarchy() || !tab->Text()) continue;
-        const bool selected = tab->Icon() && tab->Icon()->GetGameObject().ActiveInHierarchy();
+        const bool selected = tab->State();
         active += selected ? 1 : 0;
         const Engine::Color want = ThemeColour(selected ? "tab_bar_enable" : "tab_bar_disable");
         const Engine::Color label = tab->Text()->GetColor();
@@ -63,7 +63,11 @@ TEST_P(MenuScreensApp, TheTabBarIsDrawnInThePackagedThemesOpaqueColours) {
         EXPECT_NEAR(label.r, want.r, 1e-3);
         EXPECT_NEAR(label.g, want.g, 1e-3);
         EXPECT_NEAR(label.b, want.b, 1e-3);
-        if (selected) {
+        // On phones the icon is the strip over the selected tab only; on tablets every tab shows its
+        // picture, in its state's colour.
+        EXPECT_EQ(tab->Icon() && tab->Icon()->GetGameObject().ActiveInHierarchy(),
+                  selected || !tab->IconMarksActiveTab);
+        if (selected && tab->IconMarksActiveTab) {
             // The drawn indicator strip has the theme's colour, opaque.
             const auto corners = static_cast<Engine::UI::RectTransform&>(tab->Icon()->GetTransform()).GetWorldCorners();
             const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);

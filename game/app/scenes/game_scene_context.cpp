@@ -474,6 +474,8 @@ void GameSceneContext::BindTutorialController() {
         Session::TutorialController::ColumnsOf(*_game),
         config ? *config : Session::TutorialConfigModel::KlondikeDefault(), _tutorialView.get());
     _tutorial->SetTutorEffectView(_pointers.get());
+    // The tutorial's hint providers read the script's step through the game.
+    _game->Services.Tutorial = _tutorial.get();
     Note("BindTutorialController");
 }
 
@@ -772,6 +774,7 @@ void GameSceneContext::Dispose() {
     if (_session) _session->ReleaseScoring();
     _coreGameController.reset();
     if (_tutorial) _tutorial->Dispose();
+    if (_game && _game->Services.Tutorial == _tutorial.get()) _game->Services.Tutorial = nullptr;
     _tutorialMoves.reset();
     _tutorial.reset();
     _tutorialView.reset();

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/core/world.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/win_screen_opener.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -56,6 +58,12 @@ GameSceneLook::GameSceneLook(GameSceneLookServices services) : _s(std::move(serv
     auto* controller = _s.Controller;
     host.OnWinAnimationEnded = [controller](bool skipped) { controller->OnWinAnimationEnded(skipped); };
     host.ShowSkip = [this] { SkipOffered.Raise(); };
+    // The scene's win screens keep the picture of the finished table, taken as the animation opens.
+    host.CapturePreWinPicture = [] {
+        auto* scene = GameSceneContext::Current();
+        if (auto opener = scene ? scene->GetGameObject().GetComponent<WinScreenOpener>() : nullptr)
+            opener->KeepPreWinPicture();
+    };
     _win = std::make_unique<GameView::CardWinAnimationController>(
         table, *_s.Camera, *_pool, GameView::WinAnimationSettings{}, std::move(host), _s.InputLocker);
     _wonToken = _s.Controller->GameWon.Subscribe([this] { StartWinAnimation(); });

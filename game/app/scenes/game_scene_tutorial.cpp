@@ -18,6 +18,7 @@
 #include "game/session/tutorial/tutorial_controller.h"
 #include "game/table/controller/game_controller.h"
 #include "sdk/core/project_context.h"
+#include "sdk/ui/kit/themed_ui_targets.h"
 
 namespace Harrowdeck::App {
 
@@ -64,7 +65,11 @@ GameSceneTutorial::GameSceneTutorial(Engine::GameObject& screen, Session::Harrow
 
     const auto menu = Menus::MenuServices::Find();
     const auto text = [menu](const std::string& key) { return menu.Text(key); };
-    auto made = GameScreen::TutorialTemplate::Build(screen, text);
+    // The coach's pictures are the packaged art's "ui" atlas.
+    const auto picture = [](const std::string& name) {
+        return Quillfern::UI::Elements::ThemedUiImage::Resolve({"ui", name});
+    };
+    auto made = GameScreen::TutorialTemplate::Build(screen, text, picture);
     _root = made.Root;
     _overlay = made.Overlay;
     HookOverlay();

@@ -6,17 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/render/physics_2d.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/app/scenes/game_scene_look.h"
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/rules/model/tutorial_provider.h"
+#include "game/rules/test_support/rules_test_game.h"
+#include "game/screen/game_screen_template.h"
 #include "game/screen/tutorial/tutorial_template.h"
 #include "game/screen/tutorial/tutorial_vc.h"
+#include "game/session/tutorial/tutorial_controller.h"
 #include "game/table/hints/visual_hint_controller.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -71,6 +77,56 @@ protected:
         ASSERT_NE(visual, nullptr);
         EXPECT_TRUE(pump.StepUntil([&] { return visual->IsAnimating(); }, 240)) << "the step's hint never showed";
     }
+    // Where a card dropped on `target` is let go: its top card, or the empty pile.
+    Core::Vector3 DropPointOn(const Core::ICardsColumn& target) {
+        if (const auto* top = target.TopCard()) return Table().Table().ViewOf(top)->Position();
+        return Table().Table().ColumnViewOf(&target)->Position();
+    }
+    // A point of `card` that no card over it covers: the card itself when it is its pile's top card,
+    // else the middle of the strip of its top edge that the next card leaves uncovered.
+    Core::Vector3 GripOn(const GameView::CardView& card) {
+        const Core::Vector3 at = card.Position();
+        const Core::ICardsColumn* pile = Game().ColumnProvider->GetColumn(card.Card().ParentId());
+        if (pile == nullptr || pile->TopCard() == &card.Card()) return at;
+        const Core::Card* next = pile->Cards()[static_cast<std::size_t>(card.Card().Place()) + 1];
+        const auto box = card.Object().GetComponent<Engine::BoxCollider2D>();
+        const float half = box->Size().y * std::fabs(card.Object().GetTransform().LossyScale().y) / 2;
+        return {at.x, (at.y + Table().Table().ViewOf(next)->Position().y) / 2 + half, 0};
+    }
+    // A drag as a player makes it while the step's hint flies: pressed on what shows of the card,
+    // the first small move already carries it, then the card follows the pointer until it lies on
+    // `to` and is let go there.
+    void DragFollowed(const GameView::CardView& card, Core::Vector3 to) {
+        const Core::Vector3 start = card.Position();
+        const Core::Vector3 grip = GripOn(card);
+        const Core::Vector3 offset{start.x - grip.x, start.y - grip.y, 0};
+        Send(Engine::WindowEvent::Kind::PointerDown, grip);
+        Send(Engine::WindowEvent::Kind::PointerMove, {grip.x, grip.y - 0.5f, 0});
+        EXPECT_NEAR(card.Position().y, start.y - 0.5f, 0.05f) << "the card did not lift with the first move";
+        constexpr int Steps = 12;
+        const Core::Vector3 from{grip.x, grip.y - 0.5f, 0};
+        const Core::Vector3 end{to.x - offset.x, to.y - offset.y, 0};
+        for (int i = 1; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            const Core::Vector3 at{from.x + (end.x - from.x) * t, from.y + (end.y - from.y) * t, 0};
+            Send(Engine::WindowEvent::Kind::PointerMove, at);
+            EXPECT_NEAR(card.Position().x, at.x + offset.x, 0.05f) << "the card stopped following the pointer";
+            EXPECT_NEAR(card.Position().y, at.y + offset.y, 0.05f) << "the card stopped following the pointer";
+        }
+        Send(Engine::WindowEvent::Kind::PointerUp, end);
+    }
+    // Every pile's top card is drawn, on its side, where the pile puts it; no hint card stays over a pile.
+    void ExpectTheTableShowsTheGame() {
+        ExpectViewsAgreeWithModel();
+        for (const Core::ICardsColumn* column : Game().ColumnProvider->GetColumns()) {
+            const Core::Card* top = column->TopCard();
+            if (top == nullptr) continue;
+            const GameView::CardView* view = Table().Table().ViewOf(top);
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(view->IsActive() && view->Object().ActiveInHierarchy())
+                << "the top card of pile " << column->Id() << " is not drawn";
+        }
+    }
 };
 
 TEST_F(TutorialGameApp, TheFirstLaunchTutorialPointsAtEachStepsMoveAndPlaysOnlyThat) {
@@ -112,6 +168,95 @@ TEST_F(TutorialGameApp, TheFirstLaunchTutorialPointsAtEachStepsMoveAndPlaysOnlyT
     EXPECT_EQ(Overlay()->BubbleText->GetText(), Text(GameScreen::TutorialTemplate::StepKeys[1]));
     EXPECT_EQ(Overlay()->CurrentState(), 2);
     ExpectViewsAgreeWithModel();
+}
+
+// The whole script played as a player plays it, each move made while the step's hint flies: a tap
+// sends a card home or draws from the stock, a drag builds on a tableau. Every step's hint shows the
+// move the step lets through, a dragged card lifts with the pointer's first move, the table shows what
+// the game holds after every move, and once the deal is won the completion popup's new game leads to
+// the main menu with the tutorial done.
+TEST_F(TutorialGameApp, TheWholeScriptPlaysByTapsAndDragsToTheWinAndTheMenu) {
+    StartTheTutorial();
+    auto* tutorial = Scene()->Tutorial();
+    ASSERT_NE(tutorial, nullptr);
+    auto& controller = *Scene()->CoreGameController();
+    auto* hints = Scene()->HintProvider();
+    ASSERT_NE(hints, nullptr);
+    while (tutorial->StepNumber() < Session::TutorialController::LastStep) {
+        const int step = tutorial->StepNumber() - 1;
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        const auto registered = tutorial->RegisteredHint();
+        ASSERT_TRUE(registered.has_value());
+        const bool stockTap =
+            registered->TypeFrom == Core::ColumnType::Waste && registered->TypeTo == Core::ColumnType::Waste;
+        // The moves the step lets through: the tutorial's game controller refuses the locked piles.
+        auto allowed = Core::Testing::LegalMoves(Game(), controller);
+        std::erase_if(allowed, [&](const Core::Move& m) {
+            // A tap on the stock: the waste pile's own move, onto itself or onto no pile.
+            const bool tap = m.Target == nullptr || m.Target == m.Source();
+            return tap != stockTap || (!tap && tutorial->TargetColumnLocked(*m.Target)) ||
+                   tutorial->SourceColumnLocked(*m.Source());
+        });
+        ASSERT_FALSE(allowed.empty()) << "the step lets no move through";
+        if (stockTap) {
+            pump.StepFor(1.0);
+            Tap(Table().Table().ColumnViewOf(Game().FirstWaste())->Position());
+        } else {
+            WaitForTheHint();
+            // The hint flying now is the step's own move.
+            const auto shown = hints->GetHint();
+            ASSERT_FALSE(shown.Hints.empty()) << "the hint shows no move";
+            const Core::Move& hinted = shown.Hints.front().Move;
+            const auto it = std::find_if(allowed.begin(), allowed.end(), [&](const Core::Move& m) {
+                return hinted.Source() != nullptr && hinted.Target != nullptr && hinted.FirstCard() != nullptr &&
+                       m.Source()->Id() == hinted.Source()->Id() && m.Target->Id() == hinted.Target->Id() &&
+                       m.FirstCard()->Rank() == hinted.FirstCard()->Rank() &&
+                       m.FirstCard()->Suit() == hinted.FirstCard()->Suit();
+            });
+            ASSERT_NE(it, allowed.end()) << "the hint shows a move the step refuses: from pile "
+                                         << (hinted.Source() ? hinted.Source()->Id() : -1) << " to pile "
+                                         << (hinted.Target ? hinted.Target->Id() : -1);
+            const GameView::CardView* card = Table().Table().ViewOf(it->FirstCard());
+            ASSERT_NE(card, nullptr);
+            if (it->Target->ColumnType() == Core::ColumnType::Foundation) {
+                Tap(card->Position());
+            } else {
+                DragFollowed(*card, DropPointOn(*it->Target));
+            }
+        }
+        Settle();
+        ASSERT_EQ(tutorial->StepNumber(), step + 2) << "the move did not advance the script";
+        ExpectTheTableShowsTheGame();
+    }
+    EXPECT_TRUE(tutorial->LockedSources().empty());
+    EXPECT_TRUE(tutorial->LockedTargets().empty());
+
+    // Every card now lies face up: the tutorial's own auto-solve button plays the deal out.
+    auto* screen = GameSceneUi::Current()->GameScreen();
+    const auto* solve = static_cast<const Engine::UI::RectTransform*>(
+        Engine::FindDescendant(screen->GetTransform(), GameScreen::GameScreenTemplates::TutorialAutoSolveButton));
+    ASSERT_NE(solve, nullptr);
+    ASSERT_TRUE(pump.StepUntil([&] { return TakesTaps(*solve); }, 600)) << "no auto-solve button after the script";
+    TapUi(*solve);
+    ASSERT_TRUE(pump.StepUntil([&] { return Game().Result == Core::GameResult::Won; }, 3000));
+    ASSERT_EQ(Game().Result, Core::GameResult::Won);
+    ASSERT_TRUE(pump.StepUntil([] { return Shown(Overlay()->CompletePopup); }, 3000))
+        << "the won tutorial showed no completion popup";
+    const auto& newGame = static_cast<const Engine::UI::RectTransform&>(Overlay()->NewGameButton->GetTransform());
+    // The popup has come in (its scale-in is over) and its button is the first thing under a tap.
+    ASSERT_TRUE(pump.StepUntil(
+        [&] { return Overlay()->CompletePopup->GetTransform().LocalScale().x == 1.0f && TakesTaps(newGame); }, 600))
+        << "the completion popup took no tap";
+    TapUi(newGame);
+    ASSERT_TRUE(pump.StepUntil([] { return MainMenu() != nullptr; }, 600))
+        << "the completion popup's new game did not lead to the main menu";
+    auto tutorials = Quillfern::Core::ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>();
+    ASSERT_TRUE(tutorials);
+    EXPECT_TRUE(tutorials->IsTutorialCompleted());
+    // The menu reached from the tutorial deals the player's first own game.
+    NewGameFromTheMenu();
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_NE(Scene()->Game()->Mode(), Core::GameMode::Tutorial);
 }
 
 // The back key in the tutorial is its skip at the step the overlay shows, not the game screen's way

@@ -16,6 +16,7 @@
 #include "game/adapters/dailychallenge/daily_menu_windows.h"
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
+#include "game/adapters/liveops/live_ops_menu_popups.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
@@ -28,6 +29,7 @@
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/main/template_shapes.h"
+#include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/settings_screen_vc.h"
 #include "game/menus/sheets/action_sheet_live_ops.h"
@@ -72,12 +74,17 @@ namespace {
 // The menu's canvas units: phones see about 375 x 812, tablets keep the height.
 constexpr Engine::Vector2 MenuReferenceResolution{375, 812};
 // The settings screen's how-to-play in the menu: a tutorial game, which ends back at the settings.
-class MenuSceneTutorialStarter final : public Menus::ITutorialStarter {
+// The tutorial game, from the settings screen and from the Me hub's how-to-play entry (which set
+// the placement themselves).
+class MenuSceneTutorialStarter final : public Menus::ITutorialStarter, public Menus::IMeTutorialStarter {
 public:
     explicit MenuSceneTutorialStarter(MenuSceneContext& menu) : _menu(menu) {}
     void StartTutorialFromSettings() override {
         if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = "settings";
         _menu.StartNewGame(Core::GameMode::Tutorial, "main_screen_new_game");
+    }
+    void StartTutorial(const std::string& placement) override {
+        _menu.StartNewGame(Core::GameMode::Tutorial, placement);
     }
 
 private:
@@ -101,7 +108,9 @@ void MenuSceneContext::InitContainer() {
     // goes with the scene's object).
     Bind<MenuSceneContext>(std::shared_ptr<MenuSceneContext>(std::shared_ptr<void>(), this));
     Bind<Menus::IMenuScene>(std::shared_ptr<Menus::IMenuScene>(std::shared_ptr<void>(), this));
-    Bind<Menus::ITutorialStarter>(std::make_shared<MenuSceneTutorialStarter>(*this));
+    const auto tutorial = std::make_shared<MenuSceneTutorialStarter>(*this);
+    Bind<Menus::ITutorialStarter>(tutorial);
+    Bind<Menus::IMeTutorialStarter>(tutorial);
     _current = this;
     if (auto* found = Engine::FindDescendant(GetTransform(), "Windows")) {
         _windows = found->GetGameObject().GetComponent<Quillfern::UI::WindowsManager>().get();
@@ -185,6 +194,8 @@ void MenuSceneContext::TryShowCrossPromo() {
     auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
     auto* main = _windows ? dynamic_cast<Menus::MainScreenViewController*>(ShownWindow()) : nullptr;
     if (!ads || !main || main->IsCurrencyAnimPlaying) return;
+    // Never over the live-ops module's own screens and popups.
+    if (_liveOpsPopups && _liveOpsPopups->HasOpenWindow()) return;
     if (_crossPromoPending || !main->IsPopupsInProgressOrScheduled()) {
         _crossPromoPending = false;
         ads->ShowCrossPromo();

@@ -76,7 +76,8 @@ class DailyChallengeMenuBanner;
 }
 namespace Harrowdeck::Adapters::LiveOps {
 class LiveOpsMenuBanner;
-}
+class LiveOpsMenuPopups;
+}  // namespace Harrowdeck::Adapters::LiveOps
 namespace Harrowdeck::Adapters::Tournaments {
 class TournamentsMenuBanner;
 }
@@ -275,6 +276,8 @@ private:
     std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> _awards;
     std::shared_ptr<Adapters::DailyChallenge::DailyChallengeMenuBanner> _dailyBanner;
     std::shared_ptr<Adapters::LiveOps::LiveOpsMenuBanner> _liveOpsBanner;
+    // The main screen's view of the module's windows and finish popup (goes before the banner).
+    std::shared_ptr<Adapters::LiveOps::LiveOpsMenuPopups> _liveOpsPopups;
     std::shared_ptr<Adapters::Tournaments::TournamentsMenuBanner> _tournamentsBanner;
     std::vector<std::shared_ptr<Engine::GameObject>> _dailyTemplates;
     std::unique_ptr<Menus::TabBarButtonClick> _dailyTabClick;

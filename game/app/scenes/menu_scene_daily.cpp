@@ -13,6 +13,7 @@
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_app_state_sender.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_menu_banner.h"
+#include "game/adapters/liveops/live_ops_menu_popups.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/common/menu_services.h"
@@ -88,6 +89,9 @@ void MenuSceneContext::InitModules() {
     if (Ctx::ProjectContext::TryGetInstance(liveOps) && liveOps) {
         _liveOpsBanner = std::make_shared<Adapters::LiveOps::LiveOpsMenuBanner>(liveOps);
         Bind<Menus::ILiveOpsBannerView>(_liveOpsBanner);
+        // The main screen's forced popups: the module's open windows and the ended event's finish popup.
+        _liveOpsPopups = std::make_shared<Adapters::LiveOps::LiveOpsMenuPopups>(liveOps, _liveOpsBanner);
+        Bind<Menus::ILiveOpsPopups>(_liveOpsPopups);
     }
     InitTournamentsBanner();
     Bind<Menus::IDailyChallengeWindows>(std::make_shared<MenuDailyWindows>(*this));

@@ -5,7 +5,8 @@
 // fourth is played from the postcard screen's play button and won on the
 // table, its medal then the player's award. The win screen leads back to the postcards, which celebrate the
 // completed card, then show the reward popup with a page per reward; Claim on
-// its last page returns to the postcards, which slide on to the next card.
+// its last page returns to the postcards, which slide on to the next card. A
+// won level's win screen wears the live-ops theme's colours.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "game/app/scenes/testing/live_ops_app.h"
 #include "game/app/scenes/testing/won_position.h"
 #include "game/app/scenes/win_screen_opener.h"
+#include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "sdk/awards/core/data/awards_data_manager.h"
 #include "sdk/awards/core/manager/awards_manager.h"
@@ -95,6 +97,27 @@ protected:
         Tap(Table().Table().ColumnViewOf(Game().Tableaux()[0])->GetCardPosition(*ten));
         AutoSolveIfStillOpen();
     }
+    // The banner's postcards offering level `id`, whose play button opens the table on it.
+    void PlayTheOfferedLevel(const std::string& id) {
+        ASSERT_NO_FATAL_FAILURE(TapTheBanner());
+        auto* screen = WaitForScreen<PostcardScreenVc>();
+        ASSERT_NE(screen, nullptr) << "the banner did not open the postcards";
+        pump.StepFor(1.0);
+        ASSERT_NE(screen->SelectedLevelView(), nullptr);
+        ASSERT_NE(screen->SelectedLevelView()->Level(), nullptr);
+        EXPECT_EQ(screen->SelectedLevelView()->Level()->LevelId, id);
+        TapUi(*Quillfern::UI::FindRect(*screen, "PlayButton"));
+        ASSERT_TRUE(WaitForLiveOpsGame(std::stoi(id))) << "the play button did not open level " << id;
+        Settle();
+    }
+    // The table won and its win screen come in; null when none did.
+    WinScreenOpener* WinTheTableToItsScreen() {
+        WinTheTable();
+        auto* opener = Scene()->GetComponent<WinScreenOpener>().get();
+        if (!opener) return nullptr;
+        if (!pump.StepUntil([&] { return opener->Window() && !opener->Window()->IsAnimating(); }, 1800)) return nullptr;
+        return opener;
+    }
 };
 
 TEST_P(PostcardRewardApp, AWonCardIsCelebratedThenItsRewardsArePagedAndClaimSlidesOnToTheNextCard) {
@@ -104,23 +127,11 @@ TEST_P(PostcardRewardApp, AWonCardIsCelebratedThenItsRewardsArePagedAndClaimSlid
     ASSERT_FALSE(Controller()->CurrentEvent()->Progress().NotVisitedRewards) << "a reward before the card is done";
 
     // The postcards offer the card's last level; its play button opens the table on it.
-    ASSERT_NO_FATAL_FAILURE(TapTheBanner());
-    auto* screen = WaitForScreen<PostcardScreenVc>();
-    ASSERT_NE(screen, nullptr) << "the banner did not open the postcards";
-    pump.StepFor(1.0);
-    ASSERT_NE(screen->SelectedLevelView(), nullptr);
-    ASSERT_NE(screen->SelectedLevelView()->Level(), nullptr);
-    EXPECT_EQ(screen->SelectedLevelView()->Level()->LevelId, "114");
-    TapUi(*Quillfern::UI::FindRect(*screen, "PlayButton"));
-    ASSERT_TRUE(WaitForLiveOpsGame(114)) << "the play button did not open the card's last level";
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(PlayTheOfferedLevel("114"));
 
     // Won on the table: the stage's rewards wait to be shown, and the win screen leads back to the postcards.
-    ASSERT_NO_FATAL_FAILURE(WinTheTable());
-    auto* opener = Scene()->GetComponent<WinScreenOpener>().get();
-    ASSERT_NE(opener, nullptr);
-    ASSERT_TRUE(pump.StepUntil([&] { return opener->Window() && !opener->Window()->IsAnimating(); }, 1800))
-        << "no win screen came in";
+    auto* opener = WinTheTableToItsScreen();
+    ASSERT_NE(opener, nullptr) << "no win screen came in";
     const auto& waiting = Controller()->CurrentEvent()->Progress().NotVisitedRewards;
     ASSERT_TRUE(waiting) << "the won card granted nothing";
     ASSERT_EQ(waiting->size(), 2u);
@@ -140,7 +151,7 @@ TEST_P(PostcardRewardApp, AWonCardIsCelebratedThenItsRewardsArePagedAndClaimSlid
     TapUi(*resume);
 
     // The postcards turn to the completed card and celebrate it, taking no input; the popup waits.
-    screen = nullptr;
+    PostcardScreenVc* screen = nullptr;
     ASSERT_TRUE(pump.StepUntil(
         [&] {
             const auto windows = LiveOpsWindows();
@@ -224,6 +235,22 @@ TEST_P(PostcardRewardApp, AWonCardIsCelebratedThenItsRewardsArePagedAndClaimSlid
     auto* play = Quillfern::UI::FindRect(*screen, "PlayButton");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(Inside(*play, safe));
+}
+
+// The live-ops win screen wears the live-ops theme's colours (the packaged theme's greens), not its own red.
+TEST_P(PostcardRewardApp, AWonLevelsWinScreenWearsTheLiveOpsThemesColours) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(PlayTheOfferedLevel("111"));
+    auto* opener = WinTheTableToItsScreen();
+    ASSERT_NE(opener, nullptr) << "no win screen came in";
+    ASSERT_NE(dynamic_cast<Menus::LiveOpsWinScreenVc*>(opener->Window()), nullptr) << "not the live-ops win screen";
+    pump.StepFor(1.0);
+    Look("LiveOpsWinScreen");
+    // The backdrop beside the title, at the top of the safe area.
+    const auto safe = Quillfern::Core::ScreenUtils::SafeArea();
+    const auto top = Pixel({safe.x + safe.width * 0.03f, safe.y + safe.height * 0.97f});
+    EXPECT_GT(top.g, top.r + 30) << "the win screen kept its own colours: " << int(top.r) << "," << int(top.g) << ","
+                                 << int(top.b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PostcardRewardApp,

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -35,6 +37,8 @@ using Look = std::tuple<const char*, const char*, bool>;
 
 class TournamentsScreensLanguagesApp : public Testing::TournamentsScreensApp,
                                        public ::testing::WithParamInterface<Look> {};
+class TournamentsScreensLanguagesCountdown : public Testing::TournamentsScreensApp,
+                                             public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TournamentsScreensLanguagesApp, TheTournamentsScreensStandInTheSafeAreaInLongAndJapaneseTexts) {
     const auto [device, language, calibrating] = GetParam();
@@ -75,6 +79,32 @@ TEST_P(TournamentsScreensLanguagesApp, TheTournamentsScreensStandInTheSafeAreaIn
     ASSERT_NE(board->GetView(), nullptr);
     ExpectTextFits(board->GetView()->GetTransform(), "Title");
 }
+
+// The banner's countdown takes its unit letters from the tournament's bundle:
+// in Russian and Arabic they are the language's own, not the English "d" and
+// "h" beside the language's digits.
+TEST_P(TournamentsScreensLanguagesCountdown, TheBannersCountdownReadsInTheLanguagesUnits) {
+    const std::string language = GetParam();
+    UseNewLoopScreen("phone-portrait", language);
+    Serve(0);
+    ReachTheBanner();
+    const auto timerText = [] {
+        const auto* timer = Engine::FindPart<Engine::UI::Text>(Banner()->View()->GetTransform(), "Timer");
+        return timer != nullptr ? timer->GetText() : std::string();
+    };
+    ASSERT_TRUE(pump.StepUntil([&] { return !timerText().empty(); }, 300)) << "the banner shows no countdown";
+    const auto text = timerText();
+    Shoot("TournamentsBannerCountdown-" + language);
+    EXPECT_EQ(
+        std::count_if(text.begin(), text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }),
+        0)
+        << text;
+    // Russian: the day's unit (the fixture's tournament runs for days).
+    if (language == "ru") EXPECT_NE(text.find("\u0434"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TournamentsScreensLanguagesCountdown, ::testing::Values("ru", "ar"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Looks, TournamentsScreensLanguagesApp,
                          ::testing::Values(Look{"phone-portrait", "ja", false}, Look{"tablet-landscape", "ja", false},

@@ -146,16 +146,32 @@ void WinScreenOpener::ShowWinScreen() {
     }
 }
 
-void WinScreenOpener::TakePicture() {
+Core::ScreenshotMaker* WinScreenOpener::Screenshots() {
     auto* scene = GameSceneContext::Current();
-    if (!scene || !scene->Camera() || !scene->GameController()) return;
+    if (!scene || !scene->Camera() || !scene->GameController()) return nullptr;
     if (!_screenshots) {
         auto* game = scene->Game();
         _screenshots = std::make_unique<Core::ScreenshotMaker>(
             *scene->Camera(), scene->GameController()->Table().ViewData(), [game] { return game->GameMode; },
             [] { return Core::BackgroundStyle::Background1; });
     }
-    _picture = _screenshots->CaptureGameViewAsTexture(Engine::Screen::IsTablet());
+    return _screenshots.get();
+}
+
+void WinScreenOpener::KeepPreWinPicture() {
+    if (auto* screenshots = Screenshots()) screenshots->CaptureGameViewAsTexture(Engine::Screen::IsTablet());
+}
+
+void WinScreenOpener::TakePicture() {
+    auto* scene = GameSceneContext::Current();
+    auto* screenshots = Screenshots();
+    if (!screenshots) return;
+    // After the win animation the cards have left the table: the picture from before it shows them.
+    if (Core::ScreenshotMaker::KeepsPicture(scene->Game()->GameMode) && screenshots->BeforeWinAnimationTexture) {
+        _picture = screenshots->BeforeWinAnimationTexture;
+        return;
+    }
+    _picture = screenshots->CaptureGameViewAsTexture(Engine::Screen::IsTablet());
 }
 
 void WinScreenOpener::OpenWindow() {

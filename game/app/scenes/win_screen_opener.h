@@ -60,6 +60,9 @@ public:
     ~WinScreenOpener() override;
 
     void ShowWinScreen() override;
+    // The finished table's picture before the win animation flies its cards off: kept for the
+    // win screens of the modes that show it (the win animation takes it as it opens).
+    void KeepPreWinPicture();
 
     [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows.get(); }
     // The win screen once opened, else null.
@@ -74,8 +77,10 @@ private:
     // The coin shop the win screens' balance opens, over the app's coins, store and booster stocks
     // (none while one of them is not bound).
     void AddCoinShop();
-    // The finished table's picture for the window.
+    // The finished table's picture for the window: the one kept before the win animation in
+    // the modes that keep one, else one taken now.
     void TakePicture();
+    [[nodiscard]] Core::ScreenshotMaker* Screenshots();
     void OpenWindow();
     void HideTable();
     // The next game after the win through the games manager: a new random deal, or this game

@@ -122,6 +122,29 @@ TEST_F(WinScreenAppTest, AWonDealShowsItsResultsAndNewDealDealsANewGame) {
     EXPECT_EQ(Opener().Window(), nullptr) << "the new table has no win screen over it";
 }
 
+// The picture of a won random deal is the table as it was won, taken as the win animation opened and
+// before it flew the cards off: the kings on the foundations show in it (a picture taken when the
+// screen opens shows the felt alone).
+TEST_F(WinScreenAppTest, ThePictureShowsTheWonTableWithItsCardsHome) {
+    StartApp();
+    Solve(7);
+    auto& window = Entered();
+    const auto picture = window.Settings().Picture;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->PixelsResident());
+    int faces = 0;
+    for (int y = 0; y < picture->Height(); ++y) {
+        for (int x = 0; x < picture->Width(); ++x) {
+            const auto p = picture->GetPixel(x, y);
+            if (p.r > 240 && p.g > 240 && p.b > 240) ++faces;
+        }
+    }
+    // A card is at least a tenth of the picture wide and 1.4 times as high; four faces show more than
+    // two such cards' worth of white (the felt alone shows none).
+    const int card = picture->Width() / 10 * picture->Width() * 14 / 100;
+    EXPECT_GT(faces, 2 * card) << "the picture shows " << faces << " white pixels, a card has about " << card;
+}
+
 // The win screen is the scene's current screen, its opening is reported and counts as a solved game (what
 // the game-screen interstitial's minimum of solved games reads), and the table's cards and piles are hidden.
 TEST_F(WinScreenAppTest, TheWinScreenIsReportedCountedAsSolvedAndHidesTheCardsAndPiles) {

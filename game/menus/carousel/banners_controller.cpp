@@ -71,6 +71,12 @@ void BannersController::LateUpdate() {
         _isAnimating = false;
         for (auto* banner : _banners) banner->OnBannersAnimationsCompleted();
         _onAnimationsCompleted.Raise();
+        // New banners slide in where the strip shows them, which leaves it scrolled away from its
+        // start; once they are all in, it glides back to its most important banner.
+        if (_arrivalMovedStrip) {
+            _arrivalMovedStrip = false;
+            ScrollToPriorityBanner(ArrivalsSettleTime);
+        }
     }
     _animations.clear();
     if (HideStep() || ShowStep()) _isAnimating = true;
@@ -125,6 +131,8 @@ bool BannersController::ShowStep() {
         const bool shownToTheRight = std::any_of(_shownBanners.begin(), _shownBanners.end(), [&](auto* b) {
             return b->IsActive() && b->GetTransform().GetSiblingIndex() > index;
         });
+        // A banner not in view yet slides in and moves the strip (one in view shows at once).
+        if (!banner->IsActive()) _arrivalMovedStrip = true;
         if (shownToTheRight)
             Started(std::make_unique<InBetweenBannerShowAnimation>(request, *_scroll), *banner);
         else
@@ -146,6 +154,7 @@ bool BannersController::ShowStep() {
     if (!showedSome && !_showRequests.empty()) {
         auto request = _showRequests.front();
         _showRequests.erase(_showRequests.begin());
+        if (!request->Banner->IsActive()) _arrivalMovedStrip = true;
         Started(std::make_unique<SlideBannerShowAnimation>(request, *_scroll), *request->Banner);
     }
     return true;
@@ -222,7 +231,7 @@ void BannersController::UpdateScrollPosition() {
     _hsScrolledToPriorityBanner = true;
 }
 
-void BannersController::ScrollToPriorityBanner() {
+void BannersController::ScrollToPriorityBanner(float time) {
     if (!_scroll || _shownBanners.empty()) return;
     BannerController* best = nullptr;
     for (auto* banner : _shownBanners) {
@@ -238,7 +247,8 @@ void BannersController::ScrollToPriorityBanner() {
     else if (right)
         focus = left->Priority() < right->Priority() ? Focus::Left : Focus::Right;
     _scroll->RebuildLayout();
-    _scroll->FocusBanner(best, focus, 0, Ease::Linear);
+    auto move = _scroll->FocusBanner(best, focus, time, Ease::OutQuad);
+    if (time > 0) move.Play();
 }
 
 void BannersController::Dispose() {

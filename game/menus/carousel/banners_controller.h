@@ -29,6 +29,8 @@ class BannersController : public Engine::Behaviour, public IBannersSettling {
 public:
     static constexpr float AllowAnimationsDelay = 0.2f;
     static constexpr int PriorityScrollFrames = 2;
+    // How long the strip takes to glide back to its most important banner after arrivals.
+    static constexpr float ArrivalsSettleTime = 0.35f;
     BasicBannerShowAnimationConfig _basicShowConfig;
 
     BannersController() = default;
@@ -72,7 +74,8 @@ private:
     void Started(std::unique_ptr<IBannerSimpleAnimation> animation, BannerController& banner);
     void DisposeAnimations();
     void UpdateScrollPosition();
-    void ScrollToPriorityBanner();
+    // Focuses the most important shown banner, over `time` seconds (at once for 0).
+    void ScrollToPriorityBanner(float time = 0);
 
     BannersScroll* _scroll = nullptr;
     EventsBannersAdapter* _eventCoreBanners = nullptr;
@@ -86,6 +89,8 @@ private:
     Engine::Vector2 _scrollCachedPos{};
     std::size_t _shownBannersCount = 0;
     bool _hsScrolledToPriorityBanner = false;
+    // A banner arrived by sliding in during the running batch: the strip moved to show it.
+    bool _arrivalMovedStrip = false;
     bool _allowShowAnimations = false;
     bool _isAnimating = false;
     bool _subscribed = false;

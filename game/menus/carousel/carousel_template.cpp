@@ -34,9 +34,13 @@ void MakeCarousel(Engine::GameObject& banners, bool tablet) {
     row->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
     content->AddComponent<Engine::UI::ContentSizeFitter>()->horizontalFit =
         Engine::UI::ContentSizeFitter::FitMode::MinSize;
+    // The strip opens focused on its most important card. That is the daily challenge's, shown at every
+    // show of the main screen and first in the strip unless a live-ops card stands before it, which in
+    // turn outranks every card after the daily one: either way the focus falls at the strip's start and
+    // its first card stands whole at the left edge. (slot: order, then priority)
     BannerSlot<LiveOpsBannerController>(*content, "LiveOpsBanner", 10, 2, tablet);
-    BannerSlot<DCBannerController>(*content, "DailyChallengeBanner", 20, 1, tablet);
-    BannerSlot<TournamentsBannerController>(*content, "TournamentsBanner", 30, 3, tablet);
+    BannerSlot<DCBannerController>(*content, "DailyChallengeBanner", 20, 3, tablet);
+    BannerSlot<TournamentsBannerController>(*content, "TournamentsBanner", 30, 1, tablet);
     // The slot of one live event's banner, made in the strip for each event the host shows.
     auto holder = Shapes::Root("EventBanner");
     MakeBannerSlot<EventsBannerHolder>(*holder, 0, 0, tablet);

@@ -320,6 +320,38 @@ TEST_F(Carousel, SlotsOfDifferentWidthsStandSideBySideAndEachCanBeBroughtFullyIn
     EXPECT_LE(Extent(*banners[0]).second, Extent(*banners[1]).first);
 }
 
+// The strip of every kind's card and an event's opens at its start: its first card (live-ops, or the
+// daily challenge without it) stands whole at the left edge.
+TEST(CarouselKinds, TheStripOfEveryKindOpensAtItsStartWithItsFirstCardWhole) {
+    for (const bool withLiveOps : {true, false}) {
+        SCOPED_TRACE(withLiveOps ? "with a live-ops event" : "without one");
+        CarouselScreen screen;
+        screen.daily = std::make_shared<DailyView>();
+        screen.liveOps = std::make_shared<LiveOpsView>();
+        if (withLiveOps) screen.liveOps->eventId = 8;
+        screen.tournaments = std::make_shared<TournamentsView>();
+        screen.tournaments->canShow = true;
+        screen.tournaments->id = 6;
+        screen.store->DeleteAll();
+        DCBannerController::FirstShown() = false;
+        LiveOpsBannerController::LiveOpsIdShown() = 0;
+        TournamentsBannerController::TournamentIdShown() = 0;
+        // An event's card beside the tournament's.
+        screen.Build(1);
+        screen.Open();
+        screen.Settle();
+        ASSERT_EQ(screen.Active(), withLiveOps ? 4 : 3);
+        ASSERT_TRUE(screen.carousel->Scroll()->ScrollEnabled());
+        const BannerController* first = nullptr;
+        for (const auto& banner : screen.root->GetComponentsInChildren<BannerController>()) {
+            if (banner->IsActive() && (!first || Extent(*banner).first < Extent(*first).first)) first = banner.get();
+        }
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(dynamic_cast<const LiveOpsBannerController*>(first) != nullptr, withLiveOps);
+        EXPECT_TRUE(first->IsFullyVisible()) << "the first card is cut off at the left edge";
+    }
+}
+
 TEST_F(Carousel, ABannerHandsOverItsNextRequestOnlyWhenTheCurrentOneCompleted) {
     Build(1);
     carousel->Subscribe();

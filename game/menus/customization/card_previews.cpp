@@ -52,8 +52,8 @@ void CardUIPreview::Show(CardStyle style, const CardPreview& card, const Engine:
     FindParts();
     ShowMark(_cardRank, atlas, RankMarkName(card.Suit, card.Rank), color);
     ShowMark(_cardSuitSmall, atlas, SuitMarkName(card.Suit, card.Rank), color);
-    // The packaged suit marks are white for tinting, so the big suit takes the suit's colour too.
-    ShowMark(_cardSuitBig, atlas, SuitMarkName(card.Suit, card.Rank), color);
+    // The large picture is the card's own face in the style's colours (as the table draws it), untinted.
+    ShowMark(_cardSuitBig, atlas, GameView::CardSkin::FaceName(card.Suit, card.Rank), {1, 1, 1, 1});
     const bool court =
         card.Rank == Core::CardRank::J || card.Rank == Core::CardRank::Q || card.Rank == Core::CardRank::K;
     if (style == CardStyle::CardFace6 && court && _bigImageRectTransform) {

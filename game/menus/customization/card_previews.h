@@ -1,8 +1,9 @@
 #pragma once
 // The small cards drawn on the customization window's style buttons.
-// CardUIPreview shows one card of a face style from the style's white marks
-// (rank, small and big suit), tinted with the suit's colour; CardBackUIPreview
-// shows a card back.
+// CardUIPreview shows one card of a face style: the rank and small suit
+// marks (white, tinted with the suit's colour) where its template has them,
+// and the card's face picture as its large image; CardBackUIPreview shows a
+// card back.
 
 #include <memory>
 
@@ -28,7 +29,7 @@ public:
 
     ParentType _parentType = ParentType::Customization;
 
-    // Parts below it: "Rank", "SuitSmall", "SuitBig".
+    // Parts below it, each optional: "Rank", "SuitSmall", "SuitBig".
     void Show(CardStyle style, const CardPreview& card, const Engine::SpriteAtlas& atlas, Engine::Color color);
 
     [[nodiscard]] Engine::UI::Image* RankImage() const { return _cardRank; }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/menus/customization/customization_views.h"
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
+#include "game/table/views/card_skin.h"
 
 namespace Harrowdeck::Menus {
 namespace {
@@ -93,27 +97,34 @@ TEST_F(Customization, ClosingDropsThePicksAndTheNextOpeningShowsTheSavedStylesOn
         1);
 }
 
-// A face style's button draws each preview card from the style's marks in the suit's colour; the court
-// cards of CardFace6 sit lower on the button than the other styles'.
-TEST_F(Customization, FaceButtonsDrawTheirPreviewCardsInTheSuitsColour) {
+// A face style's button draws each preview card as the style's own face picture, untinted, under the
+// style's name; the court cards of CardFace6 would sit lower on the button than the other styles'.
+TEST_F(Customization, FaceButtonsShowTheirStylesCardsAndNames) {
     Open();
     ASSERT_TRUE(Press("CardFacesTab"));
     const auto models = styles->GetCardsStyles();
     const auto& buttons = View("CardFaces").Buttons();
     ASSERT_EQ(buttons.size(), models.size());
+    std::set<std::string> names;
     for (std::size_t i = 0; i < models.size(); ++i) {
         SCOPED_TRACE(static_cast<int>(models[i].CardsStyle));
         auto* button = dynamic_cast<CardStyleButton*>(buttons[i]);
         ASSERT_NE(button, nullptr);
+        const auto* name = Engine::FindPart<Engine::UI::Text>(*button, "Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->GetText().find("CardFace"), std::string::npos) << name->GetText();
+        EXPECT_FALSE(name->GetText().empty());
+        names.insert(name->GetText());
         ASSERT_EQ(button->Previews().size(), models[i].Previews.size());
         for (std::size_t j = 0; j < models[i].Previews.size(); ++j) {
             const auto& card = models[i].Previews[j];
             auto* preview = button->Previews()[j];
-            ASSERT_NE(preview->RankImage()->Sprite(), nullptr);
-            const auto want = models[i].GetCardColor(card.Suit);
-            EXPECT_FLOAT_EQ(preview->RankImage()->GetColor().r, want.r);
-            EXPECT_FLOAT_EQ(preview->RankImage()->GetColor().g, want.g);
-            if (card.Rank == Core::CardRank::K) {
+            ASSERT_NE(preview->SuitBigImage()->Sprite(), nullptr);
+            EXPECT_EQ(preview->SuitBigImage()->Sprite()->Name(), GameView::CardSkin::FaceName(card.Suit, card.Rank));
+            EXPECT_FLOAT_EQ(preview->SuitBigImage()->GetColor().g, 1.0f) << "the face keeps its own colours";
+            const bool court =
+                card.Rank == Core::CardRank::J || card.Rank == Core::CardRank::Q || card.Rank == Core::CardRank::K;
+            if (court) {
                 const auto at =
                     static_cast<Engine::UI::RectTransform&>(preview->SuitBigImage()->GetTransform()).AnchoredPosition();
                 EXPECT_EQ(at.x == CardUIPreview::Face6CourtOffset.x && at.y == CardUIPreview::Face6CourtOffset.y,
@@ -121,19 +132,29 @@ TEST_F(Customization, FaceButtonsDrawTheirPreviewCardsInTheSuitsColour) {
             }
         }
     }
-    // On screen the first button's heart king shows a red suit and its spade ace a dark one.
+    EXPECT_EQ(names.size(), models.size()) << "every style has a name of its own";
+    // On screen the seven of diamonds' empty middle shows each style's paper: white for the classic
+    // style, dark for the night style, and the two differ from each other.
     auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
     ASSERT_TRUE(shot);
-    auto centre = [&](const Engine::UI::Image* image) {
-        const auto c = image->Rect().GetWorldCorners();
-        return shot->GetPixel(static_cast<int>((c[0].x + c[2].x) / 2),
-                              height - 1 - static_cast<int>((c[0].y + c[2].y) / 2));
+    auto paper = [&](CardStyle style) {
+        for (std::size_t i = 0; i < models.size(); ++i) {
+            if (models[i].CardsStyle != style) continue;
+            auto* button = dynamic_cast<CardStyleButton*>(buttons[i]);
+            for (std::size_t j = 0; j < models[i].Previews.size(); ++j) {
+                if (models[i].Previews[j].Rank != Core::CardRank::R7) continue;
+                const auto c = button->Previews()[j]->SuitBigImage()->Rect().GetWorldCorners();
+                return shot->GetPixel(static_cast<int>((c[0].x + c[2].x) / 2),
+                                      height - 1 - static_cast<int>((c[0].y + c[2].y) / 2));
+            }
+        }
+        ADD_FAILURE() << "no seven on the style's button";
+        return decltype(shot->GetPixel(0, 0)){};
     };
-    auto* first = dynamic_cast<CardStyleButton*>(buttons.front());
-    const auto heart = centre(first->Previews()[0]->SuitBigImage());
-    const auto spade = centre(first->Previews()[1]->SuitBigImage());
-    EXPECT_GT(heart.r, heart.g + 80) << "the heart is red";
-    EXPECT_LT(spade.r, 90) << "the spade is dark";
+    const auto classic = paper(CardStyle::CardFace1);
+    const auto night = paper(CardStyle::CardFace6);
+    EXPECT_GT(classic.r + classic.g + classic.b, 3 * 230) << "white paper";
+    EXPECT_LT(night.r + night.g + night.b, 3 * 80) << "dark paper";
 }
 
 // The tabs take their taps through the bar: a drag from one tab to another presses neither and leaves

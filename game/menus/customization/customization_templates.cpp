@@ -27,22 +27,14 @@ struct Grid {
     int columns;
 };
 
-// The card a face style's button draws its previews from: a white card in a thin frame with the
-// rank and a small suit in its top-left corner and a big suit below its middle.
+// The card a face style's button draws its previews from: the card's own face picture over the whole
+// card (it carries the style's paper, corner marks, pips and court figures).
 void FacePreviewTemplate(Engine::GameObject& tile, Engine::Vector2 size) {
     auto card = Child(tile, "PreviewTemplate", {0.5f, 0.5f}, {0.5f, 0.5f}, size);
     card->SetActive(false);
-    Paint(*card, Colors::Line)->raycastTarget = false;
-    Paint(*Child(*card, "Face", {0, 0}, {1, 1}, {-2, -2}), Colors::Row)->raycastTarget = false;
-    const float mark = size.x * 0.3f;
-    auto part = [&](const char* name, Engine::Vector2 anchor, Engine::Vector2 partSize, Engine::Vector2 at) {
-        auto image = Paint(*Child(*card, name, anchor, anchor, partSize, at), {1, 1, 1, 1});
-        image->raycastTarget = false;
-        image->preserveAspect = true;
-    };
-    part("Rank", {0, 1}, {mark, mark * 1.15f}, {mark / 2 + 3, -mark * 0.6f - 3});
-    part("SuitSmall", {0, 1}, {mark * 0.8f, mark * 0.8f}, {mark / 2 + 3, -mark * 1.6f - 4});
-    part("SuitBig", {0.5f, 0.5f}, {size.x * 0.55f, size.x * 0.55f}, {mark * 0.25f, -size.y * 0.14f});
+    auto image = Paint(*Child(*card, "SuitBig", {0.5f, 0.5f}, {0.5f, 0.5f}, size), {1, 1, 1, 1});
+    image->raycastTarget = false;
+    image->preserveAspect = true;
     card->AddComponent<CardUIPreview>();
 }
 
@@ -177,7 +169,7 @@ std::shared_ptr<Engine::GameObject> BuildCustomizationWindow(Engine::Vector2 scr
                                                    {backWidth, backWidth * 1.4f}, false);
     Panel<CardFacesScreenView, CardStyleButton>(*panels, "CardFaces", artDir,
                                                 {{cellWidth(faceColumns), 112}, faceColumns}, PreviewKind::Face, 3,
-                                                {44, 62}, true);
+                                                {46, 64}, true);
     if (tablet) {
         // A card over a shade: it pops up, and its height follows the screen's shape.
         auto& card = parts.header->GetTransform().Parent()->GetGameObject();

@@ -65,6 +65,7 @@ void CustomizationButtonBase::Wire() {
 void CustomizationButtonBase::OnDestroy() {
     OnButtonClick = nullptr;
     _links.Clear();
+    _languageToken.Reset();
 }
 
 void CustomizationButtonBase::OnButtonClickHandler() {
@@ -89,10 +90,27 @@ void CustomizationButtonBase::SetName(const std::string& name) {
     if (_text) _text->SetText(name);
 }
 
+void CustomizationButtonBase::SetLocalizedName(const std::string& key) {
+    _nameKey = key;
+    auto* localization = Quillfern::Localization::LocalizationControllerBase::Instance();
+    SetName(localization ? localization->GetValueByKey(key) : key);
+    if (localization && !_languageToken) {
+        Engine::Handle<CustomizationButtonBase> self(*this);
+        _languageToken = localization->OnLanguageChange().Subscribe([self, localization] {
+            if (auto button = self.Get()) button->SetName(localization->GetValueByKey(button->_nameKey));
+        });
+    }
+}
+
 void CardStyleButton::Init(const CardsStyleCollection& model) {
     _model = model;
     _style = static_cast<int>(model.CardsStyle);
-    SetName("CardFace" + CardStyleExtension::GetStringNumber(model.CardsStyle));
+    // The name a player reads; a style without one shows its member name ("CardFace3").
+    if (model.LocalizationKey.empty()) {
+        SetName("CardFace" + CardStyleExtension::GetStringNumber(model.CardsStyle));
+    } else {
+        SetLocalizedName(model.LocalizationKey);
+    }
 }
 
 namespace {
@@ -175,14 +193,7 @@ void CardBackStyleButton::OnEnable() {
 void BackgroundStyleButton::Init(const BackgroundStyleModel& model) {
     _model = model;
     _style = static_cast<int>(model.Style);
-    auto* localization = Quillfern::Localization::LocalizationControllerBase::Instance();
-    SetName(localization ? localization->GetValueByKey(model.LocalizationKey) : model.LocalizationKey);
-    if (localization && !_languageToken) {
-        Engine::Handle<BackgroundStyleButton> self(*this);
-        _languageToken = localization->OnLanguageChange().Subscribe([self, localization] {
-            if (auto button = self.Get()) button->SetName(localization->GetValueByKey(button->_model.LocalizationKey));
-        });
-    }
+    SetLocalizedName(model.LocalizationKey);
 }
 
 void BackgroundStyleButton::ShowPreview(const std::string& artDir) {
@@ -195,11 +206,6 @@ void BackgroundStyleButton::ShowPreview(const std::string& artDir) {
     if (!sprite) return;
     image->SetSprite(sprite);
     image->SetColor({1, 1, 1, 1});
-}
-
-void BackgroundStyleButton::OnDestroy() {
-    _languageToken.Reset();
-    CustomizationButtonBase::OnDestroy();
 }
 
 // ---- views -----------------------------------------------------------------

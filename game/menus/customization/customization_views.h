@@ -51,6 +51,9 @@ public:
     void SetInteractableState(bool interactable);
     void SetCheckmarkActive(bool active);
     void SetName(const std::string& name);
+    // Shows the text of `key` in the current language as the name, again after every change of language
+    // until the button is destroyed.
+    void SetLocalizedName(const std::string& key);
     // Shows its previews from the card art under `artDir`.
     virtual void ShowPreview(const std::string& artDir) = 0;
     // Points its parts at its own copy's and listens to its button (once).
@@ -66,6 +69,8 @@ protected:
 private:
     Quillfern::UI::ButtonLinks _links;
     bool _wired = false;
+    std::string _nameKey;
+    Quillfern::Core::Subscription _languageToken;
 };
 
 // A face style's button: one CardUIPreview per preview card of the style, made from the button's
@@ -109,12 +114,8 @@ public:
     void Init(const BackgroundStyleModel& model);
     void ShowPreview(const std::string& artDir) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     BackgroundStyleModel _model;
-    Quillfern::Core::Subscription _languageToken;
 };
 
 class CustomizationScreenViewBase : public Engine::Behaviour {

@@ -11,12 +11,24 @@ Engine::Color CardsStyleCollection::GetCardColor(Core::CardSuit suit) const {
 
 CardsStyleConfig CardsStyleConfig::Packaged() {
     CardsStyleConfig config;
+    using Core::CardRank;
+    using Core::CardSuit;
+    // Each style's button shows the cards that tell it apart: its court figures, its colours and its
+    // corner marks. The night style shows no court card: its court pictures sit lower on a button.
+    const std::vector<CardPreview> previews[7] = {
+        {{CardSuit::Hearts, CardRank::K}, {CardSuit::Spades, CardRank::A}, {CardSuit::Diamonds, CardRank::R7}},
+        {{CardSuit::Clubs, CardRank::K}, {CardSuit::Diamonds, CardRank::R7}, {CardSuit::Hearts, CardRank::A}},
+        {{CardSuit::Hearts, CardRank::K}, {CardSuit::Spades, CardRank::R10}, {CardSuit::Diamonds, CardRank::R7}},
+        {{CardSuit::Hearts, CardRank::Q}, {CardSuit::Spades, CardRank::A}, {CardSuit::Diamonds, CardRank::R7}},
+        {{CardSuit::Spades, CardRank::K}, {CardSuit::Hearts, CardRank::A}, {CardSuit::Diamonds, CardRank::R7}},
+        {{CardSuit::Spades, CardRank::A}, {CardSuit::Hearts, CardRank::R10}, {CardSuit::Diamonds, CardRank::R7}},
+        {{CardSuit::Hearts, CardRank::J}, {CardSuit::Spades, CardRank::A}, {CardSuit::Diamonds, CardRank::R7}},
+    };
     for (int n = 1; n <= 7; ++n) {
         CardsStyleCollection c;
         c.CardsStyle = static_cast<CardStyle>(n * 10);
-        c.Previews = {{Core::CardSuit::Hearts, Core::CardRank::K},
-                      {Core::CardSuit::Spades, Core::CardRank::A},
-                      {Core::CardSuit::Diamonds, Core::CardRank::R7}};
+        c.Previews = previews[n - 1];
+        c.LocalizationKey = "card_face_" + std::to_string(n);
         config.CardsStyleCollections.push_back(c);
     }
     return config;

@@ -5,6 +5,7 @@
 // catalogue is locked: every style can be chosen at any time.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/color.h"
@@ -38,6 +39,8 @@ struct CardsStyleCollection {
     Engine::Color RedColor{0.8f, 0.1f, 0.12f, 1};
     Engine::Color BlackColor{0.08f, 0.08f, 0.1f, 1};
     std::vector<CardPreview> Previews;
+    // The localisation key of the style's name on its button (empty: the member name shows).
+    std::string LocalizationKey;
     // Black for spades and clubs, red for hearts and diamonds, magenta otherwise.
     [[nodiscard]] Engine::Color GetCardColor(Core::CardSuit suit) const;
 };

@@ -8,12 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/app/scenes/testing/table_app.h"
@@ -57,20 +55,6 @@ protected:
     void OpenMeTab() {
         ASSERT_NE(MainMenu(), nullptr);
         TapTab(Quillfern::UI::TabBarButtonType::Me);
-    }
-    // The object a tap at the middle of `rect` would reach first.
-    static Engine::GameObject* FirstHitAt(const Engine::UI::RectTransform& rect) {
-        const auto c = rect.GetWorldCorners();
-        Engine::UI::PointerEventData data;
-        data.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-        auto* events = Engine::UI::EventSystem::Current();
-        const auto hits = events ? events->RaycastAll(data) : std::vector<Engine::UI::RaycastResult>{};
-        return hits.empty() ? nullptr : hits.front().gameObject.Get().get();
-    }
-    static bool IsUnder(const Engine::GameObject* object, const Engine::Component& root) {
-        for (const Engine::Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->Parent())
-            if (at == &root.GetTransform()) return true;
-        return false;
     }
 };
 

@@ -279,6 +279,7 @@ void DrawModeForMeWindow::Choose(Core::DrawMode mode, const char* action) {
     if (_services.profile) {
         if (!_isDialogShown && mode != _services.profile->Settings.CurrentDrawMode()) _isDialogShown = true;
         _services.profile->Settings.SetCurrentDrawMode(mode);
+        _services.profile->Settings.Save();
     }
     UpdateChevrons();
     _services.Click();

@@ -4,7 +4,9 @@
 
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/settings/link_not_opened_notice.h"
 #include "game/menus/settings/settings_content.h"
 #include "sdk/core/app/application_utils.h"
 #include "sdk/core/project_context.h"
@@ -45,6 +47,16 @@ void AboutParts::FindAboutParts(const Engine::Component& owner) {
     _termsButton = button("TermsButton");
     _privacyButton = button("PrivacyButton");
     _licensesButton = button("LicensesButton");
+    // The notice of a link that did not open sits under the page's header (its buttons stay free), else at the
+    // top of the page.
+    _noticeParent = dynamic_cast<Engine::UI::RectTransform*>(&owner.GetTransform());
+    _noticeTop = 0;
+    if (auto* header = Engine::FindPart<Engine::UI::RectTransform>(owner, "Header")) {
+        if (auto* page = dynamic_cast<Engine::UI::RectTransform*>(header->Parent())) {
+            _noticeParent = page;
+            _noticeTop = header->AnchoredPosition().y - header->SizeDelta().y * header->Pivot().y;
+        }
+    }
 }
 
 void AboutParts::TakeInstalledAbout(AboutLinks& links, std::string& version) {
@@ -64,7 +76,10 @@ void AboutParts::WriteAboutTexts(const MenuServices& services, const std::string
 }
 
 void AboutParts::LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuServices& services,
-                                  const AboutLinks& about) const {
+                                  const AboutLinks& about) {
+    if (!_linkNotice && _noticeParent)
+        _linkNotice = std::make_shared<LinkNotOpenedNotice>(*_noticeParent, _noticeTop, services);
+    const std::weak_ptr<LinkNotOpenedNotice> notice = _linkNotice;
     const struct {
         Engine::UI::Button* button;
         const char* action;
@@ -79,8 +94,15 @@ void AboutParts::LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuS
     for (const auto& b : buttons) {
         const std::string appLink = b.appLink ? about.*b.appLink : "";
         const std::string webLink = about.*b.link;
-        links.Add(b.button, [services, action = b.action, appLink, webLink] {
-            services.ClickThen([appLink, webLink] { Quillfern::Core::ApplicationUtils::OpenURL(appLink, webLink); });
+        links.Add(b.button, [services, notice, action = b.action, appLink, webLink] {
+            services.ClickThen([services, notice, appLink, webLink] {
+                Quillfern::Core::ApplicationUtils::OpenURL(
+                    appLink, webLink, [services, notice, webLink](const std::string&) {
+                        if (const auto live = notice.lock())
+                            live->Show(services.Text(LinkNotOpenedNotice::TitleKey),
+                                       WithArgument(services.Text(LinkNotOpenedNotice::DescriptionKey), webLink));
+                    });
+            });
             services.SettingsAction(action);
         });
     }

@@ -2,6 +2,7 @@
 // The about window: app name, version line and copyright, and the links to
 // the maker's pages, each opened in the browser when its click sound ends.
 
+#include <memory>
 #include <string>
 
 #include "game/menus/settings/about_links.h"
@@ -10,11 +11,13 @@
 
 namespace Engine::UI {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace Engine::UI
 
 namespace Harrowdeck::Menus {
 
+class LinkNotOpenedNotice;
 class SettingsContent;
 
 // The about texts and link buttons of the about window and of the Me hub's about panel, found by part
@@ -26,15 +29,18 @@ protected:
     // The version line ({0} the version) and, with `all`, the app name and the copyright line.
     void WriteAboutTexts(const MenuServices& services, const std::string& keyVersion, const std::string& version,
                          bool all) const;
-    // Each link button plays the click, opens its link when the click has ended and reports its action.
-    void LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuServices& services,
-                          const AboutLinks& about) const;
+    // Each link button plays the click, opens its link when the click has ended and reports its action;
+    // a link no browser answered is told by a notice under the page's "Header" (else at the page's top).
+    void LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuServices& services, const AboutLinks& about);
     // The links and the version the app installed, where the window was given none.
     static void TakeInstalledAbout(AboutLinks& links, std::string& version);
 
     Engine::UI::Text *_appName = nullptr, *_appVersionText = nullptr, *_copyrightText = nullptr;
     Engine::UI::Button *_gamesButton = nullptr, *_quillfernButton = nullptr, *_facebookButton = nullptr,
                        *_termsButton = nullptr, *_privacyButton = nullptr, *_licensesButton = nullptr;
+    Engine::UI::RectTransform* _noticeParent = nullptr;
+    float _noticeTop = 0;
+    std::shared_ptr<LinkNotOpenedNotice> _linkNotice;
 };
 
 class AboutVc : public SettingsSubWindow, protected AboutParts {

@@ -4,6 +4,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/tooltip.h"
 #include "game/save/player_profile.h"
 #include "sdk/core/project_context.h"
@@ -44,7 +45,14 @@ void DrawModeScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     auto settings = _draw3Description->Settings();
     settings.richText = newLoop;
     _draw3Description->SetSettings(settings);
-    _draw3Description->SetText(_services.Text(newLoop ? Draw3DescriptionDraw3Highscore1Key : Draw3DescriptionKey));
+    const char* key = newLoop ? Draw3DescriptionDraw3Highscore1Key : Draw3DescriptionKey;
+    // The label reads its key again as it starts and on a language change: it is given the key, not
+    // only the text, or it would put the template's text back.
+    if (auto label = _draw3Description->GetGameObject().GetComponent<MenuLabel>()) {
+        label->SetKey(key);
+    } else {
+        _draw3Description->SetText(_services.Text(key));
+    }
 }
 
 void DrawModeScreenVc::SubscribeParts() {
@@ -85,7 +93,11 @@ void DrawModeScreenVc::Choose(Core::DrawMode mode) {
         if (mark) _tooltip->SetPosition(mark->GetTransform().Position());
         _tooltip->Show(false);
     }
-    if (_services.profile) _services.profile->Settings.SetCurrentDrawMode(mode);
+    if (_services.profile) {
+        // Written at once, as every switch is: a game ended before the screen closes keeps it.
+        _services.profile->Settings.SetCurrentDrawMode(mode);
+        _services.profile->Settings.Save();
+    }
     UpdateChevrons();
     _services.Click();
     _services.SettingsAction(mode == Core::DrawMode::Draw3 ? "draw3_on" : "draw3_off");

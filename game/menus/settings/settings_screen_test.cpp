@@ -257,6 +257,42 @@ TEST(SettingsScreenTest, RowsOpenTheirWindowsAndBackReturnsWithTheClockStillPaus
     EXPECT_EQ(screen.TextOf("AppName"), "Harrowdeck Solitaire");
 }
 
+// The description of draw three is the group's text and lies in the draw-three row, under its title
+// and clear of the ticked draw-one row above it.
+TEST(SettingsScreenTest, TheDrawModeWindowDescribesDrawThreeInItsOwnRowWithTheGroupsText) {
+    struct Case {
+        bool newLoop;
+        std::string description;
+    };
+    for (const Case& c :
+         {Case{false, "Three cards are drawn at a time"}, Case{true, "Draw three cards at a time for bigger scores"}}) {
+        SCOPED_TRACE(c.newLoop ? "new loop on" : "new loop off");
+        SettingsScreen screen("phone-portrait", "en", c.newLoop);
+        screen.Open();
+        ASSERT_TRUE(screen.Press("DrawModeButton"));
+        ASSERT_EQ(screen.manager->GetTop()->ScreenId(), "draw_mode_screen");
+        screen.RunFor(0.5f);
+        EXPECT_EQ(screen.TextOf("Draw3Description"), c.description);
+        auto* top = dynamic_cast<Engine::Component*>(screen.manager->GetTop());
+        ASSERT_NE(top, nullptr);
+        const auto corners = [](const Engine::Transform& root, const std::string& name) {
+            auto* part = Engine::FindDescendant(root, name);
+            EXPECT_NE(part, nullptr) << name;
+            return part ? static_cast<Engine::UI::RectTransform&>(*part).GetWorldCorners()
+                        : std::array<Engine::Vector3, 4>{};
+        };
+        const auto& window = top->GetTransform();
+        auto* row = Engine::FindDescendant(window, "Draw3Button");
+        ASSERT_NE(row, nullptr);
+        const auto draw1 = corners(window, "Draw1Button"), draw3 = corners(window, "Draw3Button"),
+                   description = corners(*row, "Draw3Description"), title = corners(*row, "RowTitle");
+        // Corners: bottom left, top left, top right, bottom right; y grows upwards.
+        EXPECT_LE(draw3[1].y, draw1[0].y + 0.5f) << "the draw-three row is under the draw-one row";
+        EXPECT_GE(description[0].y, draw3[0].y - 0.5f) << "the description is inside the draw-three row";
+        EXPECT_LE(description[1].y, (title[0].y + title[1].y) / 2) << "the description is under the title";
+    }
+}
+
 TEST(SettingsScreenTest, RowsFitTheirTexts) {
     SettingsScreen screen;
     screen.data.scoring.Mode = Core::ETypeScore::Vegas;

@@ -98,10 +98,12 @@ void SettingsSwitches::Apply(SettingsSwitch which, bool on, std::function<void()
             break;
         case SettingsSwitch::AutoLock:
             s.SetAutoLock(on);
+            s.Save();
             if (_autoLock) _autoLock->SetAutolock(on);
             break;
         case SettingsSwitch::LeftHand:
             s.SetLeftHand(on);
+            s.Save();
             if (_hand && Engine::SceneManager::GetActiveScene().name == "GameScene") _hand->RebuildForHand();
             break;
         case SettingsSwitch::AutoFoundation:
@@ -111,6 +113,7 @@ void SettingsSwitches::Apply(SettingsSwitch which, bool on, std::function<void()
             break;
         case SettingsSwitch::AnimatedScoring:
             s.SetIsScoreVisualiser(on);
+            s.Save();
             break;
     }
 }

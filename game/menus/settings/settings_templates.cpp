@@ -56,6 +56,18 @@ void LeadingIcon(Engine::GameObject& row, const std::string& name, const char* g
     }
 }
 
+// The height a row adds for a line of description under its title.
+constexpr float DescriptionLine = 24;
+
+// Keeps a part of a row in the row's top line (as tall as a row of one line), `width` wide (a negative
+// width is the row's width less that much) and centred `x` from the row's centre or right edge.
+void TopLine(Engine::GameObject& part, float width, float x) {
+    auto& rect = Rect(part);
+    rect.SetAnchors({rect.AnchorMin().x, 1}, {rect.AnchorMax().x, 1});
+    rect.SetSizeDelta({width, RowHeight});
+    rect.SetAnchoredPosition({x, -RowHeight / 2});
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::GameObject> BuildSettingsScreen(Engine::Vector2 screen, bool tablet) {
@@ -159,16 +171,21 @@ std::shared_ptr<Engine::GameObject> BuildScoringModeWindow(Engine::Vector2 scree
 std::shared_ptr<Engine::GameObject> BuildDrawModeWindow(Engine::Vector2 screen, bool tablet) {
     auto parts = Window("DrawMode", screen, tablet, "settings_draw_mode", HeaderButton::Back, HeaderButton::Done);
     auto& column = *parts.column;
-    std::vector<Engine::GameObject*> rows;
-    for (const auto& [name, key] : std::array<std::pair<const char*, const char*>, 2>{
-             {{"Draw1", "settings_drawmode_draw1"}, {"Draw3", "settings_drawmode_draw3"}}}) {
-        auto& row = Row(column, std::string(name) + "Button", key);
-        row.AddComponent<Engine::UI::Button>();
-        Checkmark(row, std::string(name) + "Chevron");
-        rows.push_back(&row);
-    }
-    Group(rows);
-    Note(column, "Draw3Description", "settings_drawmode_draw3_description", 44);
+    auto& draw1 = Row(column, "Draw1Button", "settings_drawmode_draw1");
+    draw1.AddComponent<Engine::UI::Button>();
+    Checkmark(draw1, "Draw1Chevron");
+    // The description of draw three is the second line of its own row, so that it never reads as
+    // the description of the mode ticked above it.
+    auto& draw3 = Row(column, "Draw3Button", "settings_drawmode_draw3", RowHeight + DescriptionLine);
+    draw3.AddComponent<Engine::UI::Button>();
+    TopLine(*Engine::FindPartObject(*draw3.GetComponent<Engine::UI::Image>(), "RowTitle"), -104, -36);
+    TopLine(Checkmark(draw3, "Draw3Chevron"), 28, -24);
+    auto description = Child(draw3, "Draw3Description", {0, 0}, {1, 0}, {-104, DescriptionLine}, {-36, 14});
+    auto& describing = Label(*description, "settings_drawmode_draw3_description", 14, Colors::Quiet);
+    auto wrapped = describing.Settings();
+    wrapped.wrap = true;
+    describing.SetSettings(wrapped);
+    Group({&draw1, &draw3});
     // The bubble that tells of the change once per opening: it hangs from the chosen mode's check mark
     // towards the row's title and stays at scale 0 until it opens.
     auto tooltip = Child(*parts.root, "Tooltip", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 56});

@@ -8,12 +8,14 @@
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/settings/about_links.h"
 #include "game/menus/settings/about_vc.h"
+#include "game/menus/settings/link_not_opened_notice.h"
 #include "game/menus/settings/mode_screens.h"
 #include "game/menus/settings/scoring_mode_vc.h"
 #include "game/menus/settings/tooltip.h"
 #include "game/menus/testing/menu_screen.h"
 #include "hd_source_dir.h"
 #include "sdk/core/app/application_utils.h"
+#include "sdk/ui/standard/toast_controller.h"
 
 namespace Harrowdeck::Menus {
 namespace {
@@ -249,7 +251,12 @@ TEST_F(SettingsWindows, TheTooltipHidesItselfAfterItsShowTimeOrNever) {
 
 TEST_F(SettingsWindows, AboutLinksOpenWhenTheClickSoundEnds) {
     std::vector<std::string> opened;
-    Quillfern::Core::ApplicationUtils::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    std::vector<Engine::Application::UrlNotOpened> answers;
+    Quillfern::Core::ApplicationUtils::SetUrlOpener(
+        [&](const std::string& url, Engine::Application::UrlNotOpened notOpened) {
+            opened.push_back(url);
+            answers.push_back(std::move(notOpened));
+        });
     auto* about = OpenWindow<AboutVc>();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*about, "AppVersion")->GetText(), "Version 1.4.0");
@@ -260,6 +267,24 @@ TEST_F(SettingsWindows, AboutLinksOpenWhenTheClickSoundEnds) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://social", "https://licenses"}));
     EXPECT_EQ(SettingsActions(), (std::vector<std::string>{"simpleMenu_Facebook", "about_license"}));
     Quillfern::Core::ApplicationUtils::SetUrlOpener(nullptr);
+
+    // No browser answered the licences' link: a notice says so with the address, and goes by itself.
+    const auto notice = [&] {
+        return about->GetGameObject().GetComponentInChildren<Quillfern::UI::ToastController>(
+            Engine::IncludeInactive::Yes);
+    };
+    ASSERT_EQ(answers.size(), 2U);
+    ASSERT_TRUE(answers[1]);
+    EXPECT_EQ(notice(), nullptr);
+    answers[1]("no browser");
+    RunFor(0.5f);
+    ASSERT_NE(notice(), nullptr) << "no notice of the link that did not open";
+    EXPECT_TRUE(notice()->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(Engine::FindPart<Engine::UI::Text>(*notice(), "Title")->GetText(), "Couldn't open the page");
+    const auto description = Engine::FindPart<Engine::UI::Text>(*notice(), "Description")->GetText();
+    EXPECT_NE(description.find("https://licenses"), std::string::npos) << description;
+    RunFor(LinkNotOpenedNotice::ShowingDuration + 0.5f);
+    EXPECT_FALSE(notice()->GetGameObject().ActiveInHierarchy()) << "the notice stays";
 
     auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
     ASSERT_TRUE(shot);
@@ -289,8 +314,8 @@ TEST(AboutLinksFile, BadFilesAreRefusedNamingTheFileAndTheMember) {
     }
     std::string error;
     EXPECT_FALSE(AboutLinks::Load(dir / "missing.json", error));
-    EXPECT_FALSE(AboutLinks::Load("/dev/zero", error)) << "an endless file is refused at the bound";
-    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    EXPECT_FALSE(AboutLinks::Load("/dev/zero", error)) << "a device is refused unopened";
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
     const auto packaged =
         AboutLinks::Load(std::filesystem::path(HD_SOURCE_DIR) / "data/configs/about_links.json", error);
     ASSERT_TRUE(packaged) << error;

@@ -49,7 +49,10 @@ void SuitsModeChoice::Ask(Quillfern::UI::WindowsManager* manager, Core::SuitsMod
 
 void SuitsModeChoice::Confirm() {
     _services.SetCurrentUIPlacement(Screen);
-    if (_services.profile) _services.profile->Settings.SetSuitsMode(_newSuitsMode);
+    if (_services.profile) {
+        _services.profile->Settings.SetSuitsMode(_newSuitsMode);
+        _services.profile->Settings.Save();
+    }
     if (_highScores) _highScores->LoadHighScore();
     if (_changed) _changed();
     _services.SettingsAction(Action(_newSuitsMode));

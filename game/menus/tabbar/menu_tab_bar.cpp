@@ -1,7 +1,7 @@
 #include "game/menus/tabbar/menu_tab_bar.h"
 
 #include <algorithm>
-#include <utility>
+#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/themed_backgrounds.h"
 #include "game/menus/main/template_shapes.h"
 #include "game/menus/tabbar/me_tab_badge.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -29,7 +30,7 @@ void MenuTabBarButton::SetState(bool active) {
     if (auto* label = Text()) label->SetColor(color);
     if (auto* icon = Icon()) {
         icon->SetColor(color);
-        icon->GetGameObject().SetActive(active);
+        if (IconMarksActiveTab) icon->GetGameObject().SetActive(active);
     }
 }
 
@@ -64,7 +65,8 @@ void MenuTabBarButton::UpdateLayoutForTablet() {
 }
 
 namespace {
-std::shared_ptr<Engine::GameObject> TabButton(TabBarButtonType type, const char* key, bool tablet) {
+std::shared_ptr<Engine::GameObject> TabButton(TabBarButtonType type, const char* key, const char* picture,
+                                              bool tablet) {
     auto o = Shapes::Root(key);
     Shapes::Paint(*o, {1, 1, 1, 0.01f});
     o->AddComponent<Engine::UI::Button>();
@@ -73,7 +75,11 @@ std::shared_ptr<Engine::GameObject> TabButton(TabBarButtonType type, const char*
     button->LabelKey = key;
     button->GraphicNames.clear();
     if (tablet) {
-        Shapes::Paint(*Shapes::Child(*o, "Icon", {0, 0.5f}, {0, 0.5f}, {6, 22}), {1, 1, 1, 1});
+        // The tab's picture from the theme, beside the label.
+        auto icon = Shapes::Child(*o, "Icon", {0, 0.5f}, {0, 0.5f}, {24, 24});
+        Shapes::Paint(*icon, {1, 1, 1, 1});
+        ThemePicture(*icon, picture);
+        button->IconMarksActiveTab = false;
         // The bar's height, less a screen's bottom inset under it (UpdateLayoutForTablet); a language
         // whose lines are taller than that takes a smaller size.
         auto* label = Shapes::Label(*Shapes::Child(*o, "Label", {0, 0}, {0, 1}, {90, 0}), key, 17, {1, 1, 1, 1},
@@ -107,12 +113,13 @@ std::shared_ptr<Engine::GameObject> MakeTabBarTemplate() {
     Shapes::Paint(*Shapes::Child(*content, "Separator", {0, 1}, {1, 1}, {0, 1}), {0.30f, 0.48f, 0.37f, 1});
     Shapes::Stretched(*content, "Buttons");
     auto bar = root->AddComponent<Quillfern::UI::TabBarController>();
-    const std::pair<TabBarButtonType, const char*> kinds[] = {{TabBarButtonType::Main, "tab_bar_main"},
-                                                              {TabBarButtonType::DailyChallenge, "tab_bar_daily"},
-                                                              {TabBarButtonType::Me, "tab_bar_me"}};
-    for (const auto& [type, key] : kinds) {
-        bar->_buttonTemplatesPhone.push_back(TabButton(type, key, false));
-        bar->_buttonTemplatesTablet.push_back(TabButton(type, key, true));
+    const std::tuple<TabBarButtonType, const char*, const char*> kinds[] = {
+        {TabBarButtonType::Main, "tab_bar_main", MenuThemeKeys::TabMain},
+        {TabBarButtonType::DailyChallenge, "tab_bar_daily", MenuThemeKeys::TabDaily},
+        {TabBarButtonType::Me, "tab_bar_me", MenuThemeKeys::TabMe}};
+    for (const auto& [type, key, picture] : kinds) {
+        bar->_buttonTemplatesPhone.push_back(TabButton(type, key, picture, false));
+        bar->_buttonTemplatesTablet.push_back(TabButton(type, key, picture, true));
     }
     return root;
 }

@@ -45,7 +45,8 @@ MigrationControllerBase::MigrationControllerBase(Core::Data::DataProviderWrapper
       Host(host),
       _settingsAtStart(dataProvider.HasSerializedValue(Core::Data::PlayerSettingsWrapper::SettingsDataKey)),
       _customizationAtStart(dataProvider.HasSerializedValue(Core::Data::PlayerCustomizationWrapper::SaveKey)),
-      _highScoresAtStart(dataProvider.HasSerializedValue(HighScoresRecordKey)) {
+      _highScoresAtStart(dataProvider.HasSerializedValue(HighScoresRecordKey)),
+      _firstStart(!dataProvider.HasKey(MigrationKeysKey)) {
     if (auto stored = DataProvider.FileStore().TryGetValue<Core::Data::MigrationKeys>(MigrationKeysKey)) {
         _migrationKeys = std::move(*stored);
     } else if (DataProvider.HasSerializedValue(MigrationKeysKey)) {
@@ -210,20 +211,20 @@ std::string MigrationControllerAndroid::DailySaveKeyForTicks(std::int64_t ticks)
 // steps name.
 void MigrationControllerAndroid::MigrateFrom152To240() {
     auto& dp = DataProvider;
-    // The settings record holds today's modes; the texts are older than it.
-    // A missing draw mode gets its default. A missing scoring mode stays
-    // missing: the profile's migration gives new-loop players HighScore when
-    // none is stored, which a stored Standard would override.
-    const auto migrateMode = [&](const char* key, auto defaultMode, bool writeDefault) {
-        if (_settingsAtStart) return;
+    // When the settings record had its file at the start it holds today's
+    // modes and the texts are older than it: nothing is converted, and only
+    // a first start writes the defaults (a player's missing mode, such as a
+    // relaunch mode already taken, stays missing). Otherwise a missing mode
+    // gets its default and a stored one is converted from its text.
+    const auto migrateMode = [&](const char* key, auto defaultMode) {
         if (!dp.HasKey(key)) {
-            if (writeDefault) dp.SetValue(key, defaultMode);
-        } else {
+            if (!_settingsAtStart || _firstStart) dp.SetValue(key, defaultMode);
+        } else if (!_settingsAtStart) {
             dp.SetValue(key, static_cast<decltype(defaultMode)>(ModeFromText(dp.GetValue<std::string>(key, ""))));
         }
     };
-    for (const char* key : {"draw_mode", "draw_mode_relaunch"}) migrateMode(key, DrawMode::Draw1, true);
-    for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) migrateMode(key, ETypeScore::Standard, false);
+    for (const char* key : {"draw_mode", "draw_mode_relaunch"}) migrateMode(key, DrawMode::Draw1);
+    for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) migrateMode(key, ETypeScore::Standard);
     if (!dp.HasKey(SaveKey_v1_5_2)) return;
     const auto old = dp.LegacyStore().TryGetValue<GameSave_v1_5_2>(SaveKey_v1_5_2);
     if (!old) return;
@@ -249,17 +250,21 @@ void MigrationControllerAndroid::MigrateFrom152To240() {
 
 // Before 2: customization styles renumbered. The numbers overlap (a face
 // of 2.4.1 and today's face differ by one step), so a number cannot tell
-// its form: the customization record, when it has its file (readable or
-// not: a damaged one is the profile's to report), is today's form.
+// its form: when the customization record has its file (readable or not:
+// a damaged one is the profile's to report), that record is today's form
+// and a stored style is left as it is.
 void MigrationControllerAndroid::MigrateFrom241To250() {
-    if (_customizationAtStart) return;
     auto& dp = DataProvider;
-    // A stored style converts; a missing one gets its default's converted
-    // value (background 10, card face 10, card back 170), which the profile's
-    // record then takes.
+    // A missing style gets its default's converted value (background 10,
+    // card face 10, card back 170), with today's record only at a first
+    // start; a stored one converts.
     const auto migrate = [&](std::string_view name, auto legacyDefault, auto convert) {
         const std::string key = K(name);
-        dp.SetValue(key, convert(dp.HasKey(key) ? dp.GetValue(key, legacyDefault) : legacyDefault));
+        if (!dp.HasKey(key)) {
+            if (!_customizationAtStart || _firstStart) dp.SetValue(key, convert(legacyDefault));
+        } else if (!_customizationAtStart) {
+            dp.SetValue(key, convert(dp.GetValue(key, legacyDefault)));
+        }
     };
     migrate(DataKeys::BACKGROUND_STYLE, BackgroundStyle_v2_4_1::Cloth, BackgroundStyle_v2_4_1Extension::ConvertToV250);
     migrate(DataKeys::CARD_FACES_STYLE, CardStyle_v2_4_1::Default, CardStyle_v2_4_1Extension::ConvertToV250);
@@ -320,7 +325,7 @@ void MigrationControllerAndroid::MigrateFrom210To211() {
     auto& dp = DataProvider;
     const std::string last = K(DataKeys::CURRENT_DRAW_MODE);
     const std::string mode = K(DataKeys::DRAW_MODE);
-    if (_settingsAtStart || dp.HasKey(last)) return;
+    if (dp.HasKey(last) || (_settingsAtStart && !_firstStart)) return;
     dp.SetValue(last, dp.GetValue(mode, DrawMode::Draw1));
 }
 

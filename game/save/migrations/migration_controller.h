@@ -90,6 +90,10 @@ protected:
     const bool _settingsAtStart;
     const bool _customizationAtStart;
     const bool _highScoresAtStart;
+    // No record of completed steps was stored: no start of this installation
+    // has run the steps. The profile's records may have their files already
+    // (the app saves them before the steps run), yet they hold only defaults.
+    const bool _firstStart;
 
 private:
     std::vector<std::string> _ranThisStart;

@@ -81,23 +81,36 @@ const std::vector<std::string> AllSteps = {
     MigrationControllerAndroid::Before4, MigrationControllerAndroid::Before5, MigrationControllerAndroid::Before6,
     MigrationControllerAndroid::Before7, MigrationControllerAndroid::Post1,   MigrationControllerAndroid::Post2};
 
+// The defaults a fresh install gets from the steps, in the steps' order: each once, as
+// preferences remembered in the legacy key list.
+void ExpectTheStepsDefaults(Core::Data::Testing::PreferencesSandbox& prefs, DataProviderWrapper& provider) {
+    const std::vector<std::pair<const char*, const char*>> defaults = {
+        {"draw_mode", "0"},         {"draw_mode_relaunch", "0"},
+        {"scoring_mode", "0"},      {"scoring_mode_relaunch", "0"},
+        {"background_style", "10"}, {"card_faces_style", "10"},
+        {"card_back_style", "170"}, {"last_started_draw_mode", "0"}};
+    std::vector<std::string> order;
+    for (const auto& key : provider.LegacyDataKeys().Values) {
+        for (const auto& [name, value] : defaults)
+            if (key == name) order.push_back(key);
+    }
+    std::vector<std::string> expected;
+    for (const auto& [name, value] : defaults) {
+        SCOPED_TRACE(name);
+        expected.push_back(name);
+        EXPECT_TRUE(prefs.Has(name));
+        if (prefs.Has(name)) EXPECT_EQ(prefs.Get(name), value);
+    }
+    EXPECT_EQ(order, expected) << "each default once, in the steps' order";
+}
+
 // On empty data every step writes the defaults it names, and nothing else.
 TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesTheDefaultsTheStepsName) {
     StartTwiceChangesNothingTheSecondTime();
     EXPECT_EQ(CompletedKeys(), AllSteps);
-    for (const char* key : {"draw_mode", "draw_mode_relaunch", "last_started_draw_mode"}) {
-        SCOPED_TRACE(key);
-        EXPECT_TRUE(prefs.Has(key));
-        EXPECT_EQ(Get(key, Core::DrawMode::Draw3), Core::DrawMode::Draw1);
-    }
-    // No scoring mode is stored: the profile's own default (by the new-loop group) applies.
-    for (const char* key : {"scoring_mode", "scoring_mode_relaunch"}) {
-        SCOPED_TRACE(key);
-        EXPECT_FALSE(prefs.Has(key));
-    }
-    for (const char* key : {"background_style", "card_faces_style", "card_back_style"}) {
-        SCOPED_TRACE(key);
-        EXPECT_TRUE(prefs.Has(key));
+    {
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
+        ExpectTheStepsDefaults(prefs, provider);
     }
     using Core::Data::BackgroundStyle, Core::Data::CardStyle, Core::Data::CardBackStyle;
     EXPECT_EQ(static_cast<int>(Get("background_style", BackgroundStyle{})), 10);
@@ -123,9 +136,25 @@ TEST_F(MigrationTest, AFreshInstallRunsEveryStepOnceAndWritesTheDefaultsTheSteps
     EXPECT_EQ(customization.BackgroundStyle, 10);
 }
 
+// The app's first start saves the profile's new records before the migrations run (a focus
+// change does): the steps still write every default where no value is stored.
+TEST_F(MigrationTest, AFreshInstallWhoseProfileIsSavedFirstStillGetsEveryDefault) {
+    {
+        DataProviderWrapper provider(files, "/save", reporter.Lazy());
+        PlayerProfile profile(provider);
+        profile.SaveAll();
+    }
+    ASSERT_TRUE(files.IsExists("/save/player_settings"));
+    ASSERT_TRUE(files.IsExists("/save/customization_data"));
+    StartTwiceChangesNothingTheSecondTime();
+    DataProviderWrapper provider(files, "/save", reporter.Lazy());
+    ExpectTheStepsDefaults(prefs, provider);
+}
+
 // Where a record the defaults belong to has a file, even one that cannot be
 // read, the player is not new: the steps write no default over it, so its
-// keeper still finds the damage and reports it.
+// keeper still finds the damage and reports it. (A style preference that is
+// missing still gets its default: it lies beside the record, not in it.)
 TEST_F(MigrationTest, TheFreshInstallDefaultsAreNotWrittenWhereARecordHasAFile) {
     const std::vector<std::uint8_t> garbage = {0x01, 'g', 'a', 'r', 'b', 'a', 'g', 'e', 0xff};
     const struct {
@@ -137,11 +166,7 @@ TEST_F(MigrationTest, TheFreshInstallDefaultsAreNotWrittenWhereARecordHasAFile) 
     } cases[] = {
         {"all-time value", "/save/highscoreAllTime", {}, nullptr, true},
         {"high-score keeper's record", "/save/highscores", {}, "/save/highscoreAllTime", true},
-        {"customization record",
-         "/save/customization_data",
-         {"background_style", "card_faces_style", "card_back_style"},
-         nullptr,
-         false},
+        {"customization record", "/save/customization_data", {}, nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

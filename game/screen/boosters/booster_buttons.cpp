@@ -131,6 +131,8 @@ void HintButton::ShowHint(const HintModel& hint) {
     }
     IGameScreenHooks* screen = Screen(_s);
     const char* caption = nullptr;
+    // The stock's hints show no card flight, only a short shake of the stock: their caption comes at once.
+    const bool stockHint = hint.HintType == HintType::OpenCard || hint.HintType == HintType::TurnWaste;
     switch (hint.HintType) {
         case HintType::OpenCard:
             caption = "hint_open_new_card";
@@ -148,7 +150,11 @@ void HintButton::ShowHint(const HintModel& hint) {
             break;
     }
     if (caption) {
-        if (screen) screen->ShowHint(caption);
+        if (screen && stockHint) {
+            screen->ShowHintAtOnce(caption);
+        } else if (screen) {
+            screen->ShowHint(caption);
+        }
     } else if (screen) {
         const std::string text = _s.Text ? _s.Text("hint_move_x_of_y") : "hint_move_x_of_y";
         screen->ShowHintMessage(Format(text, {"1", std::to_string(hint.Hints.size())}), false);

@@ -18,6 +18,9 @@ public:
     virtual void ShowUI(bool instant) = 0;
     // The hint caption of `key`, hiding by itself.
     virtual void ShowHint(const std::string& key) = 0;
+    // The same caption without its start delay: the hint of the stock has no card flight to watch
+    // while the caption waits, only a short shake of the stock.
+    virtual void ShowHintAtOnce(const std::string& key) { ShowHint(key); }
     // A caption of ready text; `hideByItself` false keeps it until the next hint or move.
     virtual void ShowHintMessage(const std::string& text, bool hideByItself) = 0;
     // Stops the running visual hint and its caption.

@@ -46,7 +46,8 @@ const char* const TutorialTemplate::StepKeys[StepCount] = {"tutorial_step_founda
                                                            "tutorial_step_stock",      "tutorial_step_finish"};
 
 TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
-                                         const std::function<std::string(const std::string&)>& text) {
+                                         const std::function<std::string(const std::string&)>& text,
+                                         const PictureLookup& picture) {
     const auto t = [&](const char* key) { return text ? text(key) : std::string(key); };
     TutorialTemplate out;
     out.Root = Parts::Fill("TutorialOverlay", parent);
@@ -64,10 +65,23 @@ TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
     overlay->BubbleText =
         Wrapped(Parts::Label("BubbleText", *bubbleBack, {0, 0}, {246, 76}, "", 16, Palette::Ink, true));
     bubbleBack->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    const auto coach = picture ? picture(CoachPicture) : nullptr;
+    const auto cheer = picture ? picture(CoachCheerPicture) : nullptr;
     for (int i = 0; i <= StepCount; ++i) {
-        auto king = Parts::Panel("King" + std::to_string(i), *bubble, {-135, 0}, {56, 72}, Palette::Gold);
-        king->GetComponent<Engine::UI::Image>()->raycastTarget = false;
-        Parts::Label("Face", *king, {0, 0}, {56, 72}, "K", 30, Palette::White, true);
+        // The coach stands a little taller than the bubble, his feet on its bottom edge.
+        const auto& sprite = i == StepCount - 1 && cheer ? cheer : coach;
+        std::shared_ptr<Engine::GameObject> king;
+        if (sprite) {
+            king = Parts::Rect("King" + std::to_string(i), *bubble, {-136, 4}, {64, 84});
+            auto image = king->AddComponent<Engine::UI::Image>();
+            image->SetSprite(sprite);
+            image->preserveAspect = true;
+            image->raycastTarget = false;
+        } else {
+            king = Parts::Panel("King" + std::to_string(i), *bubble, {-135, 0}, {56, 72}, Palette::Gold);
+            king->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+            Parts::Label("Face", *king, {0, 0}, {56, 72}, "K", 30, Palette::White, true);
+        }
         king->SetActive(false);
         overlay->Kings.push_back(king.get());
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
 
 namespace Harrowdeck::GameScreen {
 
@@ -22,8 +23,16 @@ struct TutorialTemplate {
     static constexpr int StepCount = 6;
     static const char* const StepKeys[StepCount];
 
+    // The coach beside the bubble: the packaged pictures "tutorial_coach" (pointing at the text) and
+    // "tutorial_coach_cheer" (the last text) as `picture` finds them; a gold card with a K stands in
+    // for a picture it does not find.
+    using PictureLookup = std::function<std::shared_ptr<const Engine::Sprite>(const std::string&)>;
+    static constexpr const char* CoachPicture = "tutorial_coach";
+    static constexpr const char* CoachCheerPicture = "tutorial_coach_cheer";
+
     static TutorialTemplate Build(Engine::GameObject& parent,
-                                  const std::function<std::string(const std::string&)>& text);
+                                  const std::function<std::string(const std::string&)>& text,
+                                  const PictureLookup& picture = nullptr);
 };
 
 }  // namespace Harrowdeck::GameScreen

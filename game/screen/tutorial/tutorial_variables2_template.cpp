@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -43,7 +42,8 @@ TutorialVariables2Template TutorialVariables2Template::Build(Engine::GameObject&
     auto back = Parts::Fill("Background", *out.Root);
     overlay->Back = back->AddComponent<Engine::UI::Image>().get();
     overlay->Back->SetColor({0, 0, 0, 0.62f});
-    overlay->BackgroundButton = back->AddComponent<Engine::UI::Button>().get();
+    // The dimming lets taps through to the table; the tour watches the presses itself.
+    overlay->Back->raycastTarget = false;
 
     for (int i = 0; i < 4; ++i) {
         auto h = Parts::Rect("Highlight" + std::to_string(i), *out.Root, {0, 0}, {10, 10});

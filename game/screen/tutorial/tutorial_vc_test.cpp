@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,7 +23,8 @@ namespace {
 // pressed by injected pointer input.
 class Tutorial : public ::testing::Test {
 protected:
-    void Make(int width, int height, bool firstLaunch = true) {
+    void Make(int width, int height, bool firstLaunch = true,
+              const TutorialTemplate::PictureLookup& picture = nullptr) {
         screen = std::make_unique<Engine::UI::Testing::UiFixture>(width, height);
         w = width;
         h = height;
@@ -29,7 +33,7 @@ protected:
         felt->GetComponent<Engine::UI::Image>()->SetColor({0.09f, 0.27f, 0.18f, 1});
         auto* texts = look.Texts.get();
         const auto text = [texts](const std::string& key) { return texts->GetValueByKey(key); };
-        made = TutorialTemplate::Build(*felt, text);
+        made = TutorialTemplate::Build(*felt, text, picture);
         auto* o = made.Overlay;
         o->OnOpenTutorial = [this] { log.push_back("open"); };
         o->OnStartTutorial = [this] { log.push_back("start"); };
@@ -82,6 +86,36 @@ protected:
     bool holdWhite = false;
     std::function<void()> whiteDone;
 };
+
+// Beside each text stands the coach's picture (the cheering one beside the last).
+TEST_F(Tutorial, TheCoachBesideTheTextsIsThePackagedPicture) {
+    std::map<std::string, std::shared_ptr<const Engine::Sprite>> art;
+    for (const char* name : {TutorialTemplate::CoachPicture, TutorialTemplate::CoachCheerPicture}) {
+        auto texture = Engine::Texture::Create(168, 216);
+        texture->Fill({200, 60, 60, 255});
+        art[name] = Engine::Sprite::FromTexture(texture);
+    }
+    Make(375, 667, true, [&art](const std::string& name) { return art.count(name) ? art[name] : nullptr; });
+    const auto& kings = made.Overlay->Kings;
+    ASSERT_EQ(kings.size(), static_cast<std::size_t>(TutorialTemplate::StepCount + 1));
+    for (int i = 0; i < TutorialTemplate::StepCount; ++i) {
+        SCOPED_TRACE(i);
+        const auto image = kings[static_cast<std::size_t>(i)]->GetComponent<Engine::UI::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Sprite(), i == TutorialTemplate::StepCount - 1 ? art[TutorialTemplate::CoachCheerPicture]
+                                                                        : art[TutorialTemplate::CoachPicture]);
+        EXPECT_EQ(image->GetColor(), Engine::Color::White()) << "the picture keeps its own colours";
+    }
+    Press(made.Overlay->StartButton);
+    screen->pump.StepFor(0.4);
+    auto shot = Engine::UI::Testing::CaptureCanvases(w, h);
+    ASSERT_TRUE(shot);
+    const auto c = static_cast<Engine::UI::RectTransform&>(kings[0]->GetTransform()).GetWorldCorners();
+    const auto got =
+        shot->GetPixel(static_cast<int>((c[0].x + c[2].x) / 2), h - 1 - static_cast<int>((c[0].y + c[2].y) / 2));
+    EXPECT_GT(got.r, 180);
+    EXPECT_LT(got.g, 90) << "the coach's picture shows beside the bubble";
+}
 
 TEST_F(Tutorial, StartShowsOneBubblePerStepUntilTheFiguresRunOutThenTheWinPopup) {
     Make(375, 667);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -33,7 +33,6 @@ std::string TutorialVcVariables2::Text(const std::string& key) const {
 void TutorialVcVariables2::Init(Variables2TourServices services, std::vector<TourElement> elements) {
     _s = std::move(services);
     if (_s.CardsDealFinished) _dealFinished = _s.CardsDealFinished->Subscribe(_lifetime.Guard([this] { Prepare(); }));
-    if (BackgroundButton) _click = BackgroundButton->onClick.Add([this] { OnBackgroundClicked(); });
     // Only the elements whose value shows.
     for (const auto& e : elements) {
         if (e.Text && e.Text->GetGameObject().ActiveSelf()) _elements.push_back(e);
@@ -63,7 +62,11 @@ void TutorialVcVariables2::Init(Variables2TourServices services, std::vector<Tou
 }
 
 void TutorialVcVariables2::Update() {
-    if (!_prepared && _s.IsDealt && _s.IsDealt()) Prepare();
+    if (!_prepared) {
+        if (_s.IsDealt && _s.IsDealt()) Prepare();
+        return;
+    }
+    if (!_finished && Engine::Input::Current().PrimaryPressBegan()) OnBackgroundClicked();
 }
 
 void TutorialVcVariables2::Prepare() {
@@ -98,8 +101,6 @@ void TutorialVcVariables2::Step(int n) {
         _finished = true;
         if (_s.FinishVariables2Tutorial) _s.FinishVariables2Tutorial();
         if (_s.SendFinish) _s.SendFinish();
-        if (BackgroundButton) BackgroundButton->onClick.Remove(_click);
-        _click = {};
         // The closing step whatever the number of elements, so the overlay always goes.
         Play(n, 0, false);
         return;
@@ -215,8 +216,6 @@ void TutorialVcVariables2::Finish() {
 void TutorialVcVariables2::OnDestroy() {
     _lifetime.Renew();
     _dealFinished.Reset();
-    if (BackgroundButton && _click) BackgroundButton->onClick.Remove(_click);
-    _click = {};
     if (_sequence.IsActive()) _sequence.Kill(Engine::Anim::Complete::No);
 }
 

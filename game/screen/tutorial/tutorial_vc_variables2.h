@@ -2,10 +2,11 @@
 // TutorialVcVariables2: the one-time tour of the high-score panel. Once the
 // deal has been dealt it dims the table and highlights the panel's stage,
 // time, moves and score one after the other, each with its figure and its
-// bubble; every tap on the background moves on, and the tap after the last
+// bubble; every press on the screen moves on, and the press after the last
 // element ends the tour, which then destroys itself and brings the bottom
-// banner back. The highlighted value is drawn above the dimming through a
-// canvas of its own.
+// banner back. The dimming takes no taps: the press that moves the tour on
+// still plays on the table (or the control) under it. The highlighted value
+// is drawn above the dimming through a canvas of its own.
 //
 //   auto tour = TutorialVariables2Template::Build(window, isTablet);
 //   tour.Overlay->Init(services, elements);
@@ -17,7 +18,6 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/callback_list.h"
 #include "engine/core/vector.h"
 #include "game/save/animations/animation_configs.h"
 #include "sdk/core/event.h"
@@ -28,7 +28,6 @@ namespace Engine {
 class Transform;
 }
 namespace Engine::UI {
-class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
@@ -86,7 +85,6 @@ public:
     static constexpr int HighlightSortingOrder = 2;
 
     // Set by the template.
-    Engine::UI::Button* BackgroundButton = nullptr;
     std::vector<TutorialVariables2Highlight> Highlights;
     Engine::UI::Text* BubbleTexts[2] = {nullptr, nullptr};
     Engine::UI::CanvasGroup* Bubbles[2] = {nullptr, nullptr};
@@ -98,6 +96,7 @@ public:
     void Init(Variables2TourServices services, std::vector<TourElement> elements);
     // The deal is on the table: the highlights go around their elements and the first step shows.
     void Prepare();
+    // A press anywhere: the next step (once prepared), or the end after the last.
     void OnBackgroundClicked();
     [[nodiscard]] int CurrentStep() const { return _step; }
     [[nodiscard]] bool IsPlaying() const { return _sequence.IsActive(); }
@@ -123,7 +122,6 @@ private:
     bool _prepared = false;
     bool _finished = false;
     Engine::Anim::Tween _sequence;
-    Engine::CallbackList<>::Token _click{};
     Quillfern::Core::Subscription _dealFinished;
     Quillfern::Core::Lifetime _lifetime;
 };

@@ -57,8 +57,11 @@ public:
     void DeleteSave(HarrowdeckGame& game);
     void ClearCache() { _cache.clear(); }
     void SetListeners(Listeners listeners) { _listeners = listeners; }
-    // The daily challenge, once it is started; the other listeners stay.
+    // One listener each, once its module is started (null: none again); the other listeners stay.
+    void SetEventsListener(IEventLevels* events) { _listeners.Events = events; }
+    void SetLiveOpsListener(ILiveOpsProgress* liveOps) { _listeners.LiveOps = liveOps; }
     void SetDailyListener(IDailyChallenges* daily) { _listeners.Daily = daily; }
+    [[nodiscard]] const Listeners& GetListeners() const { return _listeners; }
 
 private:
     void Cache(const std::string& key, const GameSaveRecord& record);

@@ -173,8 +173,10 @@ void VisualHintController::PutCardsAtTheirPositions(ColumnView& view) const {
     const auto& cards = view.Column().Cards();
     for (std::size_t place = 0; place < cards.size(); ++place) {
         CardView* card = _table.ViewOf(cards[place]);
-        if (card == nullptr) continue;
-        MoveTo(card->Object(), ToEngine(view.CardPosition(static_cast<int>(place))), CardsSlideSeconds);
+        // A card in flight goes where its move takes it.
+        if (card == nullptr || card->IsMoving) continue;
+        // The card's own slide: a move or a drag that takes the card ends it.
+        card->SlideTo(view.CardPosition(static_cast<int>(place)), CardsSlideSeconds);
     }
 }
 

@@ -110,6 +110,31 @@ TEST_F(VisualHints, ALongTargetMakesRoomWhileTheCloneFliesAndClosesUpAfter) {
     EXPECT_NEAR(table->ViewOf(top)->Position().y, before, 1e-4);
 }
 
+// A press stops the hint, whose pile then closes up again; the cards it slides are still the
+// player's: one flown off at once and one held by the pointer go where they are sent, not back
+// to their slots when the slide would have ended.
+TEST_F(VisualHints, CardsTakenAsTheHintsPileClosesUpGoWhereTheyAreSent) {
+    for (int i = 0; i < 20; ++i) game->Put(10, CardSuit::Hearts, CardRank::R5);
+    Build("tablet-landscape");
+    ASSERT_TRUE(ViewOfPile(10).IsSqueezed());
+    const auto& cards = game->Pile(10)->Cards();
+    CardView& flown = *table->ViewOf(cards.back());
+    CardView& held = *table->ViewOf(cards[cards.size() - 2]);
+    hints->ShowOrStopHint(HintOf({MoveOf(4, 10)}));
+    pump.StepFor(0.3);
+    hints->Stop();
+    const Core::Vector3 from = flown.Position();
+    const Core::Vector3 away{from.x + 3, from.y, from.z};
+    flown.DoMoveSimple(away, 0.1f, Engine::Anim::CubicBezier{0, 0, 1, 1}, 0, false, nullptr);
+    const Core::Vector3 grip = held.Position();
+    held.SetMoveOffset(grip);
+    const Core::Vector3 pointer{grip.x - 2, grip.y - 1, 0};
+    held.Move(pointer);
+    pump.StepFor(0.5);
+    ExpectAt(flown.Position(), away);
+    ExpectAt(held.Position(), pointer);
+}
+
 TEST_F(VisualHints, ThreeMovesPlayOneAfterAnotherInFourSeconds) {
     Build();
     hints->ShowOrStopHint(HintOf({MoveOf(4, 8), MoveOf(5, 9), MoveOf(6, 0)}));

@@ -331,6 +331,9 @@ void CardView::SetMoveOffset(Core::Vector3 pointer) {
 }
 
 void CardView::Move(Core::Vector3 pointer) {
+    // Held by the pointer: a slide to its slot that began under the finger is over.
+    _slide.Kill();
+    _slide = {};
     const Core::Vector3 p = Position();
     SetPosition({pointer.x + _moveOffset.x, pointer.y + _moveOffset.y, p.z});
 }

@@ -78,7 +78,7 @@ Engine::Anim::Tween NewHintMessage::Together(float duration, float textAlpha, fl
     return group;
 }
 
-void NewHintMessage::ShowMessage(const std::string& text, bool autoHide) {
+void NewHintMessage::ShowMessage(const std::string& text, bool autoHide, bool atOnce) {
     Init();
     KillSequence();
     SetMessage(text);
@@ -98,7 +98,7 @@ void NewHintMessage::ShowMessage(const std::string& text, bool autoHide) {
     }
 
     auto sequence = Engine::Anim::Sequence::Create();
-    sequence.AppendInterval(_hintAnimationSettings.StartHintDelayKlondike);
+    if (!atOnce) sequence.AppendInterval(_hintAnimationSettings.StartHintDelayKlondike);
     sequence.Append(Together(_hintAnimationSettings.ShowMessageDurationKlondike, 1, BackgroundAlpha, endPosition.y));
     if (autoHide) sequence.AppendInterval(_hintAnimationSettings.AutoHideDelayKlondike);
     sequence.SetLink(GetGameObject());

@@ -51,8 +51,9 @@ public:
     // Once: hides the caption and notes its backdrop colour and rest place.
     void Init();
     // Restarts the show from the rest place with transparent colours; with
-    // `autoHide` the caption hides itself after the show and a pause.
-    void ShowMessage(const std::string& text, bool autoHide);
+    // `autoHide` the caption hides itself after the show and a pause. The
+    // show starts after the start delay, or `atOnce` without it.
+    void ShowMessage(const std::string& text, bool autoHide, bool atOnce = false);
     // At once, in a fixed look (black backdrop at 0.6, white text); the
     // state and the place are not touched.
     void ShowInstant(const std::string& text);

@@ -23,7 +23,7 @@ namespace {
 struct Cache {
     std::mutex Mutex;
     std::optional<std::string> Save, OpsSave, GameResources, OpsResources;
-    std::function<void(const std::string&)> UrlOpener;
+    Engine::Application::UrlOpener UrlOpener;
 };
 
 Cache& TheCache() {
@@ -149,7 +149,7 @@ bool ApplicationUtils::CreateDirectory(const std::string& directory, std::string
     }
 }
 
-void ApplicationUtils::SetUrlOpener(std::function<void(const std::string&)> opener) {
+void ApplicationUtils::SetUrlOpener(Engine::Application::UrlOpener opener) {
     std::lock_guard lock(TheCache().Mutex);
     TheCache().UrlOpener = std::move(opener);
 }
@@ -166,20 +166,22 @@ bool ApplicationUtils::IsWebLink(std::string_view link) {
     });
 }
 
-void ApplicationUtils::OpenURL(const std::string& /*appLink*/, const std::string& webLink) {
+void ApplicationUtils::OpenURL(const std::string& /*appLink*/, const std::string& webLink,
+                               Engine::Application::UrlNotOpened notOpened) {
     if (!IsWebLink(webLink)) {
         QDebug::LogWarning("ApplicationUtils.OpenURL: not a web link, not opened: " + webLink);
+        if (notOpened) notOpened("not a web link");
         return;
     }
-    std::function<void(const std::string&)> opener;
+    Engine::Application::UrlOpener opener;
     {
         std::lock_guard lock(TheCache().Mutex);
         opener = TheCache().UrlOpener;
     }
     if (opener)
-        opener(webLink);
+        opener(webLink, std::move(notOpened));
     else
-        Engine::Application::OpenURL(webLink);
+        Engine::Application::OpenURL(webLink, std::move(notOpened));
 }
 
 void ApplicationUtils::GoToBackground() {

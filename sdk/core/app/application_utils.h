@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/application.h"
+
 namespace Quillfern::Core {
 
 // How modules learn the free storage space (implemented elsewhere).
@@ -49,12 +51,15 @@ public:
     // http:// and https:// links with a host part and no control characters
     // are opened (IsWebLink); others are logged and dropped. Without an
     // opener of its own the link goes to the engine's (Engine::Application).
-    static void OpenURL(const std::string& appLink, const std::string& webLink);
+    // `notOpened` (may be empty) is told on the main thread, with why, when
+    // the link was dropped or no browser answered.
+    static void OpenURL(const std::string& appLink, const std::string& webLink,
+                        Engine::Application::UrlNotOpened notOpened = {});
     [[nodiscard]] static bool IsWebLink(std::string_view link);
     [[nodiscard]] static bool IsCanOpenAppUrl(const std::string& /*appUrl*/) { return true; }
     [[nodiscard]] static bool IsBuildOrSimulator() { return true; }
     // Where links go instead of the engine's opener (tests); empty: the engine's.
-    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+    static void SetUrlOpener(Engine::Application::UrlOpener opener);
 
     // Asks the current Android activity to move its task to the back.
     static void GoToBackground();

@@ -71,7 +71,7 @@ TEST(ApplicationUtilsTest, DirectoriesHangOffThePersistentFolder) {
 
 TEST(ApplicationUtilsTest, OpenUrlHandsTheWebLinkToTheOpener) {
     std::vector<std::string> opened;
-    ApplicationUtils::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    ApplicationUtils::SetUrlOpener([&](const std::string& url, const auto&) { opened.push_back(url); });
     ApplicationUtils::OpenURL("app://x", "https://example.org/x");
     ApplicationUtils::SetUrlOpener(nullptr);
     ApplicationUtils::OpenURL("app://y", "https://example.org/y");
@@ -94,22 +94,31 @@ TEST(ApplicationUtilsTest, OnlyWebLinksReachTheOpener) {
         {"https://example.org/a\x7f", false},
     };
     std::vector<std::string> opened;
-    ApplicationUtils::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    ApplicationUtils::SetUrlOpener([&](const std::string& url, const auto&) { opened.push_back(url); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
         opened.clear();
-        ApplicationUtils::OpenURL("", c.link);
+        std::vector<std::string> notOpened;
+        ApplicationUtils::OpenURL("", c.link, [&](const std::string& why) { notOpened.push_back(why); });
         EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.link} : std::vector<std::string>{});
+        // A dropped link is told to the caller, who says so to the player.
+        EXPECT_EQ(notOpened, c.opened ? std::vector<std::string>{} : std::vector<std::string>{"not a web link"});
     }
     ApplicationUtils::SetUrlOpener(nullptr);
 
     // Without an opener of its own a web link goes to the engine's, the desktop browser in the running app.
+    // Its answer that no browser opened it reaches the caller.
     std::vector<std::string> engine;
-    Engine::Application::SetUrlOpener([&](const std::string& url) { engine.push_back(url); });
-    ApplicationUtils::OpenURL("app://x", "https://example.org/about");
+    Engine::Application::SetUrlOpener([&](const std::string& url, const Engine::Application::UrlNotOpened& failed) {
+        engine.push_back(url);
+        if (failed) failed("no browser");
+    });
+    std::string told;
+    ApplicationUtils::OpenURL("app://x", "https://example.org/about", [&](const std::string& why) { told = why; });
     ApplicationUtils::OpenURL("", "file:///etc/passwd");
     Engine::Application::SetUrlOpener({});
     EXPECT_EQ(engine, std::vector<std::string>{"https://example.org/about"});
+    EXPECT_EQ(told, "no browser");
 }
 
 TEST(StreamingAssetPathAttributeTest, PathAndIdAroundTheFirstComma) {

@@ -67,7 +67,11 @@ std::string DailyChallengeAnalytics::GetLoadingStateString(LoadingState state) {
 }
 
 std::string DailyChallengeAnalytics::ConvertDateToAnalyticsEventFormat(uint32_t monthKey) {
-    const auto date = DateTimeExtensions::FromUnixTimestamp(monthKey);
+    return ConvertDateToAnalyticsEventFormat(static_cast<int64_t>(monthKey));
+}
+
+std::string DailyChallengeAnalytics::ConvertDateToAnalyticsEventFormat(int64_t seconds) {
+    const auto date = DateTimeExtensions::FromUnixSeconds(seconds);
     return fmt::format("{:04}_{:02}", date.Year(), date.Month());
 }
 
@@ -128,7 +132,7 @@ void DailyChallengeAnalytics::DailyChallengeCupGot(int count, int monthDiff, std
                     "DailyChallengeCupGot");
 }
 
-void DailyChallengeAnalytics::DailyChallengeDownloadCatalogFinished(uint32_t from, uint32_t to, bool success,
+void DailyChallengeAnalytics::DailyChallengeDownloadCatalogFinished(int64_t from, int64_t to, bool success,
                                                                     std::string_view error) {
     SendWithVersion(Create(Events::dc_download_catalog_finish)
                         .AddParam("from", ConvertDateToAnalyticsEventFormat(from))

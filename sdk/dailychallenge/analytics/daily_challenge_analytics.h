@@ -56,7 +56,8 @@ public:
                                            std::string_view levelId);
     static void DailyChallengeCupGot(int count, int monthDiff, std::string_view monthYear, std::string_view userLevel);
     // `from` and `to` are month keys; `error` is "" on success.
-    static void DailyChallengeDownloadCatalogFinished(uint32_t from, uint32_t to, bool success, std::string_view error);
+    // The window's ends in signed seconds since 1970.
+    static void DailyChallengeDownloadCatalogFinished(int64_t from, int64_t to, bool success, std::string_view error);
     static void DailyChallengeDownloadPackStart(uint32_t id);
     static void DailyChallengeDownloadPackFinish(uint32_t id, bool success, std::string_view error);
     static void DailyChallengeBanner(LoadingState state);
@@ -75,6 +76,8 @@ public:
     [[nodiscard]] static std::string GetLoadingStateString(LoadingState state);
     // A month key as "yyyy_MM".
     [[nodiscard]] static std::string ConvertDateToAnalyticsEventFormat(uint32_t monthKey);
+    // The same for signed seconds since 1970.
+    [[nodiscard]] static std::string ConvertDateToAnalyticsEventFormat(int64_t seconds);
 };
 
 class Analytics {

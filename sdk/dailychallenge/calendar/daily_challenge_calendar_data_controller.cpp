@@ -185,6 +185,15 @@ void DailyChallengeCalendarDataController::ResetCalendarSelectedMonth() {
     UpdatedOpeningMonthIndex();
 }
 
+void DailyChallengeCalendarDataController::MarkDayShown(const Date& date) {
+    for (auto& month : _months) {
+        if (!SameMonth(month.MonthDate, date)) continue;
+        for (auto& day : month.Days) {
+            if (day.Date == date) day.IgnoreProgressForAnimation = false;
+        }
+    }
+}
+
 void DailyChallengeCalendarDataController::SetCalendarSelectedMonth(const Date& monthDate) {
     IsLevelCompleted = false;
     MonthIndicesForAnimation.clear();

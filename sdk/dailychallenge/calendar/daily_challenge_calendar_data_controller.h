@@ -40,6 +40,10 @@ public:
     // Forgets the last deal and opens on the latest month with playable days.
     void ResetCalendarSelectedMonth();
     void UpdatedOpeningMonthIndex();
+    // The day's completed look is no longer held back for the star flight
+    // (it landed, or none flies): later showings draw it at once. The month
+    // pages draw copies of these records, so the calendar tells both.
+    void MarkDayShown(const Date& date);
     // Opens on a month (day 1, 00:00), or the last month when it is not listed.
     void SetCalendarSelectedMonth(const Date& monthDate);
     // Day 1 of every month from the earlier date's month to the later's.

@@ -69,8 +69,8 @@ std::string DailyChallengeBackendApi::JoinUrl(const std::string& base, const std
     return base + "/" + path;
 }
 
-std::string DailyChallengeBackendApi::MonthYear(uint32_t date) {
-    const auto time = DateTimeExtensions::FromUnixTimestamp(date);
+std::string DailyChallengeBackendApi::MonthYear(int64_t date) {
+    const auto time = DateTimeExtensions::FromUnixSeconds(date);
     return fmt::format("{0}_{1:04}", time.Month(), time.Year());
 }
 
@@ -93,8 +93,8 @@ std::optional<std::string> DailyChallengeBackendApi::UserAgent(const std::string
 }
 
 Network::QNetworkHeadersMap DailyChallengeBackendApi::GetContentHeaders(const std::string& appVersion,
-                                                                        const std::string& hash, uint32_t fromDate,
-                                                                        uint32_t toDate) const {
+                                                                        const std::string& hash, int64_t fromDate,
+                                                                        int64_t toDate) const {
     Network::QNetworkHeadersMap headers;
     headers.emplace_back(B::From, MonthYear(fromDate));
     headers.emplace_back(B::To, MonthYear(toDate));
@@ -141,7 +141,7 @@ QNetworkRequestModel DailyChallengeBackendApi::BaseModel(std::string url) const 
 }
 
 void DailyChallengeBackendApi::RequestContent(const std::string& baseUrl, const std::string& hash,
-                                              const std::string& appVersion, uint32_t fromDate, uint32_t toDate,
+                                              const std::string& appVersion, int64_t fromDate, int64_t toDate,
                                               DailyChallengeErrorCallback onError,
                                               DailyChallengeErrorCallback onAttemptError,
                                               DailyChallengeConfigRequestResult onComplete) {

@@ -42,12 +42,13 @@ public:
                              Network::QNetwork& network);
 
     // Exactly one of onComplete or onError ends the request; onAttemptError
-    // reports each failed attempt that the queue retries.
+    // reports each failed attempt that the queue retries. The window's ends
+    // are signed seconds since 1970 (DateTimeExtensions::ToUnixSeconds).
     void RequestContent(const std::string& baseUrl, const std::string& hash, const std::string& appVersion,
-                        uint32_t fromDate, uint32_t toDate, DailyChallengeErrorCallback onError,
+                        int64_t fromDate, int64_t toDate, DailyChallengeErrorCallback onError,
                         DailyChallengeErrorCallback onAttemptError, DailyChallengeConfigRequestResult onComplete);
     [[nodiscard]] Network::QNetworkHeadersMap GetContentHeaders(const std::string& appVersion, const std::string& hash,
-                                                                uint32_t fromDate, uint32_t toDate) const;
+                                                                int64_t fromDate, int64_t toDate) const;
     // Decodes, validates and prepares the answer; false with an error record.
     bool TryParseContent(const Network::QNetworkRequestSucceedResult& result,
                          std::optional<DailyChallengeBackendResponseModel>& response, std::string& hash,
@@ -63,8 +64,8 @@ public:
 
     // The base and the path with one "/" between them.
     [[nodiscard]] static std::string JoinUrl(const std::string& base, const std::string& path);
-    // "{month}_{year}" of a timestamp.
-    [[nodiscard]] static std::string MonthYear(uint32_t date);
+    // "{month}_{year}" of signed seconds since 1970.
+    [[nodiscard]] static std::string MonthYear(int64_t date);
     // "X-Quill-Time" as unsigned decimal; 0 when missing or not a number.
     [[nodiscard]] static uint32_t ParseServerTime(const Network::QNetworkRequestSucceedResult& result);
 

@@ -1,5 +1,7 @@
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 
+#include <algorithm>
+
 #include "sdk/core/q_time.h"
 
 namespace Quillfern::DailyChallenge {
@@ -12,6 +14,18 @@ uint32_t DateTimeExtensions::ToUnixTimestamp(const Engine::DateTime& date) {
 Engine::DateTime DateTimeExtensions::FromUnixTimestamp(uint32_t seconds) {
     return Engine::DateTime(Engine::DateTime::UnixEpochTicks +
                             static_cast<int64_t>(seconds) * Engine::DateTime::TicksPerSecond);
+}
+
+int64_t DateTimeExtensions::ToUnixSeconds(const Engine::DateTime& date) {
+    return (date.Ticks() - Engine::DateTime::UnixEpochTicks) / Engine::DateTime::TicksPerSecond;
+}
+
+Engine::DateTime DateTimeExtensions::FromUnixSeconds(int64_t seconds) {
+    constexpr int64_t first = -Engine::DateTime::UnixEpochTicks / Engine::DateTime::TicksPerSecond;
+    constexpr int64_t last =
+        (Engine::DateTime::MaxTicks - Engine::DateTime::UnixEpochTicks) / Engine::DateTime::TicksPerSecond;
+    seconds = std::clamp(seconds, first, last);
+    return Engine::DateTime(Engine::DateTime::UnixEpochTicks + seconds * Engine::DateTime::TicksPerSecond);
 }
 
 Engine::DateTime DateTimeExtensions::GetMonthDate(const Engine::DateTime& date) {

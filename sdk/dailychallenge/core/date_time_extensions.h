@@ -25,6 +25,12 @@ public:
     [[nodiscard]] static uint32_t GetMonthUnixDate(uint32_t seconds) {
         return GetMonthUnixDate(FromUnixTimestamp(seconds));
     }
+    // The same seconds, signed and 64 bits wide, for dates that the stored
+    // form cannot hold (before 1970, after 2106): a window asked of the
+    // service is never wrapped into another century.
+    [[nodiscard]] static int64_t ToUnixSeconds(const Engine::DateTime& date);
+    // The date of signed seconds, held within the calendar's years 1 to 9999.
+    [[nodiscard]] static Engine::DateTime FromUnixSeconds(int64_t seconds);
 };
 
 class DailyChallengeTimeManager {

@@ -55,18 +55,14 @@ TEST_F(DailyChallengeDataProviderTest, WritesReplaceTheFileAndEmptyBytesWriteNot
     EXPECT_TRUE(Take().empty());
 }
 
-// A failed write is reported and retried once: an empty folder in the way of
-// the first copy fails the first write, the storage clears it, the retry
-// succeeds.
-TEST_F(DailyChallengeDataProviderTest, AFailedWriteIsReportedAndRetriedOnce) {
+// An empty folder in the way of the first copy is passed over as a damaged
+// copy: the write goes on to a copy that can be written, so there is no
+// failure to report, and the record reads back.
+TEST_F(DailyChallengeDataProviderTest, AFolderInTheWayOfACopyIsPassedOverAndTheRecordReadsBack) {
     const DailyChallengeDataProvider provider;
     fs::create_directories(ModuleFolder() / "ModuleData_back00");
     provider.SetDataToFile({7}, "ModuleData");
-    const auto events = Take();
-    ASSERT_EQ(events.size(), 1U);
-    EXPECT_EQ(
-        events[0].second,
-        R"({"module":"dailychallenge","version":"3.2.2","source":"ModuleData","reason":"write_exception","message":"Undefined"})");
+    EXPECT_TRUE(Take().empty());
     EXPECT_EQ(provider.ReadDataFromFile("ModuleData"), (Bytes{7}));
 }
 

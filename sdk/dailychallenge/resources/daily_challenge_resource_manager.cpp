@@ -67,7 +67,7 @@ Engine::Routine DailyChallengeResourceManager::InitialDownloadContentRoutine() {
     DownloadContent();
 }
 
-std::pair<uint32_t, uint32_t> DailyChallengeResourceManager::GetDatesForContentPacks() const {
+std::pair<int64_t, int64_t> DailyChallengeResourceManager::GetDatesForContentPacks() const {
     const DateTime first = DateTimeExtensions::GetMonthDate(_dataController.Data().FirstMonthDateTime());
     const DateTime from(first.Year(), first.Month(), 1);
     DateTime to = DailyChallengeTimeManager::Today();
@@ -76,13 +76,15 @@ std::pair<uint32_t, uint32_t> DailyChallengeResourceManager::GetDatesForContentP
         const int month = to.Month() == 12 ? 1 : to.Month() + 1;
         to = DateTime(year, month, std::min(to.Day(), DateTime::DaysInMonth(year, month)));
     }
-    return {DateTimeExtensions::ToUnixTimestamp(from), DateTimeExtensions::ToUnixTimestamp(to)};
+    return {DateTimeExtensions::ToUnixSeconds(from), DateTimeExtensions::ToUnixSeconds(to)};
 }
 
 void DailyChallengeResourceManager::DownloadContent() {
     if (_downloadingContent) return;
-    _downloadingContent = true;
     const auto [from, to] = GetDatesForContentPacks();
+    // A clock before the first month: no month to ask for.
+    if (to < from) return;
+    _downloadingContent = true;
     std::weak_ptr<DailyChallengeResourceManager*> self = _self;
     _backendApi.RequestContent(
         _settings->Url(), _dataController.BackendData().ResponseEtag, _appVersion, from, to,
@@ -341,7 +343,7 @@ std::vector<DailyChallengeBackendContentModel> DailyChallengeResourceManager::Se
     return selected;
 }
 
-bool DailyChallengeResourceManager::IsContentBetweenDates(uint32_t from, uint32_t to,
+bool DailyChallengeResourceManager::IsContentBetweenDates(int64_t from, int64_t to,
                                                           const DailyChallengeBackendContentModel& entry) {
     if (entry.Date == 0) {
         DailyChallengeAnalytics::DailyChallengeError(ErrorCode::ContentIsNotValid, "Date=0",

@@ -74,8 +74,10 @@ public:
         return _lastErrorFallbackData;
     }
     // The content window: the first calendar month's first day to today (or
-    // to the same day next month from the 20th on), in the module's seconds.
-    [[nodiscard]] std::pair<uint32_t, uint32_t> GetDatesForContentPacks() const;
+    // to the same day next month from the 20th on), in signed seconds since
+    // 1970. A clock before the first month gives an end before the start: a
+    // window with no month in it.
+    [[nodiscard]] std::pair<int64_t, int64_t> GetDatesForContentPacks() const;
     // True while the stored server time lies in another month than today.
     [[nodiscard]] bool CheckForServerTimeError() const;
 
@@ -97,7 +99,7 @@ private:
     [[nodiscard]] const DailyChallengeLocalContentSettings* GetLocalContent() const;
     [[nodiscard]] std::vector<DailyChallengeBackendContentModel> SelectLocalContentToLoad(
         DailyChallengeLocalContentSettings& settings) const;
-    [[nodiscard]] static bool IsContentBetweenDates(uint32_t from, uint32_t to,
+    [[nodiscard]] static bool IsContentBetweenDates(int64_t from, int64_t to,
                                                     const DailyChallengeBackendContentModel& entry);
 
     void OnContentSequenceDownloaded(std::optional<DailyChallengeBackendResponseModel> response, uint32_t serverTime,

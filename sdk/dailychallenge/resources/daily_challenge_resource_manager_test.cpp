@@ -522,5 +522,54 @@ TEST_F(DailyChallengeResourceManagerTest, TheWindowReachesIntoNextMonthFromThe20
     }
 }
 
+// Clocks outside the 32-bit seconds: the window asked of the service is the clock's own months,
+// never wrapped into another century, and a clock before the first month asks for nothing.
+TEST_F(DailyChallengeResourceManagerTest, OddClocksAskForTheirOwnMonthsOrForNone) {
+    struct Case {
+        const char* name;
+        DateTime now;
+        bool firstMonthOfThatClock;  // a first start at that clock, else a first start in March 2024
+        std::optional<std::pair<std::string, std::string>> window;  // nullopt: no request
+    };
+    const Case cases[] = {
+        {"the clock at 1970-01-01, first start then", {1970, 1, 1, 0, 0}, true, std::nullopt},
+        {"the clock set back to 1970 after a start in 2024", {1970, 1, 1, 0, 0}, false, std::nullopt},
+        {"the clock set back to before the first month", {2024, 2, 10, 23, 0}, false, std::nullopt},
+        {"the clock at 2261", {2261, 5, 10, 12, 0}, false, {{"3_2024", "5_2261"}}},
+        {"the clock just past 2106", {2106, 3, 1, 0, 0}, false, {{"3_2024", "3_2106"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _manager.reset();
+        _server.ClearRequests();
+        Now = c.now;
+        _data->Data().FirstMonthDate =
+            c.firstMonthOfThatClock ? DailyChallengeDataController::CreateDefaultModuleData(*_settings).FirstMonthDate
+                                    : Key(2024, 3);
+        _data->Data().UpdateFirstMonthDateTime();
+        Start();
+        // The content requests only: packs of the case before may still be on their way.
+        const auto contentRequests = [this] {
+            auto requests = _server.Requests();
+            std::erase_if(requests, [](const auto& r) { return r.Path != "/dc/api/v1/dc-content"; });
+            return requests;
+        };
+        if (c.window) {
+            ASSERT_TRUE(Pump([&] { return !contentRequests().empty(); }));
+        } else {
+            for (int frame = 0; frame < 20; ++frame) _frames.Step();
+        }
+        const auto requests = contentRequests();
+        if (!c.window) {
+            EXPECT_TRUE(requests.empty()) << requests.front().Header("x-quill-from").value_or("") << " to "
+                                          << requests.front().Header("x-quill-to").value_or("");
+            continue;
+        }
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests[0].Header("x-quill-from"), c.window->first);
+        EXPECT_EQ(requests[0].Header("x-quill-to"), c.window->second);
+    }
+}
+
 }  // namespace
 }  // namespace Quillfern::DailyChallenge

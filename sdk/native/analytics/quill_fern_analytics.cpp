@@ -5,6 +5,7 @@
 #include "sdk/native/analytics/analytics_android.h"
 #include "sdk/native/analytics/events_pool.h"
 #include "sdk/native/analytics/events_validator.h"
+#include "sdk/native/analytics/report_paths.h"
 #include "sdk/native/bridge/quill_dispatcher.h"
 
 namespace Quillfern::Native {
@@ -96,6 +97,7 @@ QuillFernAnalytics& QuillFernAnalytics::AddJson(AnalyticsName key, const std::op
 void QuillFernAnalytics::Send(bool withConsentParams, std::string_view callerName) {
     if (!_lent) return;  // a second Send on one builder would hand it out twice
     Implementation().CompleteBuilder(*this);
+    _builder = ReportPaths::MaskDeviceFoldersInJson(std::move(_builder));
     std::string message;
     const AnalyticsName id = _eventId ? AnalyticsName(std::string_view(*_eventId)) : AnalyticsName(nullptr);
     if (EventsValidator::IsParamValueValid(id, EventsValidator::ParamName::event_id, callerName, message,
@@ -120,7 +122,15 @@ void QuillFernAnalytics::SendEvent(AnalyticsName eventId, const AnalyticsDiction
         AnalyticException(HandledExceptionReason::invalid_value, std::nullopt, message);
         return;
     }
-    Implementation().SendEvent(std::string(eventId.Text), dictionary);
+    if (dictionary == nullptr) {
+        Implementation().SendEvent(std::string(eventId.Text), dictionary);
+        return;
+    }
+    AnalyticsDictionary masked = *dictionary;
+    for (auto& [key, value] : masked) {
+        if (auto* text = std::get_if<std::string>(&value)) *text = ReportPaths::MaskDeviceFolders(std::move(*text));
+    }
+    Implementation().SendEvent(std::string(eventId.Text), &masked);
 }
 
 void QuillFernAnalytics::SetCommonParam(const std::string& key, const std::string& value) {
@@ -132,7 +142,7 @@ void QuillFernAnalytics::RemoveCommonParam(const std::string& key) {
 }
 
 void QuillFernAnalytics::LogToFirebase(const std::string& log) {
-    Implementation().LogToFirebase(log);
+    Implementation().LogToFirebase(ReportPaths::MaskDeviceFolders(log));
 }
 
 void QuillFernAnalytics::SetFirebaseCustomValue(const std::string& key, const std::string& value) {

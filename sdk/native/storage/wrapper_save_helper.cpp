@@ -1,5 +1,7 @@
 #include "sdk/native/storage/wrapper_save_helper.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -38,6 +40,24 @@ std::string Reason(const Engine::Result<void>& status) {
     return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
+void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint64_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::uint64_t ReadLittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value |= static_cast<std::uint64_t>(bytes[at + static_cast<std::size_t>(i)]) << (8 * i);
+    return value;
+}
+
+std::uint32_t Checksum(const std::vector<std::uint8_t>& bytes, std::size_t count) {
+    return static_cast<std::uint32_t>(::crc32(::crc32(0L, Z_NULL, 0), bytes.data(), static_cast<uInt>(count)));
+}
+
+// Slots past the backup count tried in place of slots that are folders.
+constexpr std::int32_t MaxSlotsPassedOver = 16;
+
 }  // namespace
 
 fs::path WrapperSaveHelper::RootFolder() {
@@ -62,10 +82,17 @@ bool WrapperSaveHelper::IsValidKey(const std::string& key) {
 
 fs::path WrapperSaveHelper::NextSlot(const std::string& key) const {
     const auto folder = RootFolder() / key;
+    if (_backupCount < 0) return folder / "0.bytes";
+    // A slot that is a folder can never be written (a rename does not replace a folder): it is
+    // passed over and the slot after the last one takes its place, so the key keeps its
+    // backupCount + 1 slots that can be written.
     std::error_code ec;
     std::optional<std::pair<fs::file_time_type, std::int32_t>> oldest;
-    for (std::int32_t slot = 0; slot <= _backupCount; ++slot) {
+    std::int32_t usable = 0;
+    for (std::int32_t slot = 0; usable <= _backupCount && slot <= _backupCount + MaxSlotsPassedOver; ++slot) {
         const auto file = folder / (std::to_string(slot) + ".bytes");
+        if (fs::is_directory(fs::symlink_status(file, ec))) continue;
+        ++usable;
         const auto time = fs::last_write_time(file, ec);
         if (ec) return file;  // a missing slot is used first
         if (!oldest || time < oldest->first) oldest.emplace(time, slot);
@@ -105,9 +132,10 @@ void WrapperSaveHelper::Save(const std::string& key, const std::vector<std::uint
 }
 
 void WrapperSaveHelper::Save(const std::string& key, const Engine::DateTime& value) {
-    const auto data = static_cast<std::uint64_t>(DateTimeBinary::ToBinary(value));
-    std::vector<std::uint8_t> bytes(8);
-    for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(data >> (8 * i));
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(CheckedDateBytes);
+    AppendLittleEndian(bytes, static_cast<std::uint64_t>(DateTimeBinary::ToBinary(value)), 8);
+    AppendLittleEndian(bytes, Checksum(bytes, 8), 4);
     Save(key, bytes);
 }
 
@@ -168,14 +196,13 @@ bool WrapperSaveHelper::TryToRead(const std::string& key, std::string& text) con
 
 bool WrapperSaveHelper::TryToRead(const std::string& key, Engine::DateTime& value) const {
     value = Engine::DateTime();
-    // A slot that does not hold exactly 8 bytes is damaged: an older one may
-    // still hold the date.
+    // A slot that holds no date, or whose checksum does not match (a bit flipped on the disk),
+    // is damaged: an older one may still hold the date.
     std::optional<Engine::DateTime> date;
     auto found = ReadSlots(key, [&date](const std::vector<std::uint8_t>& bytes) {
-        if (bytes.size() != 8) return false;
-        std::uint64_t data = 0;
-        for (int i = 0; i < 8; ++i) data |= static_cast<std::uint64_t>(bytes[static_cast<std::size_t>(i)]) << (8 * i);
-        date = DateTimeBinary::FromBinary(static_cast<std::int64_t>(data));
+        if (bytes.size() != CheckedDateBytes && bytes.size() != BareDateBytes) return false;
+        if (bytes.size() == CheckedDateBytes && ReadLittleEndian(bytes, 8, 4) != Checksum(bytes, 8)) return false;
+        date = DateTimeBinary::FromBinary(static_cast<std::int64_t>(ReadLittleEndian(bytes, 0, 8)));
         return date.has_value();
     });
     if (!found) return false;

@@ -3,8 +3,9 @@
 // key has a folder of its own under SaveDirectory/"com.quillfern.wrappers";
 // every write goes to one of backupCount + 1 slot files ("0.bytes",
 // "1.bytes", ...): the first missing slot, else the one written least
-// recently, so the previous value survives a damaged write. Reads take the
-// newest slot that holds data. Failures are reported as handled exceptions
+// recently, so the previous value survives a damaged write; a slot that is a
+// folder is passed over for the one after the last. Reads take the newest slot
+// that holds data. Failures are reported as handled exceptions
 // (module "wrapper", source "WrapperSaveHelper") and never thrown.
 //
 // Keys are folder names: a key that is empty or holds a path separator, ".."
@@ -35,13 +36,18 @@ public:
     // An empty text or array deletes the key; otherwise writes the next slot.
     void Save(const std::string& key, const std::string& text);
     void Save(const std::string& key, const std::vector<std::uint8_t>& bytes);
-    // The 8-byte binary date form, little-endian.
+    // The 8-byte binary date form, little-endian, followed by the CRC-32 of
+    // those 8 bytes (4 bytes, little-endian).
     void Save(const std::string& key, const Engine::DateTime& value);
+    static constexpr std::size_t CheckedDateBytes = 12;
+    // The bare 8-byte form that earlier versions wrote, still read.
+    static constexpr std::size_t BareDateBytes = 8;
 
     bool TryToRead(const std::string& key, std::string& text) const;
     bool TryToRead(const std::string& key, std::vector<std::uint8_t>& bytes) const;
-    // The newest slot that holds exactly 8 bytes; false with the zero date
-    // when none does.
+    // The newest slot that holds a date: the checked form with a matching
+    // checksum, or the bare form. Damaged slots are reported (parse_error)
+    // and passed over; false with the zero date when no slot holds a date.
     bool TryToRead(const std::string& key, Engine::DateTime& value) const;
 
     // Deletes every file of the key's folder (the folder stays).

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 #include "sdk/native/storage/date_time_binary.h"
@@ -111,7 +112,7 @@ TEST_F(WrapperSaveHelperTest, DamagedNewerSlotsFallBackToOlderOnes) {
 }
 
 // Slots damaged from outside (a folder or an endless device in a slot's place) are reported
-// with the reason and skipped: an older slot still answers, and with none the read fails.
+// with the reason (a device unopened) and skipped: an older slot still answers, and with none the read fails.
 TEST_F(WrapperSaveHelperTest, UnreadableSlotsAreReportedAndSkipped) {
     struct Case {
         const char* name;
@@ -121,7 +122,7 @@ TEST_F(WrapperSaveHelperTest, UnreadableSlotsAreReportedAndSkipped) {
     const Case cases[] = {
         {"a folder", [](const fs::path& slot) { fs::create_directories(slot); }, "Is a directory"},
         {"an endless device", [](const fs::path& slot) { fs::create_symlink("/dev/zero", slot); },
-         "larger than 16777216 bytes"},
+         "not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +141,88 @@ TEST_F(WrapperSaveHelperTest, UnreadableSlotsAreReportedAndSkipped) {
             EXPECT_NE(json.find(c.reason), std::string::npos) << json;
         }
     }
+}
+
+// A folder in a slot's place cannot be written over: the writes go to the slots after it, and
+// the value written is read back at the next start.
+TEST_F(WrapperSaveHelperTest, SlotsThatAreFoldersArePassedOverByWrites) {
+    struct Case {
+        const char* name;
+        std::int32_t backupCount;
+        std::vector<int> folders;       // slots made folders before the writes
+        std::vector<int> slotsWritten;  // the slot each of three writes goes to
+    };
+    const Case cases[] = {
+        {"one slot, a folder in it", 0, {0}, {1, 1, 1}},
+        {"two slots, the first a folder", 1, {0}, {1, 2, 1}},
+        {"two slots, the second a folder", 1, {1}, {0, 2, 0}},
+        {"one slot, the first two folders", 0, {0, 1}, {2, 2, 2}},
+    };
+    const auto date = Engine::DateTime(2024, 6, 15, 13, 45, 30, 0, Engine::DateTimeKind::Utc);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Slot("install_date", 0).parent_path());
+        for (int slot : c.folders) fs::create_directories(Slot("install_date", slot));
+        WrapperSaveHelper helper(c.backupCount);
+        for (std::size_t i = 0; i < c.slotsWritten.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(helper.NextSlot("install_date"), Slot("install_date", c.slotsWritten[i]));
+            const auto value = Engine::DateTime(date.Ticks() + static_cast<std::int64_t>(i), Engine::DateTimeKind::Utc);
+            helper.Save("install_date", value);
+            Tick();
+            Engine::DateTime read;
+            ASSERT_TRUE(WrapperSaveHelper(c.backupCount).TryToRead("install_date", read));
+            EXPECT_EQ(read.Ticks(), value.Ticks());
+        }
+        for (const auto& [id, json] : TakeEvents()) {
+            EXPECT_EQ(json.find("write_exception"), std::string::npos) << "no write failed: " << json;
+        }
+    }
+}
+
+// The date slot carries a checksum: a bit flipped anywhere in it is found and reported, and the
+// read falls back to an older slot or answers nothing, never a wrong date. The bare 8-byte form
+// earlier versions wrote still reads.
+TEST_F(WrapperSaveHelperTest, DateSlotsWithAFlippedBitAreRefused) {
+    const auto older = Engine::DateTime(2023, 1, 2, 3, 4, 5, 0, Engine::DateTimeKind::Utc);
+    const auto newer = Engine::DateTime(2024, 6, 15, 13, 45, 30, 0, Engine::DateTimeKind::Utc);
+    WrapperSaveHelper helper(1);
+    helper.Save("when", older);
+    Tick();
+    helper.Save("when", newer);
+    std::ifstream in(Slot("when", 1), std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(written.size(), WrapperSaveHelper::CheckedDateBytes);
+    const auto newerTime = fs::last_write_time(Slot("when", 1));
+    for (const int bit : {0, 7, 8 * 3 + 1, 8 * 7 + 6, 8 * 7 + 7, 8 * 8, 8 * 11 + 7}) {
+        SCOPED_TRACE(bit);
+        std::string flipped = written;
+        flipped[static_cast<std::size_t>(bit / 8)] ^= static_cast<char>(1 << (bit % 8));
+        WriteFile(Slot("when", 1), flipped);
+        fs::last_write_time(Slot("when", 1), newerTime);
+        Engine::DateTime read;
+        ASSERT_TRUE(helper.TryToRead("when", read));
+        EXPECT_EQ(read.Ticks(), older.Ticks()) << "the older slot answers";
+        WrapperSaveHelper single(0);
+        fs::remove_all(Slot("alone", 0).parent_path());
+        WriteFile(Slot("alone", 0), flipped);
+        EXPECT_FALSE(single.TryToRead("alone", read));
+        EXPECT_EQ(read.Ticks(), 0);
+        const auto events = TakeEvents();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_NE(events[0].second.find(R"("reason":"parse_error","object":"when/1.bytes")"), std::string::npos)
+            << events[0].second;
+        EXPECT_NE(events[1].second.find(R"("reason":"parse_error","object":"alone/0.bytes")"), std::string::npos)
+            << events[1].second;
+    }
+    std::string bare = written.substr(0, WrapperSaveHelper::BareDateBytes);
+    WriteFile(Slot("when", 1), bare);
+    fs::last_write_time(Slot("when", 1), newerTime);
+    Engine::DateTime read;
+    ASSERT_TRUE(helper.TryToRead("when", read));
+    EXPECT_EQ(read.Ticks(), newer.Ticks());
+    EXPECT_EQ(read.Kind(), Engine::DateTimeKind::Utc);
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(WrapperSaveHelperTest, DateKindsSurviveTheBinaryForm) {

@@ -138,7 +138,8 @@ void QFCSContentProvider::RequestContentFromServer(const ModelPtr& model) {
             HandleRequestFailed(model, true);
             return;
         }
-        request.DownloadHandlerProvider = Network::QNetworkDownloadHandlerProviders::FileHandlerProvider(path);
+        request.DownloadHandlerProvider =
+            Network::QNetworkDownloadHandlerProviders::FileHandlerProvider(path, MaxContentBytes);
         request.DisposeDownloadHandlerAfterSuccess = true;
     } else {
         request.DownloadHandlerProvider = Network::QNetworkDownloadHandlerProviders::BufferHandlerProvider();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/download_handler.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/net/qfcs/qfcs_cache_controller.h"
 #include "sdk/net/queue/qnetwork.h"
@@ -49,6 +50,9 @@ public:
     static constexpr const char* ModuleName = "qfcs";
     static constexpr const char* ModuleVersion = "1.3.0";
     static constexpr const char* CacheFolderName = "com.quillfern.qfcs";
+    // The most a content file may hold, cached to a file or kept in memory:
+    // a body that passes it is stopped (the content's records announce no size).
+    static constexpr std::uint64_t MaxContentBytes = ::Engine::DownloadHandlerBuffer::DefaultMaxBytes;
 
     // rootFolder: the data type's root; the cache folder is
     // rootFolder/"com.quillfern.qfcs"/subfolder.

@@ -2,9 +2,13 @@
 
 #include <zlib.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
+#include "engine/platform/file_system.h"
 #include "sdk/net/qfr/qfr_format.h"
 
 namespace Quillfern::QFR {
@@ -45,8 +49,14 @@ private:
 }  // namespace
 
 std::unique_ptr<QfrStream> QfrStream::OpenFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return nullptr;
+    // Only a regular file: a FIFO in its place would hold the open for ever.
+    const auto opened = Engine::FileSystem::OpenForReading(path);
+    if (!opened) return nullptr;
+    std::FILE* file = ::fdopen(*opened, "rb");
+    if (file == nullptr) {
+        ::close(*opened);
+        return nullptr;
+    }
     if (fseeko(file, 0, SEEK_END) != 0) {
         std::fclose(file);
         return nullptr;

@@ -36,9 +36,10 @@ const DownloadHandlerProvider& QNetworkDownloadHandlerProviders::BufferHandlerPr
     return provider;
 }
 
-DownloadHandlerProvider QNetworkDownloadHandlerProviders::FileHandlerProvider(std::string path) {
-    return [path = std::move(path)] {
-        auto file = std::make_shared<::Engine::DownloadHandlerFile>(path);
+DownloadHandlerProvider QNetworkDownloadHandlerProviders::FileHandlerProvider(std::string path,
+                                                                              std::uint64_t maxBytes) {
+    return [path = std::move(path), maxBytes] {
+        auto file = std::make_shared<::Engine::DownloadHandlerFile>(path, maxBytes);
         file->SetRemoveFileOnAbort(true);
         return file;
     };

@@ -133,9 +133,10 @@ struct QNetworkRequestModel {
 struct QNetworkDownloadHandlerProviders {
     // One shared factory making a new in-memory buffer per attempt.
     static const DownloadHandlerProvider& BufferHandlerProvider();
-    // A factory making, per attempt, a sink that streams into path and
-    // removes the file when the attempt is aborted.
-    static DownloadHandlerProvider FileHandlerProvider(std::string path);
+    // A factory making, per attempt, a sink that streams into path, stops a
+    // body once it passes maxBytes (the size the caller was told to expect)
+    // and removes the file when the attempt is aborted.
+    static DownloadHandlerProvider FileHandlerProvider(std::string path, std::uint64_t maxBytes);
 };
 
 }  // namespace Quillfern::Network

@@ -1,5 +1,6 @@
 #include "sdk/persistence/crypto/crc_calculator.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -8,14 +9,25 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/file_system.h"
+
 namespace Quillfern::Crc {
 
 namespace {
 
 uint32_t FileCrc(const std::string& filePath, const Engine::CancellationToken& token) {
-    std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(filePath.c_str(), "rb"), &std::fclose);
+    // Only a regular file: a FIFO in its place would hold the open for ever.
+    const auto opened = Engine::FileSystem::OpenForReading(filePath);
+    if (!opened) {
+        const int error = errno;
+        throw CrcException("Could not open '" + filePath +
+                           "': " + (error == EINVAL ? std::string("not a regular file") : std::strerror(error)));
+    }
+    std::unique_ptr<FILE, decltype(&std::fclose)> file(::fdopen(*opened, "rb"), &std::fclose);
     if (!file) {
-        throw CrcException("Could not open '" + filePath + "': " + std::strerror(errno));
+        const int error = errno;
+        ::close(*opened);
+        throw CrcException("Could not open '" + filePath + "': " + std::strerror(error));
     }
     std::vector<uint8_t> buffer(CrcCalculator::BufferSizeInBytes);
     uint32_t crc = 0;

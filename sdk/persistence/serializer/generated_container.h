@@ -2,10 +2,11 @@
 // GeneratedContainer<T>: the container operations of a root type declared
 // with QUILL_CONTAINER. A container is the version byte 1, the 18-byte
 // header, the description block (root class record first, every reachable
-// class once), the marker (root class id) and the root record. Reading runs
-// on sequentially from the header; a read that got through is still refused
-// when the header names blocks outside the bytes. The container id is not
-// checked: only the marker names the root.
+// class once), the marker (root class id) and the root record. Of the
+// header only DescriptionLength is used: reading runs on sequentially from
+// it, every byte access is bounds-checked, and the container id, version,
+// pointers and content length are neither checked nor used (a record written
+// with stale pointers still reads). Only the marker names the root.
 
 #include <limits>
 #include <optional>
@@ -127,21 +128,16 @@ struct GeneratedContainer {
                 fmt::format("[Serializer] Required version not equal to supported. required {0}", version));
         }
         Description description;
-        SerializationHeader header;
         if constexpr (Gen == Generation::V2) {
-            header = QuillSerializer::DeserializeHeaderV2(bytes, p);
+            const auto header = QuillSerializer::DeserializeHeaderV2(bytes, p);
             description = QuillSerializer::DeserializeDescriptionV2(bytes, p, header.DescriptionLength);
         } else {
-            header = QuillSerializer::DeserializeHeader(bytes, p);
+            const auto header = QuillSerializer::DeserializeHeader(bytes, p);
             description = QuillSerializer::DeserializeDescription(bytes, p, header.DescriptionLength);
         }
         // Bound the elements a read may create by what the input could hold.
         description.Limits.ElementBudget = (int64_t{1} << 20) + 8 * static_cast<int64_t>(bytes.size());
-        auto item = DeserializeContent(bytes, p, description);
-        // Checked after the read, so that bytes cut short or of another record
-        // keep the failure of the value or marker where the read stopped.
-        CheckHeader(header, bytes.size());
-        return item;
+        return DeserializeContent(bytes, p, description);
     }
 
     // True with the record (absent for a lenient reader without a root class
@@ -171,22 +167,6 @@ struct GeneratedContainer {
     }
 
 private:
-    // Damaged bytes can still read as a record (3 MB of 0x01 read as an empty
-    // one): a header that does not describe the bytes it heads refuses them.
-    static void CheckHeader(const SerializationHeader& header, size_t size) {
-        // The marker byte lies at the content pointer, before the content.
-        const auto fits = [size](uint64_t pointer, uint64_t length) { return pointer + length <= size; };
-        if (!fits(header.DescriptionPointer, header.DescriptionLength) ||
-            !fits(header.ContentPointer, uint64_t{1} + header.ContentLength)) {
-            throw SerializerException(
-                SerializerErrorKind::General,
-                fmt::format("{0}. DeserializeContainer. header blocks outside the {1} bytes. description {2}+{3}, "
-                            "content {4}+1+{5}",
-                            Name(), size, header.DescriptionPointer, header.DescriptionLength, header.ContentPointer,
-                            header.ContentLength));
-        }
-    }
-
     static void ReportCaught(const SerializerException& e) {
         if constexpr (Gen == Generation::LenientV1) {
             QuillSerializer::LogException(e);

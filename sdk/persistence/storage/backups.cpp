@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <map>
 
 #include "engine/platform/file_system.h"
@@ -218,8 +221,19 @@ std::vector<std::string> Backups::FindBackups(const PathData& pathData) {
     if (pathData.PathToDirectory.empty() && pathData.FileName.empty()) {
         return {};
     }
+    // Every entry of a copy's name counts, whatever it is: one that is no file (a folder, a
+    // FIFO, a link) is a damaged copy, which the read reports and passes over, never one that
+    // is skipped without a word.
     const std::string pattern = FileSystem::EscapePattern(pathData.FileName) + "_back??";
-    return FileSystem::ListFiles(pathData.PathToDirectory.empty() ? "." : pathData.PathToDirectory, pattern);
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(pathData.PathToDirectory.empty() ? "." : pathData.PathToDirectory, ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        if (::fnmatch(pattern.c_str(), it->path().filename().c_str(), 0) == 0) found.push_back(it->path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::vector<std::string> Backups::DeletionOrder(const std::vector<std::string>& found) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include "sdk/persistence/storage/testing/storage_fixture.h"
@@ -72,16 +76,56 @@ TEST_F(LocalStorageIOTest, AnEmptyOrHugeNewestCopyFallsBackToTheOlderOne) {
     }
 }
 
+// A newest copy that is no file (damage from outside) is a damaged copy like an unreadable one:
+// its read failure is reported, naming what it is, and the older copy answers. A link is not
+// followed, and a FIFO is never opened (the read would wait for a writer for ever).
+TEST_F(LocalStorageIOTest, ANewestCopyThatIsNoFileIsReportedAsDamaged) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* kind;
+    } cases[] = {
+        {"a folder", [](const fs::path& copy) { fs::create_directories(copy / "inner"); }, "is a folder, not a file"},
+        {"a FIFO", [](const fs::path& copy) { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); }, "is a FIFO, not a file"},
+        {"a link to the older copy", [](const fs::path& copy) { fs::create_symlink("save_back00", copy); },
+         "is a symbolic link, not a file"},
+        {"a link to nothing", [](const fs::path& copy) { fs::create_symlink("missing", copy); },
+         "is a symbolic link, not a file"},
+        {"a loop of links", [](const fs::path& copy) { fs::create_symlink(copy.filename(), copy); },
+         "is a symbolic link, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Data);
+        fs::create_directories(Data);
+        const auto before = Reports().size();
+        auto storage = MakeStorage(1);
+        WriteFile("save_back00", "good");
+        c.make(Data / "save_back01");
+        const auto read = storage.IO().Read(Logical());
+        ASSERT_TRUE(read.IsSuccess);
+        EXPECT_EQ(TextOf(read.Bytes), "good");
+        const auto reports = Reports();
+        ASSERT_EQ(reports.size(), before + 2);
+        EXPECT_EQ(reports[before]["reason"], "read_failure");
+        const std::string message = reports[before]["message"];
+        EXPECT_EQ(message.rfind("failure: Undefined | backups: 2 | ", 0), 0u) << message;
+        EXPECT_NE(message.find("save_back01: " + std::string(c.kind)), std::string::npos) << message;
+        EXPECT_EQ(reports[before + 1]["reason"], "restore_backup_success");
+    }
+}
+
 TEST_F(LocalStorageIOTest, AllCopiesUnreadableGivesTheLastFailure) {
     auto storage = MakeStorage(2);
     WriteFile("save_back00", "");
-    std::filesystem::create_directory(Data / "save_back01");  // listed? no: only files are copies
+    std::filesystem::create_directory(Data / "save_back01");  // a damaged copy too
     WriteFile("save_back02", "");
     const auto read = storage.IO().Read(Logical());
     EXPECT_FALSE(read.IsSuccess);
     EXPECT_EQ(read.FailureReason, ReadFailureReason::FileIsEmpty);
-    EXPECT_EQ(ReportReasons(),
-              (std::vector<std::string>{"read_failure", "restore_backup_failure", "all_backups_restore_failure"}));
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"read_failure", "restore_backup_failure",
+                                                         "restore_backup_failure", "all_backups_restore_failure"}));
 }
 
 TEST_F(LocalStorageIOTest, MissingFileAndUnusablePaths) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/platform/testing/full_disk.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/persistence/storage/data_writer.h"
 #include "sdk/persistence/storage/local_storage.h"
@@ -32,11 +33,9 @@ public:
 
 class WriteFailureTest : public Testing::StorageFixture {
 protected:
-    // The next copy's name is taken by a folder, so the rename into place
-    // fails (and so does the clean-up of the failed copy: a delete failure).
-    void BlockNextCopy(const std::string& name = "save_back00") {
-        std::filesystem::create_directories(Data / name / "inside");
-    }
+    // While one is held, a copy larger than `bytes` cannot be written, as on a full disk. (A
+    // folder in the next copy's place is a damaged copy of its own, passed over by writes.)
+    using FullDisk = Engine::Testing::FullDisk;
     std::vector<nlohmann::json> WriteFailureReports() {
         std::vector<nlohmann::json> out;
         for (auto& r : Reports()) {
@@ -58,12 +57,16 @@ TEST_F(WriteFailureTest, FreeSpaceDecidesBetweenUndefinedAndOutOfDiskSpace) {
                           Case{"one byte short", 2047, WriteFailureReason::OutOfDiskSpace, true}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(Data);
-        BlockNextCopy("save_back02");  // the copy after 01
+        std::filesystem::create_directories(Data);
         WriteFile("save_back01", "older");
         auto space = std::make_shared<FixedDiskSpace>(c.free);
         auto storage = MakeStorage(1, space);
         int notified = 0;
         auto subscription = storage.IO().OutOfDiskSpace.Subscribe([&] { ++notified; });
+        // The ring is known before a folder takes the next copy's name, so the write goes there
+        // and its rename into place fails (and so does the clean-up of the failed copy).
+        ASSERT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "older");
+        std::filesystem::create_directories(Data / "save_back02" / "inside");
         const auto result = storage.IO().Write(Logical(), value);
         EXPECT_EQ(result.FailureReason, c.reason);
         EXPECT_EQ(result.Exception.has_value(), c.reason == WriteFailureReason::Undefined);
@@ -90,17 +93,20 @@ TEST_F(WriteFailureTest, AFailedWriteKeepsTheCopiesThatWouldHaveMadeWayForIt) {
 }
 
 TEST_F(WriteFailureTest, OnlyTheFirstOutOfSpaceFailureOfTheProcessIsReported) {
-    BlockNextCopy();
     auto space = std::make_shared<FixedDiskSpace>(1024);
     auto storage = MakeStorage(1, space);
     const std::vector<uint8_t> value(2048, 1);
+    const auto write = [&] {
+        const FullDisk full(1024);
+        return storage.IO().Write(Logical(), value).FailureReason;
+    };
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(storage.IO().Write(Logical(), value).FailureReason, WriteFailureReason::OutOfDiskSpace);
+        EXPECT_EQ(write(), WriteFailureReason::OutOfDiskSpace);
     }
     (void)Reports();  // sent now: the free space is asked when a report goes out
     space->Bytes = 1 << 20;
-    EXPECT_EQ(storage.IO().Write(Logical(), value).FailureReason, WriteFailureReason::Undefined);
-    EXPECT_EQ(storage.IO().Write(Logical(), value).FailureReason, WriteFailureReason::Undefined);
+    EXPECT_EQ(write(), WriteFailureReason::Undefined);
+    EXPECT_EQ(write(), WriteFailureReason::Undefined);
     const auto reports = WriteFailureReports();
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[0]["source"], "save");
@@ -112,9 +118,9 @@ TEST_F(WriteFailureTest, OnlyTheFirstOutOfSpaceFailureOfTheProcessIsReported) {
 TEST_F(WriteFailureTest, AFailedQueuedWriteNeverWaitsForTheMainThread) {
     // The main thread waits for the queue (a synchronous write of the path)
     // while the queued write fails and checks the free space.
-    BlockNextCopy();
     auto space = std::make_shared<FixedDiskSpace>(0);
     auto storage = MakeStorage(1, space);
+    const FullDisk full(0);
     auto queued = storage.IO().WriteAsync(Logical(), BytesOf("queued"));
     const auto direct = storage.IO().Write(Logical(), BytesOf("direct"));
     ASSERT_TRUE(queued.WaitFor(std::chrono::seconds(5)));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_element.h"
 #include "sdk/ui/kit/themed_ui_targets.h"
 #include "sdk/ui/standard/template_builder.h"
 #include "sdk/ui/standard/toast_controller.h"
@@ -50,6 +51,28 @@ inline std::shared_ptr<Engine::GameObject> MakeToastTemplate() {
     }
     root->AddComponent<ToastController>();
     return root;
+}
+
+// A new toast of the template under `parent` at `y` below its top. Its parts
+// are laid out for the parent's width: a rectangle moved to a parent of
+// another size keeps its children where they were, so the toast takes its
+// final width before it moves. It stays out of any layout group of the parent.
+inline ToastController* MakeToastUnder(Engine::UI::RectTransform& parent, float y) {
+    auto object = MakeToastTemplate();
+    // It lies over the parent's content, out of any layout the parent makes of its children.
+    object->AddComponent<Engine::UI::LayoutElement>()->SetIgnoreLayout(true);
+    auto& rect = Rect(*object);
+    const Engine::Vector2 anchorMin = rect.AnchorMin(), anchorMax = rect.AnchorMax(), size = rect.SizeDelta();
+    // On the shelf: pinned to a point at the width it will have under `parent`.
+    const float width = parent.GetRect().width * (anchorMax.x - anchorMin.x) + size.x;
+    rect.SetAnchors({0.5F, anchorMax.y}, {0.5F, anchorMax.y});
+    rect.SetSizeDelta({width, size.y});
+    rect.SetParent(&parent, Engine::WorldPositionStays::No);
+    // Stretched again: the same width, so the parts stay laid out.
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0, y});
+    return object->GetComponent<ToastController>().get();
 }
 
 }  // namespace Quillfern::UI::Templates

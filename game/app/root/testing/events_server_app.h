@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -45,6 +49,24 @@ protected:
             event.Packages.push_back(package);
         }
         return event;
+    }
+
+    // Serves the events fixture folder `fixture` (under devserver/fixtures/events, "" for the folder
+    // itself) with its events.json changed by `edit`, from a copy in the test's temporary folder.
+    void ServeEditedFixture(const std::string& fixture, const std::function<void(nlohmann::json&)>& edit) {
+        namespace fs = std::filesystem;
+        const fs::path source = fs::path(HD_SOURCE_DIR) / "devserver/fixtures/events" / fixture;
+        const fs::path copy = Folder / "events_fixture";
+        fs::remove_all(copy);
+        fs::copy(source, copy, fs::copy_options::recursive);
+        std::ifstream in(copy / "events.json");
+        auto json = nlohmann::json::parse(in, nullptr, false);
+        in.close();
+        ASSERT_FALSE(json.is_discarded()) << "the fixture's events.json does not parse";
+        edit(json);
+        std::ofstream(copy / "events.json") << json.dump(2);
+        std::string error;
+        ASSERT_GT(events.LoadFixtures(copy.string(), error), 0) << error;
     }
 
     void SetUp() override {

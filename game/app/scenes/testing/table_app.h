@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/frame_pump.h"
@@ -25,6 +26,8 @@
 #include "engine/render/color.h"
 #include "engine/render/headless_window_backend.h"
 #include "engine/render/window_driver.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_submitter.h"
 #include "game/app/root/start_application.h"
@@ -136,7 +139,9 @@ protected:
             return;
         }
         ASSERT_NE(MainMenu(), nullptr) << "the app did not open the main menu";
-        TapUi(MainMenu()->ContinueVisible() ? *MainMenuPart("ContinueButton") : *MainMenuPart("NewGameButton"));
+        const char* button = MainMenu()->ContinueVisible() ? "ContinueButton" : "NewGameButton";
+        WaitUntilTheMenuTakesTapsOn(button);
+        TapUi(*MainMenuPart(button));
         ASSERT_TRUE(pump.StepUntil([] { return GameSceneContext::Current() != nullptr; }, 600));
         Settle();
     }
@@ -192,6 +197,7 @@ protected:
     // Taps the main menu's new-game button and runs frames until the new table is dealt.
     void NewGameFromTheMenu() {
         ASSERT_NE(MainMenu(), nullptr);
+        WaitUntilTheMenuTakesTapsOn("NewGameButton");
         TapUi(*MainMenuPart("NewGameButton"));
         ASSERT_TRUE(pump.StepUntil([] { return GameSceneContext::Current() != nullptr; }, 600))
             << "the new-game button did not open the table";
@@ -209,6 +215,39 @@ protected:
         auto* menu = MainMenu();
         auto* part = menu ? Engine::FindDescendant(menu->GetTransform(), name) : nullptr;
         return part ? static_cast<Engine::UI::RectTransform*>(part) : nullptr;
+    }
+    // The object a tap at the middle of `rect` reaches first.
+    static Engine::GameObject* FirstHitAt(const Engine::UI::RectTransform& rect) {
+        const auto c = rect.GetWorldCorners();
+        Engine::UI::PointerEventData data;
+        data.position = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        auto* events = Engine::UI::EventSystem::Current();
+        const auto hits = events ? events->RaycastAll(data) : std::vector<Engine::UI::RaycastResult>{};
+        return hits.empty() ? nullptr : hits.front().gameObject.Get().get();
+    }
+    static bool IsUnder(const Engine::GameObject* object, const Engine::Component& root) {
+        for (const Engine::Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->Parent())
+            if (at == &root.GetTransform()) return true;
+        return false;
+    }
+    // A tap on `part` reaches it: the part shows, its button takes clicks, and nothing (a fade,
+    // a popup, a window opened late, the input lock's block of the windows) lies over its middle.
+    static bool TakesTaps(const Engine::UI::RectTransform& part) {
+        if (!part.GetGameObject().ActiveInHierarchy()) return false;
+        if (auto button = part.GetGameObject().GetComponent<Engine::UI::Button>(); button && !button->IsInteractable())
+            return false;
+        return IsUnder(FirstHitAt(part), part);
+    }
+    // The main menu is the shown top window and takes a tap on its part `name`.
+    static bool MenuTakesTapsOn(const char* name) {
+        auto* part = MainMenuPart(name);
+        return part != nullptr && TakesTaps(*part);
+    }
+    // Frames until the main menu takes a tap on its part `name` (see MenuTakesTapsOn), the
+    // native side's answers taken between them.
+    void WaitUntilTheMenuTakesTapsOn(const char* name) {
+        ASSERT_TRUE(RunUntilAnswered([name] { return MenuTakesTapsOn(name); }, 1800))
+            << "the main menu never took a tap on " << name;
     }
     // One pointer event at a screen point, then a frame.
     void SendScreen(Engine::WindowEvent::Kind kind, Engine::Vector2 at) {

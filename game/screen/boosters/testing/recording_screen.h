@@ -20,6 +20,7 @@ public:
         Log.push_back("show ui");
     }
     void ShowHint(const std::string& key) override { Log.push_back("hint " + key); }
+    void ShowHintAtOnce(const std::string& key) override { Log.push_back("hint at once " + key); }
     void ShowHintMessage(const std::string& text, bool) override { Log.push_back("message " + text); }
     void StopHint() override { ++Stops; }
     void ShowTooltip(const std::string& key, Engine::UI::RectTransform*, float seconds) override {

@@ -702,7 +702,11 @@ void DailyChallengeCalendarWindow::OnToastRequest(const Engine::DateTime& month,
         return;
     }
     if (month != record->MonthDate) return;
-    if (!_toast) _toast = MakeDailyChallengeToast(*RectOf(*this), Constants::ToastTopOffset);
+    if (!_toast) {
+        // Under the title and the arrows (the template's "ToastParent"), else at the window's top.
+        auto* parent = UI::FindRect(*this, "ToastParent");
+        _toast = MakeDailyChallengeToast(parent != nullptr ? *parent : *RectOf(*this), Constants::ToastTopOffset);
+    }
     (type == DailyChallengeToastType::offline ? _isToastOfflineAvailable : _isToastErrorAvailable) = false;
     DailyChallengeAnalytics::DailyChallengeToastShow(ToastScreen::calendar, type);
     _isToastShown = true;

@@ -9,7 +9,8 @@
 // (the month list on the viewport, with "Content"), "PrevArrow" and
 // "NextArrow" (buttons with canvas groups), "PlayButtonParent" with
 // "PlayButton" (and its "Label" and "Image"), "PlayProgress" (canvas group)
-// and "Popover" (canvas group), and the rectangles "Top" and "Bottom".
+// and "Popover" (canvas group), the rectangles "Top" and "Bottom", and
+// "ToastParent" (under the title and the arrows: the toasts' place).
 // The animations (daily_challenge_calendar_window_animations.cpp) use "Fade"
 // (image), "Flares" with the "BackFlare" and "DynamicFlare" canvas groups,
 // "Animation" (the parent of the star flight) and the hidden templates
@@ -122,6 +123,9 @@ public:
     void PlayShow(UI::Callback showLogic, UI::Callback onComplete) override;
     void PlayHide(UI::Callback hideLogic, UI::Callback onComplete) override;
     void CompletedStarFlyAnimation();
+    // The day's completed look shows on the month page (when given) and in
+    // the calendar's records, so the next showing draws it at once.
+    void MarkDayShown(DailyChallengeCalendarMonthBehaviour* view, const Engine::DateTime& date);
     void OnCupImageStateChanged(const Engine::DateTime& month, bool state, bool immediate);
     void UpdateFlaresAlphaAnimated(const DailyChallengeCalendarMonthViewData& record, bool immediate);
     void UpdateBackFlaresAlpha(bool immediate);

@@ -276,7 +276,7 @@ Engine::Routine DailyChallengeCalendarWindow::StarFlyAnimation(Engine::DateTime 
     auto* view = MonthViewAt(monthIndex);
     if (!view) co_return;
     if (!_settings.StarCorners) {
-        view->UpdateDayStateAfterStarAnimation(date);
+        MarkDayShown(view, date);
         co_return;
     }
     _isStarFlyAnimationPlaying = true;
@@ -285,7 +285,7 @@ Engine::Routine DailyChallengeCalendarWindow::StarFlyAnimation(Engine::DateTime 
     InitializeAnimationInstances();
     if (!_flyingObject || !_flyingObject->Rect) {
         _isStarFlyAnimationPlaying = false;
-        view->UpdateDayStateAfterStarAnimation(date);
+        MarkDayShown(view, date);
         co_return;
     }
     const auto canvas = RootCanvasSize();
@@ -374,9 +374,15 @@ void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
         _isStarFlyAnimationPlayed = false;
         if (_flyingObject) SetShown(_flyingObject.get(), _flyingObject->Canvas, false);
         if (_invertedMask) SetShown(_invertedMask.get(), _invertedMask->Canvas, false);
-        if (view) view->UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
+        MarkDayShown(view, _currentDateForAnimation);
     }
     KillStarSequence();
+}
+
+void DailyChallengeCalendarWindow::MarkDayShown(DailyChallengeCalendarMonthBehaviour* view,
+                                                const Engine::DateTime& date) {
+    if (view) view->UpdateDayStateAfterStarAnimation(date);
+    if (auto calendar = _controller ? _controller->CalendarDataController() : nullptr) calendar->MarkDayShown(date);
 }
 
 // ---- the cups

@@ -108,6 +108,35 @@ TEST_F(DailyChallengeCalendarAnimationsTest, AJustCompletedDayGetsTheStarFlightI
                 Cell(window, 12).Rect()->GetWorldCorners()[2].x - Cell(window, 12).Rect()->GetWorldCorners()[0].x, 1);
 }
 
+// The month pages draw copies of the calendar's records: a day whose star
+// has landed (or that was marked at once) used to lose its completed look
+// when the calendar was opened again, as from the tab bar.
+TEST_F(DailyChallengeCalendarAnimationsTest, ADayMarkedAfterItsWinStaysMarkedWhenTheCalendarOpensAgain) {
+    OpenScreen("phone-portrait");
+    for (const bool star : {true, false}) {
+        SCOPED_TRACE(star);
+        const DateTime day(2024, 3, star ? 12 : 13);
+        HostSide->_progress.Raise(day, 1.0F);
+        auto& window = OpenWith(star ? std::optional(WinStar) : std::nullopt);
+        Seconds(2.0F);
+        ASSERT_TRUE(Cell(window, day.Day()).IsCompletedShown());
+        Screen->manager->Back();
+        Seconds(1.0F);
+        ASSERT_NE(Screen->manager->GetTop(), &window);
+
+        OpenCalendarRequest again;
+        again.Placement = ShowCalendarPlacement::start_screen;
+        again.ResetSelectedMonth = true;
+        ASSERT_TRUE(DailyChallengeCalendarOpener::OpenCalendar(again));
+        Seconds(1.0F);
+        auto* reopened = dynamic_cast<DailyChallengeCalendarWindow*>(Screen->manager->GetTop());
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_TRUE(Cell(*reopened, day.Day()).IsCompletedShown());
+        Screen->manager->Back();
+        Seconds(1.0F);
+    }
+}
+
 TEST_F(DailyChallengeCalendarAnimationsTest, WithoutStarCornersOrOnARotationTheDayIsMarkedAtOnce) {
     OpenScreen("phone-portrait");
     HostSide->_progress.Raise(DateTime(2024, 3, 12), 1.0F);

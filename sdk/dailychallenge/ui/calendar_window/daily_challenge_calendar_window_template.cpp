@@ -40,6 +40,8 @@ constexpr float MonthColumnTabletPortrait = 490;
 constexpr float MonthColumnTabletLandscape = 526;
 // The band at the top that holds the arrows.
 constexpr float ArrowsBandHeight = 120;
+// The arrows' bottom edge in the band (centred 70 below its top, 44 high).
+constexpr float ToastParentTop = 92;
 
 // The window writes the text of its key (DailyChallengeCalendarWindow::Texts).
 void LocalizedLabel(Engine::GameObject& o, float size, const char* colorKey, bool bold) {
@@ -167,6 +169,8 @@ std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow(
                                                               band({0.5F, 1}, {0.5F, 1}, MonthColumnTabletLandscape));
     Arrow(*arrows, "PrevArrow", 0, 36, "<", ">");
     Arrow(*arrows, "NextArrow", 1, -36, ">", "<");
+    // The toasts come down under the title and the arrows, which stay in sight and take taps.
+    T::Child(*safeTop, "ToastParent", {0, 0}, {1, 1}, {0, -ToastParentTop}, {0, -ToastParentTop / 2});
 
     // The play button under the month, placed by the month's layout.
     auto parent = T::Child(*bottom, "PlayButtonParent", {0, 1}, {1, 1}, {-40, 48});

@@ -241,6 +241,22 @@ TEST_F(DailyChallengeCalendarWindowTest, TheToastsCrossClosesItForThisShowing) {
     Screen->Frames(40);
     ASSERT_TRUE(window.IsToastShown());
     Screen->Frames(30);  // the toast takes taps once it has slid in
+    // It comes down under the title and the arrows: the title's band shows the window's own colour, not the
+    // toast's, and the previous-month arrow still pages.
+    Shot("DailyChallengeCalendar-phone-portrait-toast-under-the-title");
+    const auto toastColor = Theme("toast_background").ToColor32();
+    const auto* title = UI::FindRect(window, "Title");
+    const auto titleBand = title->GetWorldCorners();
+    const auto probe = LastShot->GetPixel(static_cast<int>(titleBand[0].x) + 4,
+                                          LastShot->Height() - 1 - static_cast<int>(titleBand[1].y - 3));
+    EXPECT_GT(std::abs(probe.r - toastColor.r) + std::abs(probe.g - toastColor.g) + std::abs(probe.b - toastColor.b),
+              24)
+        << "the toast covers the title";
+    const int month = window.CurrentMonthIndex();
+    Screen->Click(UI::Testing::UiScreen::CentreOf(*UI::FindRect(window, "PrevArrow")));
+    Screen->Frames(20);
+    EXPECT_EQ(window.CurrentMonthIndex(), month - 1) << "the toast takes the arrow's tap";
+    ASSERT_TRUE(window.IsToastShown());
     const auto toast = static_cast<Engine::UI::RectTransform&>(window.Toast()->GetTransform()).GetWorldCorners();
     const auto cross = UI::Testing::UiScreen::CentreOf(*UI::FindRect(*window.Toast(), "CloseBackground"));
     EXPECT_LT(cross.x, toast[2].x) << "the cross lies inside the toast";

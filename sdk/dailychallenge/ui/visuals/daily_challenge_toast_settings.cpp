@@ -10,19 +10,7 @@
 namespace Quillfern::DailyChallenge {
 
 UI::ToastController* MakeDailyChallengeToast(Engine::UI::RectTransform& parent, float y) {
-    auto object = UI::Templates::MakeToastTemplate();
-    auto& rect = static_cast<Engine::UI::RectTransform&>(object->GetTransform());
-    const Engine::Vector2 anchorMin = rect.AnchorMin(), anchorMax = rect.AnchorMax(), size = rect.SizeDelta();
-    // On the shelf: pinned to a point at the width it will have under `parent`.
-    const float width = parent.GetRect().width * (anchorMax.x - anchorMin.x) + size.x;
-    rect.SetAnchors({0.5F, anchorMax.y}, {0.5F, anchorMax.y});
-    rect.SetSizeDelta({width, size.y});
-    rect.SetParent(&parent, Engine::WorldPositionStays::No);
-    // Stretched again: the same width, so the parts stay laid out.
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0, y});
-    return object->GetComponent<UI::ToastController>().get();
+    return UI::Templates::MakeToastUnder(parent, y);
 }
 
 UI::ToastControllerSettings DailyChallengeToastSettings(std::string title, std::string description,

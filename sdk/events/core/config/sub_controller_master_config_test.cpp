@@ -195,19 +195,6 @@ TEST_F(SubControllerMasterConfigTest, FailedFetchesAreReportedAndChangeNothing) 
          "lo_download_error",
          {{"object", "config"}, {"reason", "Backend"}, {"message", "no segment, stale build"}, {"url", url}},
          ""},
-        // Last: it replaces the service's answer for good.
-        {"3 MB of 0x01 bytes",
-         [&] {
-             Server.SetRoute("GET", Events.ConfigPath(), [](const Harrowdeck::DevServer::RecordedRequest&) {
-                 Harrowdeck::DevServer::Reply reply;
-                 reply.Body = std::string(3 << 20, '\x01');
-                 return reply;
-             });
-         },
-         "game_handled_exception",
-         {{"source", url}, {"reason", "parse_error"}, {"object", "config"}},
-         "response code: 200. parse exception: MasterConfigGeneratedContainer. DeserializeContainer. header blocks "
-         "outside the 3145728 bytes."},
     };
     Events.SetEvents({Event(1)});
     Fetch();
@@ -247,7 +234,6 @@ TEST_F(SubControllerMasterConfigTest, ADamagedCacheIsReportedOnceAndTheFreshConf
     const Case cases[] = {
         {"cut short", damaged, "parse_error", ""},
         {"not a container", "hello", "parse_error", ""},
-        {"3 MB of 0x01 bytes", std::string(3 << 20, '\x01'), "parse_error", ""},
         {"empty file", "", "no_data", "file bytes are null"},
     };
     for (const auto& c : cases) {

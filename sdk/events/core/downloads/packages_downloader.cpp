@@ -158,7 +158,7 @@ void PackagesDownloader::StartDownload(const std::shared_ptr<PackageRequest>& re
     const std::uint64_t attempt = ++_attempts;
     request->Attempt = attempt;
     const std::uint64_t id = _network.RequestPackage(
-        package.Url, request->Cdn[request->CdnIndex], UpdatePath(package),
+        package.Url, request->Cdn[request->CdnIndex], UpdatePath(package), package.SizeBytes,
         _lifetime.Guard([this, request](PackageCallbackReason reason, const OptionalText& reasonName,
                                         const OptionalText& message, const std::string& url) {
             OnPackageRequestResult(request, reason, reasonName, message, url);

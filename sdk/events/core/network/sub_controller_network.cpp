@@ -148,12 +148,12 @@ std::string SubControllerNetwork::JoinUrl(const std::string& base, const std::st
 }
 
 std::uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, const std::string& cdn,
-                                                   const std::string& savePath,
+                                                   const std::string& savePath, std::uint64_t sizeBytes,
                                                    PackageRequestCallbackDelegate onPackageReceived,
                                                    PackageRequestCallbackDelegate onAttemptFailed) {
     if (_queue == nullptr) return 0;
     Network::QNetworkRequestModel model(JoinUrl(cdn, packageUrl));
-    model.DownloadHandlerProvider = Network::QNetworkDownloadHandlerProviders::FileHandlerProvider(savePath);
+    model.DownloadHandlerProvider = Network::QNetworkDownloadHandlerProviders::FileHandlerProvider(savePath, sizeBytes);
     model.Priority = 0;
     model.TimeOutSeconds = static_cast<float>(_settings->TimeoutPackage());
     model.InternetCheck = true;

@@ -65,11 +65,12 @@ public:
     // Sends nothing, and never calls back, when no registered type is enabled.
     void RequestMasterConfig(MaterConfigRequestCallbackDelegate callback);
     void RequestCdn(CdnRequestCallbackDelegate callback);
-    // Downloads cdn joined with packageUrl straight into savePath; every
-    // failed attempt calls onAttemptFailed, and the outcome onPackageReceived.
-    // Returns the queue's id.
+    // Downloads cdn joined with packageUrl straight into savePath, stopping a
+    // body once it passes sizeBytes (the size the configuration announced);
+    // every failed attempt calls onAttemptFailed, and the outcome
+    // onPackageReceived. Returns the queue's id.
     std::uint64_t RequestPackage(const std::string& packageUrl, const std::string& cdn, const std::string& savePath,
-                                 PackageRequestCallbackDelegate onPackageReceived,
+                                 std::uint64_t sizeBytes, PackageRequestCallbackDelegate onPackageReceived,
                                  PackageRequestCallbackDelegate onAttemptFailed);
     void ForceRunLastAttempt(std::uint64_t id);
     void Abort(std::uint64_t id);

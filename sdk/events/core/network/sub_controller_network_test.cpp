@@ -26,6 +26,9 @@ using Harrowdeck::DevServer::EventServiceEvent;
 using Harrowdeck::DevServer::EventServicePackage;
 using Harrowdeck::DevServer::Fault;
 
+// A bound no package of these tests comes near.
+constexpr std::uint64_t AnySize = 1 << 20;
+
 // What a registered event type answers the configuration request.
 struct TypeRow {
     std::string name, version;
@@ -338,8 +341,8 @@ TEST_F(SubControllerNetworkTest, PackageIsSavedAndEveryFailedAttemptIsReported) 
     // The first attempt fails, the retry after the first delay succeeds.
     _server.SetFault(_events.PackagePath(1, url), Fault::WithStatus(503, 1));
     std::vector<PackageAnswer> received, attempts;
-    const auto id = _network.RequestPackage(url, _events.CdnBases()[0] + "/", SavePath("banner.pkg"), Into(received),
-                                            Into(attempts));
+    const auto id = _network.RequestPackage(url, _events.CdnBases()[0] + "/", SavePath("banner.pkg"), AnySize,
+                                            Into(received), Into(attempts));
     EXPECT_NE(id, 0u);
     ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 1.0f));
     ASSERT_EQ(attempts.size(), 1u);
@@ -382,8 +385,8 @@ TEST_F(SubControllerNetworkTest, PackageFailuresArriveAsNoInternetOrError) {
         NetworkReachability::SetOverride(c.offline ? Reachability::NotReachable
                                                    : Reachability::ReachableViaLocalAreaNetwork);
         std::vector<PackageAnswer> received, attempts;
-        const auto id =
-            _network.RequestPackage(url, _events.CdnBases()[1], SavePath("p.pkg"), Into(received), Into(attempts));
+        const auto id = _network.RequestPackage(url, _events.CdnBases()[1], SavePath("p.pkg"), AnySize, Into(received),
+                                                Into(attempts));
         _network.ForceRunLastAttempt(id);
         // Past the package time-out of 180 s in one-second frames.
         ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 1.0f));
@@ -398,10 +401,39 @@ TEST_F(SubControllerNetworkTest, PackageFailuresArriveAsNoInternetOrError) {
     }
 }
 
+// A body is stopped once it passes the size the configuration announced, a longer one as soon
+// as an endless one: nothing of it is left in the data folder.
+TEST_F(SubControllerNetworkTest, APackageBodyPastItsAnnouncedSizeIsStopped) {
+    const std::string url = "106/5/banner.pkg";  // "banner bytes": 12 bytes
+    const struct {
+        const char* name;
+        Fault fault;
+        std::uint64_t size;
+    } cases[] = {
+        {"longer than announced", Fault{}, 5},
+        {"endless", Fault::EndlessBody(), 256 << 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _server.ClearFaults();
+        _server.SetFault(_events.PackagePath(1, url), c.fault);
+        std::vector<PackageAnswer> received, attempts;
+        const auto id = _network.RequestPackage(url, _events.CdnBases()[0], SavePath("big.pkg"), c.size, Into(received),
+                                                Into(attempts));
+        _network.ForceRunLastAttempt(id);
+        ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 1.0f));
+        EXPECT_EQ(received[0].reason, PackageCallbackReason::Error);
+        EXPECT_EQ(received[0].reasonName, "DataProcessingError");
+        EXPECT_EQ(received[0].error, "response body larger than " + std::to_string(c.size) + " bytes");
+        EXPECT_FALSE(fs::exists(SavePath("big.pkg")));
+        EXPECT_FALSE(fs::exists(SavePath("big.pkg.part")));
+    }
+}
+
 TEST_F(SubControllerNetworkTest, AbortedPackageNeverCallsBack) {
     _server.SetFault(_events.PackagePath(1, "106/5/banner.pkg"), Fault::Delay(60000, 1));
     std::vector<PackageAnswer> received, attempts;
-    const auto id = _network.RequestPackage("106/5/banner.pkg", _events.CdnBases()[0], SavePath("a.pkg"),
+    const auto id = _network.RequestPackage("106/5/banner.pkg", _events.CdnBases()[0], SavePath("a.pkg"), AnySize,
                                             Into(received), Into(attempts));
     ASSERT_TRUE(PumpUntil([&] { return _server.HeldRequests() == 1; }));
     _network.Abort(id);

@@ -159,6 +159,9 @@ public:
     // carrying one is decoded from the pack's "Bytes" asset of that name.
     // None without an event, bundle data, a match or a decodable image.
     [[nodiscard]] std::shared_ptr<Engine::Sprite> GetCustomAward(int quality) const;
+    // The image of the current event's resource pack held as the "Bytes" asset `name`; none without an
+    // event, a resource pack, that asset or a decodable image.
+    [[nodiscard]] std::shared_ptr<Engine::Sprite> GetResourcePackPicture(const std::string& name) const;
 
     // Throw LiveOpsException "Module is not initialized completely" before
     // the common progress exists (GetStartEventState: before Complete).

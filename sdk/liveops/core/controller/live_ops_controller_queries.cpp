@@ -213,13 +213,17 @@ std::shared_ptr<Engine::Sprite> LiveOpsController::GetCustomAward(int quality) c
     for (const auto& award : _currentEvent->BundleData->GetCustomAwards()) {
         if (award.Quality != quality) continue;
         if (award.Sprite || award.SpriteName.empty()) return award.Sprite;
-        if (!_resourceManager || !_currentEvent->Config().resource_pack) return nullptr;
-        const auto bytes = _resourceManager->LoadResource<Quillfern::Bundles::BytesBundleAsset>(
-            award.SpriteName, _currentEvent->Config().resource_pack->id, LiveOpsResourceType::ResourcePack);
-        if (!bytes) return nullptr;
-        return LiveOpsUtils::ToSprite(bytes->Bytes, false, LiveOpsResourceManager::SpritePixelsPerUnit);
+        return GetResourcePackPicture(award.SpriteName);
     }
     return nullptr;
+}
+
+std::shared_ptr<Engine::Sprite> LiveOpsController::GetResourcePackPicture(const std::string& name) const {
+    if (!_currentEvent || !_resourceManager || !_currentEvent->Config().resource_pack) return nullptr;
+    const auto bytes = _resourceManager->LoadResource<Quillfern::Bundles::BytesBundleAsset>(
+        name, _currentEvent->Config().resource_pack->id, LiveOpsResourceType::ResourcePack);
+    if (!bytes) return nullptr;
+    return LiveOpsUtils::ToSprite(bytes->Bytes, false, LiveOpsResourceManager::SpritePixelsPerUnit);
 }
 
 std::vector<int> LiveOpsController::GetFinishedEvents() const {

@@ -1,6 +1,8 @@
 #include "sdk/liveops/resources/timers/quill_timer.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -33,6 +35,22 @@ void QuillTimer::Hide() {
 void QuillTimer::OnLocalizationChanged() {
     if (auto group = _layoutGroup.lock()) group->SetEnabled(true);
     RebuildLayout();
+}
+
+void QuillTimer::OnEnable() {
+    // The label shows whole seconds: it changes when the remaining time passes the next one.
+    if (_deadlines == 0)
+        _deadlines = Engine::Deadlines::AddCurrentSecondsSource(false, [this] {
+            if (!_isStarted) return std::numeric_limits<double>::infinity();
+            const std::int64_t ticks = _targetTime.Ticks() - LiveOpsTimeManager::Now().Ticks();
+            if (ticks < 0) return 0.0;
+            const std::int64_t perSecond = Engine::DateTime::TicksPerMillisecond * 1000;
+            return static_cast<double>(ticks % perSecond + 1) / static_cast<double>(perSecond);
+        });
+}
+
+void QuillTimer::OnDisable() {
+    Engine::Deadlines::RemoveCurrentSource(_deadlines);
 }
 
 void QuillTimer::Update() {

@@ -2,7 +2,9 @@
 // QuillTimer: the countdown label of the event screens. While started it
 // writes the remaining time (target - module clock) each frame in the live-ops
 // timer format; when the time is up it hides its layout and objects and calls
-// back once. StopTimer only stops the writing.
+// back once. StopTimer only stops the writing. While started, a frame loop
+// resting on a still screen wakes at each second of the remaining time, when
+// the label changes.
 
 #include <functional>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/date_time.h"
+#include "engine/core/deadlines.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -35,6 +38,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -45,6 +50,7 @@ private:
     std::function<void()> _callback;
     bool _isStarted = false;
     Engine::DateTime _targetTime;
+    Engine::Deadlines::Token _deadlines = 0;
 };
 
 }  // namespace LiveOps

@@ -6,6 +6,7 @@
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/event_parts/live_ops_event_resources_manager.h"
 #include "sdk/ui/standard/template_builder.h"
+#include "sdk/ui/templates/package_picture.h"
 
 namespace LiveOps {
 
@@ -28,6 +29,14 @@ std::shared_ptr<Engine::GameObject> MakePackageTemplate(LiveOpsController& contr
         LiveOpsAnalytics::HandledException("popup", "invalid_usage", subject, "template " + name + ": " + made.error);
         return nullptr;
     }
+    // Its marked pictures are PNG files of the same pack; one the pack lacks leaves the Image's colour.
+    Quillfern::UI::PackagePicture::Dress(*made.object, [&](const std::string& picture) -> Engine::UI::SpritePtr {
+        auto sprite = controller.GetResourcePackPicture(picture);
+        if (!sprite)
+            LiveOpsAnalytics::HandledException("popup", "invalid_usage", subject,
+                                               "template " + name + ": picture " + picture + " is missing");
+        return sprite;
+    });
     return made.object;
 }
 

@@ -16,6 +16,7 @@
 #include "sdk/liveops/ui/widgets/live_ops_tutorial_postcard_step1.h"
 #include "sdk/ui/standard/slided_pop_up.h"
 #include "sdk/ui/standard/template_builder.h"
+#include "sdk/ui/templates/package_picture.h"
 
 namespace LiveOps {
 
@@ -69,6 +70,8 @@ void RegisterLiveOpsPopupComponents(A::ComponentRegistry& registry) {
     if (auto* e = Register<LiveOpsLocalizedText>(registry, "LiveOpsLocalizedText"))
         Text(*e, "_key", &LiveOpsLocalizedText::_key);
     Register<LiveOpsPaginator>(registry, "LiveOpsPaginator");
+    // A picture of a package template is a PNG of the same resource pack.
+    Quillfern::UI::RegisterPackagePicture(registry, "LiveOpsPackagePicture");
     Register<Quillfern::UI::DragListener>(registry, "DragListener");
     Register<LiveOpsRewardsPagesViewer>(registry, "LiveOpsRewardsPagesViewer");
     Register<LiveOpsTutorialPagesViewer>(registry, "LiveOpsTutorialPagesViewer");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/liveops/ui/popups/live_ops_tutorial_pages.h"
 #include "sdk/liveops/ui/popups/testing/live_ops_ui_fixture.h"
@@ -18,19 +20,31 @@ namespace {
 
 namespace Templates = Quillfern::UI::Templates;
 
-// A tutorial page of the event package: a picture and a description.
-std::string Page(const std::string& name, const std::string& color, const std::string& text) {
+// A tutorial page of the event package: a picture (the pack's PNG `picture`, or a plain `color`) and a
+// description.
+std::string Page(const std::string& name, const std::string& color, const std::string& text,
+                 const std::string& picture) {
     return R"({"root":{"name":")" + name + R"(",
  "rect":{"anchorMin":[0,0],"anchorMax":[0,1],"pivot":[0,0.5],"anchoredPosition":[0,0],"sizeDelta":[327,0]},
  "components":[{"type":"LiveOpsSliderPage","_description":"Description","_additionalHeight":150}],
  "children":[
   {"name":"Picture","rect":{"anchorMin":[0.5,1],"anchorMax":[0.5,1],"pivot":[0.5,1],"anchoredPosition":[0,-10],"sizeDelta":[160,110]},
    "components":[{"type":"Image","color":")" +
-           color + R"("}]},
+           color + R"("},{"type":"LiveOpsPackagePicture","picture":")" + picture + R"("}]},
   {"name":"Description","rect":{"anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"anchoredPosition":[0,-130],"sizeDelta":[-48,40]},
    "components":[{"type":"Text","text":")" +
            text + R"(","color":"#3A2E26FF","fontSize":16,"horizontalAlignment":"Center","verticalAlignment":"Middle",
      "wrap":true,"raycastTarget":false}]}]}})";
+}
+
+// A 32 x 20 PNG: green over its top half, yellow below.
+std::string PagePicture() {
+    auto texture = Engine::Texture::Create(32, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 32; ++x)
+            texture->SetPixel(x, y, y < 10 ? Engine::Color32{60, 170, 80, 255} : Engine::Color32{240, 200, 60, 255});
+    const auto png = texture->EncodePng();
+    return {png.begin(), png.end()};
 }
 
 class TutorialEventScreen : public LiveOpsEventScreenBase {
@@ -53,8 +67,9 @@ protected:
         Windows->AddUiSceneSettings(Extra.Settings);
         Serve(LiveOpsEventType::postcard,
               {{{"tutorial", "LiveOpsTutorialPages"}, R"({"Variants":[{"Pages":["TutA","TutB"]}],"_variant":4})"},
-               {{"TutA", "Template"}, Page("TutA", "#4A90D9FF", "Play the levels of the event.")},
-               {{"TutB", "Template"}, Page("TutB", "#E07A5FFF", "Finish them before the time runs out.")}});
+               {{"TutA", "Template"}, Page("TutA", "#4A90D9FF", "Play the levels of the event.", "tut_a")},
+               {{"TutB", "Template"}, Page("TutB", "#E07A5FFF", "Finish them before the time runs out.", "tut_b")},
+               {{"tut_a", "Bytes"}, PagePicture()}});
         Event = StartEvent();
         ASSERT_TRUE(Event);
     }
@@ -101,6 +116,29 @@ TEST_F(EventTutorialPopupTest, TheFirstOpeningPerEventTypeSendsTheStepsOfThePage
     auto* screen = dynamic_cast<TutorialEventScreen*>(Windows->GetTop());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->ScreenSettings()->OpenPlacement, static_cast<int>(LiveOpsScreenPlacement::Tutorial));
+}
+
+// A page's picture is the PNG of the event's pack that it names, in its own colours; a picture the pack
+// lacks leaves the page's colour and is reported.
+TEST_F(EventTutorialPopupTest, EachPageShowsThePicturesOfThePackItNames) {
+    auto* popup = Windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{}, true);
+    Frames(3);
+    ASSERT_TRUE(popup);
+    const auto pictures =
+        popup->GetGameObject().GetComponentsInChildren<Engine::UI::Image>(Engine::IncludeInactive::Yes);
+    std::vector<const Engine::UI::Image*> pages;
+    for (const auto& image : pictures)
+        if (image->GetGameObject().Name() == "Picture") pages.push_back(image.get());
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_NE(pages[0]->Sprite(), nullptr);
+    EXPECT_EQ(pages[0]->Sprite()->GetRect().width, 32);
+    EXPECT_EQ(pages[0]->GetColor(), Engine::Color::White());
+    EXPECT_EQ(pages[1]->Sprite(), nullptr);
+    EXPECT_EQ(pages[1]->GetColor(), (Engine::Color{0xE0 / 255.0f, 0x7A / 255.0f, 0x5F / 255.0f, 1}));
+    bool reported = false;
+    for (const auto& e : Analytics("game_handled_exception"))
+        reported = reported || e.dump().find("tut_b") != std::string::npos;
+    EXPECT_TRUE(reported) << "the missing picture is reported";
 }
 
 TEST_F(EventTutorialPopupTest, TheInfoButtonOpensItAtTheFirstPage) {

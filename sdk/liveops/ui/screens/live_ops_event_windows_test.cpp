@@ -65,9 +65,14 @@ TEST_F(EventPackageWindowsTest, ThePackagesTutorialPopupOpensWithItsPagesWhileTh
     const auto* picture = Quillfern::UI::FindRect(*popup, "Picture");
     ASSERT_TRUE(picture);
     const auto c = picture->GetWorldCorners();
-    Quillfern::UI::Testing::ExpectPixel(
-        *shot, Engine::Screen::SafeArea(), {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2},
-        {0x6B / 255.0f, 0xAF / 255.0f, 0x5B / 255.0f, 1}, "the first page's picture in the package's own colour");
+    // The package's own picture of the first page: a sky over a meadow (not the page's plain colour).
+    const auto at = [&](float fromLeft, float fromTop) {
+        return Engine::Vector2{c[0].x + (c[2].x - c[0].x) * fromLeft, c[2].y - (c[2].y - c[0].y) * fromTop};
+    };
+    Quillfern::UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), at(0.45f, 0.12f),
+                                        {205 / 255.0f, 235 / 255.0f, 249 / 255.0f, 1}, "the first page's sky", 14);
+    Quillfern::UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), at(0.85f, 0.9f),
+                                        {116 / 255.0f, 182 / 255.0f, 96 / 255.0f, 1}, "the first page's meadow", 14);
 
     // The templates go with the event: once it is finished the popup cannot open.
     Windows->CloseAll();

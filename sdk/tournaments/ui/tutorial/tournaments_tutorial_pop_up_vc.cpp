@@ -48,6 +48,23 @@ void TournamentsTutorialPopUpVc::OnOpen() {
     A::TournamentScreenWithStep(record->Tournament->Name, A::PopupType::tr_onboarding, record->Placement.value_or(""),
                                 1);
     StopLayout();
+    // A popup shown before is hidden (inactive) when it is opened again, and
+    // an inactive behaviour cannot run a routine: it starts once shown.
+    const auto* object = GameObjectOrNull();
+    if (object != nullptr && object->ActiveInHierarchy()) {
+        StartLayout();
+    } else {
+        _layoutOnShow = true;
+    }
+}
+
+void TournamentsTutorialPopUpVc::ShowLogic(UI::Callback onComplete) {
+    TournamentsSlidedPopUpVcBase::ShowLogic(std::move(onComplete));
+    if (_layoutOnShow) StartLayout();
+}
+
+void TournamentsTutorialPopUpVc::StartLayout() {
+    _layoutOnShow = false;
     _layoutRoutine = StartRoutine(FitLayout(Engine::Handle<TournamentsTutorialPopUpVc>(*this)));
 }
 
@@ -96,6 +113,7 @@ void TournamentsTutorialPopUpVc::OnDestroyed() {
 }
 
 void TournamentsTutorialPopUpVc::StopLayout() {
+    _layoutOnShow = false;
     if (_layoutRoutine) _layoutRoutine->Stop();
     _layoutRoutine.reset();
 }

@@ -3,7 +3,8 @@
 // through by the button, the back key (one slide back; never closes) or a
 // drag; the button on the last slide closes it. Each step is reported as an
 // onboarding screen and action of the tournament. Three frames after
-// opening the body is fitted to the title's height.
+// opening (or after showing, when it was opened while hidden) the body is
+// fitted to the title's height.
 //
 // Parts: those of the paged popup ("ActiveButton" with "NextText" and
 // "OkText", "SlidesContent", "DragArea", "ActiveDot"), plus "Content" (the
@@ -52,6 +53,7 @@ public:
 protected:
     void OnInit() override;
     void OnOpen() override;
+    void ShowLogic(UI::Callback onComplete) override;
     void ClosePopUp() override;
     void RequestButtonSound() override;
     void SendOnBoardingStep(int stepNumber, int fromPage) override;
@@ -60,11 +62,15 @@ protected:
 private:
     static Engine::Routine FitLayout(Engine::Handle<TournamentsTutorialPopUpVc> self);
     void StopLayout();
+    void StartLayout();
 
     Engine::UI::RectTransform* _content = nullptr;
     Localization::LocalizedRichTextField* _titleLocalization = nullptr;
     Engine::UI::Text* _title = nullptr;
     std::optional<Engine::RoutineHandle> _layoutRoutine;
+    // Opened while hidden (a popup shown before is opened again before the
+    // windows manager shows it): the layout starts with the show step.
+    bool _layoutOnShow = false;
 };
 
 // Registers the popup under its class name for bundle templates (once), with

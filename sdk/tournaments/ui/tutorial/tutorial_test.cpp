@@ -10,6 +10,7 @@
 #include "engine/assets/screen_template.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/template_parts.h"
+#include "engine/core/world.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -197,6 +198,35 @@ TEST_F(TutorialPopupTest, OneSlideHasNoDotsAndClosesAtOnceAndNoTournamentSendsNo
     screen.Press();
     EXPECT_FALSE(screen.popup->IsShown()) << "paging and closing still work";
     EXPECT_TRUE(Steps().empty());
+}
+
+// The popup is hidden (inactive) when the rules are opened a second time:
+// its layout used to be started then, and was refused ("routine not started").
+TEST_F(TutorialPopupTest, OpenedAgainAfterClosingItFitsItsBodyWithoutErrors) {
+    TutorialScreen screen(375, 667, Title());
+    std::vector<std::string> errors;
+    Engine::World::Require().SetErrorHandler([&](std::exception_ptr e, std::string_view where) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            errors.push_back(std::string(where) + ": " + x.what());
+        }
+    });
+    screen.Open(1, Tournament());
+    screen.Frames(3);
+    screen.Press();
+    ASSERT_FALSE(screen.popup->IsShown());
+    auto* content = UI::FindRect(*screen.popup, "Content");
+    content->SetSizeDelta({content->SizeDelta().x, 10});
+    TakeEvents();
+
+    screen.Open(1, Tournament());
+    screen.Frames(3);
+    EXPECT_TRUE(screen.popup->IsShown());
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    auto* title = UI::FindPart<Engine::UI::Text>(*screen.popup, "Title");
+    EXPECT_NEAR(content->SizeDelta().y, title->PreferredHeight() + 260, 0.5);
+    Engine::World::Require().SetErrorHandler(nullptr);
 }
 
 TEST_F(TutorialPopupTest, TheBodyFitsTheTitleThreeFramesAfterOpeningOnPhoneAndTablet) {

@@ -124,6 +124,10 @@ void EventPreparationController::RequestHideBanner(PreparationEvent& event) {
     Banner.RequestHideBanner(event.EventId());
 }
 
+bool EventPreparationController::CanBuildBanner(PreparationEvent& event) {
+    return Banner.BuildBanner(event) != nullptr;
+}
+
 void EventPreparationController::BannerVisibilityChanged(PreparationEvent& event, bool isOnScreen) {
     if (isOnScreen) {
         Banner.OnShowBanner(event);

@@ -76,6 +76,7 @@ public:
     void RequestShowBanner(PreparationEvent& event) override;
     void RequestHideBanner(PreparationEvent& event) override;
     void BannerVisibilityChanged(PreparationEvent& event, bool isOnScreen) override;
+    bool CanBuildBanner(PreparationEvent& event) override;
     void RequestShowPopup() override;
     void RequestShowPopup(const PreparationEvent& event) override { Ui.RequestShowPopup(event); }
     bool TryOpenFinishPopup(PreparationEvent& event, bool isWin, std::function<void()> onClosed) override;

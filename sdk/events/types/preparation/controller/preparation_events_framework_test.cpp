@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "sdk/events/types/preparation/controller/sub_controller_providers.h"
 #include "sdk/events/types/preparation/controller/testing/preparation_framework_fixture.h"
 
 namespace Quillfern::Event::Preparation {
@@ -18,6 +20,39 @@ namespace fs = std::filesystem;
 using Testing::Configured;
 using Testing::PreparationEventsFrameworkTest;
 using State = PreparationEventState;
+
+class StubBanner final : public Events::Core::EventBannerBase {
+public:
+    [[nodiscard]] std::string BannerType() const override { return "stub"; }
+
+protected:
+    void OnSubscribe() override {}
+    void OnUnsubscribe() override {}
+};
+
+// The banner views side as the app plugs it in, giving a view or none for every event; unplugged when it goes.
+class BannerViewsStub final : public IEventPreparationBannerViews {
+public:
+    explicit BannerViewsStub(bool gives) : _gives(gives) {}
+    std::shared_ptr<Events::Core::EventBannerBase> GetBanner(PreparationEvent& /*event*/,
+                                                             Events::Core::ISubControllerLocalization* /*l*/) override {
+        ++Asked;
+        return _gives ? std::make_shared<StubBanner>() : nullptr;
+    }
+    int Asked = 0;
+
+private:
+    bool _gives;
+};
+struct PluggedBannerViews {
+    explicit PluggedBannerViews(bool gives) : Views(std::make_shared<BannerViewsStub>(gives)) {
+        SubControllerBanner::SetBannerViews(Views);
+    }
+    ~PluggedBannerViews() { SubControllerBanner::SetBannerViews(nullptr); }
+    PluggedBannerViews(const PluggedBannerViews&) = delete;
+    PluggedBannerViews& operator=(const PluggedBannerViews&) = delete;
+    std::shared_ptr<BannerViewsStub> Views;
+};
 
 TEST_F(PreparationEventsFrameworkTest, AConfiguredEventDownloadsItsPackagesAndEndsWhenItsLastLevelIsWon) {
     Service.SetEvents({Configured(7)});
@@ -40,9 +75,12 @@ TEST_F(PreparationEventsFrameworkTest, AConfiguredEventDownloadsItsPackagesAndEn
     EXPECT_EQ(event->EventData().FinishTime() - event->EventData().StartTime(), 3600u);
     EXPECT_EQ(Cached(7), State::Active);
     EXPECT_EQ(Type->GetCachedEvents(), std::vector<std::uint32_t>{7});
-    const auto infos = Type->Processor.GetEventsInfos();
-    ASSERT_TRUE(infos && infos->size() == 1);
-    EXPECT_EQ((*infos)[0].AvailableLevels, 2u);
+    {
+        const PluggedBannerViews views(true);
+        const auto infos = Type->Processor.GetEventsInfos();
+        ASSERT_TRUE(infos && infos->size() == 1);
+        EXPECT_EQ((*infos)[0].AvailableLevels, 2u);
+    }
     // New and wait on the way in; active once the packages and the balance are there.
     const auto states = States("xmas_7");
     ASSERT_GE(states.size(), 3u);
@@ -92,6 +130,27 @@ TEST_F(PreparationEventsFrameworkTest, AConfiguredEventDownloadsItsPackagesAndEn
 }
 
 // The event asks the game for a popup pass only once its banner, resources and levels are all in.
+// A playing event is offered to the game only when its banner package gives a banner to show it by.
+TEST_F(PreparationEventsFrameworkTest, AnEventIsListedAsPlayableOnlyWhenItsBannerCanBeBuilt) {
+    Service.SetEvents({Configured(7)});
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Playing(7); }));
+    struct Case {
+        const char* views;
+        std::optional<bool> gives;  // none: no views side plugged in
+        std::size_t listed;
+    };
+    for (const auto& c : {Case{"a banner", true, 1}, Case{"no banner", false, 0}, Case{"no views side", {}, 0}}) {
+        SCOPED_TRACE(c.views);
+        std::optional<PluggedBannerViews> views;
+        if (c.gives) views.emplace(*c.gives);
+        const auto infos = Type->Processor.GetEventsInfos();
+        ASSERT_TRUE(infos.has_value()) << "a live event lists no infos at all";
+        EXPECT_EQ(infos->size(), c.listed);
+        if (views) EXPECT_EQ(views->Views->Asked, 1);
+    }
+}
+
 TEST_F(PreparationEventsFrameworkTest, APopupPassIsAskedForOnlyWithEveryPackageDownloaded) {
     Service.SetEvents({Configured(7)});
     Start();

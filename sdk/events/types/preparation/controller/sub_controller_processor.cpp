@@ -241,8 +241,9 @@ std::optional<std::vector<Events::Core::EventPlayInfo>> SubControllerProcessor::
     if (_events.empty()) return std::nullopt;
     std::vector<Events::Core::EventPlayInfo> infos;
     for (const auto& event : _events) {
+        // Only an event the menu can show: its banner package must give a banner.
         if (event->State() != State::Active || !event->Packages().IdResourcesAndLevelsLoaded() ||
-            !event->IsBalancePrepared()) {
+            !event->IsBalancePrepared() || !_host.CanBuildBanner(*event)) {
             continue;
         }
         const auto* segment = event->GetSegmentBalance();

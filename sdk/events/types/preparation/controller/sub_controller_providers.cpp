@@ -44,8 +44,12 @@ void SubControllerBanner::SetBannerViews(std::shared_ptr<IEventPreparationBanner
 // Without the views side plugged in, an event that may show its banner has no view to give.
 std::shared_ptr<Events::Core::EventBannerBase> SubControllerBanner::GetBanner(PreparationEvent* event) const {
     if (event == nullptr || FindEvent(event->EventId()) != event || !event->CanShowBanner()) return nullptr;
+    return BuildBanner(*event);
+}
+
+std::shared_ptr<Events::Core::EventBannerBase> SubControllerBanner::BuildBanner(PreparationEvent& event) const {
     const auto views = BannerViews();
-    return views ? views->GetBanner(*event, Controller().Localization()) : nullptr;
+    return views ? views->GetBanner(event, Controller().Localization()) : nullptr;
 }
 
 std::vector<Events::Core::BannerRequestMeta> SubControllerBanner::GetVisibleBanners() {

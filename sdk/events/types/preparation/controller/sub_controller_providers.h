@@ -50,6 +50,9 @@ public:
     // None unless the event may show its banner now and the plugged-in views
     // side makes its banner view (none plugged in: none).
     [[nodiscard]] std::shared_ptr<Events::Core::EventBannerBase> GetBanner(PreparationEvent* event) const;
+    // The banner view the plugged-in views side makes from the event's Banner package, whether or
+    // not the event may show it now; none without a views side.
+    [[nodiscard]] std::shared_ptr<Events::Core::EventBannerBase> BuildBanner(PreparationEvent& event) const;
     // Plugs in the side that makes the events' banner views (null: none); for all providers.
     static void SetBannerViews(std::shared_ptr<IEventPreparationBannerViews> views);
     void OnShowBanner(const PreparationEvent& event);

@@ -48,10 +48,13 @@ std::shared_ptr<IEventPreparationScreenWindows>& ScreenWindows() {
     return windows;
 }
 
-// A picture of the Resources package: a "Bytes" asset holding a PNG.
-EventPreparationPictureSource Pictures(PreparationEvent& event) {
-    return [&event](const std::string& name) -> EventPreparationPicture {
-        auto bytes = event.Packages().GetObject<Events::Core::BytesBundleAsset>(PackageType::Resources, name);
+// A picture of the Resources package: a "Bytes" asset holding a PNG. A required one the package lacks is
+// reported and costs the package its copy; an optional one (a template's marked picture) is left out.
+EventPreparationPictureSource Pictures(PreparationEvent& event, bool required = true) {
+    return [&event, required](const std::string& name) -> EventPreparationPicture {
+        auto& packages = event.Packages();
+        auto bytes = required ? packages.GetObject<Events::Core::BytesBundleAsset>(PackageType::Resources, name)
+                              : packages.FindObject<Events::Core::BytesBundleAsset>(PackageType::Resources, name);
         if (!bytes) return nullptr;
         std::string error;
         auto texture = Engine::Texture::DecodePng(bytes->Bytes, name, error);
@@ -206,7 +209,7 @@ SubControllerUi::ScreenLoad SubControllerUi::LoadScreenSettings(PreparationEvent
     if (!texts || !finishContent || !tutorials || !field || !themes || !sounds) return ScreenLoad::ResourcesFailed;
     field->ResolvePictures(Pictures(event));
     if (!Checked(event, *field, data->FieldSettingsPath)) return ScreenLoad::ResourcesFailed;
-    scene = ScreenWindows()->LoadSceneSettings(event, data->UiSceneSettingsPath);
+    scene = ScreenWindows()->LoadSceneSettings(event, data->UiSceneSettingsPath, Pictures(event, false));
     if (!scene) return ScreenLoad::ResourcesFailed;
 
     std::shared_ptr<EventPreparationFieldTabletSettings> tablet;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/events/types/preparation/assets/event_preparation_items_settings.h"
+
 namespace Engine {
 class GameObject;
 }
@@ -58,9 +60,10 @@ class IEventPreparationScreenWindows {
 public:
     virtual ~IEventPreparationScreenWindows() = default;
     // Scene settings holding the screen's view, made from the Resources
-    // package's template named `path`; none when the package has no such view.
-    virtual std::shared_ptr<UI::UiSceneSettingsBase> LoadSceneSettings(PreparationEvent& event,
-                                                                       const std::string& path) = 0;
+    // package's template named `path`, its marked pictures taken from
+    // `pictures`; none when the package has no such view.
+    virtual std::shared_ptr<UI::UiSceneSettingsBase> LoadSceneSettings(
+        PreparationEvent& event, const std::string& path, const EventPreparationPictureSource& pictures) = 0;
     // Opens the screen as a normal window; false when the manager refuses it.
     virtual bool Open(UI::WindowsManager& windows, const EventPreparationScreenSettings& settings) = 0;
 };

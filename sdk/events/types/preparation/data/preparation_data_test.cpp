@@ -231,7 +231,10 @@ TEST_F(PreparationDataTest, DamagedFileIsReportedAndReplacedByANewRecord) {
     EXPECT_EQ(event->GetCurrentLevelIndex(nullptr), 0);
     const auto reports = HandledReports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0]["source"], (events / "12").string());
+    // The data folder is masked in what leaves the device.
+    const std::string data = (Folder / "data").string();
+    ASSERT_EQ((events / "12").string().rfind(data, 0), 0u);
+    EXPECT_EQ(reports[0]["source"], "_persistentDataPath" + (events / "12").string().substr(data.size()));
     EXPECT_EQ(reports[0]["reason"], "read_exception");
     EXPECT_EQ(reports[0]["object"], "Quillfern.Event.Preparation.EventPersistantData");
     EXPECT_EQ(reports[0]["message"], "None");

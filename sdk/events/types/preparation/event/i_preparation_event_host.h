@@ -43,6 +43,9 @@ public:
     virtual void RequestShowBanner(PreparationEvent& event) = 0;
     virtual void RequestHideBanner(PreparationEvent& event) = 0;
     virtual void BannerVisibilityChanged(PreparationEvent& event, bool isOnScreen) = 0;
+    // Whether the event's downloaded Banner package gives a banner view, whether or not the
+    // event may show it now (its texts, theme and sounds are registered as for a shown banner).
+    virtual bool CanBuildBanner(PreparationEvent& event) = 0;
     // The UI sub-controller: a popup pass, and the finish popups (true when
     // the popup opened; `onClosed` runs when it closes).
     virtual void RequestShowPopup() = 0;

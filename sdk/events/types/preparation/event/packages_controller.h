@@ -74,6 +74,15 @@ public:
         if (!asset) AssetMissing(*downloaded, name);
         return asset;
     }
+    // A named asset of the downloaded current package of the type, or null; a missing one is left at that
+    // (for what the package may leave out).
+    template <typename T>
+    std::shared_ptr<T> FindObject(PackageType type, const std::string& name) {
+        const auto* downloaded = GetDownloadedPackage(type);
+        auto* service = _host.PackagesService();
+        if (downloaded == nullptr || service == nullptr) return nullptr;
+        return service->GetBundleResource<T>(downloaded->PackageType, downloaded->PackageId, _eventId, name);
+    }
     // The same, and the asset must pass its own check.
     template <typename T>
     requires std::derived_from<T, IPreparationEventValidation> std::shared_ptr<T> GetObjectWithValidation(

@@ -1,8 +1,12 @@
 #include "sdk/events/types/quest/common_data/sub_controller_common_data.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "sdk/core/app/application_utils.h"
@@ -59,16 +63,19 @@ const std::map<std::string, std::string>& Versions::MinCompatible() {
 void SubControllerCommonData::DoMigrationToLocalStorage(LocalData::LocalStorage& storage,
                                                         const std::string& moduleDirectory) {
     const auto marker = std::filesystem::path(moduleDirectory) / Constants::Path::MigrationMarker;
+    // Anything at the marker's name counts, a link too: a link is not
+    // followed, so a planted one cannot have the marker made outside.
     std::error_code error;
-    if (std::filesystem::exists(marker, error)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(marker, error))) {
         return;
     }
     try {
         std::filesystem::create_directories(moduleDirectory);
-        std::ofstream out(marker, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw std::runtime_error("cannot create " + marker.string());
+        const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            throw std::runtime_error("cannot create " + marker.string() + ": " + std::strerror(errno));
         }
+        ::close(fd);
     } catch (const std::exception& e) {
         BramblerunAnalytics::HandledException(Constants::Path::MigrationMarker, "",
                                               BramblerunAnalytics::MessageSubstring(e.what()),

@@ -94,6 +94,18 @@ TEST_F(CommonDataTest, FirstStartStoresTheVersionAndAsksToClearTheConfiguration)
     EXPECT_EQ(Copies("common_data"), copies);  // nothing written by a start on the current version
 }
 
+// A link planted at the marker's name, even a dangling one, is not followed:
+// nothing is made where it points.
+TEST_F(CommonDataTest, ALinkInTheMarkersPlaceMakesNothingOutside) {
+    const auto outside = fs::path(Module).parent_path() / "outside_marker";
+    fs::remove(outside);
+    fs::create_directories(Module);
+    fs::create_symlink(outside, fs::path(Module) / "local_storage_migrated");
+    Start();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+    EXPECT_TRUE(fs::is_symlink(fs::path(Module) / "local_storage_migrated"));
+}
+
 TEST_F(CommonDataTest, StoredVersionsOtherThanTheModulesClearTheConfiguration) {
     for (const char* stored : {"1.5.1", "1.3.0", "2.0.0", "1.8"}) {
         SCOPED_TRACE(stored);

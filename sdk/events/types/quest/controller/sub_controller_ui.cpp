@@ -10,11 +10,13 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
 #include "sdk/events/core/common/themes/common_event_fast_themes_access.h"
 #include "sdk/events/core/packages/asset_bundle_reader.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/core/ui/sub_controller_ui.h"
 #include "sdk/events/types/quest/analytics/bramblerun_analytics.h"
+#include "sdk/events/types/quest/analytics/bramblerun_event_onboarding_controller.h"
 #include "sdk/events/types/quest/controller/bramblerun_controller.h"
 #include "sdk/events/types/quest/controller/bramblerun_event_screen_opener.h"
 #include "sdk/events/types/quest/controller/bramblerun_package_records.h"
@@ -25,6 +27,7 @@
 #include "sdk/events/types/quest/ui/bramblerun_screen_colors.h"
 #include "sdk/events/types/quest/ui/bramblerun_welcome_popup_vc.h"
 #include "sdk/events/ui/popups/common_popups.h"
+#include "sdk/events/ui/popups/common_slider_pages.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Quillfern::Events::Bramblerun {
@@ -175,10 +178,12 @@ std::shared_ptr<const BramblerunEventScreenSettingsScriptable> SubControllerUi::
     if (record == nullptr) return nullptr;
     BramblerunScreenSettingsLookups lookups;
     lookups.Picture = [&](const std::string& name) { return PackagePicture(event, *package, name); };
-    // A template's object is owned through its root's components.
+    // A template's object is owned through its root's components; its marked pictures come from the
+    // same package.
     lookups.Template = [&](const std::string& name) -> std::shared_ptr<Engine::GameObject> {
         const auto root = PackageAsset<Engine::UI::RectTransform>(event, *package, name);
         if (root == nullptr) return nullptr;
+        DressWithPackagePictures(event, root.get());
         return std::static_pointer_cast<Engine::GameObject>(root->GetGameObject().shared_from_this());
     };
     std::string error;
@@ -525,6 +530,43 @@ bool SubControllerUi::OpenRewardPopup(const std::shared_ptr<BramblerunEvent>& ev
     std::tie(settings.IsOverrideSorting, settings.SortingIndex) = PopupSorting();
     settings.SpecificPagesObjects = std::move(pages.Objects);
     return Core::OpenCommonReward(*_ui, settings, animated);
+}
+
+bool SubControllerUi::OpenTutorial(BramblerunEvent& event, int startPage, std::function<void()> onClosed,
+                                   bool animated) {
+    if (_ui == nullptr) return false;
+    const auto bundle = GetBundle(event);
+    if (bundle == nullptr) return false;
+    const auto root = ResourceTemplate<Engine::UI::RectTransform>(event, bundle->TutorialsPath);
+    if (root == nullptr) return false;
+    auto pages = Core::CommonTutorialSliderPagesScriptable::FromTemplate(root->GetGameObject()).TutorialPages;
+    if (pages.empty()) return false;
+    const auto eventId = event.EventId();
+    const auto texts = _controller.Localization.GetTutorialPopupTranslations(eventId);
+    Core::CommonTutorialPopupSettings settings;
+    settings.ScreenId = "bramble_run_tutorial";
+    settings.LocalizedTitle = texts.Title.value_or("");
+    settings.LocalizedButtonNext = texts.Next.value_or("");
+    settings.LocalizedButtonDone = texts.Done.value_or("");
+    settings.PagesTemplates = std::move(pages);
+    // The onboarding steps are the event's saved value, read at each step (the event outlives its popups).
+    const auto onboarding = [&event] {
+        auto& data = event.DataProvider();
+        return BramblerunEventOnboardingController(event.AnalyticsEventMeta(), data.Data().Onboarding,
+                                                   [&data](std::uint32_t value) { data.SetOnboarding(value); });
+    };
+    settings.OnOpen = [onboarding] { onboarding().OpenTutorial(); };
+    settings.OnPageChanged = [onboarding](int index) {
+        onboarding().ChangeTutorialSlide(static_cast<std::uint32_t>(index));
+    };
+    settings.OnClosed = std::move(onClosed);
+    settings.SoundClick = [this] { SoundClick(); };
+    settings.Translator = PageTranslator(eventId);
+    settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
+    settings.Segment = event.GetSegment();
+    settings.StartIndex = startPage;
+    std::tie(settings.IsOverrideSorting, settings.SortingIndex) = PopupSorting();
+    return Core::OpenCommonTutorial(*_ui, settings, animated);
 }
 
 Core::GetSlideTranslation SubControllerUi::PageTranslator(std::uint32_t eventId) {

@@ -153,6 +153,10 @@ public:
     bool OpenRewardPopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
                          const std::optional<std::vector<BramblerunEventBalanceReward>>& rewards,
                          std::function<void()> onOpen, std::function<void()> onClosed, bool animated, int startPage);
+    // The framework's common tutorial popup with the pages of the resources
+    // package's tutorial template, from `startPage`; false when the package,
+    // the template or its pages are missing.
+    bool OpenTutorial(BramblerunEvent& event, int startPage, std::function<void()> onClosed, bool animated);
     // The quest's welcome popup; its caller tests that the event can show its full UI.
     bool OpenWelcomePopup(const std::shared_ptr<BramblerunEvent>& event, const std::string& placement,
                           std::function<void()> onOpen, std::function<void()> onToEvent,

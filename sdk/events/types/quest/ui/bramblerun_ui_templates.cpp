@@ -20,13 +20,7 @@ void RegisterBramblerunUiComponents(Engine::Assets::ComponentRegistry& registry)
     RegisterPopupWindow<BramblerunWelcomePopupVc>(registry, "BramblerunWelcomePopupVc");
     RegisterPopupComponent<BramblerunWelcomePopupScaler>(registry, "BramblerunWelcomePopupScaler");
     RegisterPopupComponent<BramblerunWelcomePopupContent>(registry, "BramblerunWelcomePopupContent");
-    if (registry.Find("BramblerunPackagePicture") == nullptr) {
-        auto& entry = Engine::Assets::RegisterType<BramblerunPackagePicture>(registry, "BramblerunPackagePicture");
-        Engine::Assets::Field<BramblerunPackagePicture>(entry, "picture",
-                                                        [](BramblerunPackagePicture& mark, const nlohmann::json& j) {
-                                                            return Engine::Assets::ReadString(j, mark.Picture);
-                                                        });
-    }
+    UI::RegisterPackagePicture(registry, "BramblerunPackagePicture");
     if (registry.Find("BramblerunLocalizedLabel") == nullptr) {
         auto& entry = Engine::Assets::RegisterType<BramblerunLocalizedLabel>(registry, "BramblerunLocalizedLabel");
         Engine::Assets::Field<BramblerunLocalizedLabel>(entry, "key",

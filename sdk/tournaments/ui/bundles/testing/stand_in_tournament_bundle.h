@@ -127,16 +127,35 @@ inline std::string StandInTournamentBundle() {
         {"Localization", "Localization"},
         {"PromoWidgetAsset",
          {{"SpritePath", "promo.png"}, {"SpriteArabicPath", "promo_ar.png"}, {"Background", "promo_bg.png"}}}};
-    const json texts{{"Files",
-                      {{{"LanguageCode", "en"},
-                        {"IsDefault", true},
-                        {"Texts",
-                         {{"LocalizationList",
-                           {{{"Key", "tournaments_banner_score"}, {"Value", "Score: {0}"}},
-                            {{"Key", "tournaments_active_timer_d"}, {"Value", "d"}},
-                            {{"Key", "tournaments_active_timer_h"}, {"Value", "h"}},
-                            {{"Key", "tournaments_active_timer_m"}, {"Value", "m"}},
-                            {{"Key", "tournaments_active_timer_s"}, {"Value", "s"}}}}}}}}}};
+    // The countdown's unit texts in every language the game ships (the bundle's texts shadow the
+    // game's own while it is installed, so a language missing here would show the default's).
+    struct Units {
+        const char *Code, *D, *H, *M, *S;
+    };
+    static const Units units[] = {
+        {"ar", "\u064a", "\u0633", "\u062f", "\u062b"},
+        {"de", "\u00a0T", "\u00a0Std.", "\u00a0Min.", "\u00a0Sek."},
+        {"en", "d", "h", "m", "s"},
+        {"es", "\u00a0d", "\u00a0h", "\u00a0min", "\u00a0s"},
+        {"fr", "\u00a0j", "\u00a0h", "\u00a0min", "\u00a0s"},
+        {"ja", "\u65e5", "\u6642\u9593", "\u5206", "\u79d2"},
+        {"ptbr", "\u00a0d", "\u00a0h", "\u00a0min", "\u00a0s"},
+        {"ru", "\u00a0\u0434", "\u00a0\u0447", "\u00a0\u043c\u0438\u043d", "\u00a0\u0441"},
+        {"zhhans", "\u5929", "\u65f6", "\u5206", "\u79d2"},
+        {"zhhant", "\u5929", "\u6642", "\u5206", "\u79d2"},
+    };
+    json files = json::array();
+    for (const auto& unit : units) {
+        const bool english = std::string(unit.Code) == "en";
+        json list = json::array();
+        if (english) list.push_back({{"Key", "tournaments_banner_score"}, {"Value", "Score: {0}"}});
+        list.push_back({{"Key", "tournaments_active_timer_d"}, {"Value", unit.D}});
+        list.push_back({{"Key", "tournaments_active_timer_h"}, {"Value", unit.H}});
+        list.push_back({{"Key", "tournaments_active_timer_m"}, {"Value", unit.M}});
+        list.push_back({{"Key", "tournaments_active_timer_s"}, {"Value", unit.S}});
+        files.push_back({{"LanguageCode", unit.Code}, {"IsDefault", english}, {"Texts", {{"LocalizationList", list}}}});
+    }
+    const json texts{{"Files", files}};
     // A tutorial slide: one card wide, its picture at the top (the stars, or the cup when the
     // module settings ask for it) and below it its description, the text of its slide's key (the
     // module settings' key for the slide, else the template's own).

@@ -13,6 +13,7 @@
 #include "sdk/events/types/preparation/ui/screen/animations/event_preparation_screen_animations_registry.h"
 #include "sdk/events/types/preparation/ui/screen/event_preparation_screen_controller.h"
 #include "sdk/events/ui/common/common_events_gift_box.h"
+#include "sdk/ui/templates/package_picture.h"
 #include "sdk/ui/templates/window_components.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -55,13 +56,16 @@ void RegisterPreparationScreenComponents(Engine::Assets::ComponentRegistry& regi
         UI::RegisterWindowView<EventPreparationScreenView>(registry, "EventPreparationScreenView");
     }
     RegisterThemedSelectionStateComponents(registry);
+    UI::RegisterPackagePicture(registry, "EventPreparationPackagePicture");
 }
 
-std::shared_ptr<UI::UiSceneSettingsBase> EventPreparationScreenWindows::LoadSceneSettings(PreparationEvent& event,
-                                                                                          const std::string& path) {
+std::shared_ptr<UI::UiSceneSettingsBase> EventPreparationScreenWindows::LoadSceneSettings(
+    PreparationEvent& event, const std::string& path, const EventPreparationPictureSource& pictures) {
     auto view =
         event.Packages().GetObject<EventPreparationScreenView>(PackagesController::PackageType::Resources, path);
     if (!view) return nullptr;
+    // Its marked pictures (the tutorial hand) are PNG files of the same package.
+    UI::PackagePicture::Dress(view->GetGameObject(), pictures);
     // One window per opening: the screen's settings are the event's, and its unload gives back what was registered
     // for it (theme, sounds, scene settings).
     view->isOneOff = true;

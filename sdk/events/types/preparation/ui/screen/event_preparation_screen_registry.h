@@ -21,8 +21,8 @@ void RegisterPreparationScreenComponents(Engine::Assets::ComponentRegistry& regi
 // The screen's view from a Resources "Template" asset and the window opening.
 class EventPreparationScreenWindows final : public IEventPreparationScreenWindows {
 public:
-    std::shared_ptr<UI::UiSceneSettingsBase> LoadSceneSettings(PreparationEvent& event,
-                                                               const std::string& path) override;
+    std::shared_ptr<UI::UiSceneSettingsBase> LoadSceneSettings(PreparationEvent& event, const std::string& path,
+                                                               const EventPreparationPictureSource& pictures) override;
     bool Open(UI::WindowsManager& windows, const EventPreparationScreenSettings& settings) override;
 };
 

@@ -10,6 +10,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/template_parts.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "sdk/events/core/localization/sub_controller_localization.h"
 #include "sdk/events/core/themes/sub_controller_themes.h"
 #include "sdk/events/types/preparation/controller/sub_controller_banner_views.h"
@@ -175,6 +178,29 @@ TEST_P(PreparationThemedScreenTest, ThePlayButtonWearsThePackagesTheme) {
     EXPECT_GT(got.r, got.g + 40) << "the play button is not red";
     EXPECT_NEAR(got.g, got.b, 16) << "the play button is not the theme's red";
     EXPECT_TRUE(Shot(std::string("preparation_themed_screen_") + GetParam()));
+}
+
+// The field, its tree, the tablet's side strips and the hand over the play button are the package's pictures.
+TEST_P(PreparationThemedScreenTest, TheFieldAndTheHandAreThePackagesPictures) {
+    ASSERT_NO_FATAL_FAILURE(BeginServed(GetParam()));
+    ASSERT_TRUE(Type->Ui.OpenEventScreen(Id, "banner", false));
+    Settle();
+    ASSERT_NE(View(), nullptr);
+    const auto width = [&](const char* part) {
+        const auto* image = Engine::FindPart<Engine::UI::Image>(*View(), part);
+        return image != nullptr && image->Sprite() != nullptr ? image->Sprite()->GetRect().width : 0.0f;
+    };
+    EXPECT_EQ(width("Center"), 480) << "the field's night";
+    EXPECT_EQ(width("TutorialHand"), 88) << "the pointing hand";
+    const bool tablet = std::string(GetParam()).starts_with("tablet");
+    EXPECT_EQ(width("LeftSide"), tablet ? 120 : 0);
+    EXPECT_EQ(width("RightSide"), tablet ? 120 : 0);
+    const auto* items = Engine::FindPartObject(*View(), "Items");
+    ASSERT_NE(items, nullptr);
+    bool tree = false;
+    for (const auto& image : items->GetComponentsInChildren<Engine::UI::Image>(Engine::IncludeInactive::Yes))
+        tree = tree || (image->Sprite() != nullptr && image->Sprite()->GetRect().width == 80);
+    EXPECT_TRUE(tree) << "the tree to decorate";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PreparationThemedScreenTest, ::testing::Values("phone-portrait", "tablet-landscape"));

@@ -66,6 +66,20 @@ std::string Page(const char* name, const char* key) {
            R"("}]}})";
 }
 
+// The tutorial's template: two pages, each a page component with a description.
+std::string TutorialPages() {
+    std::string pages;
+    for (const char* key : {"tutorial_page_1", "tutorial_page_2"}) {
+        if (!pages.empty()) pages += ",";
+        pages += std::string(R"({"name":")") + key +
+                 R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},"components":[)" +
+                 R"({"type":"CommonTutorialSliderPage","key":")" + key +
+                 R"("}],"children":[{"name":"Description","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},)" +
+                 R"("components":[{"type":"Text","wrap":true}]}]})";
+    }
+    return R"({"root":{"name":"Tutorial","children":[)" + pages + "]}}";
+}
+
 // The promo widget's picture: 6 x 4, one colour.
 Bytes PromoPicture() {
     auto texture = Engine::Texture::Create(6, 4);
@@ -107,7 +121,7 @@ Bytes ResourcesBundle() {
         {{"Scene", "SceneSettings"}, ToBytes("{}")},
         {{"Themes", "ThemesProvider"}, ToBytes(R"({"Themes":[{"Key":"Light","IsDefault":true}]})")},
         {{"Sounds", "SoundSettings"}, ToBytes("{}")},
-        {{"Tutorial", "Record"}, ToBytes("{}")},
+        {{"Tutorial", "Template"}, ToBytes(TutorialPages())},
         {{"Screen", "BramblerunEventScreenSettingsScriptable"}, ToBytes("{}")},
         {{"Promo", "BramblerunEventPromoWidgetScriptable"},
          ToBytes(R"({"Sprite":"PromoPicture","Background":"PromoBack","TitleColor":[1,0.5,0,1]})")},
@@ -439,11 +453,37 @@ TEST_F(PopupFlowTest, TwoFinishedEventsShowTheirPopupsEarlierStartFirstOnePerReq
     EXPECT_FALSE(Type->Ui.TryShowPopup(nullptr));
 }
 
+// The event screen's info button and first visit hand over to this: the
+// framework's tutorial popup with the package's pages, from the page asked for.
+TEST_F(PopupFlowTest, TheTutorialOpensWithThePackagesPagesAndTellsItsClose) {
+    Run();
+    auto event = Launch(1);
+    ASSERT_NE(event, nullptr);
+    ASSERT_TRUE(Type->Ui.TryShowPopup(nullptr));  // the welcome comes first
+    Settle();
+    manager->CloseAll();
+    Settle();
+    int closed = 0;
+    ASSERT_TRUE(Type->Ui.OpenTutorial(
+        *event, 1, [&closed] { ++closed; }, false));
+    Settle();
+    EXPECT_EQ(TopId(), "bramble_run_tutorial");
+    auto* tutorial = manager->GetController<Core::CommonTutorialPopupVc>();
+    ASSERT_NE(tutorial, nullptr);
+    std::vector<std::string> keys;
+    for (const auto& page : tutorial->Slider()->Pages()) keys.push_back(page->LocalizationKey());
+    EXPECT_EQ(keys, (std::vector<std::string>{"tutorial_page_1", "tutorial_page_2"}));
+    manager->CloseAll();
+    Settle();
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(PopupFlowTest, NothingOpensWithoutTheResourcesPackage) {
     Run();
     auto event = Launch(1, false);
     ASSERT_NE(event, nullptr);
     EXPECT_FALSE(Type->Ui.TryShowPopup(nullptr));
+    EXPECT_FALSE(Type->Ui.OpenTutorial(*event, 0, nullptr, false));
     EXPECT_EQ(TopId(), "");
     EXPECT_EQ(CommonOnDisk().Flags & static_cast<std::uint64_t>(BramblerunCommonFlags::WelcomePopupShown), 0U)
         << "a welcome that did not open is still due";

@@ -43,6 +43,19 @@ void RegisterBramblerunPopupComponents(Engine::Assets::ComponentRegistry& regist
                 return A::ReadFloat(j, page._additionalHeight);
             });
     }
+    // The tutorial popup's pages, likewise.
+    if (registry.Find("CommonTutorialSliderPage") == nullptr) {
+        namespace A = Engine::Assets;
+        auto& e = A::RegisterType<Core::CommonTutorialSliderPage>(registry, "CommonTutorialSliderPage");
+        A::Field<Core::CommonTutorialSliderPage>(e, "key",
+                                                 [](Core::CommonTutorialSliderPage& page, const nlohmann::json& j) {
+                                                     return A::ReadString(j, page._localizationKey);
+                                                 });
+        A::Field<Core::CommonTutorialSliderPage>(e, "additionalHeight",
+                                                 [](Core::CommonTutorialSliderPage& page, const nlohmann::json& j) {
+                                                     return A::ReadFloat(j, page._additionalHeight);
+                                                 });
+    }
     if (registry.Find("CommonEventsLocalizedRichText") == nullptr) {
         namespace A = Engine::Assets;
         auto& e = A::RegisterType<Core::CommonEventsLocalizedRichText>(registry, "CommonEventsLocalizedRichText");

@@ -22,6 +22,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
@@ -536,7 +537,8 @@ TEST_F(EventScreenTest, TheSceneryComesFromTheResourcesPackage) {
     EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "bramblerun_event_screen_package_scenery", error)) << error;
 }
 
-// The stand-in server's own resources package opens the screen with its settings.
+// The stand-in server's own resources package opens the screen with its settings; its templates of the
+// path, the runners and the chest wear the package's pictures (the runners tinted with their colours).
 TEST_F(EventScreenTest, TheStandInsResourcesPackageOpensTheScreen) {
     standInResources = true;
     Launch();
@@ -544,6 +546,29 @@ TEST_F(EventScreenTest, TheStandInsResourcesPackageOpensTheScreen) {
     MakeWindows();
     OpenFromBanner();
     For(1.5);
+    const auto pictured = [](const Engine::Component& part, const char* name) {
+        const auto* image = Engine::FindPart<Engine::UI::Image>(part, name);
+        return image != nullptr && image->Sprite() != nullptr;
+    };
+    ASSERT_GT(Path().LurkersCount(), 0u);
+    for (std::uint32_t i = 0; i < Path().LurkersCount(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(Path().GetLurker(i), nullptr);
+        EXPECT_TRUE(pictured(*Path().GetLurker(i), "Body"));
+        EXPECT_TRUE(pictured(*Path().GetLurker(i), "Head"));
+    }
+    const auto runners =
+        Screen()->GetGameObject().GetComponentsInChildren<BramblerunEventScreenPlayer>(Engine::IncludeInactive::No);
+    ASSERT_FALSE(runners.empty());
+    for (const auto& runner : runners) {
+        EXPECT_TRUE(pictured(*runner, "Background"));
+        EXPECT_NE(runner->BackgroundColor(), Engine::Color::White()) << "a runner wears its colour";
+    }
+    const auto* chest = Engine::FindPartObject(*Screen(), "ChestHolder");
+    ASSERT_NE(chest, nullptr);
+    const auto chestImages = chest->GetComponentsInChildren<Engine::UI::Image>(Engine::IncludeInactive::Yes);
+    ASSERT_FALSE(chestImages.empty());
+    for (const auto& image : chestImages) EXPECT_NE(image->Sprite(), nullptr) << image->GetGameObject().Name();
     auto shot = Engine::UI::Testing::CaptureCanvases(Engine::Screen::Width(), Engine::Screen::Height());
     ASSERT_TRUE(shot);
     std::string error;

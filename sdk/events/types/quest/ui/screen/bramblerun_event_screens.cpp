@@ -11,6 +11,7 @@
 #include "sdk/events/ui/common/common_ui_timer.h"
 #include "sdk/events/ui/popups/popup_template_loading.h"
 #include "sdk/services/localization/components/ui_rich_text.h"
+#include "sdk/ui/templates/package_picture.h"
 #include "sdk/ui/templates/window_components.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -88,6 +89,8 @@ void RegisterBramblerunEventScreenComponents(Engine::Assets::ComponentRegistry& 
     RegisterPopupComponent<Core::CommonUiTimer>(registry, "CommonUiTimer");
     RegisterPopupComponent<Localization::UiRichText>(registry, "UiRichText");
     if (registry.Find("SafeAreaContent") == nullptr) UI::RegisterWindowComponents(registry);
+    // The package's templates of the path, the runners and the chest mark their pictures.
+    UI::RegisterPackagePicture(registry, "BramblerunPackagePicture");
 }
 
 BramblerunSceneSettings MakeBramblerunEventScreenSceneSettings(const std::string& templatesFolder) {

@@ -1,2 +1,2 @@
-// Its own module container is not the app's.
-auto a = LiveOpsContext::GetInstance<A>();
+// A module's own map that is none of the known locators is not looked at.
+auto a = ModuleContext::GetInstance<A>();
