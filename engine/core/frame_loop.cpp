@@ -40,10 +40,14 @@ void FrameLoop::Rest(std::int64_t startUs, std::int64_t periodUs) {
         FrameWake::EndWait();
     }
     _world.Clock().SleepUntil(startUs + periodUs);
+    // The next frame counts the rest as planned, and a frame's time for waking late; a wait that
+    // overslept (a stopped process, a machine asleep) counts no more.
+    _world.AllowNextDeltaUs(untilUs - startUs + std::max(periodUs, LateWakeUs));
 }
 
 long FrameLoop::Run(long maxFrames) {
     FrameTrace trace;
+    if (_world.MaximumDeltaUs() == 0) _world.SetMaximumDeltaUs(MaxFrameDeltaUs);
     const bool mayRest = _waiter != nullptr && maxFrames < 0;
     const WakeInstalled wake(mayRest ? _waiter : nullptr);
     long frames = 0;

@@ -17,6 +17,12 @@
 // one changes the screen too, something moves and the full rate comes back;
 // else the loop goes on resting. A run with a frame limit keeps the full
 // rate, so that N frames last as long as they always did.
+//
+// Long gaps: a frame counts at most MaxFrameDeltaUs on the scaled clock (the
+// game's clocks and timers), so that the frame after a scene load that took
+// seconds, or after the process was stopped, does not put those seconds on a
+// game clock. A planned rest counts in full, up to the time it was planned to
+// end (plus a frame); a rest that overslept counts only that.
 
 #include <cstdint>
 
@@ -41,6 +47,9 @@ class FrameLoop {
 public:
     static constexpr std::int64_t StillUsBeforeRest = 500000;
     static constexpr std::int64_t RestIntervalUs = 1000000;
+    static constexpr std::int64_t MaxFrameDeltaUs = 1000000 / 3;
+    // How late a rest may end and still count in full (a late wake-up).
+    static constexpr std::int64_t LateWakeUs = 1000000 / 30;
 
     explicit FrameLoop(World& world) : _world(world) {}
 
@@ -48,7 +57,8 @@ public:
     void SetWaiter(IFrameWaiter* waiter) { _waiter = waiter; }
 
     // Runs at most `maxFrames` frames (all frames until quit when negative)
-    // and returns the number of frames run.
+    // and returns the number of frames run. Sets the world's maximum delta to
+    // MaxFrameDeltaUs when it has none.
     long Run(long maxFrames = -1);
 
 private:

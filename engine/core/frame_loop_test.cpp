@@ -438,6 +438,78 @@ TEST(FrameLoopTest, TheTraceNamesTheFirstFrameShownOfEachSceneAndTheEnd) {
     std::filesystem::remove(path);
 }
 
+// Each frame's unscaled and scaled delta, kept across scene loads.
+class Deltas : public Behaviour {
+public:
+    std::vector<std::int64_t> unscaled, scaled;
+
+protected:
+    void Update() override {
+        unscaled.push_back(World::Require().UnscaledDeltaUs());
+        scaled.push_back(World::Require().ScaledDeltaUs());
+    }
+};
+
+TEST(FrameLoopTest, AFrameAfterASlowSceneLoadCountsAtMostTheMaximumOnTheScaledClock) {
+    constexpr std::int64_t Period = 1000000 / 50, Load = 2000000;
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    Application::SetTargetFrameRate(50);
+    world.RegisterScene("Slow", [&] { clock->AdvanceUs(Load); });
+    auto object = GameObject::Create("d");
+    DontDestroyOnLoad(*object);
+    auto deltas = object->AddComponent<Deltas>();
+    world.LoadScene("Slow");  // built at the start of frame 1
+    FrameLoop(world).Run(4);
+    // Frame 1 loads; frame 2 follows the load.
+    ASSERT_EQ(deltas->unscaled.size(), 4u);
+    EXPECT_EQ(deltas->unscaled[1], Load) << "the real time of the slow frame";
+    EXPECT_EQ(deltas->scaled[1], FrameLoop::MaxFrameDeltaUs) << "a game clock gets no more than this";
+    EXPECT_EQ(deltas->scaled[2], Period);
+    EXPECT_EQ(deltas->scaled[3], Period);
+}
+
+// A still screen whose waits end `oversleepUs` after the time they were asked to end.
+class OversleepingScreen final : public IFrameWaiter {
+public:
+    OversleepingScreen(ManualClock& clock, std::int64_t oversleepUs) : _clock(clock), _oversleepUs(oversleepUs) {}
+    bool FrameChanged() const override { return false; }
+    void WaitUntil(std::int64_t untilUs) override { _clock.SleepUntil(untilUs + _oversleepUs); }
+
+private:
+    ManualClock& _clock;
+    std::int64_t _oversleepUs;
+};
+
+TEST(FrameLoopTest, APlannedRestCountsInFullAndAnOversleptOneOnlyAsPlanned) {
+    constexpr std::int64_t Rest = FrameLoop::RestIntervalUs;
+    struct Case {
+        const char* name;
+        std::int64_t oversleepUs, countedUs;
+    };
+    const Case cases[] = {
+        {"woken on time", 0, Rest},
+        {"woken a little late", 10000, Rest + 10000},
+        {"stopped for a minute", 60000000, Rest + FrameLoop::LateWakeUs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clock = std::make_shared<ManualClock>();
+        World world(clock);
+        Application::SetTargetFrameRate(50);
+        auto deltas = GameObject::Create("d")->AddComponent<Deltas>();
+        const int rested = FirstRestingFrame(1);  // the first rest follows this frame
+        GameObject::Create("q")->AddComponent<QuitAtFrame>(rested + 1);
+        OversleepingScreen screen(*clock, c.oversleepUs);
+        FrameLoop loop(world);
+        loop.SetWaiter(&screen);
+        loop.Run();
+        ASSERT_EQ(deltas->scaled.size(), static_cast<std::size_t>(rested + 1));
+        EXPECT_EQ(deltas->unscaled.back(), Rest + c.oversleepUs);
+        EXPECT_EQ(deltas->scaled.back(), c.countedUs);
+    }
+}
+
 TEST(FrameLoopTest, ARunWithAFrameLimitNeverRests) {
     auto clock = std::make_shared<ManualClock>();
     World world(clock);

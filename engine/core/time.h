@@ -9,7 +9,8 @@ namespace Engine {
 
 class Time {
 public:
-    // Scaled seconds of this frame: unscaled delta x time scale.
+    // Scaled seconds of this frame: unscaled delta x time scale, the delta no
+    // longer than the World's maximum (World::SetMaximumDeltaUs).
     [[nodiscard]] static float DeltaTime();
     [[nodiscard]] static float UnscaledDeltaTime();
     // Scaled seconds since the World started (stands still at scale 0).

@@ -72,7 +72,10 @@ void World::RunFrame() {
     _unscaledDeltaUs = std::max<std::int64_t>(0, now - _lastFrameUs);
     _lastFrameUs = now;
     _unscaledTimeUs = now - _startUs;
-    _scaledDeltaUs = std::llround(static_cast<double>(_unscaledDeltaUs) * _timeScale);
+    std::int64_t countedUs = _unscaledDeltaUs;
+    if (_maximumDeltaUs > 0) countedUs = std::min(countedUs, std::max(_maximumDeltaUs, _allowedNextDeltaUs));
+    _allowedNextDeltaUs = 0;
+    _scaledDeltaUs = std::llround(static_cast<double>(countedUs) * _timeScale);
     _scaledTimeUs += _scaledDeltaUs;
     ++_frameCount;  // wraps like the int32 it is read as
 

@@ -15,6 +15,7 @@
 //   9. destruction of what Destroy queued during the frame.
 // Behaviours are called in the order they were added. Main thread only.
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -75,6 +76,16 @@ public:
     // Applies from the next frame's delta. Throws std::invalid_argument for a
     // negative or non-finite scale.
     void SetTimeScale(float scale);
+    // The longest gap between two frames that the scaled clock counts (0, the
+    // default: any gap). A longer one (a frame that loaded a scene, a process
+    // that was stopped, a wait that overslept) moves the scaled clock, and so
+    // every game clock and timer on it, by this much only; the unscaled clock
+    // and RealtimeSinceStartup keep the real time.
+    void SetMaximumDeltaUs(std::int64_t us) { _maximumDeltaUs = std::max<std::int64_t>(0, us); }
+    [[nodiscard]] std::int64_t MaximumDeltaUs() const { return _maximumDeltaUs; }
+    // The next frame counts a gap up to `us` in full, above the maximum: a
+    // wait that the frame loop planned (a rest until a clock's next second).
+    void AllowNextDeltaUs(std::int64_t us) { _allowedNextDeltaUs = us; }
 
     // ---- application state (read through Engine::Application) ----
     [[nodiscard]] int TargetFrameRate() const { return _targetFrameRate; }
@@ -159,6 +170,8 @@ private:
     std::int64_t _scaledTimeUs = 0;
     std::int64_t _scaledDeltaUs = 0;
     std::int64_t _sceneLoadScaledUs = 0;
+    std::int64_t _maximumDeltaUs = 0;
+    std::int64_t _allowedNextDeltaUs = 0;
     float _timeScale = 1.0f;
     FramePhase _phase = FramePhase::Idle;
 

@@ -163,5 +163,53 @@ TEST(UpdateServiceTest, ARestingFrameLoopWakesForEachSecondOfTheSecondsManager) 
     }
 }
 
+// Adds up the time of its ticks.
+class TimeSum final : public ITickableClient {
+public:
+    double seconds = 0;
+    void Tick(float deltaTime) override { seconds += deltaTime; }
+    void SetPauseState(bool) override {}
+};
+
+// The game's clock under the app's frame loop: a scene load that holds its frame for seconds
+// and a rest that oversleeps (the process stopped) add only a short frame each, not their
+// whole length.
+TEST(UpdateServiceTest, AGameClockGainsNothingFromASlowSceneLoadOrAStoppedProcess) {
+    constexpr std::int64_t S = 1000000, Load = 2 * S, Stop = 30 * S, End = 20 * S;
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::World world(clock);
+    Engine::Application::SetTargetFrameRate(60);
+    world.RegisterScene("Game", [&] {
+        clock->AdvanceUs(Load);
+        Engine::GameObject::Create("quit")->AddComponent<QuitAt>(End + Load + Stop);
+    });
+    TimeSum sum;
+    CustomUpdateManager inner;
+    SecondsUpdateManagerDecorator seconds(inner);
+    inner.AddClient(&sum);
+    auto root = Engine::GameObject::Create("root");
+    Engine::DontDestroyOnLoad(*root);
+    root->AddComponent<UpdateService>()->AddTickableClient(&seconds);
+    world.LoadScene("Game");
+    // A still screen; its third rest is overslept by the stop.
+    class Screen final : public Engine::IFrameWaiter {
+    public:
+        explicit Screen(Engine::ManualClock& clock) : _clock(clock) {}
+        bool FrameChanged() const override { return false; }
+        void WaitUntil(std::int64_t untilUs) override { _clock.SleepUntil(untilUs + (++_waits == 3 ? Stop : 0)); }
+
+    private:
+        Engine::ManualClock& _clock;
+        int _waits = 0;
+    } screen(*clock);
+    Engine::FrameLoop loop(world);
+    loop.SetWaiter(&screen);
+    loop.Run();
+    const double played = static_cast<double>(clock->NowUs() - Load - Stop) / S;
+    const double most = played + 2 * static_cast<double>(Engine::FrameLoop::MaxFrameDeltaUs) / S;
+    EXPECT_GE(sum.seconds, played - 1.0) << "the time played, but for the second still gathering";
+    EXPECT_LE(sum.seconds, most) << "at most a short frame for the load and the stop";
+}
+
 }  // namespace
 }  // namespace Harrowdeck::Utils
