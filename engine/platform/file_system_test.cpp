@@ -117,6 +117,24 @@ TEST_F(FileSystemTest, AFullDiskIsSaidOnceAndKeepsWhatWasWritten) {
     StorageNotice::Reset();
 }
 
+// A refusal met before anyone listened (a write before the app set its listener) reaches the
+// first listener set, at once and once; a listener set later, or a later refusal, hears nothing.
+TEST_F(FileSystemTest, ARefusalBeforeAnyListenerReachesTheFirstListenerOnce) {
+    StorageNotice::Reset();
+    StorageNotice::WriteRefused(P("a/early"), ENOSPC);
+    std::vector<std::string> first, second;
+    StorageNotice::SetListener([&first](const std::string& line) { first.push_back(line); });
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NE(first[0].find("the data folder " + P("a") + " does not take writes"), std::string::npos) << first[0];
+    StorageNotice::WriteRefused(P("a/later"), ENOSPC);
+    StorageNotice::SetListener([&second](const std::string& line) { second.push_back(line); });
+    StorageNotice::SetListener({});
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(StorageNotice::RefusedCount(), 2);
+    StorageNotice::Reset();
+}
+
 // A plain write never goes through a link planted in the file's place, nor waits on a FIFO
 // there for a reader: both are refused, and the file a link names keeps its bytes.
 TEST_F(FileSystemTest, PlainWritesRefuseLinksAndFIFOsInTheFilesPlace) {

@@ -12,6 +12,9 @@ struct NoticeState {
     std::mutex mutex;
     std::int64_t refused = 0;
     std::function<void(const std::string&)> listener;
+    // The line said at the first refusal, and whether a listener heard it.
+    std::string line;
+    bool heard = false;
 };
 
 NoticeState& State() {
@@ -50,7 +53,9 @@ void StorageNotice::WriteRefused(std::string_view path, int error) {
         const std::string folder(slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash));
         line = "harrowdeck: the data folder " + folder + " does not take writes (" + std::strerror(error) +
                "): play goes on, but progress from now on may not be kept";
+        state.line = line;
         listener = state.listener;
+        state.heard = static_cast<bool>(listener);
     }
     std::fprintf(stderr, "%s\n", line.c_str());
     if (listener) listener(line);
@@ -63,15 +68,24 @@ std::int64_t StorageNotice::RefusedCount() {
 }
 
 void StorageNotice::SetListener(std::function<void(const std::string&)> listener) {
-    auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.listener = std::move(listener);
+    std::string pending;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        state.listener = listener;
+        if (!listener || state.refused == 0 || state.heard) return;
+        state.heard = true;
+        pending = state.line;
+    }
+    listener(pending);
 }
 
 void StorageNotice::Reset() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.refused = 0;
+    state.line.clear();
+    state.heard = false;
 }
 
 }  // namespace Engine

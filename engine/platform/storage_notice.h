@@ -29,7 +29,9 @@ public:
     [[nodiscard]] static std::int64_t RefusedCount();
 
     // Called once, on the writing thread, with the line printed on standard
-    // error; replaces the listener there was. Empty: none.
+    // error; replaces the listener there was. Empty: none. A refusal said
+    // before any listener heard it (a write before the app set one) reaches
+    // the new listener at once, on the caller's thread.
     static void SetListener(std::function<void(const std::string&)> listener);
 
     // Forgets the notice (tests).

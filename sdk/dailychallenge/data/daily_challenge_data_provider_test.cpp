@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
+#include "engine/platform/storage_notice.h"
 #include "engine/platform/testing/full_disk.h"
 #include "sdk/dailychallenge/data/testing/daily_challenge_test_folder.h"
 #include "sdk/dailychallenge/records/daily_challenge_serializer.h"
@@ -84,6 +86,35 @@ TEST_F(DailyChallengeDataProviderTest, AWriteOnAFullDiskKeepsTheLastRecord) {
         EXPECT_EQ(reports, 2);
     }
     EXPECT_EQ(DailyChallengeDataProvider().GetModuleData(), Record(1709251200)) << "read again from the disk";
+}
+
+// A write the disk refuses once (full, then freed at once) is tried again: the one failure
+// is reported and the record holds the new bytes, also for a provider reading it afresh.
+TEST_F(DailyChallengeDataProviderTest, AWriteRefusedOnceIsTriedAgainAndTheNewRecordIsKept) {
+    const DailyChallengeDataProvider provider;
+    ASSERT_TRUE(provider.SetDataToFile(Encoded(1), "ModuleData"));
+    Take();
+    Engine::StorageNotice::Reset();
+    std::optional<Engine::Testing::FullDisk> full;
+    full.emplace(16);
+    int refusals = 0;
+    // Said on the writing thread as the first attempt fails, before any retry.
+    Engine::StorageNotice::SetListener([&](const std::string&) {
+        ++refusals;
+        full.reset();
+    });
+    EXPECT_FALSE(provider.SetDataToFile(Encoded(2), "ModuleData")) << "the first attempt failed";
+    Engine::StorageNotice::SetListener({});
+    full.reset();
+    Engine::StorageNotice::Reset();
+    ASSERT_EQ(refusals, 1) << "the disk was never full";
+    int reports = 0;
+    for (const auto& [id, json] : Take()) {
+        reports += json.find(R"("source":"ModuleData","reason":"write_exception")") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(provider.GetModuleData(), Record(2));
+    EXPECT_EQ(DailyChallengeDataProvider().GetModuleData(), Record(2)) << "read again from the disk";
 }
 
 // A copy cut short (an older version truncated the file before writing it)
