@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/structure_revision.h"
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ namespace Engine {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    Internal::NoteStructureChanged();
     GameObject* object = GameObjectOrNull();
     if (!object || !_awake || _destroyPending || IsDestroyed() || !object->ActiveInHierarchy()) return;
     if (enabled) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object_children.h"
+#include "engine/core/structure_revision.h"
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -16,6 +18,7 @@ std::shared_ptr<GameObject> GameObject::CreateDetached(std::string name, std::sh
         throw std::logic_error("cannot create an object under a destroyed parent");
     }
     auto object = std::make_shared<GameObject>(Key{}, std::move(name));
+    Internal::NoteStructureChanged();
     transform->_gameObject = object.get();
     object->_transform = transform.get();
     object->_components.push_back(std::move(transform));
@@ -51,6 +54,7 @@ bool GameObject::IsDestroyPending() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    Internal::NoteStructureChanged();
     if (IsDestroyed()) return;
     if (active) {
         ActivateTree();
@@ -63,10 +67,11 @@ void GameObject::ActivateTree() {
     const bool should = _activeSelf && (!_parent || _parent->_activeInHierarchy) && !IsDestroyed();
     if (!should || _activeInHierarchy) return;
     _activeInHierarchy = true;
+    Internal::NoteStructureChanged();
     World& world = World::Require();
     for (const auto& c : std::vector(_components)) {
         if (!_activeInHierarchy) return;  // a callback deactivated us
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = ComponentCast<Behaviour>(c.get());
         if (!b || c->IsDestroyed() || c->_destroyPending) continue;
         if (!b->_awake) {
             b->_awake = true;
@@ -85,9 +90,10 @@ void GameObject::ActivateTree() {
 void GameObject::DeactivateTree() {
     if (!_activeInHierarchy) return;
     _activeInHierarchy = false;
+    Internal::NoteStructureChanged();
     World* world = World::Current();
     for (const auto& c : std::vector(_components)) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = ComponentCast<Behaviour>(c.get());
         if (!b) continue;
         DisableBehaviour(*b);
         if (world) world->Routines().StopAll(*b);
@@ -102,6 +108,7 @@ void GameObject::DeactivateTree() {
 void GameObject::EnableBehaviour(Behaviour& behaviour) {
     if (behaviour._enableDelivered) return;
     behaviour._enableDelivered = true;
+    Internal::NoteStructureChanged();
     World& world = World::Require();
     world.Invoke(
         behaviour, [&behaviour] { behaviour.OnEnable(); }, "OnEnable");
@@ -111,6 +118,7 @@ void GameObject::EnableBehaviour(Behaviour& behaviour) {
 void GameObject::DisableBehaviour(Behaviour& behaviour) {
     if (!behaviour._enableDelivered) return;
     behaviour._enableDelivered = false;
+    Internal::NoteStructureChanged();
     if (World* world = World::Current()) {
         world->Invoke(
             behaviour, [&behaviour] { behaviour.OnDisable(); }, "OnDisable");
@@ -123,7 +131,8 @@ void GameObject::AttachComponent(const std::shared_ptr<Component>& component, Co
     component->_gameObject = this;
     component->_copier = std::move(copier);
     _components.push_back(component);
-    auto behaviour = std::dynamic_pointer_cast<Behaviour>(component);
+    Internal::NoteStructureChanged();
+    auto behaviour = ComponentCast<Behaviour>(component);
     if (!behaviour) return;
     world.RegisterBehaviour(behaviour);
     if (!_activeInHierarchy) return;
@@ -144,6 +153,11 @@ void GameObject::CollectInChildren(const std::function<void(const std::shared_pt
         if (inactive == IncludeInactive::No && !child->_activeInHierarchy) continue;
         child->CollectInChildren(visit, inactive);
     }
+}
+
+std::size_t Internal::NextKeptListSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 namespace {
@@ -171,7 +185,8 @@ std::shared_ptr<GameObject> GameObject::CloneFrom(const GameObject& source, Tran
         component->_gameObject = copy.get();
         component->_copier = c->_copier;
         copy->_components.push_back(component);
-        if (auto b = std::dynamic_pointer_cast<Behaviour>(component)) world.RegisterBehaviour(b);
+        Internal::NoteStructureChanged();
+        if (auto b = ComponentCast<Behaviour>(component)) world.RegisterBehaviour(b);
     }
     Internal::SettleChildren();
     for (const auto& child : source._children) {

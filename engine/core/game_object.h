@@ -15,8 +15,10 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene.h"
+#include "engine/core/structure_revision.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
@@ -139,6 +141,27 @@ template <typename T>
     return found;
 }
 
+namespace Internal {
+std::size_t NextKeptListSlot();
+template <typename T>
+std::size_t KeptListSlotOf() {
+    static const std::size_t slot = NextKeptListSlot();
+    return slot;
+}
+}  // namespace Internal
+
+// FindObjectsOfType<T>() (active objects only), worked out once for each
+// shape of the tree: a frame with no object made, moved, switched or
+// destroyed reads the list of the frame before. The list holds its
+// components; a component destroyed since drops out of the next call's.
+template <typename T>
+[[nodiscard]] std::shared_ptr<const std::vector<std::shared_ptr<T>>> ActiveObjectsOfType() {
+    using List = std::vector<std::shared_ptr<T>>;
+    std::shared_ptr<const void>& kept = World::Require().KeptList(Internal::KeptListSlotOf<T>());
+    if (!kept) kept = std::make_shared<const List>(FindObjectsOfType<T>());
+    return std::static_pointer_cast<const List>(kept);
+}
+
 // Shorthands for the current World's operations.
 void Destroy(Object& target);
 void DestroyImmediate(Object& target);
@@ -183,7 +206,7 @@ template <typename T>
 std::shared_ptr<T> GameObject::GetComponent() const {
     for (const auto& c : _components) {
         if (c->_destroyPending) continue;
-        if (auto t = std::dynamic_pointer_cast<T>(c)) return t;
+        if (T* t = ComponentCast<T>(c.get())) return std::shared_ptr<T>(c, t);
     }
     return nullptr;
 }
@@ -193,7 +216,7 @@ std::vector<std::shared_ptr<T>> GameObject::GetComponents() const {
     std::vector<std::shared_ptr<T>> found;
     for (const auto& c : _components) {
         if (c->_destroyPending) continue;
-        if (auto t = std::dynamic_pointer_cast<T>(c)) found.push_back(std::move(t));
+        if (T* t = ComponentCast<T>(c.get())) found.emplace_back(c, t);
     }
     return found;
 }
@@ -203,7 +226,7 @@ std::shared_ptr<T> GameObject::GetComponentInChildren(IncludeInactive inactive) 
     std::shared_ptr<T> first;
     CollectInChildren(
         [&first](const std::shared_ptr<Component>& c) {
-            if (!first) first = std::dynamic_pointer_cast<T>(c);
+            if (!first) first = ComponentCast<T>(c);
         },
         inactive);
     return first;
@@ -214,7 +237,7 @@ std::vector<std::shared_ptr<T>> GameObject::GetComponentsInChildren(IncludeInact
     std::vector<std::shared_ptr<T>> found;
     CollectInChildren(
         [&found](const std::shared_ptr<Component>& c) {
-            if (auto t = std::dynamic_pointer_cast<T>(c)) found.push_back(std::move(t));
+            if (T* t = ComponentCast<T>(c.get())) found.emplace_back(c, t);
         },
         inactive);
     return found;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/frame_pump.h"
@@ -198,6 +200,58 @@ TEST_F(GameObjectTest, SceneLoadReplacesTheSceneAndKeepsPersistentObjects) {
     EXPECT_EQ(pump.GetWorld().RootObjects().size(), 2u);
     EXPECT_THROW(SceneManager::LoadScene("Nowhere"), std::invalid_argument);
     EXPECT_THROW(SceneManager::RegisterScene("GameScene", nullptr), std::invalid_argument);
+}
+
+// The kept list answers as a fresh search after each kind of change to the tree.
+TEST_F(GameObjectTest, KeptListsOfTypeFollowEveryChangeOfTheTree) {
+    auto root = GameObject::Create("root");
+    auto a = GameObject::Create("a", &root->GetTransform());
+    auto b = GameObject::Create("b", &root->GetTransform());
+    a->AddComponent<Marker>(1);
+    auto second = b->AddComponent<Marker>(2);
+    pump.Step();
+    auto values = [] {
+        std::vector<int> out;
+        for (const auto& m : *ActiveObjectsOfType<Marker>()) out.push_back(m->value);
+        return out;
+    };
+    auto searched = [] {
+        std::vector<int> out;
+        for (const auto& m : FindObjectsOfType<Marker>()) out.push_back(m->value);
+        return out;
+    };
+    EXPECT_EQ(values(), (std::vector<int>{1, 2}));
+    std::shared_ptr<GameObject> made;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"component added", [&] { root->AddComponent<Marker>(0); }},
+        {"object made", [&] { made = GameObject::Create("c", &a->GetTransform()); }},
+        {"component on it", [&] { made->AddComponent<Marker>(3); }},
+        {"sibling order", [&] { b->GetTransform().SetSiblingIndex(0); }},
+        {"reparented", [&] { made->GetTransform().SetParent(&b->GetTransform()); }},
+        {"deactivated", [&] { b->SetActive(false); }},
+        {"activated", [&] { b->SetActive(true); }},
+        {"new root", [&] { GameObject::Create("other")->AddComponent<Marker>(4); }},
+        {"destroy asked", [&] { Destroy(*second); }},
+        {"destroyed at the frame's end", [&] { pump.Step(); }},
+        {"destroyed at once", [&] { DestroyImmediate(*made); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        (void)values();  // kept before the change, so a stale list would show
+        change();
+        EXPECT_EQ(values(), searched());
+    }
+    EXPECT_EQ(values(), (std::vector<int>{0, 1, 4}));
+}
+
+TEST_F(GameObjectTest, AKeptListDoesNotKeepADestroyedComponent) {
+    auto object = GameObject::Create("object");
+    std::weak_ptr<Marker> watch = object->AddComponent<Marker>();
+    ASSERT_EQ(ActiveObjectsOfType<Marker>()->size(), 1u);
+    Destroy(*object);
+    object.reset();
+    pump.Step();
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/game_object_children.h"
+#include "engine/core/structure_revision.h"
 #include "engine/core/world.h"
 
 namespace Engine {
@@ -177,6 +178,7 @@ void Transform::SetParent(Transform* parent, WorldPositionStays stays) {
 
     auto keep = std::static_pointer_cast<GameObject>(self.shared_from_this());
     World& world = World::Require();
+    Internal::NoteStructureChanged();
     if (self._parent) {
         std::erase_if(self._parent->_children, [&self](const auto& c) { return c.get() == &self; });
     } else {
@@ -254,6 +256,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     auto item = siblings[from];
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     index = std::min(index, siblings.size());
+    if (index != from) Internal::NoteStructureChanged();
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
 }
 

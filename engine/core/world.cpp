@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/deadlines.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_object_children.h"
+#include "engine/core/structure_revision.h"
 
 namespace Engine {
 namespace {
@@ -32,10 +34,12 @@ World::World(std::shared_ptr<IClock> clock) : _clock(clock ? std::move(clock) : 
     _startUs = _clock->NowUs();
     _lastFrameUs = _startUs;
     _activeScene = Scene{++_lastSceneHandle, "", -1};
+    Internal::NoteStructureChanged();
 }
 
 World::~World() {
     _tearingDown = true;
+    _keptLists.clear();
     _routines.StopEverything();
     while (!_roots.empty()) {
         auto root = _roots.back();
@@ -49,6 +53,7 @@ World::~World() {
     _behaviours.clear();
     Internal::ForgetNotedChildren();
     Deadlines::Forget(*this);
+    Internal::NoteStructureChanged();
     g_current = nullptr;
 }
 
@@ -121,7 +126,8 @@ void World::RunStarts() {
 void World::RunUpdates(bool late) {
     const std::size_t count = _behaviours.size();
     for (std::size_t i = 0; i < count && i < _behaviours.size(); ++i) {
-        auto behaviour = _behaviours[i];
+        // Held by the list until the end of the frame's destruction, whatever the call does.
+        Behaviour* behaviour = _behaviours[i].get();
         if (behaviour->IsDestroyed() || behaviour->_destroyPending || !behaviour->_started ||
             !behaviour->_enableDelivered)
             continue;
@@ -242,10 +248,12 @@ void World::LoadPendingScene() {
 
 void World::AddRoot(const std::shared_ptr<GameObject>& object) {
     _roots.push_back(object);
+    Internal::NoteStructureChanged();
 }
 
 void World::RemoveRoot(const GameObject& object) {
     std::erase_if(_roots, [&object](const auto& r) { return r.get() == &object; });
+    Internal::NoteStructureChanged();
 }
 
 void World::CompactRoots() {
@@ -263,6 +271,15 @@ std::vector<std::shared_ptr<GameObject>> World::RootObjects() const {
     return roots;
 }
 
+std::shared_ptr<const void>& World::KeptList(std::size_t slot) {
+    if (_keptRevision != StructureRevision()) {
+        _keptLists.clear();
+        _keptRevision = StructureRevision();
+    }
+    if (slot >= _keptLists.size()) _keptLists.resize(slot + 1);
+    return _keptLists[slot];
+}
+
 void World::RegisterBehaviour(const std::shared_ptr<Behaviour>& behaviour) {
     _behaviours.push_back(behaviour);
 }
@@ -276,6 +293,7 @@ void World::QueueStart(Behaviour& behaviour) {
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.GetTransform().Root().GetGameObject();
     root._sceneHandle = DontDestroyOnLoadSceneHandle;
+    Internal::NoteStructureChanged();
 }
 
 void World::Destroy(Object& target) {
@@ -283,20 +301,22 @@ void World::Destroy(Object& target) {
     if (auto* object = dynamic_cast<GameObject*>(&target)) {
         if (object->_destroyPending) return;
         object->_destroyPending = true;
+        Internal::NoteStructureChanged();
         std::vector<GameObject*> tree;
         CollectTree(*object, tree, [](GameObject& o) -> const Internal::ChildList& { return o._children; });
         for (GameObject* o : tree) {
             for (const auto& c : o->_components) {
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) _routines.StopAll(*b);
+                if (auto* b = ComponentCast<Behaviour>(c.get())) _routines.StopAll(*b);
             }
         }
     } else if (auto* component = dynamic_cast<Component*>(&target)) {
-        if (dynamic_cast<Transform*>(component)) {
+        if (ComponentCast<Transform>(component)) {
             throw std::logic_error("a Transform cannot be destroyed on its own; destroy its object");
         }
         if (component->_destroyPending) return;
         component->_destroyPending = true;
-        if (auto* b = dynamic_cast<Behaviour*>(component)) _routines.StopAll(*b);
+        Internal::NoteStructureChanged();
+        if (auto* b = ComponentCast<Behaviour>(component)) _routines.StopAll(*b);
     } else {
         return;
     }
@@ -309,7 +329,7 @@ void World::DestroyImmediate(Object& target) {
         DestroyObjectNow(*object);
         CompactRoots();
     } else if (auto* component = dynamic_cast<Component*>(&target)) {
-        if (dynamic_cast<Transform*>(component)) {
+        if (ComponentCast<Transform>(component)) {
             throw std::logic_error("a Transform cannot be destroyed on its own; destroy its object");
         }
         DestroyComponentNow(*component);
@@ -339,6 +359,8 @@ void World::DestroyObjectNow(GameObject& object) {
     if (object.IsDestroyed()) return;
     auto keepAlive = std::static_pointer_cast<GameObject>(object.shared_from_this());
     object._destroyPending = true;
+    Internal::NoteStructureChanged();
+    _keptLists.clear();  // they would keep what goes here alive
     std::vector<GameObject*> tree;
     CollectTree(object, tree, [](GameObject& o) -> const Internal::ChildList& { return o._children; });
     std::vector<std::shared_ptr<Object>> keepTree;  // clearing child lists below must not free them yet
@@ -346,12 +368,12 @@ void World::DestroyObjectNow(GameObject& object) {
     // Children before parents, for both OnDisable and OnDestroy.
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         for (const auto& c : std::vector((*it)->_components)) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) (*it)->DisableBehaviour(*b);
+            if (auto* b = ComponentCast<Behaviour>(c.get())) (*it)->DisableBehaviour(*b);
         }
     }
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         for (const auto& c : std::vector((*it)->_components)) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* b = ComponentCast<Behaviour>(c.get());
             if (!b || c->IsDestroyed()) continue;
             _routines.StopAll(*b);
             if (b->_awake)
@@ -391,7 +413,9 @@ void World::DestroyComponentNow(Component& component) {
     auto keepAlive = component.shared_from_this();
     GameObject* object = component._gameObject;
     component._destroyPending = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    Internal::NoteStructureChanged();
+    _keptLists.clear();
+    if (auto* b = ComponentCast<Behaviour>(&component)) {
         if (object) object->DisableBehaviour(*b);
         _routines.StopAll(*b);
         if (b->_awake)

@@ -146,6 +146,9 @@ public:
     void RegisterBehaviour(const std::shared_ptr<Behaviour>& behaviour);
     void QueueStart(Behaviour& behaviour);
     Internal::RoutineScheduler& Routines() { return _routines; }
+    // Slot `slot` of the lists worked out from the tree (ActiveObjectsOfType):
+    // every slot is emptied when the tree's shape changed since the last call.
+    std::shared_ptr<const void>& KeptList(std::size_t slot);
     // Calls fn on behaviour, reporting a thrown exception.
     template <typename F>
     void Invoke(Behaviour& behaviour, F&& fn, std::string_view where);
@@ -199,6 +202,8 @@ private:
     Internal::RoutineScheduler _routines{*this};
     ErrorHandler _errorHandler;
     bool _tearingDown = false;
+    std::vector<std::shared_ptr<const void>> _keptLists;
+    std::uint64_t _keptRevision = 0;
 };
 
 template <typename F>

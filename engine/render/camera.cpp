@@ -72,7 +72,8 @@ void Camera::Render() {
 
 std::shared_ptr<Camera> Camera::Main() {
     std::shared_ptr<Camera> first;
-    for (const auto& camera : FindObjectsOfType<Camera>()) {
+    const auto cameras = ActiveObjectsOfType<Camera>();
+    for (const auto& camera : *cameras) {
         if (!camera->IsActiveAndEnabled()) continue;
         if (camera->_main) return camera;
         if (!first) first = camera;

@@ -28,8 +28,9 @@ const DrawList& FrameRenderer::BuildFrame(int width, int height) {
     _list.Clear(width, height);
     std::vector<std::shared_ptr<Camera>> cameras;
     if (World::Current()) {
-        for (auto& camera : FindObjectsOfType<Camera>())
-            if (camera->IsActiveAndEnabled() && !camera->TargetTexture()) cameras.push_back(std::move(camera));
+        const auto all = ActiveObjectsOfType<Camera>();
+        for (const auto& camera : *all)
+            if (camera->IsActiveAndEnabled() && !camera->TargetTexture()) cameras.push_back(camera);
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });

@@ -20,12 +20,14 @@ void SubmitCamera(const Camera& camera, DrawList& list, int stage) {
         view.pixelWidth = static_cast<float>(list.ScreenWidth());
         view.pixelHeight = static_cast<float>(list.ScreenHeight());
     }
-    for (const auto& mask : FindObjectsOfType<SpriteMask>()) {
+    const auto masks = ActiveObjectsOfType<SpriteMask>();
+    for (const auto& mask : *masks) {
         if (!mask->IsActiveAndEnabled() || !mask->GetSprite()) continue;
         if (view.spriteMask < 0) view.spriteMask = list.AddMask(-1, mask->AlphaCutoff());
         mask->AddShape(view, list, view.spriteMask);
     }
-    for (const auto& renderer : FindObjectsOfType<Renderer2D>()) {
+    const auto renderers = ActiveObjectsOfType<Renderer2D>();
+    for (const auto& renderer : *renderers) {
         // Renderers inside a UI canvas draw with that canvas.
         if (renderer->IsActiveAndEnabled() && !renderer->DrawingCanvas()) renderer->Submit(view, list);
     }

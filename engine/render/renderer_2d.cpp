@@ -7,7 +7,11 @@
 namespace Engine {
 
 int Renderer2D::SortingLayerValue() const {
-    return SortingLayers::ValueOf(_layerName);
+    if (_layerGeneration != SortingLayers::Generation()) {
+        _layerValue = SortingLayers::ValueOf(_layerName);
+        _layerGeneration = SortingLayers::Generation();
+    }
+    return _layerValue;
 }
 
 CameraView CameraView::Of(const Camera& camera, int stage) {

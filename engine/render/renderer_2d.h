@@ -6,6 +6,7 @@
 // particle burst on a window) is drawn by that canvas instead, at its place
 // among the canvas's graphics, and the cameras leave it out.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -40,7 +41,10 @@ public:
     Renderer2D(const Renderer2D&) = default;
 
     [[nodiscard]] const std::string& SortingLayerName() const { return _layerName; }
-    void SetSortingLayerName(std::string name) { _layerName = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        _layerName = std::move(name);
+        _layerGeneration = 0;
+    }
     // The layer's current value in SortingLayers.
     [[nodiscard]] int SortingLayerValue() const;
     [[nodiscard]] int SortingOrder() const { return _order; }
@@ -65,6 +69,9 @@ public:
 private:
     const void* _drawingCanvas = nullptr;
     std::string _layerName = "Default";
+    // The layer's value as of SortingLayers' generation `_layerGeneration` (0: not looked up).
+    mutable int _layerValue = 0;
+    mutable std::uint64_t _layerGeneration = 0;
     int _order = 0;
     Color _materialColor = Color::White();
 };

@@ -6,6 +6,8 @@
 namespace Engine {
 
 namespace {
+std::uint64_t g_generation = 1;
+
 std::vector<std::string>& Layers() {
     static std::vector<std::string> layers{std::string(SortingLayers::DefaultName)};
     return layers;
@@ -23,6 +25,11 @@ void SortingLayers::Define(const std::vector<std::string>& namesInDrawOrder) {
     if (std::find(layers.begin(), layers.end(), DefaultName) == layers.end())
         layers.insert(layers.begin(), std::string(DefaultName));
     Layers() = std::move(layers);
+    ++g_generation;
+}
+
+std::uint64_t SortingLayers::Generation() {
+    return g_generation;
 }
 
 const std::vector<std::string>& SortingLayers::Names() {

@@ -4,6 +4,7 @@
 // A layer's value is its position in that order (earlier draws first).
 // Main thread only.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // "Default" (as assigning an unknown layer name does).
     [[nodiscard]] static int ValueOf(std::string_view name);
     [[nodiscard]] static bool Exists(std::string_view name);
+    // Changes with every Define, so a value looked up once can be kept until then.
+    [[nodiscard]] static std::uint64_t Generation();
 };
 
 }  // namespace Engine

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
+#include "engine/core/structure_revision.h"
 #include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer_2d.h"
@@ -40,26 +43,36 @@ void Canvas::SetScaleFactor(float factor) {
     if (IsRootCanvas()) FitToScreen();
 }
 
+void Canvas::KnowPlace() const {
+    if (_placeRevision == StructureRevision()) return;
+    _parentCanvas = nullptr;
+    _rootCanvas = const_cast<Canvas*>(this);
+    for (const Transform* p = GetTransform().Parent(); p; p = p->Parent()) {
+        if (auto c = p->GetGameObject().GetComponent<Canvas>()) {
+            if (!_parentCanvas) _parentCanvas = c.get();
+            _rootCanvas = c.get();
+        }
+    }
+    _placeRevision = StructureRevision();
+}
+
 bool Canvas::IsRootCanvas() const {
-    const Transform* p = GetTransform().Parent();
-    return !p || !p->GetGameObject().GetComponentInParent<Canvas>();
+    KnowPlace();
+    return !_parentCanvas;
 }
 
 Canvas& Canvas::RootCanvas() {
-    Canvas* root = this;
-    for (Transform* p = GetTransform().Parent(); p; p = p->Parent()) {
-        if (auto c = p->GetGameObject().GetComponent<Canvas>()) root = c.get();
-    }
-    return *root;
+    KnowPlace();
+    return *_rootCanvas;
 }
 
 const Canvas& Canvas::SortingCanvas() const {
     if (overrideSorting || IsRootCanvas()) return *this;
-    return GetTransform().Parent()->GetGameObject().GetComponentInParent<Canvas>()->SortingCanvas();
+    return _parentCanvas->SortingCanvas();
 }
 
 RectTransform& Canvas::Rect() const {
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<RectTransform>(&GetTransform());
     if (!rt) throw std::logic_error("a canvas needs a RectTransform: " + Name());
     return *rt;
 }
@@ -135,21 +148,33 @@ void Canvas::NumberGraphics() {
         if (auto g = h.lock()) g->SetDepth(-1);
     }
     _ordered.clear();
+    _kept.clear();
+    _keptGroups.clear();
+    _keptClips.clear();
+    _keptNested.clear();
     ReleaseRenderers();
     int depth = 0;
     auto visit = [&](auto& self, const GameObject& object) -> void {
         if (!object.ActiveInHierarchy()) return;
         if (&object != &GetGameObject()) {
-            if (auto nested = object.GetComponent<Canvas>();
-                nested && nested->IsActiveAndEnabled() && nested->overrideSorting) {
-                nested->NumberGraphics();
-                return;
+            if (auto nested = object.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled()) {
+                _keptNested.emplace_back(nested.get(), nested->overrideSorting);
+                if (nested->overrideSorting) {
+                    nested->NumberGraphics();
+                    return;
+                }
             }
         }
         for (const auto& g : object.GetComponents<Graphic>()) {
             if (!g->IsActiveAndEnabled()) continue;
             g->SetDepth(depth++);
             _ordered.emplace_back(g);
+            const auto groups = CanvasGroup::GroupsOver(object);
+            _keptGroups.insert(_keptGroups.end(), groups.begin(), groups.end());
+            const auto clips = RectMask2D::MasksOver(object);
+            _keptClips.insert(_keptClips.end(), clips.begin(), clips.end());
+            _kept.push_back({g.get(), static_cast<std::uint32_t>(_keptGroups.size()),
+                             static_cast<std::uint32_t>(_keptClips.size()), Mask::MaskFor(object)});
         }
         for (const auto& r : object.GetComponents<Renderer2D>()) {
             r->SetDrawingCanvas(this);
@@ -159,18 +184,30 @@ void Canvas::NumberGraphics() {
         for (std::size_t i = 0; i < t.ChildCount(); ++i) self(self, t.GetChild(i).GetGameObject());
     };
     visit(visit, GetGameObject());
+    _numberedRevision = StructureRevision();
+}
+
+bool Canvas::NumberingCurrent() const {
+    if (_numberedRevision != StructureRevision()) return false;
+    for (const auto& [nested, overriding] : _keptNested)
+        if (nested->overrideSorting != overriding) return false;
+    return true;
 }
 
 void Canvas::UpdateCanvas() {
+    Refresh(true);
+}
+
+void Canvas::Refresh(bool renumber) {
     Canvas& root = RootCanvas();
     if (root.IsRootCanvas() && &root != this) {
-        root.UpdateCanvas();
+        root.Refresh(renumber);
         return;
     }
     _updatedFrame = Time::FrameCount();
     FitToScreen();
     LayoutRebuilder::RebuildDirty();
-    NumberGraphics();
+    if (renumber || !NumberingCurrent()) NumberGraphics();
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -203,7 +240,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::LateUpdate() {
-    if (IsRootCanvas() && _updatedFrame != Time::FrameCount()) UpdateCanvas();
+    if (IsRootCanvas() && _updatedFrame != Time::FrameCount()) Refresh(false);
 }
 
 std::vector<std::shared_ptr<Graphic>> Canvas::OrderedGraphics() const {
@@ -216,6 +253,7 @@ std::vector<std::shared_ptr<Graphic>> Canvas::OrderedGraphics() const {
 
 void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
     const Canvas& sorting = SortingCanvas();
+    const int sortingLayer = sorting.SortingLayerValue();
     const bool screenSpace = const_cast<Canvas*>(this)->RootCanvas().renderMode == RenderMode::ScreenSpaceOverlay;
     std::size_t nextRenderer = 0;
     // The renderers numbered before graphic `depth` (all of them for INT_MAX).
@@ -228,7 +266,7 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
             UIDrawItem item;
             item.renderer = renderer.get();
             item.canvas = this;
-            item.sortingLayer = sorting.SortingLayerValue();
+            item.sortingLayer = sortingLayer;
             item.sortingOrder = sorting.sortingOrder;
             item.depth = entry.afterDepth;
             item.screenSpace = screenSpace;
@@ -239,19 +277,18 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
             out.push_back(std::move(item));
         }
     };
-    for (const auto& g : OrderedGraphics()) {
+    // `clipFor` and `mask`: what clips and cuts the graphic.
+    auto addGraphic = [&](Graphic* g, float groupAlpha, const auto& clipFor, Mask* mask) {
         addRenderersBefore(g->Depth());
-        const GameObject& go = g->GetGameObject();
-        const float groupAlpha = CanvasGroup::GroupAlpha(go);
         const Color tint = g->Tint() * Color{1, 1, 1, groupAlpha};
-        if (tint.a <= 0) continue;
+        if (tint.a <= 0) return;
         const VertexHelper& mesh = g->Mesh();
-        if (mesh.CurrentIndexCount() == 0 && !g->HasCustomDrawing()) continue;
+        if (mesh.CurrentIndexCount() == 0 && !g->HasCustomDrawing()) return;
         UIDrawItem item;
-        item.graphic = g.get();
+        item.graphic = g;
         item.canvas = this;
         item.texture = g->MainTexture();
-        item.sortingLayer = sorting.SortingLayerValue();
+        item.sortingLayer = sortingLayer;
         item.sortingOrder = sorting.sortingOrder;
         item.depth = g->Depth();
         item.screenSpace = screenSpace;
@@ -270,9 +307,31 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
             const auto corners = g->Rect().GetWorldCorners();
             item.topLeft = corners[2].x < corners[1].x ? corners[2] : corners[1];
         }
-        item.clipped = RectMask2D::ClipFor(go, &item.clip);
-        item.mask = Mask::MaskFor(go);
+        item.clipped = clipFor(&item.clip);
+        item.mask = mask;
         out.push_back(std::move(item));
+    };
+    if (_numberedRevision == StructureRevision()) {
+        // Nothing made, moved, switched or destroyed since the numbering: what it found holds.
+        std::uint32_t groupsBegin = 0, clipsBegin = 0;
+        for (const KeptGraphic& kept : _kept) {
+            const std::span<const CanvasGroup* const> groups(_keptGroups.data() + groupsBegin,
+                                                             kept.groupsEnd - groupsBegin);
+            const std::span<const RectMask2D* const> clips(_keptClips.data() + clipsBegin, kept.clipsEnd - clipsBegin);
+            groupsBegin = kept.groupsEnd;
+            clipsBegin = kept.clipsEnd;
+            if (kept.graphic->Depth() < 0) continue;
+            addGraphic(
+                kept.graphic, CanvasGroup::AlphaOf(groups), [&](auto* clip) { return RectMask2D::ClipOf(clips, clip); },
+                kept.mask);
+        }
+    } else {
+        for (const auto& g : OrderedGraphics()) {
+            const GameObject& go = g->GetGameObject();
+            addGraphic(
+                g.get(), CanvasGroup::GroupAlpha(go), [&](auto* clip) { return RectMask2D::ClipFor(go, clip); },
+                Mask::MaskFor(go));
+        }
     }
     addRenderersBefore(std::numeric_limits<int>::max());
 }

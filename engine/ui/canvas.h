@@ -12,10 +12,14 @@
 //
 // Each frame (LateUpdate of root canvases, or ForceUpdateCanvases) a root
 // canvas fits the screen, rebuilds dirty layouts and numbers its graphics in
-// draw order (depth): hierarchy order, depth first. World renderers inside
+// draw order (depth): hierarchy order, depth first. The numbering, and the
+// groups and masks found above each graphic, are kept while the object tree
+// keeps its shape (engine/core/structure_revision.h): a frame that made,
+// moved, switched or destroyed nothing numbers nothing. World renderers inside
 // it (particle systems on a window) draw in that order too, between the
 // graphics before and after them, in the canvas's layer and order.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +32,10 @@
 
 namespace Engine::UI {
 
+class CanvasGroup;
 class Graphic;
+class Mask;
+class RectMask2D;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -81,7 +88,8 @@ public:
     // group alpha and clip) to `out`.
     void CollectDrawItems(std::vector<UIDrawItem>& out) const;
 
-    // Brings the root canvas of this tree up to date now.
+    // Brings the root canvas of this tree up to date now (numbering its
+    // graphics again whether or not the tree changed).
     void UpdateCanvas();
     // Every enabled canvas, in the order they were enabled.
     [[nodiscard]] static std::vector<std::shared_ptr<Canvas>> AllCanvases();
@@ -98,12 +106,33 @@ protected:
     void LateUpdate() override;
 
 private:
+    void Refresh(bool renumber);
     void FitToScreen();
     void NumberGraphics();
     void ReleaseRenderers();
+    // The parent canvas, the root and whether this is one, for this shape of the tree.
+    void KnowPlace() const;
+    [[nodiscard]] bool NumberingCurrent() const;
     float _scaleFactor = 1;
     int _updatedFrame = -1;
     std::vector<std::weak_ptr<Graphic>> _ordered;
+    // The same graphics with what lies above each, valid while the tree's
+    // shape is the one numbered (_numberedRevision).
+    struct KeptGraphic {
+        Graphic* graphic = nullptr;
+        std::uint32_t groupsEnd = 0;  // in _keptGroups, from the previous one's end
+        std::uint32_t clipsEnd = 0;   // in _keptClips, likewise
+        Mask* mask = nullptr;
+    };
+    std::vector<KeptGraphic> _kept;
+    std::vector<const CanvasGroup*> _keptGroups;
+    std::vector<const RectMask2D*> _keptClips;
+    // Nested canvases met while numbering and whether they overrode sorting then.
+    std::vector<std::pair<const Canvas*, bool>> _keptNested;
+    std::uint64_t _numberedRevision = 0;
+    mutable std::uint64_t _placeRevision = 0;
+    mutable Canvas* _parentCanvas = nullptr;
+    mutable Canvas* _rootCanvas = nullptr;
     // World renderers inside this canvas, in hierarchy order, each with the
     // depth of the graphic drawn just before it (-1: none).
     struct OrderedRenderer {

@@ -19,8 +19,24 @@ void WalkGroups(const GameObject& object, F visit) {
 }  // namespace
 
 float CanvasGroup::GroupAlpha(const GameObject& object) {
+    return AlphaOf(GroupsOver(object));
+}
+
+std::vector<const CanvasGroup*> CanvasGroup::GroupsOver(const GameObject& object) {
+    std::vector<const CanvasGroup*> groups;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        for (const auto& group : t->GetGameObject().GetComponents<CanvasGroup>())
+            if (group->IsActiveAndEnabled()) groups.push_back(group.get());
+    }
+    return groups;
+}
+
+float CanvasGroup::AlphaOf(std::span<const CanvasGroup* const> groups) {
     float a = 1;
-    WalkGroups(object, [&](const CanvasGroup& g) { a *= g.alpha; });
+    for (const CanvasGroup* group : groups) {
+        a *= group->alpha;
+        if (group->ignoreParentGroups) break;
+    }
     return a;
 }
 

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/ui_draw_submitter.h"
@@ -86,6 +92,75 @@ TEST_F(CanvasTest, ARectScaledToNothingCoversNoPoint) {
         RectOf(*parent).SetLocalScale(scale);
         EXPECT_FALSE(canvas->RectangleContainsScreenPoint(RectOf(*target), {200, 150}));
         EXPECT_FALSE(canvas->RectangleContainsScreenPoint(RectOf(*target), {10, 10}));
+    }
+}
+
+}  // namespace
+}  // namespace Engine::UI
+
+namespace Engine::UI {
+namespace {
+
+// A frame that changes nothing in the tree reuses the numbering and what it
+// found above each graphic; every change must still reach the drawn items.
+TEST_F(CanvasTest, DrawItemsFollowChangesWithAndWithoutRenumbering) {
+    auto panel = MakeRect("panel", *canvasObject, {0, 0}, {200, 200});
+    auto group = panel->AddComponent<CanvasGroup>();
+    auto image = MakeTarget<Image>("image", *panel, {0, 0}, {100, 100});
+    auto side = MakeRect("side", *canvasObject, {100, 0}, {50, 50});
+    Step();
+    struct Seen {
+        std::vector<std::string> names;
+        float alpha = -1;  // of "image"
+        bool clipped = false;
+    };
+    auto seen = [] {
+        Seen s;
+        for (const auto& item : Canvas::CollectAllDrawItems()) {
+            const std::string& name = item.graphic->GetGameObject().Name();
+            s.names.push_back(name);
+            if (name == "image") {
+                s.alpha = item.tint.a;
+                s.clipped = item.clipped;
+            }
+        }
+        return s;
+    };
+    std::shared_ptr<GameObject> added;
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> names;
+        float alpha;
+        bool clipped;
+    };
+    const std::vector<Change> changes{
+        {"group alpha alone", [&] { group->alpha = 0.5f; }, {"image"}, 0.5f, false},
+        {"graphic added",
+         [&] {
+             added = MakeTarget<Image>("added", *side, {0, 0}, {10, 10});
+         },
+         {"image", "added"},
+         0.5f,
+         false},
+        {"group switched off", [&] { group->SetEnabled(false); }, {"image", "added"}, 1, false},
+        {"clip added above", [&] { panel->AddComponent<RectMask2D>(); }, {"image", "added"}, 1, true},
+        {"moved out from under the clip",
+         [&] { image->GetTransform().SetParent(&side->GetTransform()); },
+         {"added", "image"},
+         1,
+         false},
+        {"switched off", [&] { added->SetActive(false); }, {"image"}, 1, false},
+        {"destroyed", [&] { Destroy(*image); }, {}, -1, false},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Step();
+        const Seen now = seen();
+        EXPECT_EQ(now.names, c.names);
+        EXPECT_FLOAT_EQ(now.alpha, c.alpha);
+        EXPECT_EQ(now.clipped, c.clipped);
     }
 }
 

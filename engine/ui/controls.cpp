@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -168,7 +169,7 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::UpdateFromPointer(const PointerEventData& e) {
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<RectTransform>(&GetTransform());
     auto canvas = GetGameObject().GetComponentInParent<Canvas>();
     if (!rt || !canvas) return;
     // The track is the fill's parent when there is one, else the slider.

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -17,7 +18,7 @@ void Graphic::SetColor(Color color) {
 }
 
 RectTransform& Graphic::Rect() const {
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<RectTransform>(&GetTransform());
     if (!rt) throw std::logic_error("a UI graphic needs a RectTransform: " + Name());
     return *rt;
 }
@@ -57,18 +58,18 @@ bool Graphic::Raycast(Vector2 screenPoint, const Canvas& canvas) const {
     for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
         bool stop = false;
         for (const auto& c : t->GetGameObject().Components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* b = ComponentCast<Behaviour>(c.get());
             if (b && !b->IsActiveAndEnabled()) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+            if (auto* group = ComponentCast<CanvasGroup>(c.get())) {
                 if (!groupsOpen) continue;
                 if (!group->blocksRaycasts) return false;
                 if (group->ignoreParentGroups) groupsOpen = false;
                 continue;
             }
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get())) {
+            if (auto* filter = ComponentCast<ICanvasRaycastFilter>(c.get())) {
                 if (!filter->IsRaycastLocationValid(screenPoint, canvas)) return false;
             }
-            if (auto* nested = dynamic_cast<Canvas*>(c.get()); nested && nested->overrideSorting) stop = true;
+            if (auto* nested = ComponentCast<Canvas>(c.get()); nested && nested->overrideSorting) stop = true;
         }
         if (stop) break;
     }
@@ -76,7 +77,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Canvas& canvas) const {
 }
 
 void Graphic::SetLayoutDirty() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+    if (auto* rt = ComponentCast<RectTransform>(&GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
 const VertexHelper& Graphic::Mesh() {
@@ -85,9 +86,9 @@ const VertexHelper& Graphic::Mesh() {
         _mesh.Clear();
         OnPopulateMesh(_mesh);
         for (const auto& c : GetGameObject().Components()) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* b = ComponentCast<Behaviour>(c.get());
             if (b && !b->Enabled()) continue;
-            if (auto* m = dynamic_cast<IMeshModifier*>(c.get())) m->ModifyMesh(_mesh);
+            if (auto* m = ComponentCast<IMeshModifier>(c.get())) m->ModifyMesh(_mesh);
         }
     }
     return _mesh;

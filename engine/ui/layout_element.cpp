@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -10,7 +11,7 @@
 namespace Engine::UI {
 
 void LayoutElement::SetDirty() {
-    if (auto* rt = dynamic_cast<RectTransform*>(GameObjectOrNull() ? &GetTransform() : nullptr)) {
+    if (auto* rt = ComponentCast<RectTransform>(GameObjectOrNull() ? &GetTransform() : nullptr)) {
         LayoutRebuilder::MarkLayoutForRebuild(*rt);
     }
 }
@@ -35,9 +36,9 @@ float Property(const RectTransform& rect, F get, float fallback) {
     float value = fallback;
     int best = INT_MIN;
     for (const auto& c : rect.GetGameObject().Components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = ComponentCast<ILayoutElement>(c.get());
         if (!e) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->IsActiveAndEnabled()) continue;
         const int priority = e->LayoutPriority();
         if (priority < best) continue;
         const float v = get(*e);

@@ -4,13 +4,14 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
 
 namespace Engine::UI {
 
 RectTransform& LayoutGroup::Rect() const {
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<RectTransform>(&GetTransform());
     if (!rt) throw std::logic_error("a layout group needs a RectTransform: " + Name());
     return *rt;
 }
@@ -23,12 +24,12 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     _rectChildren.clear();
     const RectTransform& rt = Rect();
     for (std::size_t i = 0; i < rt.ChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(&rt.GetChild(i));
+        auto* child = ComponentCast<RectTransform>(&rt.GetChild(i));
         if (!child || !child->GetGameObject().ActiveInHierarchy()) continue;
         bool ignore = false;
         for (const auto& c : child->GetGameObject().Components()) {
-            auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* ig = ComponentCast<ILayoutIgnorer>(c.get());
+            auto* b = ComponentCast<Behaviour>(c.get());
             if (ig && (!b || b->IsActiveAndEnabled()) && ig->IgnoreLayout()) ignore = true;
         }
         if (!ignore) _rectChildren.push_back(child);
@@ -278,13 +279,13 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 // ---- content size fitter ----
 
 void ContentSizeFitter::SetDirty() {
-    if (auto* rt = GameObjectOrNull() ? dynamic_cast<RectTransform*>(&GetTransform()) : nullptr) {
+    if (auto* rt = GameObjectOrNull() ? ComponentCast<RectTransform>(&GetTransform()) : nullptr) {
         LayoutRebuilder::MarkLayoutForRebuild(*rt);
     }
 }
 
 void ContentSizeFitter::Fit(int axis) {
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<RectTransform>(&GetTransform());
     if (!rt) return;
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -19,9 +20,9 @@ template <typename T>
 std::vector<T*> Enabled(const RectTransform& rect) {
     std::vector<T*> out;
     for (const auto& c : rect.GetGameObject().Components()) {
-        auto* t = dynamic_cast<T*>(c.get());
+        auto* t = ComponentCast<T>(c.get());
         if (!t) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->IsActiveAndEnabled()) continue;
         out.push_back(t);
     }
     return out;
@@ -37,7 +38,7 @@ void Calculate(RectTransform& rect, F action) {
     auto elements = Enabled<ILayoutElement>(rect);
     if (elements.empty() && !HasGroup(rect)) return;
     for (std::size_t i = 0; i < rect.ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i))) Calculate(*child, action);
+        if (auto* child = ComponentCast<RectTransform>(&rect.GetChild(i))) Calculate(*child, action);
     }
     for (auto* e : elements) action(*e);
 }
@@ -54,7 +55,7 @@ void Control(RectTransform& rect, F action) {
         if (!dynamic_cast<ILayoutSelfController*>(c)) action(*c);
     }
     for (std::size_t i = 0; i < rect.ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i))) Control(*child, action);
+        if (auto* child = ComponentCast<RectTransform>(&rect.GetChild(i))) Control(*child, action);
     }
 }
 

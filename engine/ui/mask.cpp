@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -9,12 +10,12 @@ namespace Engine::UI {
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Canvas& canvas) const {
     if (!IsActiveAndEnabled()) return true;
-    auto* rt = dynamic_cast<const RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<const RectTransform>(&GetTransform());
     return !rt || canvas.RectangleContainsScreenPoint(*rt, screenPoint);
 }
 
 Rect RectMask2D::WorldBounds() const {
-    auto* rt = dynamic_cast<const RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<const RectTransform>(&GetTransform());
     if (!rt) return {};
     const auto c = rt->GetWorldCorners();
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -28,20 +29,30 @@ Rect RectMask2D::WorldBounds() const {
 }
 
 bool RectMask2D::ClipFor(const GameObject& object, Rect* clip) {
+    return ClipOf(MasksOver(object), clip);
+}
+
+std::vector<const RectMask2D*> RectMask2D::MasksOver(const GameObject& object) {
+    std::vector<const RectMask2D*> masks;
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        for (const auto& m : t->GetGameObject().GetComponents<RectMask2D>())
+            if (m->IsActiveAndEnabled()) masks.push_back(m.get());
+    }
+    return masks;
+}
+
+bool RectMask2D::ClipOf(std::span<const RectMask2D* const> masks, Rect* clip) {
     bool any = false;
     Rect r{};
-    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-        for (const auto& m : t->GetGameObject().GetComponents<RectMask2D>()) {
-            if (!m->IsActiveAndEnabled()) continue;
-            const Rect b = m->WorldBounds();
-            if (!any) {
-                r = b;
-                any = true;
-            } else {
-                const float x0 = std::max(r.x, b.x), y0 = std::max(r.y, b.y);
-                const float x1 = std::min(r.XMax(), b.XMax()), y1 = std::min(r.YMax(), b.YMax());
-                r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-            }
+    for (const RectMask2D* m : masks) {
+        const Rect b = m->WorldBounds();
+        if (!any) {
+            r = b;
+            any = true;
+        } else {
+            const float x0 = std::max(r.x, b.x), y0 = std::max(r.y, b.y);
+            const float x1 = std::min(r.XMax(), b.XMax()), y1 = std::min(r.YMax(), b.YMax());
+            r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
         }
     }
     if (any && clip) *clip = r;
@@ -50,7 +61,7 @@ bool RectMask2D::ClipFor(const GameObject& object, Rect* clip) {
 
 bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Canvas& canvas) const {
     if (!IsActiveAndEnabled()) return true;
-    auto* rt = dynamic_cast<const RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<const RectTransform>(&GetTransform());
     return !rt || canvas.RectangleContainsScreenPoint(*rt, screenPoint);
 }
 

@@ -7,6 +7,9 @@
 // parent's; it hides its own graphic unless showMaskGraphic is set, and
 // stops ray casts outside its rect.
 
+#include <span>
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/ui/graphic.h"
 
@@ -24,6 +27,10 @@ public:
     // The clip of `object`'s graphics from every enabled mask on it and up
     // the hierarchy; false when nothing clips it.
     static bool ClipFor(const GameObject& object, Rect* clip);
+    // The enabled masks on `object` and up the hierarchy, and the clip they
+    // make now (as ClipFor).
+    [[nodiscard]] static std::vector<const RectMask2D*> MasksOver(const GameObject& object);
+    static bool ClipOf(std::span<const RectMask2D* const> masks, Rect* clip);
 };
 
 class Mask : public Behaviour, public ICanvasRaycastFilter {

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/space.h"
 
@@ -25,7 +26,7 @@ RectTransform* RectTransform::ParentRect() const {
     const std::int32_t id = parent ? parent->GetInstanceID() : 0;
     if (id != _castParentId) {
         _castParentId = id;
-        _castParentRect = dynamic_cast<RectTransform*>(parent);
+        _castParentRect = ComponentCast<RectTransform>(parent);
     }
     return _castParentRect;
 }
@@ -68,7 +69,7 @@ void RectTransform::PlaceAnchored(Vector2 anchored) {
 }
 
 void RectTransform::OnInstantiated(const Transform& original) {
-    const auto* from = dynamic_cast<const RectTransform*>(&original);
+    const auto* from = ComponentCast<const RectTransform>(&original);
     if (!from || !ParentRect()) return;
     PlaceAnchored(from->AnchoredPosition());
     Propagate(from->Size(), from->_pivot);
@@ -92,7 +93,7 @@ void RectTransform::Propagate(Vector2 oldSize, Vector2 oldPivot) {
     const Vector2 newSize = Size();
     if (newSize == oldSize && _pivot == oldPivot) return;
     for (std::size_t i = 0; i < ChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(&GetChild(i));
+        auto* child = ComponentCast<RectTransform>(&GetChild(i));
         if (!child) continue;
         const Vector2 childOldSize{oldSize.x * (child->_anchorMax.x - child->_anchorMin.x) + child->_sizeDelta.x,
                                    oldSize.y * (child->_anchorMax.y - child->_anchorMin.y) + child->_sizeDelta.y};
@@ -108,7 +109,7 @@ void RectTransform::Propagate(Vector2 oldSize, Vector2 oldPivot) {
 void RectTransform::NotifyResized() {
     if (GameObject* go = GameObjectOrNull()) {
         for (const auto& c : go->Components()) {
-            if (auto* l = dynamic_cast<IRectDimensionsListener*>(c.get())) l->OnRectTransformDimensionsChange();
+            if (auto* l = ComponentCast<IRectDimensionsListener>(c.get())) l->OnRectTransformDimensionsChange();
         }
     }
     DimensionsChanged.Raise();

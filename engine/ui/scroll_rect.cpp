@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
@@ -38,7 +39,7 @@ float ScrollRect::SmoothDamp(float current, float target, float& velocity, float
 
 RectTransform& ScrollRect::ViewRect() const {
     if (viewport) return *viewport;
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rt = ComponentCast<RectTransform>(&GetTransform());
     if (!rt) throw std::logic_error("a scroll rect needs a RectTransform: " + Name());
     return *rt;
 }
