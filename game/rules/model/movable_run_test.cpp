@@ -21,11 +21,13 @@ constexpr int Source = 4, Target = 5, FirstOther = 6, FirstFreeCell = 12;
 // A FreeCell table with a run of `length` cards (rank `length` down to the ace,
 // spades and hearts in turn) on tableau 4, tableau 5 empty or holding the red
 // card the run fits on, `emptyFreeCells` empty free cells and `emptyOthers` more
-// empty tableaux; every other pile holds one king of clubs.
+// empty tableaux; every other pile holds one king of clubs. With `overACard` the run
+// lies on a face-down card (so the run is not the whole pile).
 class RunTable {
 public:
-    RunTable(int emptyFreeCells, int emptyOthers, bool targetEmpty, int length)
+    RunTable(int emptyFreeCells, int emptyOthers, bool targetEmpty, int length, bool overACard = false)
         : game(Testing::LoadRules("freecell.json"), {}), controller(game, nullptr, 10.0f) {
+        if (overACard) game.Put(Source, D, CardRank::R9, false);
         for (int i = 0; i < 4 - emptyFreeCells; ++i) game.Put(FirstFreeCell + i, D, CardRank::R2);
         for (int i = 0; i < 6 - emptyOthers; ++i) game.Put(FirstOther + i, C, CardRank::K);
         if (!targetEmpty) game.Put(Target, H, HarrowdeckConst::Ranks[static_cast<std::size_t>(length)]);
@@ -99,9 +101,10 @@ TEST(MovableRun, TapsFindNoTargetForARunTooLong) {
     EXPECT_EQ(seven.controller.FindTarget(seven.Run()), nullptr);
     RunTable six(2, 1, false, 6);
     EXPECT_EQ(six.controller.FindTarget(six.Run()), six.game.Pile(Target));
-    RunTable four(2, 0, true, 4);
+    // (A run that is its whole pile would change nothing in an empty tableau: it lies on a card.)
+    RunTable four(2, 0, true, 4, true);
     EXPECT_EQ(four.controller.FindTarget(four.Run()), nullptr);
-    RunTable three(2, 0, true, 3);
+    RunTable three(2, 0, true, 3, true);
     EXPECT_EQ(three.controller.FindTarget(three.Run()), three.game.Pile(Target));
 }
 

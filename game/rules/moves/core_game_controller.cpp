@@ -32,6 +32,12 @@ bool CoreGameController::CanTakeCard(const Card* card) const {
     return Game.ColumnProvider->GetColumn(card->ParentId())->CanTake(card);
 }
 
+bool CoreGameController::ChangesNothing(const Move& move, const ICardsColumn& target) {
+    const ICardsColumn* source = move.Source();
+    return source != nullptr && source != &target && target.CardsCount() == 0 &&
+           target.ColumnType() == source->ColumnType() && move.Count() > 0 && move.Count() == source->CardsCount();
+}
+
 bool CoreGameController::CanMove(const Move* move, const ICardsColumn* target) const {
     if (move == nullptr || target == nullptr) return false;
     if (!target->CanMove(move, target)) return false;
@@ -47,7 +53,7 @@ ICardsColumn* CoreGameController::FindTarget(const Move& move) const {
     for (ICardsColumn* column : Game.ColumnProvider->GetColumns()) {
         if (column == nullptr || column->ColumnType() == ColumnType::Waste) continue;
         if (sourceIsFoundation && column->ColumnType() == ColumnType::Foundation) continue;
-        if (column == move.Source() || !CanMove(&move, column)) continue;
+        if (column == move.Source() || ChangesNothing(move, *column) || !CanMove(&move, column)) continue;
         if (candidate == nullptr) {
             candidate = column;
             const Card* top = candidate->TopCard();

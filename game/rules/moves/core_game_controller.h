@@ -61,7 +61,12 @@ public:
     // Whether the move may land on `target`: the target's rules, and for a run onto a
     // tableau the run limit of the free space left (see MovableRun).
     [[nodiscard]] virtual bool CanMove(const Move* move, const ICardsColumn* target) const;
-    // The pile a tapped card goes to, or null.
+    // Whether the move would only carry a whole pile onto an empty pile of the same kind
+    // (a lone king's run from one tableau to another, an ace from one foundation to another):
+    // the table looks the same afterwards.
+    [[nodiscard]] static bool ChangesNothing(const Move& move, const ICardsColumn& target);
+    // The pile a tapped card goes to, or null: the first pile that takes the move and where
+    // it changes the table (a tap on a lone king with only empty tableaux free finds none).
     [[nodiscard]] ICardsColumn* FindTarget(const Move& move) const;
     // The automatic move of a complete run after `lastMove` (a move onto a tableau, or a
     // deal from the stock), or nothing. A deal can complete several runs: ask again with

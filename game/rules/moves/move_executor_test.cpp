@@ -196,6 +196,47 @@ TEST_F(Executor, TapTargetsPreferLowIdsAndSkipJokers) {
     EXPECT_TRUE(target == nullptr || target->ColumnType() != ColumnType::Foundation);
 }
 
+TEST_F(Executor, TapTargetsSkipMovesThatOnlyCarryAWholePileOntoAnEmptyPileOfItsKind) {
+    // Tableaux 4 to 10 are empty but for what a case puts on tableau 6.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<CardRank, bool>> pile;  // bottom first: rank, face up
+        bool tapGoesToATableau;
+    };
+    const std::vector<Case> cases = {
+        {"a lone king", {{CardRank::K, true}}, false},
+        {"a king-headed run that is the whole pile", {{CardRank::K, true}, {CardRank::Q, true}}, false},
+        {"a king over a face-down card", {{CardRank::R5, false}, {CardRank::K, true}}, true},
+        {"a king over a face-up card it cannot go with", {{CardRank::R5, true}, {CardRank::K, true}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int id = 4; id <= 10; ++id) game.Pile(id)->Clear();
+        Card* king = nullptr;
+        for (std::size_t i = 0; i < c.pile.size(); ++i) {
+            Card* put = game.Put(6, i % 2 == 0 ? S : H, c.pile[i].first, c.pile[i].second);
+            if (c.pile[i].first == CardRank::K) king = put;
+        }
+        auto move = game.Pile(6)->GetMove(king);
+        ASSERT_TRUE(move);
+        ICardsColumn* target = controller.FindTarget(*move);
+        EXPECT_EQ(target != nullptr, c.tapGoesToATableau);
+        if (target != nullptr) EXPECT_EQ(target, game.Pile(4)) << "the first empty tableau";
+        // The rules still allow the move: a player who drags the pile elsewhere gets it there.
+        EXPECT_TRUE(controller.CanMove(&*move, game.Pile(9)));
+    }
+    // A lone ace goes home: a foundation is another kind of pile.
+    for (int id = 4; id <= 10; ++id) game.Pile(id)->Clear();
+    Card* ace = game.Put(7, D, CardRank::A);
+    EXPECT_EQ(controller.FindTarget(*game.Pile(7)->GetMove(ace)), game.Pile(0));
+    // From one foundation to another empty one it would change nothing either.
+    controller.ApplyMove(To(ace, 0));
+    const auto home = game.Pile(0)->GetMove(ace);
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(CoreGameController::ChangesNothing(*home, *game.Pile(1)));
+    EXPECT_FALSE(CoreGameController::ChangesNothing(*home, *game.Pile(8)));
+}
+
 TEST_F(Executor, AutoSolveOfferAndJoker) {
     game.Put(4, S, CardRank::R2, false);
     game.Put(4, S, CardRank::R3);
