@@ -244,14 +244,27 @@ TEST_F(GameObjectTest, KeptListsOfTypeFollowEveryChangeOfTheTree) {
     EXPECT_EQ(values(), (std::vector<int>{0, 1, 4}));
 }
 
+// Reads the kept list while its object is being destroyed.
+class Peeker : public Behaviour {
+public:
+    std::size_t seen = 0;
+
+protected:
+    void OnDestroy() override { seen = ActiveObjectsOfType<Marker>()->size(); }
+};
+
 TEST_F(GameObjectTest, AKeptListDoesNotKeepADestroyedComponent) {
-    auto object = GameObject::Create("object");
+    auto root = GameObject::Create("root");
+    auto object = GameObject::Create("object", &root->GetTransform());
     std::weak_ptr<Marker> watch = object->AddComponent<Marker>();
+    auto peeker = object->AddComponent<Peeker>();
     ASSERT_EQ(ActiveObjectsOfType<Marker>()->size(), 1u);
     Destroy(*object);
     object.reset();
     pump.Step();
-    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(peeker->seen, 1u) << "the callback met its object half destroyed";
+    EXPECT_TRUE(watch.expired()) << "the list it made then went with the destruction";
+    EXPECT_TRUE(ActiveObjectsOfType<Marker>()->empty());
 }
 
 }  // namespace

@@ -193,6 +193,7 @@ void Transform::SetParent(Transform* parent, WorldPositionStays stays) {
         self._sceneHandle = scene.handle;
         world.AddRoot(keep);
     }
+    Internal::NoteStructureChanged();  // again, now that the lists changed
     if (stays == WorldPositionStays::Yes) {
         SetPosition(worldPosition);
         if (parent) {

@@ -406,6 +406,9 @@ void World::DestroyObjectNow(GameObject& object) {
         o->_parent = nullptr;
         o->_children.clear();
     }
+    // Once more: what the callbacks above worked out from the tree saw it half destroyed.
+    Internal::NoteStructureChanged();
+    _keptLists.clear();
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -428,6 +431,8 @@ void World::DestroyComponentNow(Component& component) {
         std::erase_if(object->_components, [&component](const auto& c) { return c.get() == &component; });
     }
     component._gameObject = nullptr;
+    Internal::NoteStructureChanged();
+    _keptLists.clear();
 }
 
 // ---- shorthands ----
