@@ -91,18 +91,28 @@ public:
         return changed;
     }
     [[nodiscard]] static GameSceneContext& Scene() { return *GameSceneContext::Current(); }
-    [[nodiscard]] static bool Busy() {
+    // What keeps the table from rest, or null when it rests.
+    [[nodiscard]] static const char* BusyWith() {
         auto* scene = GameSceneContext::Current();
-        if (!scene || !scene->Running()) return true;
+        if (!scene) return "no table scene";
+        if (!scene->Running()) return "the game has not started";
         auto& table = *scene->GameController();
-        if (table.CardsMover().IsAnimating || table.Runner().IsRunning() || table.AutoFoundationStarted()) return true;
+        if (table.CardsMover().IsAnimating) return "cards are animating";
+        if (table.Runner().IsRunning()) return "the command runner runs";
+        if (table.AutoFoundationStarted()) return "auto-solve runs";
         for (const auto& view : table.Table().Cards())
-            if (view->IsMoving) return true;
-        return false;
+            if (view->IsMoving) return "a card is moving";
+        return nullptr;
     }
+    [[nodiscard]] static bool Busy() { return BusyWith() != nullptr; }
     // At the app's pace until the table's game runs and its cards rest.
     void Settle() {
-        if (!_app->RunUntil([] { return !Busy(); })) throw std::runtime_error("the table did not settle");
+        if (!_app->RunUntil([] { return !Busy(); })) {
+            std::string why = std::string("the table did not settle: ") + BusyWith();
+            if (auto* scene = GameSceneContext::Current(); scene && !scene->Steps().empty())
+                why += " (last start step: " + scene->Steps().back() + ")";
+            throw std::runtime_error(why);
+        }
         _app->RunUntil([] { return false; }, 0.3);
     }
     // The table scene loaded again (a new deal), to its cards' first flight.
