@@ -2,12 +2,14 @@
 // a background and 50 UI texts — split into the CPU side (frame update and
 // draw-list build, texts re-meshed from their cached layouts) and the
 // offscreen rasterisation, whole or of two card-sized regions; one
-// full-screen picture rasterised at three scales; the shaping of a
+// full-screen picture rasterised at three scales, the same every frame or
+// zoomed; a memcpy of a frame for reference; the shaping of a
 // 100-character label, and the auto-size search of a label whose long word
 // has to shrink.
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,15 +155,21 @@ void BM_AutoSizeLongWord(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoSizeLongWord)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
-// One full-screen quad at 1080×1920 over a cleared frame: texels one to a
-// pixel (range 0), a texture 1.5 times larger (1), one 2.37 times smaller (2).
-void BM_RasterFullScreenQuad(benchmark::State& state) {
-    const float scale[] = {1.0f, 1.5f, 1 / 2.37f};
-    const float k = scale[state.range(0)];
+// A picture filling the frame at one of three scales: texels one to a pixel
+// (range 0), a texture 1.5 times larger (1), one 2.37 times smaller (2).
+std::shared_ptr<Texture> FramePicture(int scale) {
+    const float scales[] = {1.0f, 1.5f, 1 / 2.37f};
+    const float k = scales[scale];
     auto tex = Texture::Create(static_cast<int>(1080 * k), static_cast<int>(1920 * k), "picture");
     for (int y = 0; y < tex->Height(); ++y)
         for (int x = 0; x < tex->Width(); ++x)
             tex->SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255});
+    return tex;
+}
+
+// The picture over a cleared 1080×1920 frame, the same every frame.
+void BM_RasterFullScreenQuad(benchmark::State& state) {
+    const auto tex = FramePicture(static_cast<int>(state.range(0)));
     DrawList list;
     list.Clear(1080, 1920);
     DrawItem item;
@@ -179,5 +187,41 @@ BENCHMARK(BM_RasterFullScreenQuad)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The same picture a little larger every frame (a zoom), so that each frame
+// samples it anew: what a picture costs the first time it is drawn at a scale.
+void BM_RasterZoomedQuad(benchmark::State& state) {
+    const auto tex = FramePicture(static_cast<int>(state.range(0)));
+    Texture target(1080, 1920, "frame");
+    SoftwareRasterizer raster;
+    DrawList list;
+    float grow = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grow = grow > 50 ? 0 : grow + 0.37f;
+        list.Clear(1080, 1920);
+        DrawItem item;
+        item.texture = tex;
+        list.AddQuad(item, {-grow, -grow, 1080 + 2 * grow, 1920 + 2 * grow}, {0, 0, 1, 1}, {255, 255, 255, 255});
+        state.ResumeTiming();
+        raster.Render(list, target, TableColor);
+        benchmark::DoNotOptimize(target.Pixels().data());
+    }
+}
+BENCHMARK(BM_RasterZoomedQuad)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reference the rasteriser is measured against: one 1080×1920 frame's
+// bytes copied on one core.
+void BM_MemcpyFrame(benchmark::State& state) {
+    const std::size_t bytes = std::size_t{1080} * 1920 * 4;
+    std::vector<std::uint8_t> from(bytes, 7), to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_MemcpyFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/internal/premultiplied_textures.h"
 #include "engine/render/internal/raster_rows.h"
 #include "engine/render/internal/raster_workers.h"
+#include "engine/render/internal/scaled_pictures.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ constexpr int BandsPerLane = 3;
 void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const std::optional<Color32>& clear) {
     // The textures' premultiplied bytes, held for the bands to read.
     const auto items = list.Items();
+    Internal::BeginScaledDrawing();
     std::vector<Internal::TexelBytes> texels(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].texture)

@@ -7,36 +7,59 @@
 
 #include "engine/render/internal/fixed_pixels.h"
 #include "engine/render/internal/raster_rows.h"
+#include "engine/render/internal/scaled_pictures.h"
 
 namespace Engine::Internal {
 
 namespace {
 
-// One axis of a sampling position `t` (0..1 across a texture `size` texels
-// wide): the first texel and the 8-bit weight of the next one. Nearest
-// sampling clamps the texel and has no weight.
-void SampleAxis(float t, int size, bool bilinear, int& i0, int& frac) {
-    if (!bilinear) {
-        i0 = std::clamp(FloorToInt(t * size), 0, size - 1);
-        frac = 0;
-        return;
-    }
-    const float f = t * size - 0.5f;
-    const float fl = std::floor(f);
-    i0 = FloorToInt(f);
-    const float part = f - fl;  // NaN for a NaN or infinite position
-    frac = part >= 0.0f && part < 1.0f ? static_cast<int>(part * 256.0f + 0.5f) : 0;
-    if (frac >= 256) {
-        ++i0;
-        frac = 0;
-    }
+// Sampling positions along one axis of a rectangle, in texels with 32
+// fraction bits: `first` at the centre of the rectangle's first pixel inside
+// the target, `step` a pixel after it. Worked out once from the rectangle
+// alone, so every band and region samples each pixel at the same position;
+// for bilinear sampling half a texel less, so that the whole part is the
+// first texel of the pair.
+struct AxisSteps {
+    std::int64_t first = 0, step = 0;
+};
+constexpr int StepBits = 32;
+constexpr std::int64_t One = std::int64_t{1} << StepBits;
+
+AxisSteps StepsOf(float pa, float pc, float ua, float uc, int origin, int size, bool bilinear) {
+    const double perPixel = (static_cast<double>(uc) - ua) / (static_cast<double>(pc) - pa);
+    const double first = (ua + (origin + 0.5 - pa) * perPixel) * size - (bilinear ? 0.5 : 0.0);
+    // Positions beyond these limits (or NaN) sample the texture's edge anyway;
+    // with them no position overflows for targets under 65536 pixels a side.
+    auto fixed = [](double v, double limit) {
+        if (!(v > -limit)) return static_cast<std::int64_t>(-limit * One);
+        if (v > limit) return static_cast<std::int64_t>(limit * One);
+        return static_cast<std::int64_t>(std::llround(v * static_cast<double>(One)));
+    };
+    return {fixed(first, 1 << 28), fixed(perPixel * size, 1 << 14)};
+}
+
+// The texel and the 8-bit weight of the next one at pixel `k` of an axis
+// (nearest sampling: the texel, no weight). The weight is rounded to the
+// nearest 1/256, the texel carrying over.
+void SampleAt(const AxisSteps& s, int k, bool bilinear, int& i0, int& frac) {
+    std::int64_t p = s.first + static_cast<std::int64_t>(k) * s.step;
+    if (bilinear) p += std::int64_t{1} << (StepBits - 9);
+    i0 = static_cast<int>(std::clamp<std::int64_t>(p >> StepBits, -2, std::int64_t{1} << 29));
+    frac = bilinear ? static_cast<int>((p >> (StepBits - 8)) & 255) : 0;
+}
+
+// Whether an axis samples texel after texel with no weight: one texel a pixel,
+// on the texel.
+bool Plain(const AxisSteps& s, bool bilinear) {
+    if (s.step != One) return false;
+    return !bilinear || (((s.first + (std::int64_t{1} << (StepBits - 9))) >> (StepBits - 8)) & 255) == 0;
 }
 
 }  // namespace
 
 BandRaster::BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box,
                        TargetAlpha alpha)
-    : _list(list), _pixels(pixels), _stride(width), _box(box), _alpha(alpha) {
+    : _list(list), _pixels(pixels), _stride(width), _height(height), _box(box), _alpha(alpha) {
     _m.sx = list.ScreenWidth() > 0 ? static_cast<float>(width) / list.ScreenWidth() : 1.0f;
     _m.sy = list.ScreenHeight() > 0 ? static_cast<float>(height) / list.ScreenHeight() : 1.0f;
     _m.height = static_cast<float>(height);
@@ -69,7 +92,7 @@ void BandRaster::DrawItem(const Engine::DrawItem& item, const std::uint8_t* texe
         if (i + 5 < idx.size() && MatchAxisQuad(verts, idx.subspan(i, 6), quad)) {
             quad.a = _m.ToPixel(quad.a);
             quad.c = _m.ToPixel(quad.c);
-            DrawSpan(quad, box, item.texture.get(), texels, mask);
+            DrawSpan(quad, box, item.texture, texels, mask);
             i += 3;
             continue;
         }
@@ -132,44 +155,63 @@ bool BandRaster::MatchAxisQuad(std::span<const DrawVertex> verts, std::span<cons
     return true;
 }
 
-void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const Texture* texture, const std::uint8_t* texels,
-                          const Coverage* mask) {
+void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::shared_ptr<const Texture>& texturePtr,
+                          const std::uint8_t* texels, const Coverage* mask) {
+    const Texture* texture = texturePtr.get();
     const Vector2 pa = quad.a, pc = quad.c;
     const float xLo = std::min(pa.x, pc.x), xHi = std::max(pa.x, pc.x);
     const float yLo = std::min(pa.y, pc.y), yHi = std::max(pa.y, pc.y);
-    PixelBox r{FirstCentreAtOrAfter(xLo), FirstCentreAtOrAfter(yLo), FirstCentreAtOrAfter(xHi),
-               FirstCentreAtOrAfter(yHi)};
-    r = r.Intersect(box);
+    // The rectangle's pixels inside the target, whose first pixel the
+    // sampling steps start from, and those this call draws.
+    const PixelBox whole = PixelBox{FirstCentreAtOrAfter(xLo), FirstCentreAtOrAfter(yLo), FirstCentreAtOrAfter(xHi),
+                                    FirstCentreAtOrAfter(yHi)}
+                               .Intersect({0, 0, _stride, _height});
+    const PixelBox r = whole.Intersect(box);
     if (r.Empty()) return;
-    // u and v are linear in pixel x and y: sampling positions per column and
-    // row are worked out once (each from its own pixel, as every band must
-    // get the same), pixels then take whole-row fixed-point kernels.
     const bool bilinear = texture && texture->Filter() == FilterMode::Bilinear;
     const int tw = texture ? texture->Width() : 1, th = texture ? texture->Height() : 1;
-    const int cols = r.x1 - r.x0;
+    AxisSteps xs, ys;
+    std::shared_ptr<ScaledPicture> picture;
+    if (texture) {
+        xs = StepsOf(pa.x, pc.x, quad.uvA.x, quad.uvC.x, whole.x0, tw, bilinear);
+        ys = StepsOf(pa.y, pc.y, quad.uvA.y, quad.uvC.y, whole.y0, th, bilinear);
+        // A scaled rectangle drawn the same way before has its samples kept.
+        if (!Plain(xs, bilinear) || !Plain(ys, bilinear))
+            picture = FindScaled(texturePtr, {texture->Revision(), bilinear, xs.first, xs.step, ys.first, ys.step,
+                                              whole.x1 - whole.x0, whole.y1 - whole.y0});
+    }
+    // Columns sampled: those drawn, or a kept picture's whole rows.
+    const int c0 = picture ? whole.x0 : r.x0, c1 = picture ? whole.x1 : r.x1;
+    const int cols = c1 - c0, drawn = r.x1 - r.x0;
     const auto n = static_cast<std::size_t>(cols);
+    const std::size_t skip = static_cast<std::size_t>(r.x0 - c0) * 4;
     _sample.resize(n * 4);
     _factors.resize(n * 4);
     const Tint tint(quad.color);
     const Color32 tintColor{static_cast<std::uint8_t>(tint.r), static_cast<std::uint8_t>(tint.g),
                             static_cast<std::uint8_t>(tint.b), static_cast<std::uint8_t>(tint.a)};
     if (!tint.white || !texture) {
-        _tint.resize(n * 4);
-        FillRow(_tint.data(), cols, tintColor);
+        _tint.resize(static_cast<std::size_t>(drawn) * 4);
+        FillRow(_tint.data(), drawn, tintColor);
     }
     std::uint8_t* const sample = _sample.data();
     std::uint8_t* const factors = _factors.data();
+    // Rows left to sample: none when a kept picture has all of them.
+    bool sampling = texture != nullptr;
+    if (picture) {
+        sampling = false;
+        for (int y = r.y0; y < r.y1 && !sampling; ++y) sampling = !picture->Row(y - whole.y0);
+    }
     int cLo = 0;  // the first texel column used
     bool anyFraction = false, contiguous = true;
-    if (texture) {
+    if (sampling) {
         _i0.resize(n);
         _i1.resize(n);
         _fx.resize(n);
-        const float du = (quad.uvC.x - quad.uvA.x) / (pc.x - pa.x);
-        for (int x = r.x0; x < r.x1; ++x) {
-            const std::size_t k = static_cast<std::size_t>(x - r.x0);
+        for (int x = c0; x < c1; ++x) {
+            const std::size_t k = static_cast<std::size_t>(x - c0);
             int t0 = 0, fx = 0;
-            SampleAxis(quad.uvA.x + (x + 0.5f - pa.x) * du, tw, bilinear, t0, fx);
+            SampleAt(xs, x - whole.x0, bilinear, t0, fx);
             _i0[k] = std::clamp(t0, 0, tw - 1);
             _i1[k] = std::clamp(t0 + 1, 0, tw - 1);
             _fx[k] = fx;
@@ -185,59 +227,93 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const Textu
             _wide[w].resize(n * 4);
             _wideY[w] = -1;
         }
-    }
-    if (texture) {
         _weights.resize(n * 8);
         ColumnWeights(_fx.data(), cols, _weights.data());
     }
     const Columns columns{_i0.data(), _i1.data(), _fx.data(), _weights.data()};
-    const float dv = (quad.uvC.y - quad.uvA.y) / (pc.y - pa.y);
-    const bool scaled = mask || (texture && !tint.white);
+    // The premultiplied samples of row y: into `out` or, where texels fall
+    // one to a pixel, the texel row itself.
+    auto sampleRow = [&](int y, std::uint8_t* out) -> const std::uint8_t* {
+        int t0 = 0, fy = 0;
+        SampleAt(ys, y - whole.y0, bilinear, t0, fy);
+        const int ya = std::clamp(t0, 0, th - 1), yb = std::clamp(t0 + 1, 0, th - 1);
+        const std::uint8_t* top = texels + (static_cast<std::size_t>(ya) * tw + cLo) * 4;
+        if (fy != 0 && ya != yb) {
+            // Texel rows mixed across once, kept while later pixel rows
+            // fall between the same two.
+            const int t = WideRow(texels, tw, ya, cLo, columns, cols, -1);
+            const int b = WideRow(texels, tw, yb, cLo, columns, cols, t);
+            MixWideRows(_wide[t].data(), _wide[b].data(), cols * 4, fy, out);
+        } else if (anyFraction) {
+            MixColumns(top, columns, cols, out);
+        } else if (!contiguous) {
+            PickColumns(top, columns.i0, cols, out);
+        } else {
+            return top;
+        }
+        return out;
+    };
+    const bool tinted = !tint.white && texture;
     for (int y = r.y0; y < r.y1; ++y) {
-        // The premultiplied source row, tinted: straight from the texture
-        // where texels fall one to a pixel, else sampled into `sample`.
-        const std::uint8_t* src = sample;
-        if (texture) {
-            int t0 = 0, fy = 0;
-            SampleAxis(quad.uvA.y + (y + 0.5f - pa.y) * dv, th, bilinear, t0, fy);
-            const int ya = std::clamp(t0, 0, th - 1), yb = std::clamp(t0 + 1, 0, th - 1);
-            const std::uint8_t* top = texels + (static_cast<std::size_t>(ya) * tw + cLo) * 4;
-            if (fy == 0 || ya == yb) {
-                if (anyFraction) {
-                    MixColumns(top, columns, cols, sample);
-                } else if (!contiguous) {
-                    PickColumns(top, columns.i0, cols, sample);
-                } else if (scaled) {
-                    std::memcpy(sample, top, n * 4);
-                } else {
-                    src = top;
-                }
-            } else {
-                // Texel rows mixed across once, kept while later pixel rows
-                // fall between the same two.
-                const int t = WideRow(texels, tw, ya, cLo, columns, cols, -1);
-                const int b = WideRow(texels, tw, yb, cLo, columns, cols, t);
-                MixWideRows(_wide[t].data(), _wide[b].data(), cols * 4, fy, sample);
-            }
-            if (!tint.white) MultiplyBytes(sample, _tint.data(), cols * 4);
-        } else if (mask) {
-            std::memcpy(sample, _tint.data(), n * 4);
-        } else {
-            src = _tint.data();
-        }
-        if (mask) {
-            CoverageFactors(mask->Row(r.x0, y), cols, factors);
-            MultiplyBytes(sample, factors, cols * 4);
-        }
         std::uint8_t* row = _pixels + (static_cast<std::size_t>(y) * _stride + r.x0) * 4;
-        if (AllOpaque(src, cols)) {
-            std::memcpy(row, src, n * 4);
-        } else if (_alpha == TargetAlpha::Opaque) {
-            InverseAlphaFactors(src, cols, factors);
-            BlendRowOntoOpaque(row, src, factors, cols);
+        // The premultiplied source row, tinted: a kept picture's row, or sampled.
+        const std::uint8_t* src = nullptr;
+        ScaledPicture::Run run;
+        if (!texture) {
+            src = _tint.data();
+        } else if (picture && (src = picture->Row(y - whole.y0))) {
+            run = picture->OpaqueRun(y - whole.y0);
+        } else if (std::uint8_t* fill = picture ? picture->Claim(y - whole.y0) : nullptr) {
+            const std::uint8_t* got = sampleRow(y, fill);
+            if (got != fill) CopyPixels(fill, got, cols);
+            run = picture->Filled(y - whole.y0);
+            src = fill;
         } else {
-            BlendRow(row, src, cols);
+            src = sampleRow(y, sample);
         }
+        if (picture) {
+            // The opaque run of the kept row, within the columns drawn here.
+            run.lo = std::clamp(run.lo - (r.x0 - c0), 0, drawn);
+            run.hi = std::clamp(run.hi - (r.x0 - c0), run.lo, drawn);
+        }
+        src += texture ? skip : 0;
+        if (tinted || mask) {
+            if (src > sample && src < sample + n * 4) {
+                std::memmove(sample, src, static_cast<std::size_t>(drawn) * 4);  // sampled into `sample` itself
+            } else if (src != sample) {
+                CopyPixels(sample, src, drawn);
+            }
+            if (tinted) MultiplyBytes(sample, _tint.data(), drawn * 4);
+            if (mask) {
+                CoverageFactors(mask->Row(r.x0, y), drawn, factors);
+                MultiplyBytes(sample, factors, drawn * 4);
+            }
+            src = sample;
+            run = {};
+        }
+        if (run.hi > run.lo) {
+            // Opaque in the middle (a card's rows between its rounded corners):
+            // the middle copied, the ends blended.
+            const std::size_t lo = static_cast<std::size_t>(run.lo) * 4, hi = static_cast<std::size_t>(run.hi) * 4;
+            Put(row, src, run.lo, false);
+            CopyPixels(row + lo, src + lo, run.hi - run.lo);
+            Put(row + hi, src + hi, drawn - run.hi, false);
+        } else {
+            Put(row, src, drawn, AllOpaque(src, drawn));
+        }
+    }
+}
+
+void BandRaster::Put(std::uint8_t* dst, const std::uint8_t* src, int n, bool opaque) {
+    if (n <= 0) return;
+    if (opaque) {
+        CopyPixels(dst, src, n);
+    } else if (_alpha == TargetAlpha::Opaque) {
+        // `_factors` holds a row of the span being drawn, at least n pixels.
+        InverseAlphaFactors(src, n, _factors.data());
+        BlendRowOntoOpaque(dst, src, _factors.data(), n);
+    } else {
+        BlendRow(dst, src, n);
     }
 }
 

@@ -6,12 +6,15 @@
 //
 // Two paths. An axis-aligned rectangle of two triangles with one colour and
 // texture coordinates following x and y (sprites, 9-slice parts, glyphs, UI
-// images) takes the span path: sampling positions worked out once per column
-// and row, then whole rows sampled, tinted, masked and blended in 8-bit fixed
-// point (raster_rows.h). Every other triangle takes the exact float path
-// (triangle_raster.h).
+// images) takes the span path: sampling positions on fixed-point steps from
+// the rectangle's first pixel, worked out once per column and row, then whole
+// rows sampled, tinted, masked and blended in 8-bit fixed point
+// (raster_rows.h); a rectangle drawn scaled the same way again takes its
+// samples kept from before (scaled_pictures.h). Every other triangle takes
+// the exact float path (triangle_raster.h).
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -60,8 +63,10 @@ private:
     // Fills `out` when `six` indices are such a rectangle. `empty` is set
     // for one of no area (nothing to draw).
     static bool MatchAxisQuad(std::span<const DrawVertex> verts, std::span<const std::uint32_t> six, AxisQuad& out);
-    void DrawSpan(const AxisQuad& quad, const PixelBox& box, const Texture* texture, const std::uint8_t* texels,
-                  const Coverage* mask);
+    void DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::shared_ptr<const Texture>& texture,
+                  const std::uint8_t* texels, const Coverage* mask);
+    // Blends (or copies, where opaque) `n` premultiplied pixels onto the target at `dst`.
+    void Put(std::uint8_t* dst, const std::uint8_t* src, int n, bool opaque);
     void DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const PixelBox& box, const Sampler& sampler,
                       const Coverage* mask);
     // The slot of `_wide` holding texel row `y` mixed across, mixing it into
@@ -74,6 +79,7 @@ private:
     const DrawList& _list;
     std::uint8_t* _pixels;
     int _stride;  // target width in pixels
+    int _height;  // target height in pixels
     Mapping _m;
     PixelBox _box;
     TargetAlpha _alpha;

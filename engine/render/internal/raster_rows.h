@@ -50,6 +50,27 @@ inline std::uint32_t MulDiv255(std::uint32_t x, std::uint32_t y) {
     return (t + (t >> 8)) >> 8;
 }
 
+// `n` pixels copied. Rows a few kilobytes long are where the C library's
+// memcpy takes the string-move instruction, which some processors run several
+// times slower than plain vector moves when the rows are not aligned alike.
+inline void CopyPixels(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int n) {
+    const auto bytes = static_cast<std::size_t>(n) * 4;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= bytes; i += 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 48));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 32), c);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 48), d);
+    }
+#endif
+    std::memcpy(dst + i, src + i, bytes - i);
+}
+
 // `n` pixels of `c`.
 inline void FillRow(std::uint8_t* dst, int n, Color32 c) {
     const std::uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
