@@ -7,7 +7,6 @@
 
 #include "engine/render/internal/band_raster.h"
 #include "engine/render/internal/premultiplied_textures.h"
-#include "engine/render/internal/raster_rows.h"
 #include "engine/render/internal/raster_workers.h"
 #include "engine/render/internal/scaled_pictures.h"
 
@@ -25,7 +24,8 @@ constexpr int MinBandRows = 16;
 constexpr int BandsPerLane = 3;
 
 // Draws `list` into `r` (inside the target) in row bands on the raster
-// workers, each band first cleared to `clear` when given.
+// workers, each band first cleared to `clear` when given (rows that an opaque
+// picture covers first are not).
 void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const std::optional<Color32>& clear) {
     // The textures' premultiplied bytes, held for the bands to read.
     const auto items = list.Items();
@@ -44,12 +44,9 @@ void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const 
     Internal::RunBands(bands, [&](int band) {
         const int y0 = r.y + static_cast<int>(static_cast<long long>(r.height) * band / bands);
         const int y1 = r.y + static_cast<int>(static_cast<long long>(r.height) * (band + 1) / bands);
-        if (clear) {
-            for (int y = y0; y < y1; ++y)
-                Internal::FillRow(pixels + (static_cast<std::size_t>(y) * width + r.x) * 4, r.width, *clear);
-        }
-        Internal::BandRaster raster(list, pixels, width, height, {r.x, y0, r.Right(), y1}, alpha);
+        Internal::BandRaster raster(list, pixels, width, height, {r.x, y0, r.Right(), y1}, alpha, clear);
         for (std::size_t i = 0; i < items.size(); ++i) raster.DrawItem(items[i], texels[i].get());
+        raster.Finish();
     });
     target.MarkChanged();
 }

@@ -58,13 +58,26 @@ bool Plain(const AxisSteps& s, bool bilinear) {
 }  // namespace
 
 BandRaster::BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box,
-                       TargetAlpha alpha)
-    : _list(list), _pixels(pixels), _stride(width), _height(height), _box(box), _alpha(alpha) {
+                       TargetAlpha alpha, std::optional<Color32> clear)
+    : _list(list), _pixels(pixels), _stride(width), _height(height), _box(box), _alpha(alpha), _clear(clear) {
+    if (_clear && !_box.Empty()) _uncleared.assign(static_cast<std::size_t>(_box.y1 - _box.y0), 1);
     _m.sx = list.ScreenWidth() > 0 ? static_cast<float>(width) / list.ScreenWidth() : 1.0f;
     _m.sy = list.ScreenHeight() > 0 ? static_cast<float>(height) / list.ScreenHeight() : 1.0f;
     _m.height = static_cast<float>(height);
     _coverage.resize(list.Masks().size());
     _built.assign(list.Masks().size(), false);
+}
+
+void BandRaster::Uncleared(int y, bool covers) {
+    if (_uncleared.empty()) return;
+    std::uint8_t& waiting = _uncleared[static_cast<std::size_t>(y - _box.y0)];
+    if (!waiting) return;
+    waiting = 0;
+    if (!covers) FillRow(_pixels + (static_cast<std::size_t>(y) * _stride + _box.x0) * 4, _box.x1 - _box.x0, *_clear);
+}
+
+void BandRaster::Finish() {
+    for (int y = _box.y0; y < _box.y1 && !_uncleared.empty(); ++y) Uncleared(y, false);
 }
 
 void BandRaster::DrawItem(const Engine::DrawItem& item, const std::uint8_t* texels) {
@@ -291,24 +304,26 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::
             src = sample;
             run = {};
         }
-        if (run.hi > run.lo) {
+        const bool opaque = run.hi > run.lo ? run.lo == 0 && run.hi == drawn : AllOpaque(src, drawn);
+        Uncleared(y, opaque && r.x0 <= _box.x0 && r.x1 >= _box.x1);
+        if (opaque) {
+            CopyPixels(row, src, drawn);
+        } else if (run.hi > run.lo) {
             // Opaque in the middle (a card's rows between its rounded corners):
             // the middle copied, the ends blended.
             const std::size_t lo = static_cast<std::size_t>(run.lo) * 4, hi = static_cast<std::size_t>(run.hi) * 4;
-            Put(row, src, run.lo, false);
+            Blend(row, src, run.lo);
             CopyPixels(row + lo, src + lo, run.hi - run.lo);
-            Put(row + hi, src + hi, drawn - run.hi, false);
+            Blend(row + hi, src + hi, drawn - run.hi);
         } else {
-            Put(row, src, drawn, AllOpaque(src, drawn));
+            Blend(row, src, drawn);
         }
     }
 }
 
-void BandRaster::Put(std::uint8_t* dst, const std::uint8_t* src, int n, bool opaque) {
+void BandRaster::Blend(std::uint8_t* dst, const std::uint8_t* src, int n) {
     if (n <= 0) return;
-    if (opaque) {
-        CopyPixels(dst, src, n);
-    } else if (_alpha == TargetAlpha::Opaque) {
+    if (_alpha == TargetAlpha::Opaque) {
         // `_factors` holds a row of the span being drawn, at least n pixels.
         InverseAlphaFactors(src, n, _factors.data());
         BlendRowOntoOpaque(dst, src, _factors.data(), n);
@@ -333,6 +348,10 @@ int BandRaster::WideRow(const std::uint8_t* texels, int tw, int y, int cLo, cons
 
 void BandRaster::DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const PixelBox& box, const Sampler& sampler,
                               const Coverage* mask) {
+    // The rows the triangle can touch, cleared first.
+    const int top = std::max(box.y0, FloorToInt(std::min({a.y, b.y, c.y})));
+    const int bottom = std::min(box.y1, CeilToInt(std::max({a.y, b.y, c.y})) + 1);
+    for (int y = top; y < bottom; ++y) Uncleared(y, false);
     ForEachPixelInTriangle(a, b, c, box, [&](int x, int y, float w0, float w1, float w2) {
         const float u = a.u * w0 + b.u * w1 + c.u * w2;
         const float v = a.v * w0 + b.v * w1 + c.v * w2;

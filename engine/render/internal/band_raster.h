@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,11 +47,17 @@ enum class TargetAlpha { Opaque, Any };
 class BandRaster {
 public:
     // `pixels` are the target's bytes (width × height × 4); `box` lies inside.
-    BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box, TargetAlpha alpha);
+    // With `clear`, the box is cleared to it first (TargetAlpha::Opaque when
+    // it is opaque): each row when something first draws on it, unless that
+    // covers the row with opaque pixels, and the rows left at Finish.
+    BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box, TargetAlpha alpha,
+               std::optional<Color32> clear = std::nullopt);
 
     // Draws `item`; `texels` are its texture's premultiplied bytes
     // (PremultipliedTexels), or null without a texture.
     void DrawItem(const Engine::DrawItem& item, const std::uint8_t* texels);
+    // Clears the rows nothing drew on.
+    void Finish();
 
 private:
     // An axis-aligned rectangle: the pixel positions of one corner and the
@@ -65,12 +72,15 @@ private:
     static bool MatchAxisQuad(std::span<const DrawVertex> verts, std::span<const std::uint32_t> six, AxisQuad& out);
     void DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::shared_ptr<const Texture>& texture,
                   const std::uint8_t* texels, const Coverage* mask);
-    // Blends (or copies, where opaque) `n` premultiplied pixels onto the target at `dst`.
-    void Put(std::uint8_t* dst, const std::uint8_t* src, int n, bool opaque);
+    // Blends `n` premultiplied pixels "over" the target at `dst`.
+    void Blend(std::uint8_t* dst, const std::uint8_t* src, int n);
     void DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const PixelBox& box, const Sampler& sampler,
                       const Coverage* mask);
     // The slot of `_wide` holding texel row `y` mixed across, mixing it into
     // the slot other than `keep` (or the one used less lately: -1) if needed.
+    // Clears row `y` if it still waits for it, unless what is drawn next covers
+    // the box's whole row with opaque pixels (`covers`).
+    void Uncleared(int y, bool covers);
     int WideRow(const std::uint8_t* texels, int tw, int y, int cLo, const Columns& columns, int cols, int keep);
     // Mask coverage of an axis-aligned rectangle shape, into `cov`.
     void CoverSpan(const AxisQuad& quad, const Sampler& sampler, float alphaCutoff, Coverage& cov);
@@ -83,6 +93,8 @@ private:
     Mapping _m;
     PixelBox _box;
     TargetAlpha _alpha;
+    std::optional<Color32> _clear;
+    std::vector<std::uint8_t> _uncleared;  // a byte per row of the box: still to clear
     std::vector<Coverage> _coverage;
     std::vector<bool> _built;
     // Span-path scratch rows.
