@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/internal/fixed_pixels.h"
@@ -90,22 +91,30 @@ TEST(RasterRowsTest, BilinearRowsEqualTheFourTapSample) {
 }
 
 TEST(RasterRowsTest, BlendOntoOpaqueEqualsBlendFixed) {
-    constexpr int N = 64;
+    constexpr int N = 67;  // not a whole number of vector steps
     Bytes bytes;
-    const std::vector<std::uint8_t> src = PremultipliedRow(N, bytes);
-    std::vector<std::uint8_t> dst(N * 4), expected(N * 4), factors(N * 4);
+    std::vector<std::uint8_t> src = PremultipliedRow(N, bytes);
+    std::fill(src.begin() + 8 * 4, src.begin() + 12 * 4, std::uint8_t{0});  // four transparent pixels in a row
+    std::vector<std::uint8_t> start(N * 4);
     for (int i = 0; i < N; ++i) {
-        for (int c = 0; c < 3; ++c) dst[static_cast<std::size_t>(i) * 4 + c] = bytes.Next();
-        dst[static_cast<std::size_t>(i) * 4 + 3] = 255;
+        for (int c = 0; c < 3; ++c) start[static_cast<std::size_t>(i) * 4 + c] = bytes.Next();
+        start[static_cast<std::size_t>(i) * 4 + 3] = 255;
     }
-    expected = dst;
+    std::vector<std::uint8_t> expected = start;
     for (int i = 0; i < N; ++i) {
         const std::uint8_t* s = &src[static_cast<std::size_t>(i) * 4];
         BlendFixed(&expected[static_cast<std::size_t>(i) * 4], {s[0], s[1], s[2], s[3]});
     }
-    InverseAlphaFactors(src.data(), N, factors.data());
-    BlendRowOntoOpaque(dst.data(), src.data(), factors.data(), N);
-    EXPECT_EQ(dst, expected);
+    struct Form {
+        const char* name;
+        void (*blend)(std::uint8_t*, const std::uint8_t*, int);
+    };
+    for (const Form form : {Form{"vector", BlendRowOntoOpaque}, Form{"portable", BlendRowOntoOpaquePortable}}) {
+        SCOPED_TRACE(form.name);
+        std::vector<std::uint8_t> dst = start;
+        form.blend(dst.data(), src.data(), N);
+        EXPECT_EQ(dst, expected);
+    }
 }
 
 TEST(RasterRowsTest, TintAndCoverageEqualTheirPixelFunctions) {

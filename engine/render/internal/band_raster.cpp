@@ -324,9 +324,7 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::
 void BandRaster::Blend(std::uint8_t* dst, const std::uint8_t* src, int n) {
     if (n <= 0) return;
     if (_alpha == TargetAlpha::Opaque) {
-        // `_factors` holds a row of the span being drawn, at least n pixels.
-        InverseAlphaFactors(src, n, _factors.data());
-        BlendRowOntoOpaque(dst, src, _factors.data(), n);
+        BlendRowOntoOpaque(dst, src, n);
     } else {
         BlendRow(dst, src, n);
     }

@@ -83,15 +83,6 @@ inline void MultiplyBytes(std::uint8_t* __restrict bytes, const std::uint8_t* __
     for (int i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(MulDiv255(factors[i], bytes[i]));
 }
 
-// Factors for "over" onto an opaque target: 255 - source alpha in all four
-// bytes of each pixel.
-inline void InverseAlphaFactors(const std::uint8_t* __restrict src, int n, std::uint8_t* __restrict factors) {
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t a = (LoadPixel(src + static_cast<std::ptrdiff_t>(i) * 4) >> AlphaShift) & 255u;
-        StorePixel(factors + static_cast<std::ptrdiff_t>(i) * 4, (255u - a) * EveryByte);
-    }
-}
-
 // Factors for mask coverage (0..1 each, rounded to a byte as Scale is given
 // it) in all four bytes of each pixel.
 inline void CoverageFactors(const float* __restrict coverage, int n, std::uint8_t* __restrict factors) {
@@ -242,17 +233,50 @@ inline bool AllOpaque(const std::uint8_t* src, int n) {
 }
 
 // Premultiplied `src` over `dst`, every pixel of which is opaque (it stays
-// so), given InverseAlphaFactors of `src`. Alpha takes the same sum as the
-// colours: a + (255 - a) * 255 / 255 = 255. A transparent source pixel is all
-// zero, so the sum leaves dst as it is, and an opaque one replaces it: the
-// same bytes as BlendFixed.
-inline void BlendRowOntoOpaque(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src,
-                               const std::uint8_t* __restrict factors, int n) {
-    for (int i = 0; i < n * 4; ++i) {
-        const std::uint32_t v = src[i] + MulDiv255(factors[i], dst[i]);
-        dst[i] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+// so). Alpha takes the same sum as the colours: a + (255 - a) * 255 / 255 =
+// 255. A transparent source pixel is all zero, so the sum leaves dst as it
+// is, and an opaque one replaces it: the same bytes as BlendFixed.
+inline void BlendRowOntoOpaquePortable(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t* s = src + static_cast<std::ptrdiff_t>(i) * 4;
+        std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(i) * 4;
+        const std::uint32_t inverse = 255u - s[3];
+        for (int c = 0; c < 4; ++c) {
+            const std::uint32_t v = s[c] + MulDiv255(inverse, d[c]);
+            d[c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
     }
 }
+
+#if defined(__SSE2__)
+// Four pixels at a time in 16-bit lanes, each pixel's alpha spread over its
+// four lanes; groups of four transparent pixels are left alone.
+inline void BlendRowOntoOpaque(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int n) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), round = _mm_set1_epi16(128);
+    // MulDiv255(255 - alpha, d) for the four lanes of two pixels.
+    auto scaled = [&](__m128i s16, __m128i d16) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(full, alpha), d16), round);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + static_cast<std::ptrdiff_t>(i) * 4));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(dst + static_cast<std::ptrdiff_t>(i) * 4);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i lo = scaled(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = scaled(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(at, _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
+    }
+    BlendRowOntoOpaquePortable(dst + static_cast<std::ptrdiff_t>(i) * 4, src + static_cast<std::ptrdiff_t>(i) * 4,
+                               n - i);
+}
+#else
+inline void BlendRowOntoOpaque(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int n) {
+    BlendRowOntoOpaquePortable(dst, src, n);
+}
+#endif
 
 // Premultiplied `src` over straight-alpha `dst` of any alpha.
 inline void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n) {
