@@ -1,8 +1,9 @@
-"""The table fitted to the window in a real window, on every profile (a
-phone-landscape profile turns its window upright: phones play upright) and
-after every resize: the header at the top, the bar at the bottom clear of the
-banner, the cards spread over the window's width (upright) or as tall as its
-height allows (sideways), and never smaller for a wider window."""
+"""The table fitted to the window in a real window, on every profile and after
+every resize: the header at the top, the bar at the bottom clear of the banner,
+and the cards as large as the window allows: on an upright window the columns
+span nearly its whole width, on a window wider than high (a landscape profile,
+a tablet held sideways, a desktop window made wide and short) the cards take
+the size its height gives them, and a wider window never draws them smaller."""
 
 import driver
 import harness
@@ -11,6 +12,13 @@ import screens
 
 # The stand-in's bottom banner (a native banner: fixed pixels on the screen's edge).
 BANNER = (250, 219, 89)
+
+# Fitted, by the window's shape: on an upright window (height over width at least UPRIGHT) the
+# seven columns span at least UPRIGHT_SPAN of its width; on a window wider than high a card is at
+# least SIDEWAYS_CARD of its height wide. Between the two shapes either will do.
+UPRIGHT = 1.2
+UPRIGHT_SPAN = 0.88
+SIDEWAYS_CARD = 0.1
 
 
 class TableFitTest(harness.RealWindowTest):
@@ -32,12 +40,15 @@ class TableFitTest(harness.RealWindowTest):
             self.assertLessEqual(right, w)
             # Centred on the window (the layout's x is the window's middle).
             self.assertLess(abs((left + right) / 2 - w / 2), w * 0.06, "%s: the table is off centre" % what)
+            # The dealt columns end above the bar: the felt under them stays for longer runs.
+            self.assertLess(max(c[3] for c in columns), min(b[1] for b in bar), "%s: cards under the bar" % what)
             card = road.card_width(shot)
-            fills_width = right - left >= w * 0.75
-            fills_height = card >= h * 0.07
-            self.assertTrue(fills_width or fills_height,
-                            "%s: the table is not fitted (cards %d px wide over %d, in a %dx%d window)"
-                            % (what, card, right - left, w, h))
+            fills_width = right - left >= w * UPRIGHT_SPAN
+            fills_height = card >= h * SIDEWAYS_CARD
+            shape = "upright" if h >= w * UPRIGHT else "sideways" if w > h else "square"
+            fitted = {"upright": fills_width, "sideways": fills_height, "square": fills_width or fills_height}[shape]
+            self.assertTrue(fitted, "%s: the table is not fitted to a %s window (cards %d px wide, the columns "
+                            "over %d px, in %dx%d)" % (what, shape, card, right - left, w, h))
         return road.card_width(shot)
 
     def resized_table(self, app, width, height):
@@ -58,9 +69,10 @@ class TableFitTest(harness.RealWindowTest):
         app, table = self.reach_table("phone-portrait")
         w, h = table.width, table.height
         card = self.check_fitted(table, "phone upright at start")
-        for width, height in ((w * 3 // 2, h), (w + w // 5, h - h // 5), (w, h)):
+        # Wider, wider and lower, wide and short (a desktop window), and back.
+        for width, height in ((w * 3 // 2, h), (w + w // 5, h - h // 5), (w * 3, h // 2), (w, h)):
             shot = self.resized_table(app, width, height)
-            wider = self.check_fitted(shot, "phone upright at %dx%d" % (width, height))
+            wider = self.check_fitted(shot, "phone at %dx%d" % (width, height))
             if width >= w and height >= h:
                 self.assertGreaterEqual(wider, card - 2, "the cards got smaller in a wider window")
 

@@ -14,8 +14,11 @@ namespace Harrowdeck::GameView {
 struct CameraFitSettings {
     float referenceWidth = 1334, referenceHeight = 750;  // reference resolution
     float maxWidth = 1080, maxHeight = 2340;             // the longest screen expected
-    float minAspectRatio = 4.0f / 3.0f;                  // long over short side, at least
-    float refCameraSizeCoeff = 0.5f;                     // tablet delta at the reference aspect
+    // Height over width, at least: on a screen squarer than this the cards take the size its height
+    // gives them (the table's dealt rows and the felt for long runs fill the height between the game
+    // screen's header and bar), on a longer one the size its width gives them (the columns span it).
+    float minAspectRatio = 1.2f;
+    float refCameraSizeCoeff = 0.25f;                    // tablet delta at the reference aspect
     float maxCameraSizeCoeff = 1.0f;                     // tablet delta at the longest aspect
     static constexpr float ReferenceXMarginDiff = 0.5f;  // reference pixels each side
 };

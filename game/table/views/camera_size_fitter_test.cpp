@@ -52,7 +52,7 @@ TEST(CameraSizeFitterComposite, TabletsUprightAndSidewaysTakeTheirOwnDeltas) {
     const CameraSizeFitterComposite fitter(8);
     const float phone = fitter.CameraSizeFitterPhone().GetPhoneCameraSize(1080, 2340);
     const Case cases[] = {
-        {"an upright tablet adds the vertical delta", 768, 1024, true, 8 * min / r + 0.5f},
+        {"an upright tablet adds the vertical delta", 768, 1024, true, 8 * (1024.0f / 768) / r + 0.25f},
         {"a sideways tablet takes the horizontal delta", 1024, 768, true, 8 * min / r - 0.5f},
         {"an upright phone is the phone fitter's", 1080, 2340, false, phone},
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/frame_pump.h"
 #include "engine/platform/screen.h"
@@ -151,17 +152,19 @@ TEST_F(DealtKlondike, EveryCardViewStandsWhereItsPileAndPlacePutIt) {
 }
 
 TEST_F(DealtKlondike, ALongPileIsSqueezedIntoTheSafeArea) {
-    // 6 face-down and 21 face-up cards: too long for the low tables (tablet and sideways phone).
-    for (int i = 0; i < 20; ++i) game->Put(10, Core::CardSuit::Hearts, Core::CardRank::R5);
-    const std::pair<const char*, bool> cases[] = {
-        {"phone-portrait", false}, {"phone-landscape", true}, {"tablet-landscape", true}};
+    // The longest pile of Klondike, 6 face-down cards under a whole run of 13 face-up ones: too
+    // long for the low table of a tablet held sideways unless squeezed; a sideways phone may hold
+    // it either way, as long as it ends inside the safe area.
+    for (int i = 0; i < 12; ++i) game->Put(10, Core::CardSuit::Hearts, Core::CardRank::R5);
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {"phone-portrait", false}, {"phone-landscape", std::nullopt}, {"tablet-landscape", true}};
     for (const auto& [profile, squeezed] : cases) {
         SCOPED_TRACE(profile);
         auto table = TableOn(profile);
         const Core::ICardsColumn* pile = game->Pile(10);
         const ColumnView* view = table->ColumnViewOf(pile);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->IsSqueezed(), squeezed);
+        if (squeezed) EXPECT_EQ(view->IsSqueezed(), *squeezed);
         for (int place = 0; place < pile->CardsCount(); ++place) {
             const Core::Vector3 at = table->ViewOf(pile->Cards()[static_cast<std::size_t>(place)])->Position();
             EXPECT_EQ(at, view->CardPosition(place)) << place;

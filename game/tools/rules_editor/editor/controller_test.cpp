@@ -98,15 +98,16 @@ TEST(EditorController, SaveAndPlayWritesOnlyChangesAndAlwaysLoadsTheTestScene) {
 TEST(EditorController, TheCameraTakesTheLayoutSizeOnlyAboveOneAndMissingPositionsAreZero) {
     struct Case {
         float size;
-        float expected;
+        bool applied;
     };
-    // The editor opened Klondike (size 8) first.
-    for (const Case c : {Case{0.5f, 8}, Case{6, 6}}) {
+    // The editor opened Klondike first: a size below one keeps Klondike's.
+    for (const Case c : {Case{0.5f, false}, Case{6, true}}) {
         SCOPED_TRACE(c.size);
         EditorScreen screen;
+        const float before = screen.controller->_camera->OrthographicSize();
         screen.folder.Write("small.json", RuleSetText(c.size, 3));
         ASSERT_TRUE(screen.controller->OpenRules("small").Ok());
-        EXPECT_FLOAT_EQ(screen.controller->_camera->OrthographicSize(), c.expected);
+        EXPECT_FLOAT_EQ(screen.controller->_camera->OrthographicSize(), c.applied ? c.size : before);
         const auto& views = screen.controller->ColumnViews();
         ASSERT_EQ(views.size(), 12u);
         EXPECT_FLOAT_EQ(views[2]->GetTransform().LocalPosition().x, -1.1f);
@@ -151,10 +152,11 @@ TEST(EditorController, TheCameraSizeFieldRefusesTheMinusAndSizesBelowOne) {
     auto* camera = Engine::FindPart<GameEditorCameraSettings>(*screen.window, "CameraTab");
     ASSERT_NE(camera, nullptr);
     screen.Click(*screen.window->ViewTabs()[0].Toggle);
+    const float layoutSize = c.SelectedView()->CameraOrthographicSize;
     screen.Type(*camera->SizeField(), "-");
     EXPECT_EQ(camera->SizeField()->GetText().find('-'), std::string::npos);
     screen.Type(*camera->SizeField(), "0.5");
-    EXPECT_FLOAT_EQ(c.SelectedView()->CameraOrthographicSize, 8);
+    EXPECT_FLOAT_EQ(c.SelectedView()->CameraOrthographicSize, layoutSize);
     EXPECT_FALSE(c.IsChanged());
     screen.Type(*camera->SizeField(), "6");
     EXPECT_FLOAT_EQ(c.SelectedView()->CameraOrthographicSize, 6);

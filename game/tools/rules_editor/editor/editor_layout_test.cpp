@@ -94,10 +94,16 @@ TEST(EditorLayout, EveryColumnIsDrawnBesideThePanelsInsideTheSafeArea) {
             for (const auto& column : views) {
                 const auto p = view.WorldToScreenPoint(column->GetTransform().Position());
                 EXPECT_TRUE(frame.Contains({p.x, p.y})) << column->GetGameObject().Name() << " at " << p.x;
+                // Looked at a quarter of the column's width in from its centre, towards the frame's
+                // middle: on a tall phone the frame (the layout's camera on the screen's own aspect)
+                // ends at the outer columns' centres, and its outline runs over them there.
+                const auto& world = column->GetTransform().Position();
+                const float quarter = view.WorldToScreenPoint({world.x + column->Extents().x / 2, world.y, 0}).x - p.x;
+                const float x = p.x < frame.x + frame.width / 2 ? p.x + quarter : p.x - quarter;
                 const auto sign = column->_skin(column->ColumnType())->GetTexture()->GetPixel(0, 0);
-                const auto seen = EditorScreen::PixelAt(*drawn, {p.x, p.y});
+                const auto seen = EditorScreen::PixelAt(*drawn, {x, p.y});
                 EXPECT_TRUE(SameColour(seen, sign))
-                    << column->GetGameObject().Name() << " at (" << p.x << ", " << p.y << ") is covered";
+                    << column->GetGameObject().Name() << " at (" << x << ", " << p.y << ") is covered";
             }
             std::string error;
             EXPECT_TRUE(screen.Shoot("RulesEditorTable-" + profile + (page.empty() ? "" : "-" + page), error)) << error;
