@@ -107,8 +107,9 @@ def header_controls(shot, language):
     return glyphs[0], glyphs[-2], glyphs[-1]
 
 
-def header_bottom(shot):
-    glyphs = screens.header_glyphs(shot)
+def header_bottom(shot, share=0.12):
+    """The bottom of the header's glyphs, looked for in the top `share` of the window."""
+    glyphs = screens.header_glyphs(shot, share)
     return max(b[3] for b in glyphs) if glyphs else 0
 
 
@@ -157,10 +158,10 @@ def card_width(shot):
     return widths[len(widths) // 2] if widths else 0
 
 
-def top_row(shot):
-    """The band of the top row of piles: under the header, over the columns."""
+def top_row(shot, share=0.12):
+    """The band of the top row of piles: under the header (in the top `share`), over the columns."""
     columns = screens.card_columns(shot)
-    y0 = header_bottom(shot) + 4
+    y0 = header_bottom(shot, share) + 4
     y1 = min(c[1] for c in columns) - 2 if columns else shot.height // 3
     return y0, y1
 
@@ -172,9 +173,9 @@ def top_row_faces(shot):
             if b[3] - b[1] > (y1 - y0) // 3]
 
 
-def stock(shot):
+def stock(shot, share=0.12):
     """The stock: the largest dark area of the top row (a card back), or None."""
-    y0, y1 = top_row(shot)
+    y0, y1 = top_row(shot, share)
     felt = sum(shot.pixel(shot.width // 2, (y0 + y1) // 2))
     areas = [a for a in shot.blobs(screens.card_back(felt), 0, y0, shot.width, y1, step=3, least=20)
              if a[2] - a[0] < shot.width // 3]

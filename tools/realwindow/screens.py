@@ -58,10 +58,11 @@ def popup_buttons(shot):
     return None
 
 
-def header_glyphs(shot):
+def header_glyphs(shot, share=0.12):
     """The header's light glyphs (back arrow at one end, gear and card suit at
-    the other, the statistics between), left to right."""
-    band = (0, 0, shot.width, int(shot.height * 0.12))
+    the other, the statistics between), left to right, in the top `share` of
+    the window (a short window's header takes more of it)."""
+    band = (0, 0, shot.width, int(shot.height * share))
     merged = []
     # A glyph may come in pieces (a gear's teeth): pieces a few pixels apart are one glyph.
     for b in sorted(shot.blobs(driver.near(LABEL, 45), *band, step=1, least=6), key=lambda b: b[0]):

@@ -88,21 +88,34 @@ CardTableView::~CardTableView() {
 }
 
 void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tablet, Engine::Rect safeArea) {
+    // The top edge of the card area lines up with the line below the game screen's status
+    // strip: the top of the safe area less TopStripShare of the screen height.
+    const FitLines lines = _fitLines ? _fitLines() : FitLines{};
+    _fittedLines = lines;
+    const float topLine = lines.Top.value_or(safeArea.YMax() - TopStripShare * static_cast<float>(height));
+    const float bottomLine = lines.Bottom.value_or(safeArea.y);
+    float topY = -1e9f, rowsBottomY = 1e9f;
+    for (const Core::Vector3& p : _view.ColumnPositions) {
+        topY = std::max(topY, p.y + CardHalfHeight);
+        rowsBottomY = std::min(rowsBottomY, p.y - CardHalfHeight);
+    }
     // A layout without a usable camera size keeps the camera as it is.
     if (_view.CameraOrthographicSize >= 1) {
         // The layout's camera height and depth; the height is corrected below.
         camera.GetTransform().SetPosition({_view.CameraPosition.x, _view.CameraPosition.y, _view.CameraPosition.z});
         CameraSizeFitterComposite(_view.CameraOrthographicSize, _view.CameraPosition.x)
             .FitCamera(camera, width, height, tablet);
+        // The rows of piles and a card's height under them for the first cards of a run fit
+        // between the lines, however much of a short window the screen over the table takes:
+        // the camera shows more of the world when they would not.
+        const float room = topLine - bottomLine;
+        if (!_view.ColumnPositions.empty() && room > 1 && height > 0) {
+            const float needed = topY - rowsBottomY + 2 * CardHalfHeight;
+            camera.SetOrthographicSize(
+                std::max(camera.OrthographicSize(), needed * static_cast<float>(height) / (2 * room)));
+        }
     }
-    // The top edge of the card area lines up with the line below the game screen's status
-    // strip: the top of the safe area less TopStripShare of the screen height.
-    const FitLines lines = _fitLines ? _fitLines() : FitLines{};
-    _fittedLines = lines;
-    float topY = -1e9f;
-    for (const Core::Vector3& p : _view.ColumnPositions) topY = std::max(topY, p.y + CardHalfHeight);
     if (!_view.ColumnPositions.empty()) {
-        const float topLine = lines.Top.value_or(safeArea.YMax() - TopStripShare * static_cast<float>(height));
         const float anchorY = camera.ScreenToWorldPoint({0, topLine, 0}).y;
         const float shift = topY - anchorY;
         if (std::fabs(shift) > 0.001f) {
@@ -112,7 +125,6 @@ void CardTableView::Fit(Engine::Camera& camera, int width, int height, bool tabl
     }
     // Piles may grow down to the bottom of the safe area; face-up cards of a squeezed pile down
     // to the lower line when the game screen gives one.
-    const float bottomLine = lines.Bottom.value_or(safeArea.y);
     const Engine::Vector3 bottom = camera.ScreenToWorldPoint({0, bottomLine, 0});
     const Engine::Vector3 lower = camera.ScreenToWorldPoint({0, lines.LowerBottom.value_or(bottomLine), 0});
     for (auto& column : _columns) {

@@ -52,7 +52,9 @@ public:
 
     // Fits `camera` to a screen of width×height pixels whose part free of
     // system bars is `safeArea` (y from the bottom), re-lays every pile out
-    // and puts the cards at their places.
+    // and puts the cards at their places. The camera shows more than the
+    // fitter's size when the rows of piles and a card's height under them
+    // would not fit between the fit lines (a short window).
     void Fit(Engine::Camera& camera, int width, int height, bool tablet, Engine::Rect safeArea);
     // Screen lines (pixels from the bottom) that a screen over the table keeps for itself:
     // the cards' top row sits at `Top`, piles grow down to `Bottom`. An unset line keeps the

@@ -48,11 +48,13 @@ Engine::DeviceProfile Phone(const char* name, int width, int height, Engine::Rec
     return {name, width, height, 200, safe, orientation, "Test Phone", Engine::DeviceKind::Phone};
 }
 
+// A rule file and the decks it deals.
+struct Game {
+    const char* rules;
+    int decks;
+};
+
 TEST_F(LayoutShapes, TheLayoutTheScreenShapePicksShowsEveryCardInsideTheSafeArea) {
-    struct Game {
-        const char* rules;
-        int decks;
-    };
     const Game games[] = {{"klondike.json", 1}, {"freecell.json", 1}, {"spider_4suits.json", 2}};
     struct Shape {
         Engine::DeviceProfile screen;
@@ -166,6 +168,51 @@ TEST_F(LayoutShapes, AWiderScreenNeverDrawsSmallerCards) {
         const float lower = static_cast<float>(p.widerHeight) / static_cast<float>(p.height);
         EXPECT_GE(static_cast<float>(widths[1]), static_cast<float>(widths[0]) * lower * 0.95f)
             << widths[0] << " px, then " << widths[1] << " px";
+    }
+}
+
+// A short window whose screen over the table keeps most of its height (a header and a bar scaled
+// up for a phone's window made wide and short) still holds the dealt table between the screen's
+// lines, with the first cards of a run's room under it; a roomy one keeps the fitter's size.
+TEST_F(LayoutShapes, TheDealtTableStaysBetweenTheScreensLinesOnAShortWindow) {
+    struct Shape {
+        const char* name;
+        int width, height;
+        Engine::DeviceKind kind;
+        float top, bottom;  // the lines, pixels from the bottom
+        bool roomy;         // the fitter's size holds the rows between them
+    };
+    const Shape shapes[] = {
+        {"short_phone_window", 1275, 461, Engine::DeviceKind::Phone, 338, 157, false},
+        {"tablet_sideways", 1024, 768, Engine::DeviceKind::Tablet, 672, 200, true},
+    };
+    const Game games[] = {{"klondike.json", 1}, {"spider_4suits.json", 2}};
+    for (const Game& g : games) {
+        Deal(g.rules, g.decks);
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(g.rules) + " " + shape.name);
+            Engine::DeviceProfile screen = *Engine::FindDeviceProfile("phone-landscape");
+            screen.name = shape.name;
+            screen.width = shape.width;
+            screen.height = shape.height;
+            screen.kind = shape.kind;
+            screen.safeArea = {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+            Engine::Screen::SetProfile(screen);
+            const bool tablet = shape.kind == Engine::DeviceKind::Tablet;
+            const auto& view = variants[ChooseLayoutVariant(variants.size(), false, tablet, shape.width, shape.height)];
+            table = std::make_unique<CardTableView>(*game, view, skin);
+            table->SetFitLinesProvider([&shape] { return CardTableView::FitLines{shape.top, shape.bottom, {}}; });
+            table->Fit(*camera, shape.width, shape.height, tablet, screen.safeArea);
+            Shoot(std::string("lines_") + g.rules + "_" + shape.name);
+            for (const auto& card : table->Cards()) {
+                const Engine::Rect r = ScreenRect(*card);
+                EXPECT_GE(r.y, shape.bottom - 0.5f);
+                EXPECT_LE(r.y + r.height, shape.top + 0.5f);
+            }
+            const float fitted = CameraSizeFitterComposite(view.CameraOrthographicSize, view.CameraPosition.x)
+                                     .GetCameraSize(shape.width, shape.height, tablet);
+            if (shape.roomy) EXPECT_FLOAT_EQ(camera->OrthographicSize(), fitted) << "room enough: the fitter's size";
+        }
     }
 }
 
