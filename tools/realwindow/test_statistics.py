@@ -1,0 +1,232 @@
+"""A short game won in a real window, and the statistics it leaves.
+
+The game runs in the old loop (the A/B group off), where a new deal is scored
+in the standard way. It is prepared as a player would leave it: a first start
+deals a game (past the tutorial, New Game) and is closed; the build's
+`stuck_game_save` lays that saved deal out two moves from won (`--layout won`:
+every card home but the Q♠ alone on the first tableau and the K♠ alone on the
+last); the next start continues it by the menu's Continue.
+
+At that table the king can go nowhere but to an empty tableau, where it would
+change nothing: taps on it leave the cards and the header's Moves figure as
+they were. The queen then goes home on a tap (Moves changes), and the king
+after it, which wins the game. From the win screen's Menu, the settings'
+statistics row shows the draw-one page: one game played, won, a win rate of
+"100%" (four glyphs), one in a row, and the win screen's score (as many digits)
+as the best standard score; the draw-three page, where nothing was played,
+shows a lone "0" in each row, the win rate too. Figures are read without
+OCR: glyphs are counted as runs of text columns, and values are compared
+between shots."""
+
+import json
+import os
+import subprocess
+
+import driver
+import harness
+import road
+import screens
+
+
+# The old loop (A/B group off): a new deal is scored in the standard way, so a win sets the best
+# standard score; in the default loop a deal is a high-score stage, which sets neither best score.
+OLD_LOOP = dict(harness.NO_INTERSTITIALS, ab_groups={"ab_newloop": "ab_newloop_off"})
+
+# The old loop's main menu: its Awards and Settings buttons at the top.
+MENU_TOP_BUTTON = (23, 66, 43)
+
+# The win screen's gold line under its score.
+WIN_UNDERLINE = (242, 201, 51)
+
+# The statistics rows, top to bottom.
+ROWS = ("games played", "win rate", "best time", "fewest moves", "wins without undo", "best standard score",
+        "best Vegas score", "current streak", "longest streak")
+
+
+def stuck_game_save():
+    """The save tool of the game's build (<build>/tools/saves/stuck_game_save), or None."""
+    build = os.path.dirname(os.path.dirname(os.path.abspath(harness.APP)))
+    path = os.path.join(build, "tools", "saves", "stuck_game_save")
+    return path if os.access(path, os.X_OK) else None
+
+
+def tableau_cards(shot):
+    """The face-up cards of the tableaux' row (the row under the foundations' and the stock's), left to
+    right: boxes of white card faces in the upper half of the window."""
+    y0 = road.header_bottom(shot) + 4
+    faces = [b for b in shot.blobs(driver.near(screens.CARD_FACE, 6), 0, y0, shot.width, shot.height // 2, step=2,
+                                   least=12) if b[3] - b[1] > 20]
+    if not faces:
+        return []
+    lowest = max(b[1] for b in faces)
+    return sorted((b for b in faces if b[1] > lowest - 10), key=lambda b: b[0])
+
+
+def moves_figure(shot):
+    """The header's Moves figure: its glyphs next to the card-suit button (Score, Time and Moves stand
+    left to right between the back arrow and the two buttons)."""
+    glyphs = screens.header_glyphs(shot)
+    return glyphs[-3] if len(glyphs) >= 5 else None
+
+
+def win_score(shot):
+    """How many digits the win screen's score has: the white glyphs over its gold underline in the upper
+    third of the screen; None when there is no underline."""
+    lines = [b for b in screens.buttons(shot, WIN_UNDERLINE, 30, 10, (0, 0, shot.width, shot.height // 3))
+             if b[2] - b[0] > shot.width // 5 and b[3] - b[1] < 20]
+    if not lines:
+        return None
+    x0, y0, x1, _ = lines[0]
+    columns = [x for x in range(x0, x1) if any(min(shot.pixel(x, y)) > 220 for y in range(y0 - 60, y0 - 4))]
+    runs = 0
+    for i, x in enumerate(columns):
+        runs += 1 if i == 0 or x != columns[i - 1] + 1 else 0
+    return runs or None
+
+
+def menu_button(shot):
+    """The win screen's Menu button: the point left of its gold New Game button at the bottom."""
+    found = [b for b in screens.buttons(shot, screens.NEW_GAME, 14, 40, (0, shot.height * 2 // 3, shot.width,
+                                                                            shot.height)) if b[2] - b[0] > shot.width // 4]
+    if not found:
+        return None
+    box = found[0]
+    return box[0] // 2, driver.centre(box)[1]
+
+
+def draw_three_tab(shot):
+    """The statistics' Draw 3 tab: the right half of the band of tabs over the figures."""
+    x0, y0, x1, _ = figures_block(shot)
+    return (x0 + x1) * 3 // 4 - x0 // 2, y0 - 30
+
+
+def figures_block(shot):
+    """The statistics' white block of nine rows: the tallest white area of the page."""
+    blocks = [b for b in screens.buttons(shot, screens.CARD_FACE, 2, 40) if b[2] - b[0] > shot.width // 2]
+    return max(blocks, key=lambda b: b[3] - b[1]) if blocks else None
+
+
+def value_glyphs(shot, block, row):
+    """The glyphs of the value of a row (its index in ROWS): the runs of columns holding grey
+    text in the value part of the row (its right third), as (x0, x1) pairs left to right."""
+    x0, y0, x1, y1 = block
+    height = (y1 - y0) / len(ROWS)
+    top, bottom = int(y0 + row * height) + 3, int(y0 + (row + 1) * height) - 3
+    left = x1 - (x1 - x0) // 3
+    columns = [x for x in range(left, x1) if any(max(shot.pixel(x, y)) < 185 for y in range(top, bottom))]
+    runs = []
+    for x in columns:
+        if runs and x == runs[-1][1]:
+            runs[-1][1] = x + 1
+        else:
+            runs.append([x, x + 1])
+    return [tuple(r) for r in runs]
+
+
+def value_box(shot, block, row):
+    """The box around the value of a row, or None when it shows nothing."""
+    glyphs = value_glyphs(shot, block, row)
+    if not glyphs:
+        return None
+    x0, y0, x1, y1 = block
+    height = (y1 - y0) / len(ROWS)
+    return glyphs[0][0], int(y0 + row * height), glyphs[-1][1], int(y0 + (row + 1) * height)
+
+
+class StatisticsTest(harness.RealWindowTest):
+    def continue_two_moves_from_won(self, native):
+        """A first start deals a game and is closed; the save tool lays it out two moves from won;
+        the next start continues it: (app, table)."""
+        tool = stuck_game_save() if harness.APP else None
+        if tool is None:
+            self.skipTest("the build has no stuck_game_save tool (cmake --build <build> --target stuck_game_save)")
+        data = harness.kept_data_dir(self)
+        with open(os.path.join(data, "native_sdk.json"), "w") as out:
+            json.dump(native, out)
+        first = self.launch(data_dir=data, tag="deal")
+        screens.past_the_tutorial(first)
+        _, new = road.menu_buttons(road.menu_settled(first, "menu-first-start"))
+        self.assertIsNotNone(new, "no New Game on the menu")
+        first.click(*driver.centre(new))
+        road.settled_table(first, "table-dealt")
+        self.assertEqual(first.stop(), 0, "exit status on a close (log: %s)" % first.log_path)
+        made = subprocess.run([tool, "--data-dir", data, "--layout", "won"], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+        self.assertEqual(made.returncode, 0, made.stdout)
+        app = self.launch(data_dir=data, tag="won")
+        resume, _ = road.menu_buttons(road.menu_settled(app, "menu-with-the-saved-game"))
+        self.assertIsNotNone(resume, "no Continue on the menu for the saved game")
+        app.click(*driver.centre(resume))
+        app.wait_for("table-two-moves-from-won-up", lambda s: len(tableau_cards(s)) == 2)
+        return app, app.wait_still("table-two-moves-from-won")
+
+    def test_a_won_game_counts_in_the_statistics_and_taps_that_change_nothing_count_no_move(self):
+        app, table = self.continue_two_moves_from_won(OLD_LOOP)
+        cards = tableau_cards(table)
+        self.assertEqual(len(cards), 2, "the queen and the king alone on the tableaux")
+        queen, king = cards
+        moves = moves_figure(table)
+        self.assertIsNotNone(moves, "no Moves figure in the header")
+        # The king has nowhere to go but an empty tableau, where it would change nothing: it stays, and
+        # Moves with it.
+        shot = table
+        for tap in range(3):
+            app.click(driver.centre(king)[0], king[3] - 8)
+            shot = app.wait_still("king-tapped-%d" % tap)
+            self.assertTrue(road.same_cards(shot, table), "the king moved on tap %d" % tap)
+            self.assertEqual(shot.difference(table, *moves), 0, "Moves changed on tap %d" % tap)
+        self.assertEqual(tableau_cards(shot), cards)
+        # The queen goes home, and Moves changes with it.
+        app.click(driver.centre(queen)[0], queen[3] - 8)
+        app.wait_for("queen-home", lambda s: len(tableau_cards(s)) == 1)
+        shot = app.wait_still("queen-home-settled")
+        self.assertGreater(shot.difference(table, *moves), 20, "Moves did not change with the queen's move")
+        app.click(driver.centre(king)[0], king[3] - 8)
+        app.wait_change("king-home", shot, pixels=500)
+        won = app.wait_for("win-screen", lambda s: win_score(s) is not None and menu_button(s) is not None)
+        won = app.wait_still("win-screen-settled")
+        score = win_score(won)
+        self.assertIsNotNone(score, "no score on the win screen")
+        app.click(*menu_button(won))
+        app.wait_for("win-screen-left", lambda s: win_score(s) is None)
+        menu = road.menu_settled(app, "menu-after-the-win")
+        statistics = self.open_statistics(app, menu)
+        block = figures_block(statistics)
+        self.assertIsNotNone(block, "no block of figures on the statistics page")
+        # The draw-three page, where nothing was played: every figure a lone "0" (the win rate too,
+        # without a per-cent sign), the best time "00:00".
+        app.click(*draw_three_tab(statistics))
+        zeros = app.wait_change("statistics-draw-three", statistics, block, pixels=30)
+        zeros = app.wait_still("statistics-draw-three-settled")
+        glyphs = {name: len(value_glyphs(statistics, block, i)) for i, name in enumerate(ROWS)}
+        nothing = {name: len(value_glyphs(zeros, block, i)) for i, name in enumerate(ROWS)}
+        for name in ROWS:
+            if name != "best time":
+                self.assertEqual(nothing[name], 1, "the draw-three %s is not one glyph" % name)
+        # One game, won: 1 played, "100%", one in a row; the best standard score has the win screen's
+        # score's digits; the Vegas score stays 0.
+        self.assertEqual(glyphs["win rate"], 4, "the win rate is not 100%")
+        for name in ("games played", "current streak", "longest streak", "wins without undo", "fewest moves"):
+            self.assertEqual(glyphs[name], 1, name)
+            self.assertGreater(statistics.difference(zeros, *value_box(statistics, block, ROWS.index(name))), 10,
+                               "the %s reads as on the untouched page" % name)
+        self.assertEqual(glyphs["best standard score"], score, "the best standard score has not the win's digits")
+        self.assertEqual(statistics.difference(zeros, *value_box(statistics, block, ROWS.index("best Vegas score"))),
+                         0, "the best Vegas score changed")
+
+    def open_statistics(self, app, menu):
+        """From the old loop's main menu: its Settings button (the right one of its two at the top), the
+        settings' statistics row; the settled statistics page (its draw-one page)."""
+        top = sorted(screens.buttons(menu, MENU_TOP_BUTTON, 6, 20, (0, 0, menu.width, menu.height // 6)),
+                     key=lambda b: b[0])
+        self.assertEqual(len(top), 2, "the menu's Awards and Settings buttons")
+        app.click(*driver.centre(top[-1]))
+        app.wait_for("settings-page", lambda s: len(screens.switch_boxes(s)) >= 3)
+        page = app.wait_still("settings-page-settled")
+        # The group of the last switch (left-handed) holds four rows: the switch, scoring, statistics and
+        # the draw mode.
+        last = driver.centre(screens.switch_boxes(page)[-1])[1]
+        group = [g for g in screens.page_groups(page) if g[1] < last < g[3]][0]
+        app.click(page.width // 3, group[1] + (group[3] - group[1]) * 5 // 8)
+        app.wait_for("statistics", lambda s: not screens.switch_boxes(s) and figures_block(s) is not None)
+        return app.wait_still("statistics-settled")
