@@ -166,6 +166,28 @@ TEST_F(LifeCycleTest, TreeChangesMadeByCallbacksTakeEffectAtOnce) {
     EXPECT_EQ(Take(), (Log{"p1.OnEnable", "p2.Awake", "p2.OnEnable", "c.Awake", "c.OnEnable"}));
 }
 
+// Frames skip the behaviours that cannot update; one switched on or off by an
+// earlier Update of the same frame still updates, or not, in that frame.
+TEST_F(LifeCycleTest, AnUpdateSwitchingLaterBehavioursTakesEffectInTheSameFrame) {
+    auto a = Make("a");
+    auto b = Make("b");
+    auto c = Make("c");
+    c->SetEnabled(false);
+    pump.Step();  // a and b started; c waits disabled
+    b->SetEnabled(false);
+    pump.Step();  // the frames learn who updates: a only
+    Take();
+    a->onUpdate = [&] {
+        b->SetEnabled(true);
+        c->GetGameObject().SetActive(false);
+    };
+    pump.Step();
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    a->onUpdate = [&] { b->GetGameObject().SetActive(false); };
+    pump.Step();
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.OnDisable", "a.LateUpdate"}));
+}
+
 TEST_F(LifeCycleTest, ApplicationNotificationsReachAwakeBehavioursOnActiveObjects) {
     auto a = Make("a");
     auto hidden = Make("h");

@@ -16,6 +16,14 @@ namespace Engine {
 namespace {
 World* g_current = nullptr;
 
+// The places in World::_behaviours of the behaviours that may update, for one shape of the tree.
+struct Updating {
+    const World* world = nullptr;
+    std::uint64_t revision = 0;
+    std::vector<std::uint32_t> places;
+};
+Updating g_updating;
+
 // Every object of the tree under `root`, parents before children. It reads the child
 // lists as they are (`childrenOf`), skipping destroyed children not yet dropped:
 // settling the lists first would make destroying many children one by one quadratic.
@@ -125,20 +133,45 @@ void World::RunStarts() {
 
 void World::RunUpdates(bool late) {
     const std::size_t count = _behaviours.size();
-    for (std::size_t i = 0; i < count && i < _behaviours.size(); ++i) {
+    auto update = [&](std::size_t i) {
         // Held by the list until the end of the frame's destruction, whatever the call does.
         Behaviour* behaviour = _behaviours[i].get();
-        if (behaviour->IsDestroyed() || behaviour->_destroyPending || !behaviour->_started ||
-            !behaviour->_enableDelivered)
-            continue;
+        if (!behaviour->_started || !behaviour->_enableDelivered || behaviour->_destroyPending ||
+            behaviour->IsDestroyed())
+            return;
         GameObject* object = behaviour->GameObjectOrNull();
-        if (!object || object->IsDestroyPending()) continue;
+        if (!object || object->IsDestroyPending()) return;
         if (late) {
             Invoke(
                 *behaviour, [&] { behaviour->LateUpdate(); }, "LateUpdate");
         } else {
             Invoke(
                 *behaviour, [&] { behaviour->Update(); }, "Update");
+        }
+    };
+    // Most behaviours of a big app sit disabled or on inactive objects. Which ones may update
+    // changes only with the tree's shape (enabling, activating, adding and destroying all count),
+    // so their places are kept for it and only they are visited; once a call changes the shape,
+    // the rest of the list is read in full as it stands.
+    if (g_updating.world != this || g_updating.revision != StructureRevision()) {
+        g_updating.world = this;
+        g_updating.revision = StructureRevision();
+        g_updating.places.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Behaviour& b = *_behaviours[i];
+            const GameObject* object = b.GameObjectOrNull();
+            if (b._enableDelivered && !b._destroyPending && !b.IsDestroyed() && object && !object->IsDestroyPending())
+                g_updating.places.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    const std::uint64_t revision = g_updating.revision;
+    for (std::size_t k = 0; k < g_updating.places.size(); ++k) {
+        const std::size_t i = g_updating.places[k];
+        if (i >= count || i >= _behaviours.size()) return;
+        update(i);
+        if (StructureRevision() != revision) {
+            for (std::size_t j = i + 1; j < count && j < _behaviours.size(); ++j) update(j);
+            return;
         }
     }
 }
@@ -350,7 +383,12 @@ void World::FlushDestroyQueue() {
             }
         }
     }
-    std::erase_if(_behaviours, [](const auto& b) { return b->IsDestroyed(); });
+    // Destruction changes the tree's shape: with none since the last sweep, no behaviour went.
+    static std::uint64_t swept = 0;
+    if (swept != StructureRevision()) {
+        std::erase_if(_behaviours, [](const auto& b) { return b->IsDestroyed(); });
+        swept = StructureRevision();
+    }
     CompactRoots();
     Internal::SettleChildren();
 }

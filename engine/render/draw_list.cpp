@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace Engine {
@@ -109,10 +110,24 @@ void DrawList::AddMaskQuad(int mask, std::shared_ptr<const Texture> texture, Rec
 }
 
 void DrawList::Sort() {
-    std::sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
+    auto before = [](const DrawItem& a, const DrawItem& b) {
         if (a.key != b.key) return a.key < b.key;
         return a.sequence < b.sequence;
-    });
+    };
+    if (std::is_sorted(_items.begin(), _items.end(), before)) return;
+    // The places are sorted and each item then moved once: an item is large,
+    // and sorting the items themselves moves each of them many times.
+    thread_local std::vector<std::uint32_t> order;
+    thread_local std::vector<DrawItem> sorted;
+    order.resize(_items.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return before(_items[a], _items[b]); });
+    sorted.clear();
+    sorted.reserve(_items.size());
+    for (std::uint32_t i : order) sorted.push_back(std::move(_items[i]));
+    _items.swap(sorted);
+    sorted.clear();  // what is left there was moved from: it holds no texture
 }
 
 std::span<const DrawVertex> DrawList::VerticesOf(const DrawItem& item) const {
