@@ -19,6 +19,7 @@
 #include "game/app/root/start_application.h"
 #include "hd_source_dir.h"
 #include "nativesdk/native_sdk.h"
+#include "nativesdk/native_settings.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/project_context.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -50,17 +51,27 @@ inline Harrowdeck::App::RootSettings PackagedSettings(const fs::path& folder) {
     return root;
 }
 
+// How the stand-in answers an ad show: with its ad window, which waits for
+// the player to close it, or at once (shown, closed), as a player who closes
+// it straight away.
+enum class Ads { Windows, AnsweredAtOnce };
+
 // One run of the app from nothing, over the data folder `folder`, drawn at `width`×`height`.
 struct AppLaunch {
     using Clock = std::chrono::steady_clock;
 
-    AppLaunch(const fs::path& folder, int width, int height) : start(Clock::now()), width(width), height(height) {
+    AppLaunch(const fs::path& folder, int width, int height, Ads ads = Ads::Windows)
+        : start(Clock::now()), width(width), height(height) {
         Quillfern::Native::WrapperContext::Reset();
         Quillfern::Core::ProjectContext::ResetStatic();
         Quillfern::Core::MainThreadDispatcher::Clear();
         NativeSdk::NativeSdkOptions options;
         options.DataFolder = folder;
         options.AppVersion = "1.0.0";
+        if (ads == Ads::AnsweredAtOnce) {
+            options.Settings.emplace();
+            options.Settings->Ads["window"] = false;
+        }
         auto installed = NativeSdk::NativeSdk::Install(options);
         if (!installed.Ok()) throw std::runtime_error(installed.ErrorMessage());
         sdk = installed.Value();

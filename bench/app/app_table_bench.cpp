@@ -3,7 +3,8 @@
 // live-ops and events loaded and kept across the scene loads, the table
 // opened from the menu's New Game and played. Each benchmark times frames
 // (the world's frame and its draw list, not the rasterising) back to back;
-// the CPU column counts every thread of the process.
+// the CPU column counts every thread of the process. Each run opens the
+// whole app anew (seconds), so the iteration counts are fixed.
 //
 // - BM_AppStillFrame: the table in play (a move made, the clock running) with
 //   nothing else happening; counter `changed`, the share of frames that showed
@@ -53,14 +54,15 @@ public:
         Engine::Screen::SetSize(Width, Height);
         {
             // The first launch plays the tutorial; marked done, the next one opens the menu.
-            Bench::AppLaunch first(_folder, Width, Height);
+            Bench::AppLaunch first(_folder, Width, Height, Bench::Ads::AnsweredAtOnce);
             first.RunUntil([] {
                 auto* root = Harrowdeck::App::ProjectContextHarrowdeck::Instance();
                 return root && root->SecondPhaseDone();
             });
             Harrowdeck::App::ProjectContextHarrowdeck::Instance()->SessionServices()->Tutorial.FinishTutorial();
         }
-        _app.emplace(_folder, Width, Height);
+        // The game's start waits for its interstitial to close.
+        _app.emplace(_folder, Width, Height, Bench::Ads::AnsweredAtOnce);
         Engine::Input::AttachFrames(*_app->world);
         if (!_app->RunUntil([] { return HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene); }))
             throw std::runtime_error("the menu scene was not reached");
@@ -188,7 +190,7 @@ void BM_AppStillFrame(benchmark::State& state) {
     state.counters["changed"] = benchmark::Counter(changed, benchmark::Counter::kAvgIterations);
     state.counters["clock_running"] = clock;
 }
-BENCHMARK(BM_AppStillFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_AppStillFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void DragFrames(benchmark::State& state, Rules rules) {
     const auto opened = OpenTable(state, rules);
@@ -208,12 +210,16 @@ void DragFrames(benchmark::State& state, Rules rules) {
 void BM_AppDragFrame(benchmark::State& state) {
     DragFrames(state, Rules::Klondike);
 }
-BENCHMARK(BM_AppDragFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_AppDragFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_AppSpiderDragFrame(benchmark::State& state) {
     DragFrames(state, Rules::Spider);
 }
-BENCHMARK(BM_AppSpiderDragFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_AppSpiderDragFrame)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void DealFrames(benchmark::State& state, Rules rules) {
     const auto opened = OpenTable(state, rules);
@@ -237,11 +243,15 @@ void DealFrames(benchmark::State& state, Rules rules) {
 void BM_AppDealFrame(benchmark::State& state) {
     DealFrames(state, Rules::Klondike);
 }
-BENCHMARK(BM_AppDealFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_AppDealFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_AppSpiderDealFrame(benchmark::State& state) {
     DealFrames(state, Rules::Spider);
 }
-BENCHMARK(BM_AppSpiderDealFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_AppSpiderDealFrame)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
