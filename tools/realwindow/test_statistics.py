@@ -1,22 +1,24 @@
 """A short game won in a real window, and the statistics it leaves.
 
 The game runs in the old loop (the A/B group off), where a new deal is scored
-in the standard way. It is prepared as a player would leave it: a first start
-deals a game (past the tutorial, New Game) and is closed; the build's
-`stuck_game_save` lays that saved deal out two moves from won (`--layout won`:
-every card home but the Q♠ alone on the first tableau and the K♠ alone on the
-last); the next start continues it by the menu's Continue.
+in the standard way, and in the default loop, where it is a high-score stage
+(a win counts, but sets neither best score). It is prepared as a player would
+leave it: a first start deals a game (past the tutorial, New Game) and is
+closed; the build's `stuck_game_save` lays that saved deal out two moves from
+won (`--layout won`: every card home but the Q♠ alone on the first tableau and
+the K♠ alone on the last); the next start continues it by the menu's Continue.
 
 At that table the king can go nowhere but to an empty tableau, where it would
 change nothing: taps on it leave the cards and the header's Moves figure as
 they were. The queen then goes home on a tap (Moves changes), and the king
-after it, which wins the game. From the win screen's Menu, the settings'
-statistics row shows the draw-one page: one game played, won, a win rate of
-"100%" (four glyphs), one in a row, and the win screen's score (as many digits)
-as the best standard score; the draw-three page, where nothing was played,
-shows a lone "0" in each row, the win rate too. Figures are read without
-OCR: glyphs are counted as runs of text columns, and values are compared
-between shots."""
+after it, which wins the game (in the default loop the table's auto-solve
+sends the king). From the win screen's Menu, the settings' statistics row
+shows the draw-one page: one game played, won, a win rate of "100%" (four
+glyphs), one in a row, and in the old loop the win screen's score (as many
+digits) as the best standard score; the draw-three page, where nothing was
+played, shows a lone "0" in each row, the win rate too. Figures are read
+without OCR: glyphs are counted as runs of text columns, and values are
+compared between shots."""
 
 import json
 import os
@@ -160,8 +162,11 @@ class StatisticsTest(harness.RealWindowTest):
         app.wait_for("table-two-moves-from-won-up", lambda s: len(tableau_cards(s)) == 2)
         return app, app.wait_still("table-two-moves-from-won")
 
-    def test_a_won_game_counts_in_the_statistics_and_taps_that_change_nothing_count_no_move(self):
-        app, table = self.continue_two_moves_from_won(OLD_LOOP)
+    def play_to_the_win(self, native):
+        """The game continued two moves from won; taps on the lone king first, which change neither the
+        cards nor Moves; then the queen and the king home (or the table's auto-solve sends the king): the
+        settled win screen."""
+        app, table = self.continue_two_moves_from_won(native)
         cards = tableau_cards(table)
         self.assertEqual(len(cards), 2, "the queen and the king alone on the tableaux")
         queen, king = cards
@@ -176,45 +181,78 @@ class StatisticsTest(harness.RealWindowTest):
             self.assertTrue(road.same_cards(shot, table), "the king moved on tap %d" % tap)
             self.assertEqual(shot.difference(table, *moves), 0, "Moves changed on tap %d" % tap)
         self.assertEqual(tableau_cards(shot), cards)
-        # The queen goes home, and Moves changes with it.
+        # The queen goes home, and Moves changes with it; the king follows on a tap, unless the table's
+        # auto-solve has already sent it.
         app.click(driver.centre(queen)[0], queen[3] - 8)
-        app.wait_for("queen-home", lambda s: len(tableau_cards(s)) == 1)
-        shot = app.wait_still("queen-home-settled")
-        self.assertGreater(shot.difference(table, *moves), 20, "Moves did not change with the queen's move")
-        app.click(driver.centre(king)[0], king[3] - 8)
-        app.wait_change("king-home", shot, pixels=500)
-        won = app.wait_for("win-screen", lambda s: win_score(s) is not None and menu_button(s) is not None)
-        won = app.wait_still("win-screen-settled")
-        score = win_score(won)
-        self.assertIsNotNone(score, "no score on the win screen")
+        shot = app.wait_for("queen-home", lambda s: len(tableau_cards(s)) <= 1 or win_score(s) is not None)
+        if win_score(shot) is None and len(tableau_cards(shot)) == 1:
+            shot = app.wait_still("queen-home-settled")
+            if tableau_cards(shot):
+                self.assertGreater(shot.difference(table, *moves), 20, "Moves did not change with the queen")
+                app.click(driver.centre(king)[0], king[3] - 8)
+        app.wait_for("win-screen", lambda s: win_score(s) is not None and menu_button(s) is not None)
+        return app, app.wait_still("win-screen-settled")
+
+    def statistics_pages(self, app, won, to_statistics):
+        """From the win screen's Menu to the statistics (by `to_statistics`, from the menu): the draw-one
+        page, the draw-three page and the block of figures."""
         app.click(*menu_button(won))
         app.wait_for("win-screen-left", lambda s: win_score(s) is None)
-        menu = road.menu_settled(app, "menu-after-the-win")
-        statistics = self.open_statistics(app, menu)
+        statistics = to_statistics(app, road.menu_settled(app, "menu-after-the-win"))
         block = figures_block(statistics)
         self.assertIsNotNone(block, "no block of figures on the statistics page")
-        # The draw-three page, where nothing was played: every figure a lone "0" (the win rate too,
-        # without a per-cent sign), the best time "00:00".
         app.click(*draw_three_tab(statistics))
-        zeros = app.wait_change("statistics-draw-three", statistics, block, pixels=30)
+        app.wait_change("statistics-draw-three", statistics, block, pixels=30)
         zeros = app.wait_still("statistics-draw-three-settled")
-        glyphs = {name: len(value_glyphs(statistics, block, i)) for i, name in enumerate(ROWS)}
-        nothing = {name: len(value_glyphs(zeros, block, i)) for i, name in enumerate(ROWS)}
-        for name in ROWS:
+        # Where nothing was played every figure is a lone "0" (the win rate too, without a per-cent
+        # sign), the best time "00:00".
+        for i, name in enumerate(ROWS):
             if name != "best time":
-                self.assertEqual(nothing[name], 1, "the draw-three %s is not one glyph" % name)
-        # One game, won: 1 played, "100%", one in a row; the best standard score has the win screen's
-        # score's digits; the Vegas score stays 0.
+                self.assertEqual(len(value_glyphs(zeros, block, i)), 1, "the draw-three %s is not one glyph" % name)
+        return statistics, zeros, block
+
+    def assert_one_game_won(self, statistics, zeros, block):
+        """One game played and won: 1 played, "100%", one without undo, one in a row, its moves; the best
+        Vegas score stays 0."""
+        glyphs = {name: len(value_glyphs(statistics, block, i)) for i, name in enumerate(ROWS)}
         self.assertEqual(glyphs["win rate"], 4, "the win rate is not 100%")
         for name in ("games played", "current streak", "longest streak", "wins without undo", "fewest moves"):
             self.assertEqual(glyphs[name], 1, name)
             self.assertGreater(statistics.difference(zeros, *value_box(statistics, block, ROWS.index(name))), 10,
                                "the %s reads as on the untouched page" % name)
-        self.assertEqual(glyphs["best standard score"], score, "the best standard score has not the win's digits")
         self.assertEqual(statistics.difference(zeros, *value_box(statistics, block, ROWS.index("best Vegas score"))),
                          0, "the best Vegas score changed")
 
-    def open_statistics(self, app, menu):
+    def test_a_standard_win_counts_in_the_statistics_and_taps_that_change_nothing_count_no_move(self):
+        app, won = self.play_to_the_win(OLD_LOOP)
+        score = win_score(won)
+        statistics, zeros, block = self.statistics_pages(app, won, self.old_loop_statistics)
+        self.assert_one_game_won(statistics, zeros, block)
+        self.assertEqual(len(value_glyphs(statistics, block, ROWS.index("best standard score"))), score,
+                         "the best standard score has not the win screen's digits")
+
+    def test_a_high_score_stage_won_counts_as_a_win_but_sets_no_best_score(self):
+        app, won = self.play_to_the_win(harness.NO_INTERSTITIALS)
+        statistics, zeros, block = self.statistics_pages(app, won, self.hub_statistics)
+        self.assert_one_game_won(statistics, zeros, block)
+        row = ROWS.index("best standard score")
+        self.assertEqual(statistics.difference(zeros, *value_box(statistics, block, row)), 0,
+                         "a high-score stage changed the best standard score")
+
+    def hub_statistics(self, app, menu):
+        """From the default loop's main menu: the Me tab, the hub's settings, their statistics row (the
+        last group); the settled statistics page (its draw-one page)."""
+        app.click(*screens.tab(app, 2))
+        app.wait_for("me-hub", lambda s: len(screens.hub_entries(s)) >= 3)
+        hub = app.wait_still("me-hub-settled")
+        app.click(*driver.centre(screens.hub_entries(hub)[1]))
+        app.wait_for("settings-page", lambda s: len(screens.switch_boxes(s)) >= 3)
+        page = app.wait_still("settings-page-settled")
+        app.click(*driver.centre(screens.page_groups(page)[-1]))
+        app.wait_for("statistics", lambda s: not screens.switch_boxes(s) and figures_block(s) is not None)
+        return app.wait_still("statistics-settled")
+
+    def old_loop_statistics(self, app, menu):
         """From the old loop's main menu: its Settings button (the right one of its two at the top), the
         settings' statistics row; the settled statistics page (its draw-one page)."""
         top = sorted(screens.buttons(menu, MENU_TOP_BUTTON, 6, 20, (0, 0, menu.width, menu.height // 6)),
