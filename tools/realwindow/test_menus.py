@@ -1,6 +1,6 @@
 """The menus in a real window: the Me hub's settings page leaves with the Daily
 tab, its draw-mode page shows one way back, and its How to play entry plays the
-tutorial."""
+tutorial; a tablet's tab bar shows each icon level with its word."""
 
 import driver
 import harness
@@ -46,3 +46,23 @@ class MeHubTest(harness.RealWindowTest):
         app.click(*driver.centre(skip))
         app.wait_for("after-the-tutorial", lambda s: screens.popup_buttons(s) is None)
         app.wait_still("after-the-tutorial-settled")
+
+
+# The active tab's colour on the tab bar (its icon and its word).
+ACTIVE_TAB = lambda p: p[1] > 140 and p[0] < 140 and p[2] < 140 and p[1] - p[0] > 50
+
+
+class TabletTabBarTest(harness.RealWindowTest):
+    def test_a_tablet_tab_shows_its_icon_level_with_its_word(self):
+        app = self.launch(device="tablet-landscape")
+        screens.past_the_tutorial(app)
+        menu = app.wait_still("main-menu-settled")
+        band = (0, int(menu.height * 0.88), menu.width, menu.height)
+        parts = sorted(menu.blobs(ACTIVE_TAB, *band, step=1, least=4), key=lambda b: b[0])
+        self.assertGreaterEqual(len(parts), 2, "the Home tab's icon and word in the active colour")
+        icon, letters = parts[0], parts[1:]
+        word = (min(b[0] for b in letters), min(b[1] for b in letters),
+                max(b[2] for b in letters), max(b[3] for b in letters))
+        self.assertLess(icon[2], word[0], "the icon stands before its word")
+        self.assertLess(abs(driver.centre(icon)[1] - driver.centre(word)[1]), 4,
+                        "the icon %s is not level with its word %s" % (icon, word))

@@ -51,7 +51,16 @@ void KeepAboveTheSafeBottom(Engine::UI::RectTransform& rect) {
 
 void MenuTabBarButton::UpdateLayoutForTablet() {
     TabBarButton::UpdateLayoutForTablet();
-    if (auto* label = Text()) KeepAboveTheSafeBottom(static_cast<Engine::UI::RectTransform&>(label->GetTransform()));
+    if (auto* label = Text()) {
+        auto& text = static_cast<Engine::UI::RectTransform&>(label->GetTransform());
+        KeepAboveTheSafeBottom(text);
+        // The icon stays level with its word: centred on the label's middle (the label spans the
+        // button's height less the raise, the icon is anchored at the button's middle).
+        if (auto* icon = Icon()) {
+            auto& rect = static_cast<Engine::UI::RectTransform&>(icon->GetTransform());
+            rect.SetAnchoredPosition({rect.AnchoredPosition().x, (text.OffsetMin().y + text.OffsetMax().y) / 2});
+        }
+    }
     auto* texts = Quillfern::Localization::LocalizationControllerBase::Instance();
     if (!texts || !texts->IsArabic()) return;
     // The base lays both parts out from the left edge; the same insets from the right edge mirror them.
