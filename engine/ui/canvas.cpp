@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <span>
 #include <stdexcept>
 
@@ -341,12 +342,21 @@ std::vector<UIDrawItem> Canvas::CollectAllDrawItems() {
     for (const auto& c : AllCanvases()) {
         if (&c->SortingCanvas() == c.get()) c->CollectDrawItems(out);
     }
-    std::stable_sort(out.begin(), out.end(), [](const UIDrawItem& a, const UIDrawItem& b) {
+    auto before = [](const UIDrawItem& a, const UIDrawItem& b) {
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.depth < b.depth;
-    });
-    return out;
+    };
+    if (std::is_sorted(out.begin(), out.end(), before)) return out;
+    // The places are sorted, then each item moved once (a stable sort of the items moves each many times).
+    std::vector<std::uint32_t> order(out.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return before(out[a], out[b]); });
+    std::vector<UIDrawItem> sorted;
+    sorted.reserve(out.size());
+    for (std::uint32_t i : order) sorted.push_back(std::move(out[i]));
+    return sorted;
 }
 
 }  // namespace Engine::UI
