@@ -188,6 +188,21 @@ TEST_F(LifeCycleTest, AnUpdateSwitchingLaterBehavioursTakesEffectInTheSameFrame)
     EXPECT_EQ(Take(), (Log{"a.Update", "b.OnDisable", "a.LateUpdate"}));
 }
 
+TEST_F(LifeCycleTest, ABehaviourDestroyedAtOnceLeavesTheOthersUpdating) {
+    auto a = Make("a");
+    auto b = Make("b");
+    auto c = Make("c");
+    pump.Step();
+    Take();
+    a->onUpdate = [&] { DestroyImmediate(b->GetGameObject()); };
+    pump.Step();
+    a->onUpdate = nullptr;
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.OnDisable", "b.OnDestroy", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    pump.Step();
+    EXPECT_EQ(Take(), (Log{"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}))
+        << "c moved up a place in the frame's list";
+}
+
 TEST_F(LifeCycleTest, ApplicationNotificationsReachAwakeBehavioursOnActiveObjects) {
     auto a = Make("a");
     auto hidden = Make("h");

@@ -386,7 +386,9 @@ void World::FlushDestroyQueue() {
     // Destruction changes the tree's shape: with none since the last sweep, no behaviour went.
     static std::uint64_t swept = 0;
     if (swept != StructureRevision()) {
-        std::erase_if(_behaviours, [](const auto& b) { return b->IsDestroyed(); });
+        // The behaviours after a destroyed one change places: that counts as a change too.
+        if (std::erase_if(_behaviours, [](const auto& b) { return b->IsDestroyed(); }) > 0)
+            Internal::NoteStructureChanged();
         swept = StructureRevision();
     }
     CompactRoots();
