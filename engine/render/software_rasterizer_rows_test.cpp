@@ -94,7 +94,9 @@ TEST(RasterRowsTest, BlendOntoOpaqueEqualsBlendFixed) {
     constexpr int N = 67;  // not a whole number of vector steps
     Bytes bytes;
     std::vector<std::uint8_t> src = PremultipliedRow(N, bytes);
-    std::fill(src.begin() + 8 * 4, src.begin() + 12 * 4, std::uint8_t{0});  // four transparent pixels in a row
+    // Four transparent pixels in a row, then four opaque ones.
+    std::fill(src.begin() + 8 * 4, src.begin() + 12 * 4, std::uint8_t{0});
+    for (int i = 12; i < 16; ++i) src[static_cast<std::size_t>(i) * 4 + 3] = 255;
     std::vector<std::uint8_t> start(N * 4);
     for (int i = 0; i < N; ++i) {
         for (int c = 0; c < 3; ++c) start[static_cast<std::size_t>(i) * 4 + c] = bytes.Next();

@@ -76,6 +76,10 @@ void BandRaster::Uncleared(int y, bool covers) {
     if (!covers) FillRow(_pixels + (static_cast<std::size_t>(y) * _stride + _box.x0) * 4, _box.x1 - _box.x0, *_clear);
 }
 
+bool BandRaster::RowUncleared(int y) const {
+    return !_uncleared.empty() && _uncleared[static_cast<std::size_t>(y - _box.y0)] != 0;
+}
+
 void BandRaster::Finish() {
     for (int y = _box.y0; y < _box.y1 && !_uncleared.empty(); ++y) Uncleared(y, false);
 }
@@ -304,8 +308,14 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::
             src = sample;
             run = {};
         }
-        const bool opaque = run.hi > run.lo ? run.lo == 0 && run.hi == drawn : AllOpaque(src, drawn);
-        Uncleared(y, opaque && r.x0 <= _box.x0 && r.x1 >= _box.x1);
+        // Whether the row is known to be opaque: a kept row's run, else
+        // looked for where it decides whether the row needs its clear, or
+        // where the target may be see-through. Onto an opaque target the
+        // blend copies opaque pixels anyway.
+        const bool covers = r.x0 <= _box.x0 && r.x1 >= _box.x1;
+        const bool look = run.hi <= run.lo && (_alpha != TargetAlpha::Opaque || (covers && RowUncleared(y)));
+        const bool opaque = run.hi > run.lo ? run.lo == 0 && run.hi == drawn : look && AllOpaque(src, drawn);
+        Uncleared(y, opaque && covers);
         if (opaque) {
             CopyPixels(row, src, drawn);
         } else if (run.hi > run.lo) {

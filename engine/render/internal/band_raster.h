@@ -81,6 +81,7 @@ private:
     // Clears row `y` if it still waits for it, unless what is drawn next covers
     // the box's whole row with opaque pixels (`covers`).
     void Uncleared(int y, bool covers);
+    [[nodiscard]] bool RowUncleared(int y) const;
     int WideRow(const std::uint8_t* texels, int tw, int y, int cLo, const Columns& columns, int cols, int keep);
     // Mask coverage of an axis-aligned rectangle shape, into `cov`.
     void CoverSpan(const AxisQuad& quad, const Sampler& sampler, float alphaCutoff, Coverage& cov);

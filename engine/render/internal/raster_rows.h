@@ -250,9 +250,11 @@ inline void BlendRowOntoOpaquePortable(std::uint8_t* __restrict dst, const std::
 
 #if defined(__SSE2__)
 // Four pixels at a time in 16-bit lanes, each pixel's alpha spread over its
-// four lanes; groups of four transparent pixels are left alone.
+// four lanes; groups of four opaque pixels are copied and groups of four
+// transparent ones left alone, so a row of either costs one pass.
 inline void BlendRowOntoOpaque(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int n) {
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), round = _mm_set1_epi16(128);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     // MulDiv255(255 - alpha, d) for the four lanes of two pixels.
     auto scaled = [&](__m128i s16, __m128i d16) {
         const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
@@ -264,6 +266,10 @@ inline void BlendRowOntoOpaque(std::uint8_t* __restrict dst, const std::uint8_t*
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + static_cast<std::ptrdiff_t>(i) * 4));
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xFFFF) continue;
         __m128i* at = reinterpret_cast<__m128i*>(dst + static_cast<std::ptrdiff_t>(i) * 4);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_or_si128(s, alphas))) & 0x8888) == 0x8888) {
+            _mm_storeu_si128(at, s);
+            continue;
+        }
         const __m128i d = _mm_loadu_si128(at);
         const __m128i lo = scaled(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = scaled(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
