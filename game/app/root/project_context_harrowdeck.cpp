@@ -271,14 +271,6 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     Note("phase two done");
 }
 
-void ProjectContextHarrowdeck::RegisterMenuScene() {
-    MenuSceneServices menu;
-    menu.Localization = _localizationListener;
-    menu.LiveOpsRequest = [this] { return LiveOpsData; };
-    menu.EventRequest = [this] { return HeldEventRequest(); };
-    MenuSceneContext::SetAppServices(std::move(menu));
-}
-
 void ProjectContextHarrowdeck::RegisterGameScene() {
     GameSceneServices services;
     if (_audio) {

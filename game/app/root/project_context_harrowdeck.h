@@ -260,8 +260,10 @@ private:
     // Registers the game scene (the table of the packaged rule data) for the
     // scene changes to open; without a rules folder there is none.
     void RegisterGameScene();
-    // What every menu scene takes from the app (MenuSceneServices).
+    // What every menu scene takes from the app (MenuSceneServices), and the check of its
+    // required fields (root_menu_scene.cpp).
     void RegisterMenuScene();
+    static void CheckMenuSceneWiring(WiringCheck& check);
     void BindUpdateService();
     // The resources loader and the gyro controller (root_utilities.cpp).
     void BindResourcesLoader();

@@ -111,7 +111,8 @@ void ProjectContextHarrowdeck::BindSecondPhaseServices() {
     // The table's way back to the menu, and the store of the rules engine's
     // few kept values (the draw-three recycle count of the game's scoring),
     // outside the noted order of the Parts' bindings.
-    Bind<Session::IMenuNavigator>(std::make_shared<MenuNavigator>());
+    Bind<Session::IMenuNavigator>(std::make_shared<MenuNavigator>(
+        _lifetime.Guard([this](const std::string& placement) { CurrentUIPlacement = placement; })));
     Bind<Core::IValueStore>(std::shared_ptr<Core::IValueStore>(owner, &services.Values));
 }
 

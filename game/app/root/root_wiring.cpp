@@ -6,7 +6,6 @@
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/game_scene_context.h"
-#include "game/app/scenes/menu_scene_context.h"
 
 namespace Harrowdeck::App {
 
@@ -19,10 +18,7 @@ const WiringCheck& ProjectContextHarrowdeck::CheckWiring() {
     check.Require("GameSceneServices::Ab", !scene.Ab.expired());
     check.Require("GameSceneServices::Localization", !scene.Localization.expired());
     check.Require("GameSceneServices::GameEnd", !scene.GameEnd.expired());
-    const auto& menu = MenuSceneContext::AppServices();
-    check.Require("MenuSceneServices::Localization", !menu.Localization.expired());
-    check.Require("MenuSceneServices::LiveOpsRequest", menu.LiveOpsRequest != nullptr);
-    check.Require("MenuSceneServices::EventRequest", menu.EventRequest != nullptr);
+    CheckMenuSceneWiring(check);
     check.Require("HarrowdeckLiveOpsNotificationAdapter reminders (HarrowdeckLiveOpsAppStateSender)",
                   LiveOpsSender() != nullptr);
     for (const auto& error : check.Errors()) std::fprintf(stderr, "harrowdeck: %s %s\n", Tag, error.c_str());

@@ -17,7 +17,6 @@
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/adapters/liveops/live_ops_menu_popups.h"
-#include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/scene_sorting_layers.h"
@@ -37,6 +36,7 @@
 #include "game/rules/deals/mode_level_sources.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/save_validator.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/application_focus_observer.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -50,8 +50,6 @@
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
-
-namespace Ctx = Quillfern::Core;
 
 MenuSceneContext* MenuSceneContext::_current = nullptr;
 
@@ -70,6 +68,43 @@ const MenuSceneServices& MenuSceneContext::AppServices() {
     return AppServicesSlot();
 }
 
+std::shared_ptr<const Menus::MainScreenServices> MenuSceneContext::MainScreenServices() {
+    const auto& app = AppServices();
+    auto main = std::make_shared<Menus::MainScreenServices>();
+    main->Menu = WindowServices();
+    main->Scene = std::shared_ptr<Menus::IMenuScene>(std::shared_ptr<void>(), this);
+    if (_session) {
+        main->Modes = std::shared_ptr<Session::GameModeProvider>(_session, &_session->Modes);
+        main->HighScores = std::shared_ptr<Session::HighScoreProvider>(_session, &_session->HighScore);
+    }
+    main->Validator = app.Validator.Get();
+    main->MeButton = app.MeButton.Get();
+    main->UiUtils = app.UiUtils.Get();
+    main->Currency.Coins = app.Balance.Get();
+    main->Currency.Store = app.Store.Get();
+    main->Currency.StarterPack = app.StarterPack();
+    main->Currency.Jokers = app.Jokers.Get();
+    main->Currency.Hints = app.Hints.Get();
+    main->Currency.Undos = app.Undos.Get();
+    main->Popups.Tournaments = app.TournamentsPopups.Get();
+    main->Popups.Events = app.EventsPopups.Get();
+    main->Popups.LiveOps = _liveOpsPopups;
+    return main;
+}
+
+Menus::MenuServices MenuSceneContext::WindowServices() {
+    const auto& app = AppServices();
+    Menus::MenuServices services;
+    services.audio = app.Audio.Get();
+    services.analytics = app.Analytics.Get();
+    services.localization = app.Texts.Get();
+    services.navigator = app.Navigator.Get();
+    services.abTests = app.AbTests.Get();
+    services.profile = app.Profile.Get();
+    services.updates = app.Updates.Get();
+    return services;
+}
+
 namespace {
 // The menu's canvas units: phones see about 375 x 812, tablets keep the height.
 constexpr Engine::Vector2 MenuReferenceResolution{375, 812};
@@ -80,7 +115,7 @@ class MenuSceneTutorialStarter final : public Menus::ITutorialStarter, public Me
 public:
     explicit MenuSceneTutorialStarter(MenuSceneContext& menu) : _menu(menu) {}
     void StartTutorialFromSettings() override {
-        if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = "settings";
+        MenuSceneContext::AppServices().SetPlacement("settings");
         _menu.StartNewGame(Core::GameMode::Tutorial, "main_screen_new_game");
     }
     void StartTutorial(const std::string& placement) override {
@@ -96,14 +131,12 @@ private:
 void MenuSceneContext::InitContainer() {
     // The app's camera handle and the overlay draw through this scene's main camera (none: cleared).
     const auto camera = Engine::Camera::Main();
-    if (auto cameras = Ctx::ProjectContext::GetInstance<Core::CameraController>()) cameras->SetCamera(camera);
+    const auto& services = AppServices();
+    if (auto cameras = services.Camera.Get()) cameras->SetCamera(camera);
     if (auto* overlay = WhiteUI::Instance()) overlay->UpdateCamera(camera);
-    _games = Ctx::ProjectContext::GetInstance<Session::GamesManager>();
-    _modes = Ctx::ProjectContext::GetInstance<Session::GameModeProvider>();
-    _saves = Ctx::ProjectContext::GetInstance<Session::GameSaveProvider>();
-    _keys = Ctx::ProjectContext::GetInstance<Session::GameSaveKeyProvider>();
-    _windowsInfo = Ctx::ProjectContext::GetInstance<Session::IWindowsInfoProvider>();
-    _analytics = Ctx::ProjectContext::GetInstance<Events::EventManagerHarrowdeck>();
+    _session = services.Sessions.Get();
+    _windowsInfo = services.WindowsInfo.Get();
+    _analytics = services.Analytics.Get();
     // The scene's own container holds this context without owning it (it
     // goes with the scene's object).
     Bind<MenuSceneContext>(std::shared_ptr<MenuSceneContext>(std::shared_ptr<void>(), this));
@@ -134,7 +167,7 @@ void MenuSceneContext::InitContainer() {
                 std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows));
             // The app's listener mirrors the windows for right-to-left languages (those that lay
             // themselves out for them keep their scale) and follows a language change while shown.
-            _localization = AppServices().Localization.lock();
+            _localization = services.Localization.Get();
             _windows->Initialize({settings}, nullptr, _localization.get());
             BackKeyRoute::YieldToOverlays(*_windows);
             _windowOpened = _windows->OpenWindow().Subscribe(
@@ -144,11 +177,15 @@ void MenuSceneContext::InitContainer() {
         }
     }
     InitModules();
-    if (auto app = Ctx::ProjectContext::GetInstance<Quillfern::Native::QuillAppController>()) {
+    // The main menu's templates (made above) take the services their copies use.
+    const auto main = MainScreenServices();
+    for (const auto& object : _templates)
+        if (auto vc = object->GetComponent<Menus::MainScreenViewController>()) vc->Services = main;
+    if (auto app = services.App.Get()) {
         _sessionState = app->SessionStateChanged().Subscribe(
             [this](Quillfern::Native::QuillSessionState state) { OnQuillSessionStateChanged(state); });
     }
-    if (auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>()) ads->HideBanner();
+    if (auto ads = services.Ads.Get()) ads->HideBanner();
     if (auto* overlay = WhiteUI::Instance(); overlay && overlay->Alpha() > 0.0f) overlay->FadeOut();
     // The first window is opened by the type asked for; the next scene opens the main menu.
     _firstWindow = HarrowdeckSceneManager::DefaultScreenType;
@@ -177,12 +214,12 @@ void MenuSceneContext::OnQuillSessionStateChanged(Quillfern::Native::QuillSessio
 
 bool MenuSceneContext::TryOpenDeepLink() const {
     // The root's frame step hands a waiting link to the menu's handler once the main screen shows.
-    auto receiver = Ctx::ProjectContext::GetInstance<Adapters::Deeplinks::DeeplinkReceiver>();
+    auto receiver = AppServices().Deeplinks.Get();
     return receiver && receiver->HasDeepLink();
 }
 
 void MenuSceneContext::ArrangeLaunchCrossPromo() {
-    auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    auto ads = AppServices().Ads.Get();
     if (!ads) return;
     // A launch link opens its screen instead of the cross-promotion.
     if (_launchStep && !ads->LaunchCrossPromoShowAttempted && !TryOpenDeepLink() && CurrentUIPlacement() != "tutorial")
@@ -191,7 +228,7 @@ void MenuSceneContext::ArrangeLaunchCrossPromo() {
 }
 
 void MenuSceneContext::TryShowCrossPromo() {
-    auto ads = Ctx::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    auto ads = AppServices().Ads.Get();
     auto* main = _windows ? dynamic_cast<Menus::MainScreenViewController*>(ShownWindow()) : nullptr;
     if (!ads || !main || main->IsCurrencyAnimPlaying) return;
     // Never over the live-ops module's own screens and popups.
@@ -235,8 +272,7 @@ void MenuSceneContext::OpenFirstWindow() {
         StartRoutine([](MenuSceneContext* self) -> Engine::Routine {
             for (int frame = 0; frame < 3; ++frame) co_await Engine::Wait::NextFrame();
             if (self->_disposed || !self->_windows) co_return;
-            auto events = Ctx::ProjectContext::GetInstance<Adapters::Events::HarrowdeckEventsCoreWrapper>();
-            if (!events || !events->OpenEventScreen(self->CurrentUIPlacement())) {
+            if (!AppServices().OpenEventScreen(self->CurrentUIPlacement())) {
                 Menus::MainScreenViewController::OpenIn(*self->_windows, self->_templates);
                 co_return;
             }
@@ -269,7 +305,7 @@ void MenuSceneContext::ReturnToSettingsOnTablet() {
 }
 
 void MenuSceneContext::OpenSettingsOrMe() {
-    const auto me = Ctx::ProjectContext::GetInstance<Menus::MeButtonProvider>();
+    const auto me = AppServices().MeButton.Get();
     if (me && me->Enabled()) {
         OpenMe();
     } else {
@@ -388,8 +424,7 @@ void MenuSceneContext::OnApplicationPause(bool paused) {
 }
 
 void MenuSceneContext::SetStatusBar(Quillfern::Core::StatusBarStyle style) {
-    if (auto adapter = Ctx::ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>())
-        adapter->SetStatusBarStyle(style);
+    if (auto adapter = AppServices().UiUtils.Get()) adapter->SetStatusBarStyle(style);
 }
 
 void MenuSceneContext::OpenSettings() {
@@ -409,7 +444,7 @@ void MenuSceneContext::OpenMe() {
 
 void MenuSceneContext::OpenAwards() {
     auto* windows = MenuWindows();
-    auto awards = Ctx::ProjectContext::GetInstance<Adapters::Awards::HarrowdeckAwardsManager>();
+    auto awards = AppServices().AwardsManager.Get();
     if (!windows || !awards) return;
     LeaveMainWindow();
     // The trophy room opens over the menu windows (the Me hub among them) and follows them while there.
@@ -446,31 +481,28 @@ void MenuSceneContext::DelayedTryShowCrossPromo(bool popupShown) {
 }
 
 void MenuSceneContext::GoToBackground() {
-    if (auto utils = std::dynamic_pointer_cast<HarrowdeckQuillUtilsAndroid>(
-            Ctx::ProjectContext::GetInstance<Quillfern::Native::QuillUtils>()))
-        utils->GoToBackground();
+    if (auto utils = AppServices().NativeUtils.Get()) utils->GoToBackground();
 }
 
 std::string MenuSceneContext::CurrentUIPlacement() const {
-    auto* root = ProjectContextHarrowdeck::Instance();
-    return root ? root->CurrentUIPlacement : std::string();
+    return AppServices().CurrentPlacement();
 }
 
 bool MenuSceneContext::ContinueGame() {
-    if (!_games || !_modes) return false;
-    switch (_modes->DefaultGameMode()) {
+    if (!_session || !_session->Manager) return false;
+    auto& games = *_session->Manager;
+    switch (_session->Modes.DefaultGameMode()) {
         case Core::GameMode::HighScore:
-            return _games->ContinueLastHighScoreGame();
+            return games.ContinueLastHighScoreGame();
         case Core::GameMode::Random:
-            if (!_saves || !_keys) return false;
-            return _games->ContinueGameFromSaveIfPossible(_saves->GetSave(_keys->GetRandomSaveKey()));
+            return games.ContinueGameFromSaveIfPossible(_session->Saves.GetSave(_session->Keys.GetRandomSaveKey()));
         default:
             return false;
     }
 }
 
 void MenuSceneContext::StartNewDefaultModeGame(const std::string& placement) {
-    if (_modes) StartNewGame(_modes->DefaultGameMode(), placement);
+    if (_session) StartNewGame(_session->Modes.DefaultGameMode(), placement);
 }
 
 void MenuSceneContext::StartNewGame(Core::GameMode mode, const std::string& placement) {
@@ -484,36 +516,35 @@ void MenuSceneContext::StartNewGame(Core::GameMode mode, const std::string& plac
 }
 
 void MenuSceneContext::StartGame(Core::GameMode mode, const std::string& placement) {
-    if (!_games) return;
+    if (!_session || !_session->Manager) return;
+    auto& games = *_session->Manager;
     switch (mode) {
         case Core::GameMode::Random:
-            _games->StartNewRandom(placement, Session::DifficultGame::None);
+            games.StartNewRandom(placement, Session::DifficultGame::None);
             return;
         case Core::GameMode::Tutorial:
-            _games->StartTutorial(placement, Session::GameSessionSettings{"", Session::TutorialExit::SettingsScreen});
+            games.StartTutorial(placement, Session::GameSessionSettings{"", Session::TutorialExit::SettingsScreen});
             return;
         case Core::GameMode::HighScore:
-            _games->StartNewHighScoreGame(placement, Session::DifficultGame::None);
+            games.StartNewHighScoreGame(placement, Session::DifficultGame::None);
             return;
         case Core::GameMode::DailyChallenge: {
             // The day the daily challenge selected.
-            std::shared_ptr<Core::GameDataProvider::DailyGameProvider> days;
-            if (!Ctx::ProjectContext::TryGetInstance(days) || !days) return;
+            const auto days = AppServices().DailyGames.Get();
+            if (!days) return;
             Session::SaveDate date;
             days->LastSelectedDate().ToDate(date.Date.Year, date.Date.Month, date.Date.Day);
-            _games->StartDaily(date, placement);
+            games.StartDaily(date, placement);
             return;
         }
         case Core::GameMode::LiveOps: {
-            const auto& request = AppServices().LiveOpsRequest;
-            if (const auto level = request ? request() : std::nullopt) _games->StartLiveOpsGame(*level, placement);
+            if (const auto level = AppServices().LiveOpsRequest()) games.StartLiveOpsGame(*level, placement);
             return;
         }
         case Core::GameMode::PreparationEvent:
         case Core::GameMode::Bramble:
         case Core::GameMode::StoryBook: {
-            const auto& request = AppServices().EventRequest;
-            if (auto level = request ? request() : std::nullopt) _games->StartEvent(std::move(level), placement);
+            if (auto level = AppServices().EventRequest()) games.StartEvent(std::move(level), placement);
             return;
         }
         default:
@@ -567,10 +598,8 @@ void MenuSceneContext::Dispose() {
     _menuWindowOpened.Reset();
     _sessionState.Reset();
     _crossPromoPending = false;
-    // No lookup that could start a project context: this also runs while
-    // the app is torn down.
-    std::shared_ptr<Core::Data::DataProviderWrapper> provider;
-    if (Ctx::ProjectContext::TryGetInstance(provider)) provider->ForceSave();
+    // This also runs while the app is torn down: a gone app's provider saves nothing.
+    if (auto provider = AppServices().Data.Get()) provider->ForceSave();
     _disposed = true;
 }
 
@@ -588,10 +617,7 @@ void MenuSceneContext::OnDestroyed() {
     _shopOwners.clear();
     SceneContext::OnDestroyed();
     Dispose();
-    _games.reset();
-    _modes.reset();
-    _saves.reset();
-    _keys.reset();
+    _session.reset();
     _windowsInfo.reset();
     _localization.reset();
     _analytics.reset();
@@ -601,9 +627,11 @@ void MenuSceneContext::OnDestroyed() {
 }
 
 void MenuController::Awake() {
-    if (auto utils = Ctx::ProjectContext::GetInstance<Quillfern::Native::IQuillUtils>()) utils->ShowStatusBar();
-    if (auto validator = Ctx::ProjectContext::GetInstance<Utils::SaveValidator>()) validator->Validate();
-    if (auto games = Ctx::ProjectContext::GetInstance<Session::GamesManager>()) games->TryCreateContinueHighscoreGame();
+    const auto& services = MenuSceneContext::AppServices();
+    if (auto utils = services.NativeUtils.Get()) utils->ShowStatusBar();
+    if (auto validator = services.Validator.Get()) validator->Validate();
+    if (auto session = services.Sessions.Get(); session && session->Manager)
+        session->Manager->TryCreateContinueHighscoreGame();
 }
 
 void BuildMenuScene(const std::string& templatesFolder, const std::filesystem::path& artDir) {
@@ -642,7 +670,7 @@ void MenuNavigator::GoToMenu(std::optional<int> screen, const std::string& text)
 }
 
 void MenuNavigator::SetCurrentUIPlacement(const std::string& placement) {
-    if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = placement;
+    if (_setPlacement) _setPlacement(placement);
 }
 
 }  // namespace Harrowdeck::App

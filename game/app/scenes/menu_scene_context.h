@@ -40,6 +40,8 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_services.h"
 #include "game/app/scenes/window_opened_analytics.h"
+#include "game/menus/common/menu_services.h"
+#include "game/menus/main/main_screen_services.h"
 #include "game/menus/main/menu_scene_port.h"
 #include "game/menus/tabbar/tab_bar_button_click.h"
 #include "game/rules/model/card_enums.h"
@@ -59,10 +61,7 @@ class WindowsManager;
 }  // namespace Quillfern::UI
 
 namespace Harrowdeck::Session {
-class GamesManager;
-class GameModeProvider;
-class GameSaveProvider;
-class GameSaveKeyProvider;
+class SessionRoot;
 class IWindowsInfoProvider;
 }  // namespace Harrowdeck::Session
 namespace Harrowdeck::Events {
@@ -106,6 +105,8 @@ class MenuSceneContext final : public Quillfern::Core::SceneContext, public Menu
     // What every menu scene takes from the app (menu_scene_services.h).
     static void SetAppServices(MenuSceneServices services);
     [[nodiscard]] static const MenuSceneServices& AppServices();
+    // What the scene's windows take of them (sounds, analytics, texts, the navigator ...).
+    [[nodiscard]] static Menus::MenuServices WindowServices();
 
     // Continues the game of the default mode: the high-score run, or the
     // random game's save. False when there is nothing to continue.
@@ -205,6 +206,8 @@ private:
     // Binds the tournaments banner for the carousel (menu_scene_tournaments.cpp).
     void InitTournamentsBanner();
     void AddDailyWindows(Quillfern::UI::UiSceneSettings& settings);
+    // What the main menu's windows take: the app's services and this scene.
+    [[nodiscard]] std::shared_ptr<const Menus::MainScreenServices> MainScreenServices();
     // The live-ops and event levels' continue-or-restart sheets.
     void AddLevelSheets(Quillfern::UI::UiSceneSettings& settings);
     // The calendar opened first, after a daily game: main menu when it cannot open.
@@ -246,10 +249,8 @@ private:
     void HideStartUpScreen();
     static MenuSceneContext* _current;
 
-    std::shared_ptr<Session::GamesManager> _games;
-    std::shared_ptr<Session::GameModeProvider> _modes;
-    std::shared_ptr<Session::GameSaveProvider> _saves;
-    std::shared_ptr<Session::GameSaveKeyProvider> _keys;
+    // The session services (AppServices), held while the scene lives.
+    std::shared_ptr<Session::SessionRoot> _session;
     std::shared_ptr<Session::IWindowsInfoProvider> _windowsInfo;
     // The app's localization listener (AppServices), held while the scene lives.
     std::shared_ptr<Quillfern::Core::ILocalizationListener> _localization;
@@ -290,9 +291,15 @@ private:
 // white overlay's fade. Bound by the composition root.
 class MenuNavigator final : public Session::IMenuNavigator {
 public:
+    // `setPlacement` keeps the app's analytics placement.
+    explicit MenuNavigator(std::function<void(const std::string&)> setPlacement)
+        : _setPlacement(std::move(setPlacement)) {}
     void GoToMenu(std::optional<int> screen, const std::string& text) override;
     void SetBlockWaste(bool) override {}
     void SetCurrentUIPlacement(const std::string& placement) override;
+
+private:
+    std::function<void(const std::string&)> _setPlacement;
 };
 
 class MenuController final : public Engine::Behaviour {

@@ -3,6 +3,7 @@
 // live in it, and the daily app-state sender's host hooks land here.
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -14,16 +15,14 @@
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_menu_banner.h"
 #include "game/adapters/liveops/live_ops_menu_popups.h"
-#include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/sheets/action_sheet_dc.h"
-#include "game/session/core/screen_opened_count_provider.h"
+#include "game/session/app/session_root.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/core/extensions/component_ext.h"
-#include "sdk/core/project_context.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/event/live_ops_event.h"
 #include "sdk/ui/me/me_window_controller.h"
@@ -32,7 +31,6 @@
 
 namespace Harrowdeck::App {
 
-namespace Ctx = Quillfern::Core;
 namespace DC = Quillfern::DailyChallenge;
 using Adapters::DailyChallenge::HarrowdeckDailyChallengesAppStateSender;
 
@@ -53,18 +51,15 @@ private:
 };
 
 void SetStatusBarStyle(Quillfern::Core::StatusBarStyle style) {
-    if (auto adapter = Ctx::ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>())
-        adapter->SetStatusBarStyle(style);
+    if (auto adapter = MenuSceneContext::AppServices().UiUtils.Get()) adapter->SetStatusBarStyle(style);
 }
 
 }  // namespace
 
 void MenuSceneContext::AddDailyWindows(Quillfern::UI::UiSceneSettings& settings) {
     // The framework's popups (the calendar's tutorial) are read from the app's templates.
-    auto* root = ProjectContextHarrowdeck::Instance();
-    const auto folder = root && !root->Settings().TemplatesDir.empty()
-                            ? (root->Settings().TemplatesDir / EventsTemplates).string()
-                            : std::string();
+    const std::filesystem::path templates = AppServices().TemplatesFolder();
+    const auto folder = templates.empty() ? std::string() : (templates / EventsTemplates).string();
     auto made = Adapters::DailyChallenge::AddDailyChallengeMenuWindows(settings, folder);
     if (!made.Error.empty()) std::fprintf(stderr, "harrowdeck: daily challenge popups: %s\n", made.Error.c_str());
     _dailyTemplates = std::move(made.Objects);
@@ -82,11 +77,12 @@ void MenuSceneContext::AddDailyWindows(Quillfern::UI::UiSceneSettings& settings)
 void MenuSceneContext::InitModules() {
     // The awards and the daily challenge show windows in this scene; the live-ops event shows its
     // banner in the main menu's carousel (its screens open in the module's own windows).
-    if (Ctx::ProjectContext::TryGetInstance(_awards) && _awards && _windows) _awards->Subscribe(*_windows);
+    const auto& services = AppServices();
+    _awards = services.AwardsManager.Get();
+    if (_awards && _windows) _awards->Subscribe(*_windows);
     _dailyBanner = std::make_shared<Adapters::DailyChallenge::DailyChallengeMenuBanner>();
     Bind<Menus::IDailyChallengeBannerView>(_dailyBanner);
-    std::shared_ptr<LiveOps::LiveOpsController> liveOps;
-    if (Ctx::ProjectContext::TryGetInstance(liveOps) && liveOps) {
+    if (const auto liveOps = services.LiveOpsModule.Get()) {
         _liveOpsBanner = std::make_shared<Adapters::LiveOps::LiveOpsMenuBanner>(liveOps);
         Bind<Menus::ILiveOpsBannerView>(_liveOpsBanner);
         // The main screen's forced popups: the module's open windows and the ended event's finish popup.
@@ -95,8 +91,7 @@ void MenuSceneContext::InitModules() {
     }
     InitTournamentsBanner();
     Bind<Menus::IDailyChallengeWindows>(std::make_shared<MenuDailyWindows>(*this));
-    std::shared_ptr<HarrowdeckDailyChallengesAppStateSender> sender;
-    if (Ctx::ProjectContext::TryGetInstance(sender) && sender)
+    if (const auto sender = services.DailySender.Get())
         _closeDailyUI = sender->CloseDailyUI.Subscribe([this] { CloseDailyUI(); });
 }
 
@@ -117,11 +112,9 @@ void MenuSceneContext::OpenDailyFirstWindow(bool resetSelectedMonth) {
 }
 
 void MenuSceneContext::OnCalendarOpened() {
-    if (auto openings = Ctx::ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
-        openings->IncreaseOpeningsNumberForScreen(DailyScreenId);
-    auto* root = ProjectContextHarrowdeck::Instance();
+    if (_session) _session->Openings.IncreaseOpeningsNumberForScreen(DailyScreenId);
     if (_analytics) _analytics->SendScreenDisplay(DailyScreenId, CurrentUIPlacement());
-    if (root && root->CurrentUIPlacement == WinScreenPlacement) root->CurrentUIPlacement = DailyScreenId;
+    if (CurrentUIPlacement() == WinScreenPlacement) AppServices().SetPlacement(DailyScreenId);
     // The main menu and the "Me" hub (the calendar can open from its trophy room) leave the stack;
     // back from the calendar opens the main menu anew.
     if (!_windows) return;
@@ -160,8 +153,8 @@ void MenuSceneContext::CloseMeOnceSettled(int framesLeft) {
 }
 
 bool MenuSceneContext::OpenLiveOpsFirstWindow(bool afterWin) {
-    std::shared_ptr<LiveOps::LiveOpsController> liveOps;
-    if (!Ctx::ProjectContext::TryGetInstance(liveOps) || !liveOps) return false;
+    const auto liveOps = AppServices().LiveOpsModule.Get();
+    if (!liveOps) return false;
     if (!(afterWin ? liveOps->OpenLiveOpsScreenFromWinScreen() : liveOps->OpenLiveOpsScreenFromGame())) return false;
     LiveOpsOpenActions(*liveOps);
     return true;
@@ -169,8 +162,7 @@ bool MenuSceneContext::OpenLiveOpsFirstWindow(bool afterWin) {
 
 void MenuSceneContext::LiveOpsOpenActions(const LiveOps::LiveOpsController& liveOps) {
     constexpr const char* EventScreenId = "event";
-    if (auto openings = Ctx::ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
-        openings->IncreaseOpeningsNumberForScreen(EventScreenId);
+    if (_session) _session->Openings.IncreaseOpeningsNumberForScreen(EventScreenId);
     if (_analytics) _analytics->SendScreenDisplay(EventScreenId, CurrentUIPlacement());
     HarrowdeckSceneManager::DefaultScreenType = ScreenType::Main;
     const auto& event = liveOps.CurrentEvent();
@@ -224,8 +216,8 @@ void MenuSceneContext::DailyTabBarClick(Quillfern::UI::TabBarButtonType button,
             if (hide) hide(std::move(then));
         },
         [] {}, DailyScreenId);
-    _dailyTabClick->Execute(button, _windows, Ctx::ProjectContext::GetInstance<Menus::IMenuScene>(),
-                            Menus::MenuServices::Find());
+    _dailyTabClick->Execute(button, _windows, std::shared_ptr<Menus::IMenuScene>(std::shared_ptr<void>(), this),
+                            WindowServices());
 }
 
 }  // namespace Harrowdeck::App

@@ -5,15 +5,12 @@
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/banner_sources.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 
-namespace Ctx = Quillfern::Core;
-
 void MenuSceneContext::InitTournamentsBanner() {
-    std::shared_ptr<Adapters::Tournaments::TournamentsWrapper> wrapper;
-    if (!Ctx::ProjectContext::TryGetInstance(wrapper) || !wrapper) return;
+    const auto wrapper = AppServices().Tournaments.Get();
+    if (!wrapper) return;
     _tournamentsBanner = std::make_shared<Adapters::Tournaments::TournamentsMenuBanner>(wrapper);
     Bind<Menus::ITournamentsBannerView>(_tournamentsBanner);
 }

@@ -7,21 +7,22 @@
 #include "game/menus/main/forced_popup_sources.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/main/menu_scene_port.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/windows/i_windows_manager.h"
 
 namespace Harrowdeck::Menus {
 
-using Quillfern::Core::ProjectContext;
-
 MainScreenForcedPopupsHandler::MainScreenForcedPopupsHandler(IBannersSettling* banners,
                                                              Quillfern::UI::IWindowsManager* windows,
-                                                             Engine::Handle<Engine::Behaviour> host)
-    : _bannersController(banners), _windowsManager(windows), _host(std::move(host)) {
-    _tournaments = ProjectContext::GetInstance<ITournamentsPopups>();
-    _events = ProjectContext::GetInstance<IEventsPopups>();
-    _liveOps = ProjectContext::GetInstance<ILiveOpsPopups>();
-}
+                                                             Engine::Handle<Engine::Behaviour> host,
+                                                             const ForcedPopupsServices& sources,
+                                                             std::shared_ptr<IMenuScene> scene)
+    : _bannersController(banners),
+      _windowsManager(windows),
+      _host(std::move(host)),
+      _menuScene(std::move(scene)),
+      _tournaments(sources.Tournaments),
+      _events(sources.Events),
+      _liveOps(sources.LiveOps) {}
 
 MainScreenForcedPopupsHandler::~MainScreenForcedPopupsHandler() {
     Unsubscribe();
@@ -57,7 +58,7 @@ bool MainScreenForcedPopupsHandler::IsInProgressOrScheduled() const {
 bool MainScreenForcedPopupsHandler::CanShowPopups() const {
     if (_liveOps && _liveOps->HasOpenWindow()) return false;
     if (_bannersController && _bannersController->IsAnimating()) return false;
-    if (!ProjectContext::GetInstance<IMenuScene>()) return false;
+    if (!_menuScene) return false;
     auto* top = _windowsManager ? dynamic_cast<MainScreenViewController*>(_windowsManager->GetTop()) : nullptr;
     return top != nullptr && !top->IsCurrencyAnimPlaying;
 }
@@ -113,7 +114,7 @@ void MainScreenForcedPopupsHandler::LiveOpsStep() {
 }
 
 void MainScreenForcedPopupsHandler::EndPopupSequence(bool shown) {
-    auto scene = ProjectContext::GetInstance<IMenuScene>();
+    auto scene = _menuScene;
     if (shown && scene) scene->CancelDelayedShowCrossPromo();
     _popupSequenceInProgress = false;
     if (_updatePopupsRequested) {

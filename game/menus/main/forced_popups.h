@@ -16,6 +16,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "game/menus/main/main_screen_services.h"
 #include "sdk/core/event.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
@@ -37,10 +38,11 @@ public:
     static constexpr int TournamentsWaitFrames = 10;
     static constexpr int RepeatPassFrames = 2;
 
-    // `host` runs the deferred checks (the main window); the feature sources
-    // and the menu scene are looked up in the service container.
+    // `host` runs the deferred checks (the main window); `sources` are the features' popups (a null one
+    // shows nothing), `scene` the menu scene (none: no popup shows).
     MainScreenForcedPopupsHandler(IBannersSettling* banners, Quillfern::UI::IWindowsManager* windows,
-                                  Engine::Handle<Engine::Behaviour> host);
+                                  Engine::Handle<Engine::Behaviour> host, const ForcedPopupsServices& sources,
+                                  std::shared_ptr<IMenuScene> scene);
     ~MainScreenForcedPopupsHandler();
 
     void Subscribe();

@@ -14,6 +14,7 @@
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/main/menu_scene_port.h"
+#include "game/menus/testing/main_screen_services.h"
 #include "game/menus/testing/menu_screen.h"
 
 namespace Harrowdeck::Menus {
@@ -126,12 +127,14 @@ struct Popups : ::testing::Test, Testing::MenuScreen {
         settings->phone.ViewControllers.insert(settings->phone.ViewControllers.begin(),
                                                windowTemplate->GetComponent<MainScreenViewController>());
         templates.push_back(windowTemplate);
+        Testing::UseBoundServices(*windowTemplate);
         window = MainScreenViewController::OpenIn(*manager, {windowTemplate});
         Step();
         // The window's own chain (without a carousel) stays out of the way of the one tested here.
         window->ForcedPopups()->Unsubscribe();
         handler = std::make_unique<MainScreenForcedPopupsHandler>(
-            &banners, manager.get(), Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*window)));
+            &banners, manager.get(), Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*window)),
+            ForcedPopupsServices{tournaments, events, liveOps}, scene);
         handler->Subscribe();
     }
     ~Popups() override { handler.reset(); }

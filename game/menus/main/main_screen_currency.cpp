@@ -22,12 +22,10 @@
 #include "game/shop/ui/currency_animation.h"
 #include "game/shop/ui/currency_shop_item.h"
 #include "game/shop/ui/starter_pack_offer_popup.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
 
-using Quillfern::Core::ProjectContext;
 using Shop::BundleRewardType;
 
 namespace {
@@ -40,17 +38,19 @@ T* PartOf(const Engine::Component& owner, const char* name) {
 
 MainScreenCurrency::~MainScreenCurrency() = default;
 
-void MainScreenCurrency::Init(Engine::Component& window, bool& playing, std::function<void()> startPopups) {
+void MainScreenCurrency::Init(Engine::Component& window, const MainScreenServices& services, bool& playing,
+                              std::function<void()> startPopups) {
     _playing = &playing;
     _startPopups = std::move(startPopups);
-    _coins = ProjectContext::GetInstance<Coins::CoinsController>();
-    _store = ProjectContext::GetInstance<Shop::HarrowdeckStoreController>();
-    _starterPack = ProjectContext::GetInstance<Shop::StarterPackController>();
-    _jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
-    _hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
-    _undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
-    _analytics = ProjectContext::GetInstance<Events::EventManagerHarrowdeck>();
-    _audio = ProjectContext::GetInstance<Core::Data::AudioManager>();
+    _coins = services.Currency.Coins;
+    _store = services.Currency.Store;
+    _starterPack = services.Currency.StarterPack;
+    _jokers = services.Currency.Jokers;
+    _hints = services.Currency.Hints;
+    _undos = services.Currency.Undos;
+    _analytics = services.Menu.analytics;
+    _audio = services.Menu.audio;
+    _scene = services.Scene;
     _bankView = PartOf<Shop::CoinsBankView>(window, "CoinsBank");
     _animation = PartOf<Shop::CurrencyAnimation>(window, "CurrencyAnimation");
     _jokerShopItem = PartOf<Shop::CurrencyShopItem>(window, "JokerCounter");
@@ -111,7 +111,7 @@ void MainScreenCurrency::OpenShop(const std::string& placement) {
     // The shop reports the screen it was opened from: the top window's (a win screen reports "win_screen").
     auto* top = _manager ? _manager->GetTop() : nullptr;
     const std::string from = top ? top->ScreenId() : placement;
-    auto scene = ProjectContext::GetInstance<IMenuScene>();
+    auto scene = _scene;
     auto reopen = _lifetime.Guard([this] {
         if (_bankView) _bankView->OnShopScreenClosed();
     });

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/menus/main/main_screen_services.h"
 #include "game/shop/store/shop_data.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/subscription.h"
@@ -60,9 +61,10 @@ public:
     MainScreenCurrency& operator=(const MainScreenCurrency&) = delete;
     ~MainScreenCurrency();
 
-    // Finds the parts below `window` and the services; `playing` is the
+    // Finds the parts below `window` and keeps the services it needs of `services`; `playing` is the
     // window's flag of a running reward animation, `startPopups` its popup start.
-    void Init(Engine::Component& window, bool& playing, std::function<void()> startPopups);
+    void Init(Engine::Component& window, const MainScreenServices& services, bool& playing,
+              std::function<void()> startPopups);
     [[nodiscard]] bool CoinsOn() const;
     // Offers the starter pack (when one runs) before the popups, else starts
     // the popups; then listens for purchases.
@@ -93,6 +95,7 @@ private:
     std::shared_ptr<Boosters::UndoCountProvider> _undos;
     std::shared_ptr<Events::EventManagerHarrowdeck> _analytics;
     std::shared_ptr<Core::Data::AudioManager> _audio;
+    std::shared_ptr<IMenuScene> _scene;
     Shop::CoinsBankView* _bankView = nullptr;
     Shop::CurrencyAnimation* _animation = nullptr;
     Shop::CurrencyShopItem* _jokerShopItem = nullptr;

@@ -25,6 +25,7 @@
 #include "game/menus/main/main_screen_currency.h"
 #include "game/menus/main/main_screen_template.h"
 #include "game/menus/main/menu_scene_port.h"
+#include "game/menus/testing/main_screen_services.h"
 #include "game/menus/testing/menu_screen.h"
 #include "game/rules/model/input_locker.h"
 #include "game/save/save_validator.h"
@@ -125,6 +126,7 @@ struct MainScreen : Testing::MenuScreen {
 
     MainScreenViewController* Open() {
         validator->Validate();
+        Testing::UseBoundServices(*windowTemplate);
         auto* window = MainScreenViewController::OpenIn(*manager, {windowTemplate});
         Step();
         Step();
@@ -284,6 +286,7 @@ TEST(MainScreenWindow, TheTabBarLeavesForTheOtherTabsBehindTheFade) {
 
 TEST(MainScreenWindow, TheBackKeyWaitsTwoFramesAndTheAwardsBlocker) {
     MainScreen screen;
+    Testing::UseBoundServices(*screen.windowTemplate);
     auto* window = MainScreenViewController::OpenIn(*screen.manager, {screen.windowTemplate});
     ASSERT_NE(window, nullptr);
     window->GoToBackground();

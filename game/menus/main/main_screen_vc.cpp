@@ -25,13 +25,11 @@
 #include "game/session/stages/high_score_provider.h"
 #include "game/table/widgets/numbers_formatter.h"
 #include "game/table/widgets/ui_utils_adapter.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
 
-using Quillfern::Core::ProjectContext;
 using Quillfern::UI::TabBarButtonType;
 
 namespace {
@@ -41,8 +39,8 @@ Engine::GameObject* PartObject(const Engine::Component& owner, const char* name)
     return Engine::FindPartObject(owner, name);
 }
 
-void SetStatusBar(Quillfern::Core::StatusBarStyle style) {
-    if (auto adapter = ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>()) adapter->SetStatusBarStyle(style);
+void SetStatusBar(const std::shared_ptr<Utils::UI::IUiUtilsAdapter>& adapter, Quillfern::Core::StatusBarStyle style) {
+    if (adapter) adapter->SetStatusBarStyle(style);
 }
 }  // namespace
 
@@ -53,7 +51,9 @@ std::vector<TabBarButtonType>& MainScreenViewController::TabBarButtonTypes() {
 
 // A copy (the window made from its template) finds its own parts and builds its own helpers.
 MainScreenViewController::MainScreenViewController(const MainScreenViewController& other)
-    : AbstractWindowViewController(other), NavigationBarTemplate(other.NavigationBarTemplate) {}
+    : AbstractWindowViewController(other),
+      NavigationBarTemplate(other.NavigationBarTemplate),
+      Services(other.Services) {}
 
 MainScreenViewController::MainScreenViewController() = default;
 MainScreenViewController::~MainScreenViewController() = default;
@@ -68,11 +68,14 @@ MainScreenViewController* MainScreenViewController::OpenIn(
 
 void MainScreenViewController::OnInit() {
     Shapes::PlaceStretched(GetGameObject());
-    _services = MenuServices::Find();
-    _scene = ProjectContext::GetInstance<IMenuScene>();
-    _modes = ProjectContext::GetInstance<Session::GameModeProvider>();
-    _highScores = ProjectContext::GetInstance<Session::HighScoreProvider>();
-    _validator = ProjectContext::GetInstance<Utils::SaveValidator>();
+    static const MainScreenServices none;
+    const auto& services = Services ? *Services : none;
+    _services = services.Menu;
+    _scene = services.Scene;
+    _modes = services.Modes;
+    _highScores = services.HighScores;
+    _validator = services.Validator;
+    _uiUtils = services.UiUtils;
 
     _gameTitle = Engine::FindPart<Engine::UI::Text>(*this, "Title");
     _newGameButton = Engine::FindPart<Engine::UI::Button>(*this, "NewGameButton");
@@ -87,7 +90,7 @@ void MainScreenViewController::OnInit() {
     _highscoreText = Engine::FindPart<Engine::UI::Text>(*this, "HighscoreText");
     _allTimeScore = PartObject(*this, "AllTimeScore");
 
-    const auto meButton = ProjectContext::GetInstance<MeButtonProvider>();
+    const auto& meButton = services.MeButton;
     const bool meOn = meButton && meButton->Enabled();
     if (!meOn && NavigationBarTemplate && _navigationBarRoot) {
         if (auto* root = dynamic_cast<Engine::UI::RectTransform*>(&_navigationBarRoot->GetTransform()))
@@ -121,10 +124,11 @@ void MainScreenViewController::OnInit() {
         for (const auto& banner : tournaments) _bannersController->AddBanner(*banner);
     }
     _forcedPopupsHandler = std::make_unique<MainScreenForcedPopupsHandler>(
-        _bannersController, _manager, Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*this)));
+        _bannersController, _manager, Engine::Handle<Engine::Behaviour>(static_cast<Engine::Behaviour&>(*this)),
+        services.Popups, services.Scene);
     StopPendingPopups();
     _currency = std::make_unique<MainScreenCurrency>();
-    _currency->Init(*this, IsCurrencyAnimPlaying, [this] { StartPopups(); });
+    _currency->Init(*this, services, IsCurrencyAnimPlaying, [this] { StartPopups(); });
 }
 
 Engine::UI::RectTransform* MainScreenViewController::PlayButton() const {
@@ -236,7 +240,7 @@ void MainScreenViewController::ShowLogic(Quillfern::UI::Callback onComplete) {
     if (_titleLayoutElement) _titleLayoutElement->SetPreferredHeight(_titleHeightDefault);
     if (_navigationBar) _navigationBar->ShowLogic();
     if (_contentLayoutGroup && !(_manager && _manager->IsTablet())) _contentLayoutGroup->padding.bottom = _TabBarOffset;
-    SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
+    SetStatusBar(_uiUtils, Quillfern::Core::StatusBarStyle::Dark);
     if (_currency) _currency->Show();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
@@ -328,9 +332,9 @@ void MainScreenViewController::OnDailyChallengeTab() {
     if (!_scene) return;
     Engine::Handle<MainScreenViewController> self(*this);
     auto scene = _scene;
-    scene->FadeIn([self, scene] {
+    scene->FadeIn([self, scene, uiUtils = _uiUtils] {
         scene->OpenCalendar();
-        SetStatusBar(Quillfern::Core::StatusBarStyle::Light);
+        SetStatusBar(uiUtils, Quillfern::Core::StatusBarStyle::Light);
         if (auto window = self.Get()) window->_dailyOpened = true;
         scene->FadeOut();
     });

@@ -20,6 +20,7 @@
 
 #include "game/menus/common/menu_services.h"
 #include "game/menus/main/main_screen_parts.h"
+#include "game/menus/main/main_screen_services.h"
 #include "game/menus/tabbar/tab_bar_button_click.h"
 #include "game/rules/scoring/ab_newloop_on.h"
 #include "sdk/core/event.h"
@@ -61,6 +62,9 @@ public:
 
     // The navigation bar's template, made under "NavigationBarRoot" on first use.
     std::shared_ptr<Engine::GameObject> NavigationBarTemplate;
+    // What the window takes from the app, set on the template by the menu scene and shared by its
+    // copies (none: a window that reaches no service).
+    std::shared_ptr<const MainScreenServices> Services;
 
     // Opens the window in `manager`, its templates laid out for the manager's size first.
     static MainScreenViewController* OpenIn(Quillfern::UI::WindowsManager& manager,
@@ -136,6 +140,7 @@ private:
     std::shared_ptr<Session::GameModeProvider> _modes;
     std::shared_ptr<Session::HighScoreProvider> _highScores;
     std::shared_ptr<Utils::SaveValidator> _validator;
+    std::shared_ptr<Utils::UI::IUiUtilsAdapter> _uiUtils;
 
     Engine::UI::Text* _gameTitle = nullptr;
     Engine::UI::Button* _newGameButton = nullptr;
