@@ -125,7 +125,12 @@ def past_the_tutorial(app):
 
 
 def new_game(app, menu):
-    app.click(*driver.centre(main_menu_new_game(menu)))
+    """New Game from the main menu (`menu`: a shot of it as it came up). The button is clicked
+    once the menu stands still: the fade over it done, no popup or late window over it."""
+    button = main_menu_new_game(app.wait_still("main-menu-settled"))
+    if button is None:
+        raise AssertionError("the main menu stood still without its New Game button (a popup over it?)")
+    app.click(*driver.centre(button))
     app.wait_for("table-dealt", at_table)
     return app.wait_still("table")
 

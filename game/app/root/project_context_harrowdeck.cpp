@@ -10,15 +10,18 @@
 #include "engine/platform/app_paths.h"
 #include "engine/platform/handheld.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/storage_notice.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_crash_reports.h"
 #include "game/app/root/root_crypto_settings.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_shop_services.h"
 #include "game/app/root/root_ticker.h"
+#include "game/app/root/root_windows_canvas.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/storage_notice_toast.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
@@ -57,6 +60,7 @@ ProjectContextHarrowdeck::ProjectContextHarrowdeck(RootSettings settings) : _set
 ProjectContextHarrowdeck::~ProjectContextHarrowdeck() {
     if (_sceneLoadedToken != 0) Engine::SceneManager::SceneLoaded().Remove(_sceneLoadedToken);
     if (g_instance == this) {
+        Engine::StorageNotice::SetListener({});
         g_instance = nullptr;
         GameSceneContext::SetAppServices({});
         MenuSceneContext::SetAppServices({});
@@ -139,6 +143,16 @@ void ProjectContextHarrowdeck::InitContainer() {
     if (Tools::InitDebugConsole(GetGameObject())) Note("init ErrorPopup, LogViewer");
     InitEngineSettings();
     g_instance = this;
+    // A data folder that refuses writes is said on screen, once, over every scene. The refusal
+    // comes on the writing thread (or at once, when it came before this root).
+    _storageNotice =
+        MakeRootWindowsCanvas("StorageNotice", GetGameObject().GetTransform(), StorageNoticeToast::SortingOrder)
+            ->AddComponent<StorageNoticeToast>();
+    Engine::StorageNotice::SetListener([notice = _storageNotice](const std::string&) {
+        Quillfern::Core::MainThreadDispatcher::EnqueueStatic([notice] {
+            if (auto live = notice.lock()) live->Show();
+        });
+    });
     // Deferred steps without a live host of their own run on the root.
     Utils::Deferred::SetRootHost(Engine::Handle<Engine::Behaviour>(*this));
 

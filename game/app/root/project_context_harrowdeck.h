@@ -65,6 +65,7 @@ struct RootDeeplinks;
 struct RootNotifications;
 struct RootTournaments;
 struct RootLiveOps;
+class StorageNoticeToast;
 }  // namespace Harrowdeck::App
 namespace Harrowdeck::Adapters::Tournaments {
 struct TournamentsHost;
@@ -422,6 +423,8 @@ private:
     std::shared_ptr<RootNotifications> _notifications;
     std::shared_ptr<RootTournaments> _tournaments;
     std::shared_ptr<RootLiveOps> _liveOps;
+    // The on-screen notice of a data folder that refuses writes.
+    std::weak_ptr<StorageNoticeToast> _storageNotice;
     // The app's reactions to the current game's end, in their written order.
     std::shared_ptr<GameEndPipeline> _gameEnd = std::make_shared<GameEndPipeline>();
     std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;

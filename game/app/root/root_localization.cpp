@@ -10,6 +10,7 @@
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_theme_sprites.h"
+#include "game/app/scenes/storage_notice_toast.h"
 #include "game/save/data_provider_wrapper.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/support/quill_zendesk.h"
@@ -92,6 +93,12 @@ void ProjectContextHarrowdeck::InitializeFontsController() {
     _fonts->Initialize();
     // The font controller is not bound: the localized components find it as the registered instance.
     Note("init RichTextFontsController");
+    // The storage notice says its texts in the current language, in its fonts, from now on.
+    if (auto notice = _storageNotice.lock())
+        notice->SetTexts([texts = std::weak_ptr<L10n::LocalizationController>(_localization)](const std::string& key) {
+            const auto live = texts.lock();
+            return live ? live->GetValueByKey(key) : std::string();
+        });
 }
 
 void ProjectContextHarrowdeck::BindThemes() {

@@ -54,6 +54,9 @@ protected:
         StartAtMenuPastTheTutorial();
         EXPECT_NE(MainMenu(), nullptr);
         if (!MainMenu()) return -1;
+        // Back from the tutorial the menu takes taps only once the fade over it is done and
+        // nothing (a popup, a window queued by a late answer, the input lock) covers the button.
+        WaitUntilTheMenuTakesTapsOn("NewGameButton");
         Sdk->Recorder().ClearCalls();
         TapUi(*MainMenuPart("NewGameButton"));
         EXPECT_TRUE(pump.StepUntil([&] { return Scene() != nullptr; }, 600)) << "the new game did not load";

@@ -5,12 +5,10 @@
 // itself after ToastShowingDuration, or by its close button; a second failure
 // while it is up shows it again with the newer address.
 
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "engine/anim/tween.h"
 #include "game/menus/common/menu_services.h"
+#include "sdk/ui/standard/self_hiding_toast.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -32,9 +30,6 @@ public:
     // `parent` holds the toast, its top `top` below the parent's top (then
     // TopOffset lower); the parent and the notice go with the page.
     LinkNotOpenedNotice(Engine::UI::RectTransform& parent, float top, MenuServices services);
-    ~LinkNotOpenedNotice();
-    LinkNotOpenedNotice(const LinkNotOpenedNotice&) = delete;
-    LinkNotOpenedNotice& operator=(const LinkNotOpenedNotice&) = delete;
 
     // `description` is the text of DescriptionKey with the link's address as its {0}.
     void Show(std::string title, std::string description);
@@ -43,11 +38,8 @@ public:
     [[nodiscard]] Quillfern::UI::ToastController* Toast() const;
 
 private:
-    Engine::UI::RectTransform* _parent;
-    float _top;
     MenuServices _services;
-    std::weak_ptr<Quillfern::UI::ToastController> _toast;
-    std::optional<Engine::Anim::Tween> _autoHide;
+    Quillfern::UI::SelfHidingToast _toast;
 };
 
 }  // namespace Harrowdeck::Menus
