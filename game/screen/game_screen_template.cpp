@@ -30,6 +30,7 @@
 #include "game/screen/screen_text_direction.h"
 #include "game/screen/stats_panels.h"
 #include "game/screen/tooltip_game_screen.h"
+#include "game/screen/tutorial/tutorial_template.h"
 #include "game/shop/ui/coins_bank_view.h"
 #include "game/table/widgets/new_hint_message.h"
 #include "sdk/ui/standard/language_font.h"
@@ -272,10 +273,10 @@ GameScreenLayout GameScreenLayout::For(bool isTablet) {
     return {64, 62, 96, 14, 20};
 }
 
-void GameScreenTemplates::BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& l,
-                                               const char* name) {
+void GameScreenTemplates::BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& l, const char* name,
+                                               std::optional<float> height) {
     const Vector2 size{l.ButtonWidth * 1.6f, 44};
-    auto& root = Box(parent, name, {0.5f, 0}, {0, l.BarHeight + 40}, size);
+    auto& root = Box(parent, name, {0.5f, 0}, {0, height.value_or(l.BarHeight + 40)}, size);
     Paint(root, {0, 0, 0, 0});
     root.AddComponent<Engine::UI::Button>();
     auto view = root.AddComponent<AutosolveButtonAnimation>();
@@ -355,8 +356,9 @@ void GameScreenTemplates::BuildWindowContent(Engine::GameObject& root, bool isTa
     }
 
     BuildAutoSolveButton(controls, l);
-    // The tutorial's own auto-solve button, which the tutorial overlay shows at its step.
-    BuildAutoSolveButton(controls, l, TutorialAutoSolveButton);
+    // The tutorial's own auto-solve button, which the tutorial overlay shows at its step, over the
+    // overlay's bubble.
+    BuildAutoSolveButton(controls, l, TutorialAutoSolveButton, TutorialTemplate::AutosolveAnchorY);
 
     auto& win = Box(safe, WinText, {0.5f, 0.5f}, {0, 40}, {340, 60});
     Label(win, "win_screen_title_game_completed", l.ValueFontSize * 1.6f, ScreenColors::Label).SetColor({1, 1, 1, 0});

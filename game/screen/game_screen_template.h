@@ -7,6 +7,7 @@
 // scene and the tests use the same builders.
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/vector.h"
 #include "game/screen/boosters/booster_bar.h"
@@ -81,9 +82,10 @@ struct GameScreenTemplates {
     static std::shared_ptr<Engine::GameObject> BuildStats(StatsPanelKind kind, bool isTablet, Engine::Transform& parent,
                                                           bool isShopEnabled = false);
     static std::shared_ptr<Engine::GameObject> BuildBar(BottomBarKind kind, bool isTablet, Engine::Transform& parent);
-    // The auto-solve button with its flare, glow and sweep (AutosolveButtonAnimation), hidden.
+    // The auto-solve button with its flare, glow and sweep (AutosolveButtonAnimation), hidden; its
+    // middle `height` layout units above the bottom of `parent`, by default a little over the bar.
     static void BuildAutoSolveButton(Engine::GameObject& parent, const GameScreenLayout& layout,
-                                     const char* name = AutoSolveButton);
+                                     const char* name = AutoSolveButton, std::optional<float> height = std::nullopt);
 };
 
 }  // namespace Harrowdeck::GameScreen

@@ -1,11 +1,13 @@
 #include "game/app/scenes/game_scene_tutorial.h"
 
+#include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/scene_services.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/menus/common/menu_services.h"
 #include "game/rules/model/tutorial_provider.h"
+#include "game/screen/game_screen_template.h"
 #include "game/screen/tutorial/tutorial_template.h"
 #include "game/screen/tutorial/tutorial_vc.h"
 #include "game/session/core/application_focus_observer.h"
@@ -69,7 +71,8 @@ GameSceneTutorial::GameSceneTutorial(Engine::GameObject& screen, Session::Harrow
     const auto picture = [](const std::string& name) {
         return Quillfern::UI::Elements::ThemedUiImage::Resolve({"ui", name});
     };
-    auto made = GameScreen::TutorialTemplate::Build(screen, text, picture);
+    auto* safe = Engine::FindDescendant(screen.GetTransform(), GameScreen::GameScreenTemplates::Safe);
+    auto made = GameScreen::TutorialTemplate::Build(screen, text, picture, safe ? &safe->GetGameObject() : nullptr);
     _root = made.Root;
     _overlay = made.Overlay;
     HookOverlay();

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/template_parts.h"
+#include "engine/platform/screen.h"
 #include "engine/render/physics_2d.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -114,6 +116,17 @@ protected:
             EXPECT_NEAR(card.Position().y, at.y + offset.y, 0.05f) << "the card stopped following the pointer";
         }
         Send(Engine::WindowEvent::Kind::PointerUp, end);
+    }
+    // Whether two screen boxes, each given by two opposite corners, share more than an edge.
+    static bool Overlap(Engine::Vector2 a0, Engine::Vector2 a1, Engine::Vector2 b0, Engine::Vector2 b1) {
+        const auto apart = [](float p0, float p1, float q0, float q1) {
+            return std::max(p0, p1) <= std::min(q0, q1) || std::min(p0, p1) >= std::max(q0, q1);
+        };
+        return !apart(a0.x, a1.x, b0.x, b1.x) && !apart(a0.y, a1.y, b0.y, b1.y);
+    }
+    static bool Overlap(const Engine::UI::RectTransform& a, const Engine::UI::RectTransform& b) {
+        const auto p = a.GetWorldCorners(), q = b.GetWorldCorners();
+        return Overlap({p[0].x, p[0].y}, {p[2].x, p[2].y}, {q[0].x, q[0].y}, {q[2].x, q[2].y});
     }
     // Every pile's top card is drawn, on its side, where the pile puts it; no hint card stays over a pile.
     void ExpectTheTableShowsTheGame() {
@@ -237,6 +250,9 @@ TEST_F(TutorialGameApp, TheWholeScriptPlaysByTapsAndDragsToTheWinAndTheMenu) {
         Engine::FindDescendant(screen->GetTransform(), GameScreen::GameScreenTemplates::TutorialAutoSolveButton));
     ASSERT_NE(solve, nullptr);
     ASSERT_TRUE(pump.StepUntil([&] { return TakesTaps(*solve); }, 600)) << "no auto-solve button after the script";
+    // It stands clear of the bubble, which a player would otherwise have to tap through.
+    EXPECT_FALSE(Overlap(*solve, static_cast<const Engine::UI::RectTransform&>(Overlay()->Bubble->GetTransform())))
+        << "the bubble lies over the auto-solve button";
     TapUi(*solve);
     ASSERT_TRUE(pump.StepUntil([&] { return Game().Result == Core::GameResult::Won; }, 3000));
     ASSERT_EQ(Game().Result, Core::GameResult::Won);
@@ -257,6 +273,35 @@ TEST_F(TutorialGameApp, TheWholeScriptPlaysByTapsAndDragsToTheWinAndTheMenu) {
     NewGameFromTheMenu();
     ASSERT_NE(Scene(), nullptr);
     EXPECT_NE(Scene()->Game()->Mode(), Core::GameMode::Tutorial);
+}
+
+// The header's back, card-look and settings buttons keep clear of the tutorial's top row, also under
+// a notch: a tap on the stock or a foundation reaches the pile, not a button over it.
+TEST_F(TutorialGameApp, TheTopRowLiesUnderTheHeaderButtons) {
+    ASSERT_GT(Engine::Screen::Height() - Engine::Screen::SafeArea().YMax(), 0) << "a profile with a notch";
+    StartTheTutorial();
+    auto* screen = GameSceneUi::Current()->GameScreen();
+    const GameView::CardView* card = Table().Table().ViewOf(Game().Foundations()[2]->TopCard());
+    ASSERT_NE(card, nullptr);
+    const auto box = card->Object().GetComponent<Engine::BoxCollider2D>();
+    const Engine::Vector3 scale = card->Object().GetTransform().LossyScale();
+    const float halfW = box->Size().x * std::fabs(scale.x) / 2, halfH = box->Size().y * std::fabs(scale.y) / 2;
+    std::vector<const Core::ICardsColumn*> row(Game().Foundations().begin(), Game().Foundations().end());
+    row.push_back(Game().FirstWaste());
+    for (const char* name :
+         {GameScreen::GameScreenTemplates::BackButton, GameScreen::GameScreenTemplates::CustomizeButton,
+          GameScreen::GameScreenTemplates::SettingsButton}) {
+        const auto* button =
+            dynamic_cast<const Engine::UI::RectTransform*>(Engine::FindDescendant(screen->GetTransform(), name));
+        ASSERT_NE(button, nullptr) << name;
+        const auto c = button->GetWorldCorners();
+        for (const Core::ICardsColumn* pile : row) {
+            const Core::Vector3 at = Table().Table().ColumnViewOf(pile)->Position();
+            const Engine::Vector2 a = ToScreen({at.x - halfW, at.y - halfH, 0});
+            const Engine::Vector2 b = ToScreen({at.x + halfW, at.y + halfH, 0});
+            EXPECT_FALSE(Overlap(a, b, {c[0].x, c[0].y}, {c[2].x, c[2].y})) << name << " lies over pile " << pile->Id();
+        }
+    }
 }
 
 // The back key in the tutorial is its skip at the step the overlay shows, not the game screen's way

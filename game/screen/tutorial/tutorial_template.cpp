@@ -11,7 +11,6 @@ namespace Harrowdeck::GameScreen {
 namespace {
 
 constexpr float CardsTopInset = 56;
-constexpr float AutosolveAnchorY = 240;
 
 using Parts::Palette;
 
@@ -47,7 +46,7 @@ const char* const TutorialTemplate::StepKeys[StepCount] = {"tutorial_step_founda
 
 TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
                                          const std::function<std::string(const std::string&)>& text,
-                                         const PictureLookup& picture) {
+                                         const PictureLookup& picture, Engine::GameObject* safeArea) {
     const auto t = [&](const char* key) { return text ? text(key) : std::string(key); };
     TutorialTemplate out;
     out.Root = Parts::Fill("TutorialOverlay", parent);
@@ -115,9 +114,9 @@ TutorialTemplate TutorialTemplate::Build(Engine::GameObject& parent,
         Parts::TextButton("NewGameButton", *complete.Panel, {0, -45}, {240, 46}, t("game_newgame"), Palette::Green);
     complete.Root->SetActive(false);
 
-    // The cards start under the row of the back button on every layout; the tutorial's auto-solve
-    // button comes in above the bubble.
-    auto cards = Parts::Rect("TutorialCardsAnchor", *out.Root, {0, 0}, {0, 4});
+    // The cards start under the row of the back button on every layout, which keeps out of a notch
+    // with the rest of the header; the tutorial's auto-solve button comes in above the bubble.
+    auto cards = Parts::Rect("TutorialCardsAnchor", safeArea ? *safeArea : *out.Root, {0, 0}, {0, 4});
     auto& crt = static_cast<Engine::UI::RectTransform&>(cards->GetTransform());
     crt.SetAnchors({0, 1}, {1, 1});
     crt.SetOffsetMin({0, -CardsTopInset - 4});

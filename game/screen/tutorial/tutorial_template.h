@@ -1,7 +1,10 @@
 #pragma once
 // The tutorial overlay's template, built in code for the app and the tests:
 // the start popup, the step bubble with its figures, the in-game skip button
-// and the completion popup, over the whole of `parent`.
+// and the completion popup, over the whole of `parent`. The table's top line
+// (where the cards begin) is measured from the top of `safeArea`, the part of
+// the screen its header buttons stand in (under a notch), or of `parent`
+// without one.
 
 #include <functional>
 #include <memory>
@@ -29,10 +32,13 @@ struct TutorialTemplate {
     using PictureLookup = std::function<std::shared_ptr<const Engine::Sprite>(const std::string&)>;
     static constexpr const char* CoachPicture = "tutorial_coach";
     static constexpr const char* CoachCheerPicture = "tutorial_coach_cheer";
+    // The height of the overlay's auto-solve anchor above the screen's bottom, over the bubble: the
+    // game screen's tutorial auto-solve button stands there.
+    static constexpr float AutosolveAnchorY = 240;
 
     static TutorialTemplate Build(Engine::GameObject& parent,
                                   const std::function<std::string(const std::string&)>& text,
-                                  const PictureLookup& picture = nullptr);
+                                  const PictureLookup& picture = nullptr, Engine::GameObject* safeArea = nullptr);
 };
 
 }  // namespace Harrowdeck::GameScreen

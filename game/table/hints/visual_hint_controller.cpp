@@ -410,8 +410,8 @@ void VisualHintController::PlayOpenCardHint(const Core::GameBase& game) {
     if (it == cards.rend()) return;
     CardView* view = _table.ViewOf(*it);
     if (view == nullptr) return;
-    Engine::Anim::Kill(view->Object(), Engine::Anim::Complete::Yes);
-    PunchPosition(view->Object(), {0.2f, 0, 0}, 0.4f, 10, 1);
+    // The card's own punch: a draw that takes the card while it wiggles carries it to the waste.
+    view->Punch({0.2f, 0, 0}, 0.4f, 10, 1);
 }
 
 void VisualHintController::PlayTurnWasteHint(const Core::GameBase& game) {

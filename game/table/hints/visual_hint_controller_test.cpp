@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/table/views/testing/dealt_table.h"
 
 namespace Harrowdeck::GameView {
@@ -424,6 +426,27 @@ TEST_F(SpiderVisualHints, AnEmptyColumnHintShowsItsMessageOnceAfterTheMovesAndAS
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(VisibleClones(), 0);
         ExpectViewsFollowModel();
+    }
+}
+
+// The stock's hint wiggles the card it would turn up; a draw that takes that card mid-wiggle carries it
+// to where it is sent, and a wiggle played out leaves the card where it lay.
+TEST_F(VisualHints, TheStocksWiggleEndsWhereTheCardLiesOrGivesWayToItsFlight) {
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn while it wiggles" : "left alone");
+        hints.reset();
+        Build();
+        const auto& stock = game->FirstWaste()->Cards();
+        ASSERT_FALSE(stock.empty());
+        CardView& card = *table->ViewOf(stock.back());
+        const Core::Vector3 rest = card.Position();
+        const Core::Vector3 sent{rest.x - 2, rest.y, rest.z};
+        hints->PlayOpenCardHint(*game);
+        pump.StepFor(0.05);
+        EXPECT_GT(std::fabs(card.Position().x - rest.x), 1e-3) << "the card does not wiggle";
+        if (drawn) card.DoMoveSimple(sent, 0.1f, {}, 0, false, nullptr);
+        pump.StepFor(1.0);
+        ExpectAt(card.Position(), drawn ? sent : rest);
     }
 }
 

@@ -463,7 +463,7 @@ void CardView::SlideTo(Core::Vector3 target, float duration) {
     _slide = MoveTween(&_object->GetTransform(), target, duration).SetLink(*_object);
 }
 
-void CardView::OnMoveFailed(Core::Vector3 direction, float duration, int vibrato, float elasticity) {
+void CardView::Punch(Core::Vector3 direction, float duration, int vibrato, float elasticity) {
     _shake.Kill();
     _shake = PunchPosition(*_object, {direction.x, direction.y, direction.z}, duration, vibrato, elasticity);
 }

@@ -180,10 +180,14 @@ public:
     void StopMove(bool complete);
     // Slides to a new slot in the same pile (the pile lays its cards out again).
     void SlideTo(Core::Vector3 target, float duration);
-    // The refused-move shake: a punch of the card's position by `direction`, `vibrato` swings
-    // over `duration`, each swing back reaching `elasticity` of the one before; the card ends
-    // where it started.
-    void OnMoveFailed(Core::Vector3 direction, float duration, int vibrato, float elasticity);
+    // A punch of the card's position by `direction`, `vibrato` swings over `duration`, each swing
+    // back reaching `elasticity` of the one before; the card ends where it started. A move of the
+    // card (StopMove) cuts it short, so the card flies on from where the punch left it and lands.
+    void Punch(Core::Vector3 direction, float duration, int vibrato, float elasticity);
+    // The refused-move shake: a punch.
+    void OnMoveFailed(Core::Vector3 direction, float duration, int vibrato, float elasticity) {
+        Punch(direction, duration, vibrato, elasticity);
+    }
     [[nodiscard]] bool IsShaking() const { return _shake.IsActive(); }
     // The alpha of the face and back (colours kept).
     void SetAlpha(float alpha);
