@@ -286,16 +286,7 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
 }
 
 void ProjectContextHarrowdeck::RegisterGameScene() {
-    GameSceneServices services;
-    if (_audio) {
-        services.Audio = _audio->Manager;
-        services.SerialSounds = _audio->Serial;
-    }
-    if (_sessionServices) services.Modes = SessionMember(_sessionServices, _sessionServices->Session->Modes);
-    services.Ab = _ab;
-    services.Localization = _localizationListener;
-    services.GameEnd = _gameEnd;
-    GameSceneContext::SetAppServices(std::move(services));
+    GameSceneContext::SetAppServices(MakeGameSceneServices());
     RegisterMenuScene();
     if (_settings.RulesDir.empty()) return;
     GameSceneSettings scene;

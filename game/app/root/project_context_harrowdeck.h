@@ -48,6 +48,7 @@ namespace Quillfern::LocalData {
 class LocalStorage;
 }
 namespace Harrowdeck::App {
+struct GameSceneServices;
 struct RootSessionServices;
 struct RootShopServices;
 class HarrowdeckQuillUtilsAndroid;
@@ -261,6 +262,8 @@ private:
     // Registers the game scene (the table of the packaged rule data) for the
     // scene changes to open; without a rules folder there is none.
     void RegisterGameScene();
+    // What the game scene takes from the app, from the services bound by now (root_game_scene_services.cpp).
+    [[nodiscard]] GameSceneServices MakeGameSceneServices();
     // What every menu scene takes from the app (MenuSceneServices), and the check of its
     // required fields (root_menu_scene.cpp).
     void RegisterMenuScene();

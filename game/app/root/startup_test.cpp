@@ -295,24 +295,19 @@ TEST_F(StartupTest, EveryRequiredHookIsJoinedAtTheEndOfStartUpAndAnEmptyOneIsNam
     GameSceneContext::SetAppServices({});
     MenuSceneContext::SetAppServices({});
     const auto& again = root.CheckWiring();
-    std::vector<std::string> game, menu;
-    for (const auto& name : again.Missing()) {
-        if (name.starts_with("MenuSceneServices.")) {
-            menu.push_back(name);
-        } else if (name.starts_with("GameSceneServices::")) {
-            game.push_back(name);
-        }
-    }
-    EXPECT_EQ(game, (std::vector<std::string>{"GameSceneServices::Audio", "GameSceneServices::SerialSounds",
-                                              "GameSceneServices::Modes", "GameSceneServices::Ab",
-                                              "GameSceneServices::Localization", "GameSceneServices::GameEnd"}));
-    // The menu's services, its hooks among them, each by name.
+    std::vector<std::string> scenes;
+    for (const auto& name : again.Required())
+        if (name.starts_with("GameSceneServices.") || name.starts_with("MenuSceneServices.")) scenes.push_back(name);
+    EXPECT_EQ(again.Missing(), scenes) << "every scene field and nothing else is missing";
+    // The scenes' services, their hooks among them, each by name.
     for (const char* name :
-         {"MenuSceneServices.Localization", "MenuSceneServices.LiveOpsRequest", "MenuSceneServices.SetPlacement",
-          "MenuSceneServices.Sessions", "MenuSceneServices.AwardsManager", "MenuSceneServices.Updates"})
-        EXPECT_NE(std::find(menu.begin(), menu.end(), name), menu.end()) << name;
+         {"GameSceneServices.Audio", "GameSceneServices.Session", "GameSceneServices.Coins",
+          "GameSceneServices.LiveOpsRequest", "MenuSceneServices.Localization", "MenuSceneServices.LiveOpsRequest",
+          "MenuSceneServices.SetPlacement", "MenuSceneServices.Sessions", "MenuSceneServices.AwardsManager",
+          "MenuSceneServices.Updates"})
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), name), scenes.end()) << name << " is not checked";
     ASSERT_FALSE(again.Errors().empty());
-    EXPECT_EQ(again.Errors().front(), "required hook GameSceneServices::Audio is not joined");
+    EXPECT_EQ(again.Errors().front(), "required hook GameSceneServices.Audio is not joined");
 }
 
 // An undamaged install reports nothing, and the shop reads the packaged

@@ -31,6 +31,7 @@
 #include "game/screen/popups/game_screen_popups.h"
 #include "game/screen/popups/popup_templates.h"
 #include "game/screen/screen_label.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -38,12 +39,10 @@
 #include "game/session/stages/high_score_provider.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 
-namespace Ctx = Quillfern::Core;
 using GameScreen::GameScreenVc;
 
 namespace {
@@ -52,16 +51,20 @@ void Log(const std::string& text) {
     std::fprintf(stderr, "%s %s\n", GameSceneContext::Tag, text.c_str());
 }
 
-template <typename T>
-T* Find() {
-    std::shared_ptr<T> service;
-    return Ctx::ProjectContext::TryGetInstance(service) ? service.get() : nullptr;
+// The app's services; each is null in a table alone. The root keeps them while the scene lives.
+const GameSceneServices& App() {
+    return GameSceneContext::AppServices();
+}
+template <typename Part>
+Part* SessionPart(Part Session::SessionRoot::*part) {
+    const auto session = App().Session.Get();
+    return session ? &((*session).*part) : nullptr;
 }
 
 // The joker's and the booster buttons' sounds by their names ("Cards", "OutOfMoves",
 // "ButtonClick", "Hint"), through the app's sounds.
 void PlayBoosterSound(const std::string& name) {
-    auto* audio = Find<Core::Data::AudioManager>();
+    auto* audio = App().Audio.Get().get();
     if (!audio) return;
     if (name == "Cards") {
         audio->PlaySound(Core::Data::SoundType::Cards);
@@ -98,7 +101,7 @@ ScreenType MenuScreenOf(Core::GameMode mode) {
 }  // namespace
 
 void ServeBannerHooks(std::function<void()>& hide, std::function<void()>& showBottom, std::function<void()>* refit) {
-    auto* ads = Find<Shop::AdsManagerHarrowdeck>();
+    auto* ads = App().Ads.Get().get();
     if (!ads) return;
     hide = [ads] { ads->HideBanner(); };
     showBottom = [ads] { ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom"); };
@@ -138,16 +141,16 @@ Boosters::IGameScreenHooks* GameSceneBoosters::Screen() const {
 void GameSceneBoosters::MakeJokers() {
     auto* game = _scene.Game();
     if (!game || !_scene.CoreGameController()) return;
-    auto* highScore = Find<Session::HighScoreProvider>();
-    auto* coins = Find<Coins::CoinsController>();
+    auto* highScore = SessionPart(&Session::SessionRoot::HighScore);
+    auto* coins = App().Coins.Get().get();
     Boosters::JokerProviderServices s;
     s.Game = game;
     s.Core = _scene.CoreGameController();
     s.Table = _scene.GameController();
     s.Hints = _scene.HintProvider();
     s.Locker = &_scene.InputLocker();
-    s.Analytics = Find<Events::EventManagerHarrowdeck>();
-    s.Rewarded = Find<Shop::HarrowdeckRewardedManager>();
+    s.Analytics = App().Hub.Get().get();
+    s.Rewarded = App().Rewarded.Get().get();
     s.Camera = _scene.Camera();
     s.GameScreen = [this] { return Screen(); };
     s.SaveGame = [this] { SaveGame(); };
@@ -174,9 +177,9 @@ void GameSceneBoosters::MakeTopUp() {
     auto* scene = &_scene;
     t.Clock = [scene]() -> Core::ISecondsCounter* { return scene->CoreGameController(); };
     t.Locker = &_scene.InputLocker();
-    t.Rewarded = Find<Shop::HarrowdeckRewardedManager>();
-    t.Config = Find<Session::ConfigWrapper>();
-    t.Analytics = Find<Events::EventManagerHarrowdeck>();
+    t.Rewarded = App().Rewarded.Get().get();
+    t.Config = App().Config.Get().get();
+    t.Analytics = App().Hub.Get().get();
     ServeBannerHooks(t.HideBanner, t.ShowBottomBanner);
     t.Jokers = _counts.Jokers;
     t.Hints = _counts.Hints;
@@ -193,9 +196,8 @@ void GameSceneBoosters::MakeFlow() {
             info.Mode = game->GameMode;
             info.LevelNumber = game->LevelNumber();
         }
-        if (auto* highScore = Find<Session::HighScoreProvider>()) info.Stage = highScore->CurrentStage();
-        if (auto* daily = Find<Adapters::DailyChallenge::HarrowdeckDailyChallengesManager>();
-            daily && info.Mode == Core::GameMode::DailyChallenge) {
+        if (auto* highScore = SessionPart(&Session::SessionRoot::HighScore)) info.Stage = highScore->CurrentStage();
+        if (auto* daily = App().Daily.Get().get(); daily && info.Mode == Core::GameMode::DailyChallenge) {
             const auto date = daily->LastSelectedDate();
             info.Month = date.Date.Month;
             info.Day = date.Date.Day;
@@ -226,13 +228,13 @@ void GameSceneBoosters::MakeFlow() {
         GameScreen::GameScreenInputLocker::SetGameScreenInputLock(locked);
     };
     _flow.Jokers = _counts.Jokers;
-    _flow.Ads = Find<Shop::AdsManagerHarrowdeck>();
-    if (auto* coins = Find<Coins::CoinsController>()) {
+    _flow.Ads = App().Ads.Get().get();
+    if (auto* coins = App().Coins.Get().get()) {
         _flow.JokerCost = coins->BoostersPerCoinsBalanceSettings().JokerCost;
         _flow.Coins = [coins] { return static_cast<long long>(coins->Coins()); };
         const int cost = _flow.JokerCost;
         _flow.TryBuyJoker = [coins, cost] {
-            return Boosters::PaidActionController::TryConsume(*coins, Find<Events::EventManagerHarrowdeck>(), cost,
+            return Boosters::PaidActionController::TryConsume(*coins, App().Hub.Get().get(), cost,
                                                               Boosters::PaidActionController::JokerAction);
         };
     }
@@ -304,7 +306,7 @@ void GameSceneBoosters::Attach(GameScreenVc& screen, const TextFn& text) {
     bar->AddButton(_jokerButton->GetGameObject());
     auto b = GameScreen::BoosterButtonServicesFor(
         screen, [this] { return Screen(); }, _topUp.get());
-    b.Analytics = Find<Events::EventManagerHarrowdeck>();
+    b.Analytics = App().Hub.Get().get();
     b.PlaySound = [](const std::string& name) { PlayBoosterSound(name); };
     b.Text = text;
     b.Jokers = _jokers.get();
@@ -355,7 +357,7 @@ void GameSceneBoosters::ForceLost() {
 
 void GameSceneBoosters::SaveGame() {
     auto* game = _scene.Game();
-    auto* saves = Find<Session::GameSaveProvider>();
+    auto* saves = SessionPart(&Session::SessionRoot::Saves);
     if (game && saves) saves->SaveGame(*game);
 }
 

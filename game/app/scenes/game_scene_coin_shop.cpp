@@ -10,33 +10,24 @@
 #include "game/shop/ui/shop_screen.h"
 #include "game/shop/ui/shop_screen_template.h"
 #include "sdk/core/app/application_utils.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/transitions/quill_transition.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
 
-namespace {
-
-template <typename T>
-T* Find() {
-    std::shared_ptr<T> service;
-    return Quillfern::Core::ProjectContext::TryGetInstance(service) ? service.get() : nullptr;
-}
-
-}  // namespace
-
 GameSceneCoinShop::GameSceneCoinShop(Boosters::JokersCountProvider* jokers, Boosters::HintCountProvider* hints,
                                      Boosters::UndoCountProvider* undoes, TextFn text) {
-    _services.Coins = Find<Coins::CoinsController>();
-    _services.Store = Find<Shop::HarrowdeckStoreController>();
+    // The app's services; the root keeps them while the scene lives.
+    const auto& app = GameSceneContext::AppServices();
+    _services.Coins = app.Coins.Get().get();
+    _services.Store = app.Store.Get().get();
     _services.Jokers = jokers;
     _services.Hints = hints;
     _services.Undos = undoes;
-    _services.Analytics = Find<Events::EventManagerHarrowdeck>();
-    _services.Rewarded = Find<Shop::HarrowdeckRewardedManager>();
+    _services.Analytics = app.Hub.Get().get();
+    _services.Rewarded = app.Rewarded.Get().get();
     // The same offer as the menu's shop, and the same connection check before a purchase.
-    _services.StarterPack = Find<Shop::StarterPackController>();
+    _services.StarterPack = app.StarterPack.Get().get();
     _services.IsInternet = [] { return Quillfern::Core::ApplicationUtils::IsInternetConnection(); };
     _services.Audio = Harrowdeck::Menus::MenuServices::Find().audio.get();
     _services.SetCurrentUIPlacement = [](const std::string& placement) {

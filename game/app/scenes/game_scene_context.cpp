@@ -11,12 +11,12 @@
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_look.h"
+#include "game/app/scenes/game_scene_services.h"
 #include "game/app/scenes/game_scene_session.h"
 #include "game/app/scenes/game_scene_shop.h"
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/loading_controller.h"
-#include "game/app/scenes/scene_services.h"
 #include "game/app/scenes/scene_sorting_layers.h"
 #include "game/app/scenes/table_hand_layout.h"
 #include "game/app/scenes/table_hints.h"
@@ -34,6 +34,7 @@
 #include "game/save/player_profile.h"
 #include "game/save/services/audio_manager.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/game_life_cycle_controller.h"
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/game_scoring.h"
@@ -46,7 +47,6 @@
 #include "game/table/views/camera_controller.h"
 #include "game/table/views/component_interactive_2d.h"
 #include "sdk/core/global_context.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -127,22 +127,20 @@ void GameSceneContext::Awake() {
 }
 
 void GameSceneContext::ApplyTutorialFlag() {
-    std::shared_ptr<Core::Tutorial::TutorialProvider> tutorials;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(tutorials) || !tutorials || tutorials->IsLastVersionTutorial())
-        return;
-    std::shared_ptr<Core::Data::PlayerProfile> profile;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(profile) && profile && profile->Analytics.StartCount() > 0)
-        tutorials->FinishTutorial();
+    const auto tutorials = PartOf(AppServices().Session.Get(), &Session::SessionRoot::Tutorial);
+    if (!tutorials || tutorials->IsLastVersionTutorial()) return;
+    const auto profile = AppServices().Profile.Get();
+    if (profile && profile->Analytics.StartCount() > 0) tutorials->FinishTutorial();
     tutorials->SetIsLastVersionTutorial(true);
 }
 
 void GameSceneContext::FetchTableServices() {
-    using Quillfern::Core::ProjectContext;
-    ProjectContext::TryGetInstance(_inputLocker);
-    ProjectContext::TryGetInstance(_animationSettings);
-    ProjectContext::TryGetInstance(_moveTime);
-    ProjectContext::TryGetInstance(_animations);
-    ProjectContext::TryGetInstance(_autoFoundation);
+    const auto& app = AppServices();
+    _inputLocker = app.InputLocker.Get();
+    _animationSettings = app.AnimationSettings.Get();
+    _moveTime = app.MoveTime.Get();
+    _animations = app.Animations.Get();
+    _autoFoundation = app.AutoFoundation.Get();
     if (_inputLocker) {
         // A lock left by the scene before (a window or an animation cut short) must not hold this table.
         _inputLocker->UnlockInput();
@@ -197,10 +195,11 @@ void GameSceneContext::InitContainer() {
     BindHintController();
     if (GameSceneSession::IsKlondikeTutorial(*_game)) BindTutorialController();
     // The game's clocks stand still until the game runs.
-    if (Quillfern::Core::ProjectContext::TryGetInstance(_updateManager) && _updateManager)
-        _updateManager->SetPauseState(true);
+    _updateManager = AppServices().Updates.Get();
+    if (_updateManager) _updateManager->SetPauseState(true);
     BindScore();
-    if (Quillfern::Core::ProjectContext::TryGetInstance(_values) && _values) {
+    _values = AppServices().Values.Get();
+    if (_values) {
         _secondsSinceGameSceneClosed = std::make_unique<Session::SecondsSinceGameSceneClosed>(*_values, _clock);
         Note("SecondsSinceGameSceneClosed");
     }
@@ -234,8 +233,7 @@ void GameSceneContext::TakeCamera() {
     _camera = _cameraObject->AddComponent<Engine::Camera>();
     _camera->SetMain(true);
     // The app's camera handle and the overlay draw through this scene's camera.
-    if (auto cameras = Quillfern::Core::ProjectContext::GetInstance<Core::CameraController>())
-        cameras->SetCamera(_camera);
+    if (auto cameras = AppServices().Camera.Get()) cameras->SetCamera(_camera);
     if (auto* overlay = WhiteUI::Instance()) overlay->UpdateCamera(_camera);
     Note("camera");
 }
@@ -256,8 +254,8 @@ std::shared_ptr<const GameView::CardSkin> GameSceneContext::LoadCardSkin(const T
 }
 
 void GameSceneContext::BindDeepLinks() {
-    std::shared_ptr<Adapters::Deeplinks::DeeplinkReceiver> deeplinks;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(deeplinks) || !deeplinks) return;
+    const auto deeplinks = AppServices().Deeplinks.Get();
+    if (!deeplinks) return;
     if (deeplinks->HasDeepLink()) ClearDeepLink();
     _deepLinkToken = deeplinks->OnDeepLinkReceived().Subscribe([this](const std::string&) { ClearDeepLink(); });
     Note("deep links");
@@ -286,8 +284,8 @@ void GameSceneContext::BindHintController() {
     // The table controller takes it once it exists (ComposeTableParts).
     // The app's game mode and A/B groups: a stuck high-score game ends its stage without a hint press.
     TableHintsServices app;
-    app.Modes = AppServices().Modes.lock();
-    app.Ab = AppServices().Ab.lock();
+    app.Modes = AppServices().Modes.Get();
+    app.Ab = AppServices().Ab.Get();
     _hints = std::make_unique<TableHints>(*_game, *_hintProvider, _pointers.get(), std::move(app));
     Note("BindHintController");
 }
@@ -369,15 +367,15 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
     scores->SetCamera(_camera);
     services.Scores = scores.get();
     services.ScoresEnabled = [] {
-        const auto profile = Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>();
-        std::shared_ptr<HarrowdeckAbTestsController> ab;
-        return profile && profile->Settings.IsScoreVisualiser() &&
-               Quillfern::Core::ProjectContext::TryGetInstance(ab) && ab && ab->NewLoopOn();
+        const auto profile = AppServices().Profile.Get();
+        const auto ab = AppServices().Ab.Get();
+        return profile && profile->Settings.IsScoreVisualiser() && ab && ab->NewLoopOn();
     };
     // An undo stores the game at once, as the moves themselves do (only a scene whose games the
     // app keeps saves them).
-    auto saves = FindService<Session::GameSaveProvider>();
-    if (saves && FindService<Session::GamesManager>()) {
+    const auto session = AppServices().Session.Get();
+    auto saves = PartOf(session, &Session::SessionRoot::Saves);
+    if (saves && session->Manager) {
         std::weak_ptr<Session::HarrowdeckGame> game = _game;
         services.SaveGame = [saves, game] {
             if (auto current = game.lock()) saves->SaveGame(*current);
@@ -386,8 +384,8 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
     _gameController->Init(services);
     Note("GameController.Init");
     // The moves, deals and undos sound through the app's sound facade (a table alone is silent).
-    auto audio = AppServices().Audio.lock();
-    auto serial = AppServices().SerialSounds.lock();
+    auto audio = AppServices().Audio.Get();
+    auto serial = AppServices().SerialSounds.Get();
     if (audio && serial) {
         _sounds = std::make_unique<TableSounds>(std::move(audio), std::move(serial));
         _gameController->SetSounds(_sounds.get());
@@ -403,8 +401,7 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
         _gameController->SetTutorial(_tutorialMoves.get());
     }
     // The haptics follow this game's auto-solve until the scene goes.
-    std::shared_ptr<HapticsController> haptics;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(haptics) && haptics) {
+    if (auto haptics = AppServices().Haptics.Get()) {
         haptics->OnGameStart(_gameController->AutoSolveStarted());
         _disposables.Add([haptics] { haptics->Dispose(); });
     }
@@ -412,8 +409,7 @@ void GameSceneContext::InitGameControllers(const std::shared_ptr<const GameView:
 
 void GameSceneContext::BindBannerWaferColor() {
     if (!_look) return;
-    std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade> app;
-    Quillfern::Core::ProjectContext::TryGetInstance(app);
+    const auto app = AppServices().Backgrounds.Get();
     auto& backgrounds = app ? *app : _look->Backgrounds();
     // The backdrop behind the bottom banner takes the colour of the background shown.
     _backgroundAppliedToken = backgrounds.BackgroundAppliedAdd([](Engine::Color color) {
@@ -422,8 +418,8 @@ void GameSceneContext::BindBannerWaferColor() {
 }
 
 void GameSceneContext::FollowLanguageForWasteCounter() {
-    std::shared_ptr<Quillfern::Localization::ILocalizationController> localization;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(localization) || !localization) return;
+    const auto localization = AppServices().Texts.Get();
+    if (!localization) return;
     auto apply = [this, weak = std::weak_ptr(localization)] {
         const auto shown = weak.lock();
         if (!_table || !shown) return;
@@ -437,8 +433,8 @@ void GameSceneContext::FollowLanguageForWasteCounter() {
 }
 
 void GameSceneContext::SubscribeCrossPromo() {
-    std::shared_ptr<Shop::AdsManagerHarrowdeck> ads;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(ads) || !ads) return;
+    const auto ads = AppServices().Ads.Get();
+    if (!ads) return;
     _crossPromoToken = ads->CrossPromoStateChanged().Subscribe(
         [this](Quillfern::Ads::CrossPromoState state) { OnCrossPromoStateChanged(state); });
     Note("OnCrossPromoStateChanged");
@@ -467,8 +463,7 @@ void GameSceneContext::ReleaseCrossPromoLock() {
 }
 
 void GameSceneContext::BindTutorialController() {
-    std::shared_ptr<Session::TutorialConfigModel> config;
-    Quillfern::Core::ProjectContext::TryGetInstance(config);
+    const auto config = AppServices().TutorialConfig.Get();
     _tutorialView = std::make_unique<TableTutorialHintView>(*_game);
     _tutorial = std::make_unique<Session::TutorialController>(
         Session::TutorialController::ColumnsOf(*_game),
@@ -493,7 +488,7 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     look.LeftHanded = _settings.LeftHanded;
     look.Styles = styles;
     // The app's background facade shows this table's background while the scene lives.
-    Quillfern::Core::ProjectContext::TryGetInstance(look.Backgrounds);
+    look.Backgrounds = AppServices().Backgrounds.Get();
     const bool ownBackgrounds = !look.Backgrounds;
     _look = std::make_unique<GameSceneLook>(std::move(look));
     if (_tutorialView) _tutorialView->Attach(_gameController.get(), &_hints->Controller(), _look->VisualHints());
@@ -538,7 +533,7 @@ void GameSceneContext::MakeCardViewBuilder(const TableStyles& styles,
 }
 
 void GameSceneContext::ReadPlayerSettings() {
-    auto profile = Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>();
+    auto profile = AppServices().Profile.Get();
     if (!profile) return;
     const auto& settings = profile->Settings;
     if (_settings.DrawMode != Core::DrawMode::None && settings.CurrentDrawMode() != Core::DrawMode::None)
@@ -646,9 +641,8 @@ void GameSceneContext::OnApplicationPause(bool paused) {
     // The screen on top is shown again, from the background.
     auto* ui = GameSceneUi::Current();
     auto* top = ui && ui->Windows() ? ui->Windows()->GetTop() : nullptr;
-    std::shared_ptr<Events::EventManagerHarrowdeck> hub;
-    if (top && Quillfern::Core::ProjectContext::TryGetInstance(hub) && hub)
-        hub->SendScreenDisplay(top->ScreenId(), std::string(BackgroundPlacement));
+    const auto hub = AppServices().Hub.Get();
+    if (top && hub) hub->SendScreenDisplay(top->ScreenId(), std::string(BackgroundPlacement));
 }
 
 void GameSceneContext::ClearDeepLink() {
@@ -656,8 +650,7 @@ void GameSceneContext::ClearDeepLink() {
     if (_game->Mode() == Core::GameMode::Tutorial &&
         _game->GameStartPlacement == LoadingController::FirstLaunchPlacement)
         return;
-    std::shared_ptr<Adapters::Deeplinks::DeeplinkReceiver> deeplinks;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(deeplinks) && deeplinks) deeplinks->Clear();
+    if (const auto deeplinks = AppServices().Deeplinks.Get()) deeplinks->Clear();
 }
 
 void GameSceneContext::HideCardsAndColumns() {
@@ -674,15 +667,14 @@ void GameSceneContext::OnApplicationFocus(bool hasFocus) {
 
 TableStyles GameSceneContext::SavedStyles() {
     TableStyles styles;
-    std::shared_ptr<Menus::IStyleProvider> provider;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(provider) && provider) {
+    if (const auto provider = AppServices().Styles.Get()) {
         styles.Face = provider->GetCardStyle();
         styles.Back = provider->GetCardBackStyle();
         styles.Background = provider->GetBackgroundStyle();
         return styles;
     }
-    std::shared_ptr<Core::Data::PlayerProfile> profile;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(profile) || !profile) return styles;
+    const auto profile = AppServices().Profile.Get();
+    if (!profile) return styles;
     styles.Face = profile->Customization.CardStyle();
     styles.Back = profile->Customization.CardBackStyle();
     styles.Background = profile->Customization.BackgroundStyle();

@@ -4,15 +4,13 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/app/scenes/white_ui.h"
-#include "sdk/core/project_context.h"
 #include "sdk/core/q_debug.h"
 
 namespace Harrowdeck::App {
 
 namespace {
 void LeaveForGameScene() {
-    std::shared_ptr<MenuSceneContext> menu;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(menu)) menu->Dispose();
+    if (auto* menu = MenuSceneContext::Current()) menu->Dispose();
     // A game scene left for another one first ends what it made, in its order.
     if (auto* game = GameSceneContext::Current()) game->ExitScene();
     HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);

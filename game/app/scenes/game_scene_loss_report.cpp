@@ -8,11 +8,10 @@
 #include "game/adapters/events/harrowdeck_events_adapter_levels.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
-#include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/rules/model/game_stats.h"
+#include "game/save/data_provider_wrapper.h"
 #include "game/session/harrowdeck_game.h"
-#include "sdk/core/project_context.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 
@@ -20,14 +19,12 @@ namespace Harrowdeck::App {
 
 namespace {
 
-template <typename T>
-std::shared_ptr<T> Find() {
-    std::shared_ptr<T> service;
-    return Quillfern::Core::ProjectContext::TryGetInstance(service) ? service : nullptr;
+const GameSceneServices& App() {
+    return GameSceneContext::AppServices();
 }
 
 Adapters::Events::HarrowdeckEventsAdapterLevels* EventLevels() {
-    const auto wrapper = Find<Adapters::Events::HarrowdeckEventsCoreWrapper>();
+    const auto wrapper = App().EventsCore.Get();
     return wrapper ? wrapper->AdapterLevels() : nullptr;
 }
 
@@ -44,10 +41,10 @@ struct EventLevelId {
 // The event and level a lost live-ops or event game belongs to; none without its request.
 std::optional<EventLevelId> EventLevelOf(Core::GameMode mode) {
     if (mode == Core::GameMode::LiveOps) {
-        auto* root = ProjectContextHarrowdeck::Instance();
-        if (!root || !root->LiveOpsData) return std::nullopt;
-        const auto live = Find<LiveOps::LiveOpsController>();
-        return EventLevelId{live ? live->CurrentEventId() : -1, root->LiveOpsData->LevelId};
+        const auto request = App().LiveOpsRequest();
+        if (!request) return std::nullopt;
+        const auto live = App().LiveOps.Get();
+        return EventLevelId{live ? live->CurrentEventId() : -1, request->LevelId};
     }
     auto* levels = EventLevels();
     if (!levels || !levels->PlayRequest()) return std::nullopt;
@@ -59,13 +56,11 @@ std::optional<EventLevelId> EventLevelOf(Core::GameMode mode) {
 
 void ReportLostLevel(const Session::HarrowdeckGame& game) {
     if (game.Mode() == Core::GameMode::LiveOps) {
-        if (const auto sender = Find<Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender>())
-            sender->InvokeLevelFailed(game);
+        if (const auto sender = App().LiveOpsSender.Get()) sender->InvokeLevelFailed(game);
     }
     ReportLostEventLevel(game);
     if (game.Mode() == Core::GameMode::DailyChallenge) {
-        if (const auto daily = Find<Adapters::DailyChallenge::HarrowdeckDailyChallengesManager>())
-            daily->LoseLevel(game.Progress());
+        if (const auto daily = App().Daily.Get()) daily->LoseLevel(game.Progress());
     }
 }
 
@@ -81,7 +76,7 @@ void AddCumulativeLiveOpsBoosters(const Session::HarrowdeckGame& game) {
     const auto mode = game.Mode();
     if (mode != Core::GameMode::LiveOps && !IsEventMode(mode)) return;
     const auto level = EventLevelOf(mode);
-    const auto data = Find<Quillfern::DataManagement::IDataProvider>();
+    const auto data = App().Data.Get();
     if (!level || !data) {
         std::fprintf(stderr, "[game scene] the boosters of a lost event level were not kept: %s\n",
                      level ? "no data store" : "no level request");

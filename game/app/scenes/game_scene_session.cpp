@@ -5,8 +5,8 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/scenes/game_scene_boosters.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_services.h"
 #include "game/app/scenes/game_scene_ui.h"
-#include "game/app/scenes/scene_services.h"
 #include "game/app/utils/game_screen_time.h"
 #include "game/rules/deals/deal_generator.h"
 #include "game/rules/model/card_provider.h"
@@ -16,6 +16,7 @@
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/level_constants.h"
 #include "game/screen/boosters/joker_provider.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/game_counters.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/game_save_key_provider.h"
@@ -30,7 +31,6 @@
 #include "game/session/stages/high_scores_game_session.h"
 #include "game/session/tutorial/tutorial_cards_provider.h"
 #include "game/table/hints/hint_controller.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 namespace {
@@ -89,14 +89,15 @@ std::unique_ptr<Core::ILevelDataProvider> GameSceneSession::SpiderLevelSource(co
 }
 
 GameSceneSession::GameSceneSession() : _random(std::random_device{}()) {
-    _manager = FindService<Session::GamesManager>();
-    _saves = FindService<Session::GameSaveProvider>();
-    _keys = FindService<Session::GameSaveKeyProvider>();
-    _modes = FindService<Session::GameModeProvider>();
-    _highScore = FindService<Session::HighScoreProvider>();
-    _debug = FindService<Core::GameDataProvider::DebugLevelData>();
-    _dataProvider = FindService<Core::Data::DataProviderWrapper>();
-    if (!_saves || !_keys || !_modes || !_debug) _manager.reset();
+    const auto& app = GameSceneContext::AppServices();
+    const auto session = app.Session.Get();
+    _manager = PartOf(session, &Session::SessionRoot::Manager);
+    _saves = PartOf(session, &Session::SessionRoot::Saves);
+    _keys = PartOf(session, &Session::SessionRoot::Keys);
+    _modes = PartOf(session, &Session::SessionRoot::Modes);
+    _highScore = PartOf(session, &Session::SessionRoot::HighScore);
+    _debug = PartOf(session, &Session::SessionRoot::Debug);
+    _dataProvider = app.Data.Get();
 }
 
 GameSceneSession::~GameSceneSession() {
@@ -140,7 +141,7 @@ bool GameSceneSession::IsKlondikeTutorial(const Session::HarrowdeckGame& game) {
 
 void GameSceneSession::LayOutTutorialDeal(const Core::GameRules& rules) {
     // The game deals the tutorial's cards in the normal pattern; the tutorial's script needs its own layout.
-    auto factory = FindService<Core::Cards::ICardFactory>();
+    auto factory = GameSceneContext::AppServices().CardFactory.Get();
     const Core::Cards::CardFactory plain;
     _game->ReleaseProviders();
     _game->CreateRules(rules);
@@ -176,16 +177,21 @@ std::shared_ptr<Session::HarrowdeckGame> GameSceneSession::BuildChosenDeal(const
 
 Session::GameScoring* GameSceneSession::PrepareScoring() {
     _scoring.reset();
-    auto session = FindService<Session::HighScoresGameSession>();
-    auto configs = FindService<Session::ConfigsHolder>();
-    auto config = FindService<Session::ConfigWrapper>();
-    auto values = FindService<Core::IValueStore>();
-    auto ab = FindService<HarrowdeckAbTestsController>();
-    if (!_manager || !_game || !_highScore || !session || !configs || !config || !values) return nullptr;
-    Session::GameScoringServices services{*session, *_highScore, *configs, *config, *values, ab && ab->NewLoopOn()};
-    auto cumulative = FindService<Session::VegasCumulativeEnabledProvider>();
+    const auto& app = GameSceneContext::AppServices();
+    const auto sessionServices = app.Session.Get();
+    auto config = app.Config.Get();
+    auto values = app.Values.Get();
+    auto ab = app.Ab.Get();
+    if (!_manager || !_game || !_highScore || !sessionServices || !config || !values) return nullptr;
+    Session::GameScoringServices services{sessionServices->HighScoreSession,
+                                          *_highScore,
+                                          sessionServices->Configs,
+                                          *config,
+                                          *values,
+                                          ab && ab->NewLoopOn()};
+    auto cumulative = app.VegasEnabled.Get();
     if (cumulative && cumulative->Enabled()) {
-        _vegasCumulative = FindService<Core::Score::VegasCumulativeScoreProvider>();
+        _vegasCumulative = app.VegasScore.Get();
         services.VegasCumulative = _vegasCumulative.get();
     }
     _scoring = std::make_unique<Session::GameScoring>(*_game, services);
@@ -230,16 +236,16 @@ void GameSceneSession::Start(Core::CoreGameController& controller) {
 }
 
 void GameSceneSession::StartScreenTime(Core::CoreGameController& controller) {
-    auto total = FindService<Session::TimeGameScreenProvider>();
+    const auto total = PartOf(GameSceneContext::AppServices().Session.Get(), &Session::SessionRoot::TimeScreen);
     if (!total) return;
-    auto analytics = FindService<Events::EventManagerHarrowdeck>();
+    auto analytics = GameSceneContext::AppServices().Hub.Get();
     // The record is held by the session services, which outlive the scene.
     _screenTime = std::make_unique<GameScreenTime>(*total, [analytics](std::int32_t minutes) {
         if (analytics) analytics->SendTime(minutes);
     });
     _secondsToken = controller.OnSecondsChanged.Subscribe([this](int seconds) { _screenTime->OnGameSeconds(seconds); });
     // The app keeps it at its place in the game-end pipeline; a table without the app on its own.
-    if (auto pipeline = GameSceneContext::AppServices().GameEnd.lock()) {
+    if (auto pipeline = GameSceneContext::AppServices().GameEnd.Get()) {
         _gameEnd = pipeline;
         _screenTimeStep = pipeline->Set(GameEndPipeline::Step::ScreenTime, [this](const Session::HarrowdeckGame& game) {
             if (&game == _game.get() && _screenTime) _screenTime->Save();

@@ -1,25 +1,25 @@
 #include "game/app/scenes/game_scene_shop.h"
 
-#include "game/app/scenes/scene_services.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/coins/coins_controller.h"
 #include "game/coins/win_coins.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/session/app/session_root.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/ads/gs_inter_data_provider.h"
 #include "game/table/mover/cards_mover.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 
 GameSceneShop::GameSceneShop(std::shared_ptr<Session::HarrowdeckGame> game, Core::InputLocker& locker)
     : _game(std::move(game)),
-      _ads(FindService<Shop::AdsManagerHarrowdeck>()),
-      _pacing(FindService<Shop::GsInterDataProvider>()),
-      _coins(FindService<Coins::CoinsController>()),
-      _analytics(FindService<Events::EventManagerHarrowdeck>()),
-      _highScore(FindService<Session::HighScoreProvider>()) {
+      _ads(GameSceneContext::AppServices().Ads.Get()),
+      _pacing(GameSceneContext::AppServices().Pacing.Get()),
+      _coins(GameSceneContext::AppServices().Coins.Get()),
+      _analytics(GameSceneContext::AppServices().Hub.Get()),
+      _highScore(PartOf(GameSceneContext::AppServices().Session.Get(), &Session::SessionRoot::HighScore)) {
     if (!_ads) return;
     Shop::PlacementServices services;
     services.Ads = _ads.get();

@@ -2,14 +2,14 @@
 
 #include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
-#include "game/app/root/project_context_harrowdeck.h"
-#include "game/app/scenes/scene_services.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/menus/common/menu_services.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/tutorial/tutorial_template.h"
 #include "game/screen/tutorial/tutorial_vc.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/application_focus_observer.h"
 #include "game/session/core/game_save_provider.h"
 #include "game/session/core/games_manager.h"
@@ -19,20 +19,20 @@
 #include "game/session/harrowdeck_game.h"
 #include "game/session/tutorial/tutorial_controller.h"
 #include "game/table/controller/game_controller.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/kit/themed_ui_targets.h"
 
 namespace Harrowdeck::App {
 
 void GameSceneTutorialStarter::StartTutorialFromSettings() {
-    auto manager = FindService<Session::GamesManager>();
-    auto saves = FindService<Session::GameSaveProvider>();
+    const auto& app = GameSceneContext::AppServices();
+    const auto session = app.Session.Get();
+    auto* manager = session ? session->Manager.get() : nullptr;
     const auto game = manager ? manager->Game() : nullptr;
-    if (!game || !saves) return;
-    saves->SaveGame(*game);
-    if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = "game_screen";
+    if (!game) return;
+    session->Saves.SaveGame(*game);
+    app.SetCurrentPlacement("game_screen");
     if (game->Mode() != Core::GameMode::Tutorial && game->State() != Core::GameState::Finished) {
-        if (auto analytics = FindService<Events::GameAnalytics>()) analytics->OnGameQuit();
+        if (session->Analytics) session->Analytics->OnGameQuit();
     }
     manager->StartTutorial(Placement,
                            Session::GameSessionSettings{game->SaveKey, Session::TutorialExit::SettingsScreen});
@@ -58,12 +58,13 @@ private:
 
 GameSceneTutorial::GameSceneTutorial(Engine::GameObject& screen, Session::HarrowdeckGame& game,
                                      Session::TutorialController& tutorial, GameView::GameController& table)
-    : _game(game), _tutorial(tutorial), _table(table), _analytics(FindService<Events::EventManagerHarrowdeck>()) {
-    _navigator = std::make_unique<Navigator>(FindService<Session::IMenuNavigator>(), table);
-    auto manager = FindService<Session::GamesManager>();
-    auto saves = FindService<Session::GameSaveProvider>();
+    : _game(game), _tutorial(tutorial), _table(table), _analytics(GameSceneContext::AppServices().Hub.Get()) {
+    const auto& app = GameSceneContext::AppServices();
+    _navigator = std::make_unique<Navigator>(app.Navigator.Get(), table);
+    const auto session = app.Session.Get();
     // Without the session services (a table alone) the tutorial has nowhere to lead.
-    if (manager && saves) _exit = std::make_unique<Session::TutorialExit>(*manager, *saves, *_navigator, tutorial);
+    if (session && session->Manager)
+        _exit = std::make_unique<Session::TutorialExit>(*session->Manager, session->Saves, *_navigator, tutorial);
 
     const auto menu = Menus::MenuServices::Find();
     const auto text = [menu](const std::string& key) { return menu.Text(key); };
@@ -81,9 +82,9 @@ GameSceneTutorial::GameSceneTutorial(Engine::GameObject& screen, Session::Harrow
     s.IsTablet = Engine::Screen::IsTablet();
     s.Text = text;
     s.ClickSound = [menu] { menu.Click(); };
-    auto tutorials = FindService<Core::Tutorial::TutorialProvider>();
-    if (tutorials) s.FinishTutorial = [tutorials] { tutorials->FinishTutorial(); };
-    if (auto info = FindService<Session::IWindowsInfoProvider>())
+    if (auto tutorials = PartOf(session, &Session::SessionRoot::Tutorial))
+        s.FinishTutorial = [tutorials] { tutorials->FinishTutorial(); };
+    if (auto info = app.WindowsInfo.Get())
         s.SetCurrentScreenId = [info](const std::string& id) { info->SetCurrentScreenId(id); };
     s.SetCurrentUIPlacement = [menu](const std::string& placement) { menu.SetCurrentUIPlacement(placement); };
     if (_analytics) {
@@ -91,7 +92,7 @@ GameSceneTutorial::GameSceneTutorial(Engine::GameObject& screen, Session::Harrow
             analytics->SendTutorialDisplay(Placement(), shown);
         };
     }
-    if (auto openings = FindService<Session::ScreenOpenedCountProvider>()) {
+    if (auto openings = PartOf(session, &Session::SessionRoot::Openings)) {
         s.CountOpening = [openings] { openings->IncreaseOpeningsNumberForScreen(GameScreen::TutorialVc::ScreenId); };
     }
     s.WhiteFadeIn = [](std::function<void()> whenWhite) {
@@ -122,8 +123,7 @@ GameSceneTutorial::~GameSceneTutorial() {
 }
 
 std::string GameSceneTutorial::Placement() {
-    auto* root = ProjectContextHarrowdeck::Instance();
-    return root ? root->CurrentUIPlacement : std::string();
+    return GameSceneContext::AppServices().CurrentPlacement();
 }
 
 void GameSceneTutorial::HookOverlay() {

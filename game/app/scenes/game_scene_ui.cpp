@@ -28,12 +28,14 @@
 #include "game/menus/common/menu_services.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/rules/model/tutorial_provider.h"
+#include "game/save/data_provider_wrapper.h"
 #include "game/save/player_profile.h"
 #include "game/screen/boosters/booster_top_up.h"
 #include "game/screen/boosters/joker_provider.h"
 #include "game/screen/bramble_message.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/application_focus_observer.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -46,7 +48,6 @@
 #include "sdk/ads/rewarded/rewarded_manager.h"
 #include "sdk/ads/rewarded/rewarded_types.h"
 #include "sdk/core/i_localization_listener.h"
-#include "sdk/core/project_context.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/windows/back_button_listener.h"
@@ -54,7 +55,6 @@
 
 namespace Harrowdeck::App {
 
-namespace Ctx = Quillfern::Core;
 using GameScreen::GameScreenVc;
 
 namespace {
@@ -97,13 +97,14 @@ GameSceneUi* GameSceneUi::Current() {
 }
 
 void GameSceneUi::BindBoosters() {
-    Ctx::ProjectContext::TryGetInstance(_hintCount);
-    Ctx::ProjectContext::TryGetInstance(_undoCount);
-    Ctx::ProjectContext::TryGetInstance(_jokersCount);
+    const auto& app = GameSceneContext::AppServices();
+    _hintCount = app.Hints.Get();
+    _undoCount = app.Undos.Get();
+    _jokersCount = app.Jokers.Get();
     if (_hintCount && _undoCount && _jokersCount) return;
-    std::shared_ptr<Core::Data::PlayerProfile> profile;
-    std::shared_ptr<Events::EventManagerHarrowdeck> analytics;
-    if (!Ctx::ProjectContext::TryGetInstance(profile) || !Ctx::ProjectContext::TryGetInstance(analytics)) return;
+    const auto profile = app.Profile.Get();
+    const auto analytics = app.Hub.Get();
+    if (!profile || !analytics) return;
     // The stocks live in the player's boosters record; these read and write the same record.
     if (!_hintCount) _hintCount = std::make_shared<Boosters::HintCountProvider>(*profile, *analytics);
     if (!_undoCount) _undoCount = std::make_shared<Boosters::UndoCountProvider>(*profile, *analytics);
@@ -137,9 +138,8 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     // The app's device type decides phone or tablet templates and popups; the navigation stack runs over this
     // manager. The app's localization listener mirrors the scene's windows for right-to-left languages and
     // follows a language change while they are shown.
-    std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> deviceType;
-    Ctx::ProjectContext::TryGetInstance(deviceType);
-    Ctx::ProjectContext::TryGetInstance(_localization);
+    std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> deviceType = GameSceneContext::AppServices().DeviceType.Get();
+    _localization = GameSceneContext::AppServices().Localization.Get();
     _windows->Initialize({_settings}, deviceType, _localization.get(),
                          std::make_unique<Quillfern::UI::NavigationStack>(*_windows));
     BackKeyRoute::YieldToOverlays(*_windows);
@@ -158,12 +158,10 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     s.HintCount = _hintCount.get();
     s.UndoCount = _undoCount.get();
     s.JokersCount = _jokersCount.get();
-    std::shared_ptr<Quillfern::DataManagement::IDataProvider> data;
-    if (Ctx::ProjectContext::TryGetInstance(data)) s.Data = data.get();
-    std::shared_ptr<Session::GameModeProvider> modes;
-    if (Ctx::ProjectContext::TryGetInstance(modes)) s.CurrentGameMode = modes->CurrentGameMode();
-    std::shared_ptr<HarrowdeckAbTestsController> ab;
-    if (Ctx::ProjectContext::TryGetInstance(ab)) s.NewLoopOn = ab->NewLoopOn();
+    const auto& app = GameSceneContext::AppServices();
+    if (auto data = app.Data.Get()) s.Data = data.get();
+    if (auto modes = app.Modes.Get()) s.CurrentGameMode = modes->CurrentGameMode();
+    if (auto ab = app.Ab.Get()) s.NewLoopOn = ab->NewLoopOn();
     s.IsTablet = Engine::Screen::IsTablet();
     ServeShopAndTour(scene, s);
     s.BackActionName = BackActionName(HarrowdeckSceneManager::DefaultScreenType);
@@ -173,8 +171,8 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     }
     s.Banner = [this] { return ReadBanner(); };
     s.SetBannerArea = [](const Engine::UI::RectTransform& strip) {
-        std::shared_ptr<Shop::AdsManagerHarrowdeck> ads;
-        if (Ctx::ProjectContext::TryGetInstance(ads) && ads && ads->IsInitialized())
+        const auto ads = GameSceneContext::AppServices().Ads.Get();
+        if (ads && ads->IsInitialized())
             ads->SetBannerNormalizedRect(Quillfern::Ads::AdsManager::GetNativeAdPos(strip), false);
     };
 
@@ -195,9 +193,8 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     };
     if (s.NewLoopOn) {
         hooks.BackKeyTaken = [windows] {
-            std::shared_ptr<Shop::HarrowdeckRewardedManager> rewarded;
-            return Ctx::ProjectContext::TryGetInstance(rewarded) && rewarded &&
-                   rewarded->HandleBackButtonClicked(windows);
+            const auto rewarded = GameSceneContext::AppServices().Rewarded.Get();
+            return rewarded && rewarded->HandleBackButtonClicked(windows);
         };
     }
     hooks.OpenCustomization = [windows](const std::string& placement) {
@@ -243,8 +240,7 @@ void GameSceneUi::OpenSettingsAfterStart() {
 void GameSceneUi::ReportWindowOpened(const Quillfern::UI::IWindowController& window) {
     auto* game = _scene ? _scene->Game() : nullptr;
     if (!game || game->Mode() != Core::GameMode::Tutorial) {
-        std::shared_ptr<Session::IWindowsInfoProvider> info;
-        if (Ctx::ProjectContext::TryGetInstance(info) && info) info->SetCurrentScreenId(window.ScreenId());
+        if (auto info = GameSceneContext::AppServices().WindowsInfo.Get()) info->SetCurrentScreenId(window.ScreenId());
     }
     if (!_analytics) _analytics = std::make_unique<WindowOpenedAnalytics>();
     _analytics->OnGameSceneWindowOpened(window, game && game->Mode() == Core::GameMode::HighScore);
@@ -264,13 +260,12 @@ void GameSceneUi::OnWindowOpened(Quillfern::UI::IWindowController& window) {
 }
 
 void GameSceneUi::ApplyLookFor(const Quillfern::UI::IWindowController& window) {
-    std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> deviceType;
-    Ctx::ProjectContext::TryGetInstance(deviceType);
+    const auto deviceType = GameSceneContext::AppServices().DeviceType.Get();
     const auto look =
         LookForOpenedWindow(deviceType && deviceType->IsTablet(), _windows ? _windows->GetTop() : nullptr, window);
     if (look.StatusBar) {
-        std::shared_ptr<Utils::UI::IUiUtilsAdapter> statusBar;
-        if (Ctx::ProjectContext::TryGetInstance(statusBar) && statusBar) statusBar->SetStatusBarStyle(*look.StatusBar);
+        if (auto statusBar = GameSceneContext::AppServices().StatusBar.Get())
+            statusBar->SetStatusBarStyle(*look.StatusBar);
     }
     if (!_scene) return;
     if (look.TableShown) {
@@ -282,17 +277,16 @@ void GameSceneUi::ApplyLookFor(const Quillfern::UI::IWindowController& window) {
 }
 
 void GameSceneUi::ServeShopAndTour(const GameSceneContext& scene, GameScreen::GameScreenServices& s) const {
-    std::shared_ptr<Coins::CoinsController> coins;
-    if (Ctx::ProjectContext::TryGetInstance(coins) && coins) {
+    const auto& app = GameSceneContext::AppServices();
+    if (auto coins = app.Coins.Get()) {
         s.Coins = coins.get();
         s.ShopEnabled = coins->CoinsEnabled();
     }
     s.Jokers = _boosters->Jokers();
-    std::shared_ptr<Core::Tutorial::TutorialProvider> tutorials;
-    if (Ctx::ProjectContext::TryGetInstance(tutorials)) s.Tutorials = tutorials.get();
-    std::shared_ptr<Session::HighScoreProvider> highScore;
-    if (Ctx::ProjectContext::TryGetInstance(highScore) && highScore) {
-        s.HighScore = highScore.get();
+    const auto session = app.Session.Get();
+    if (session) s.Tutorials = &session->Tutorial;
+    if (auto* highScore = session ? &session->HighScore : nullptr) {
+        s.HighScore = highScore;
         s.HighScoreStage = highScore->CurrentStage();
         s.CachedAllTimeHighScore = highScore->Record().GetCachedHighScoreForPeriod(Session::HighScorePeriod::AllTime);
     }
@@ -329,8 +323,8 @@ void GameSceneUi::AddMenuWindows(const GameSceneContext& scene) {
 }
 
 std::optional<GameScreen::BannerWaferInput> GameSceneUi::ReadBanner() {
-    std::shared_ptr<Shop::AdsManagerHarrowdeck> ads;
-    if (!Ctx::ProjectContext::TryGetInstance(ads) || !ads) return std::nullopt;
+    const auto ads = GameSceneContext::AppServices().Ads.Get();
+    if (!ads) return std::nullopt;
     if (!ads->IsInitialized()) {
         // Sized again once the ads manager is up.
         if (!_adsReady) {
@@ -346,8 +340,8 @@ std::optional<GameScreen::BannerWaferInput> GameSceneUi::ReadBanner() {
     // Pixels per layout unit of this canvas (its units are not the device's density-independent ones).
     in.DeviceScale = canvas ? canvas->ScaleFactor() : 1.0f;
     in.AdaptiveBanners = true;  // banners are always adaptive
-    std::shared_ptr<Shop::SafeAreaBannerEnabledProvider> safeArea;
-    in.SafeAreaBannerEnabled = Ctx::ProjectContext::TryGetInstance(safeArea) && safeArea && safeArea->Enabled();
+    const auto safeArea = GameSceneContext::AppServices().SafeAreaBanner.Get();
+    in.SafeAreaBannerEnabled = safeArea && safeArea->Enabled();
     in.SafeAreaBottomPixels = Engine::Screen::SafeArea().y;
     if (in.BannerHeightPixels <= 0) return std::nullopt;
     return in;
@@ -392,8 +386,8 @@ void GameSceneUi::OnDestroy() {
     // A reward popup still open here offers what the leaving table can no longer take (its core and clock
     // are gone already): its flow is aborted before the windows go, so no answer reaches them.
     if (_windows && dynamic_cast<Quillfern::Ads::RewardedPopupVc*>(_windows->GetTop())) {
-        if (auto rewarded = Quillfern::Ads::RewardedManagerContext::GetInstance<Quillfern::Ads::RewardedManager>())
-            rewarded->Abort();
+        const auto app = GameSceneContext::AppServices().Rewarded.Get();
+        if (auto* rewarded = app ? app->Manager() : nullptr) rewarded->Abort();
     }
     // The windows (a popup still open) go while the flow they act through is alive.
     if (_windows) _windows->Unload();

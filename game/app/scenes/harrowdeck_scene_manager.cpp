@@ -4,7 +4,9 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "sdk/core/project_context.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/win_screen_opener.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -20,9 +22,15 @@ int HarrowdeckSceneManager::CurrentSceneIndex() {
     return Engine::SceneManager::GetActiveScene().buildIndex;
 }
 
+Quillfern::UI::WindowsManager* HarrowdeckSceneManager::OpenSceneWindows() {
+    if (auto* menu = MenuSceneContext::Current(); menu && menu->Windows()) return menu->Windows();
+    auto* game = GameSceneContext::Current();
+    const auto opener = game ? game->GetGameObject().GetComponent<WinScreenOpener>() : nullptr;
+    return opener ? opener->Windows() : nullptr;
+}
+
 void HarrowdeckSceneManager::LoadScene(const std::string& name) {
-    std::shared_ptr<Quillfern::UI::WindowsManager> windows;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(windows)) windows->CloseAll();
+    if (auto* windows = OpenSceneWindows()) windows->CloseAll();
     try {
         Engine::SceneManager::LoadScene(name);
     } catch (const std::invalid_argument& e) {

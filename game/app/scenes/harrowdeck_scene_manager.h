@@ -1,13 +1,17 @@
 #pragma once
 // HarrowdeckSceneManager: the one way scenes change. The application has the
 // loading scene (which carries the composition root), the menu scene and the
-// game scene; every load closes the windows of the bound window manager
-// first, without animation.
+// game scene; every load closes the windows of the scene it leaves (the
+// menu's, or the game scene's win screens') first, without animation.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/scene.h"
+
+namespace Quillfern::UI {
+class WindowsManager;
+}
 
 namespace Harrowdeck::App {
 
@@ -42,6 +46,8 @@ public:
     // current scene at the start of the next frame. A scene that is not
     // registered is reported to the log and nothing changes.
     static void LoadScene(const std::string& name);
+    // The windows of the open scene: the menu's, else the game scene's win screens'; null without them.
+    [[nodiscard]] static Quillfern::UI::WindowsManager* OpenSceneWindows();
     // Compares the active scene's name letter by letter (case too).
     [[nodiscard]] static bool IsCurrentScene(const std::string& name);
     [[nodiscard]] static Engine::Scene GetSceneByName(const std::string& name);

@@ -7,13 +7,14 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/rules/model/tutorial_provider.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/stages/config_wrapper.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/ads/banner_switches.h"
-#include "sdk/core/project_context.h"
 #include "sdk/core/q_debug.h"
 
 namespace Harrowdeck::App {
@@ -49,9 +50,9 @@ void LoadingController::OnDestroy() {
 }
 
 void ChooseStartScene() {
-    auto tutorial = Quillfern::Core::ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>();
-    auto games = Quillfern::Core::ProjectContext::GetInstance<Session::GamesManager>();
-    if (!games || (tutorial && tutorial->IsTutorialCompleted())) {
+    const auto session = GameSceneContext::AppServices().Session.Get();
+    auto* games = session ? session->Manager.get() : nullptr;
+    if (!games || session->Tutorial.IsTutorialCompleted()) {
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::MenuScene);
         return;
     }
@@ -59,12 +60,11 @@ void ChooseStartScene() {
 }
 
 std::shared_ptr<Shop::SplashInterCacheController> LoadingController::FindSplashInterCache() {
-    using Quillfern::Core::ProjectContext;
-    std::shared_ptr<Shop::SplashInterCacheController> bound;
-    if (ProjectContext::TryGetInstance(bound)) return bound;
-    // Made over the remote config and the ads manager when none is bound; without them the delay is off.
-    auto config = ProjectContext::GetInstance<Session::ConfigWrapper>();
-    auto ads = ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+    const auto& services = GameSceneContext::AppServices();
+    if (auto bound = services.SplashInter.Get()) return bound;
+    // Made over the remote config and the ads manager when the app has none; without them the delay is off.
+    auto config = services.Config.Get();
+    auto ads = services.Ads.Get();
     if (!config || !ads) return nullptr;
     // It reads the ads manager while the routine waits.
     struct Owned {

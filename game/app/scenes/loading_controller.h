@@ -44,7 +44,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The bound one, else one over the bound remote config and ads manager; null without them.
+    // The app's one, else one over the app's remote config and ads manager; null without them.
     static std::shared_ptr<Shop::SplashInterCacheController> FindSplashInterCache();
     static LoadingController* _instance;
     std::string _templatesFolder;

@@ -5,8 +5,8 @@
 
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/games_manager.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 
@@ -17,8 +17,8 @@ void DealNextGame(bool sameDeal, const std::string& placement) {
     // A chosen deal is dealt again from its seed; a new deal is the games manager's.
     if (!sameDeal) next.Seed = 0;
     GameSceneContext::Register(std::move(next));
-    std::shared_ptr<Session::GamesManager> games;
-    Quillfern::Core::ProjectContext::TryGetInstance(games);
+    const auto session = GameSceneContext::AppServices().Session.Get();
+    auto* games = session ? session->Manager.get() : nullptr;
     if (!games || games->Game().get() != scene->Game()) {
         HarrowdeckSceneManager::LoadScene(HarrowdeckSceneManager::GameScene);
         return;

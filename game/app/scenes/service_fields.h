@@ -130,6 +130,16 @@ void ForEachField(const Bundle& bundle, Visit&& visit) {
         bundle.Fields());
 }
 
+// A handle on a part of a service that keeps the whole service alive; null without the service.
+template <typename Owner, typename Part>
+std::shared_ptr<Part> PartOf(const std::shared_ptr<Owner>& owner, Part Owner::*part) {
+    return owner ? std::shared_ptr<Part>(owner, &((*owner).*part)) : nullptr;
+}
+template <typename Owner, typename Part>
+std::shared_ptr<Part> PartOf(const std::shared_ptr<Owner>& owner, std::unique_ptr<Part> Owner::*part) {
+    return owner ? std::shared_ptr<Part>(owner, ((*owner).*part).get()) : nullptr;
+}
+
 // A bundle: a struct that lists its fields.
 template <typename T>
 concept ServiceBundle = requires(const T& bundle) {

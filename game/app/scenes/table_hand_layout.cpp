@@ -2,13 +2,12 @@
 
 #include "game/app/scenes/game_scene_context.h"
 #include "game/save/player_profile.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 
 void TableHandLayout::RebuildForHand() {
     auto* scene = GameSceneContext::Current();
-    auto profile = Quillfern::Core::ProjectContext::GetInstance<Core::Data::PlayerProfile>();
+    auto profile = GameSceneContext::AppServices().Profile.Get();
     if (!scene || !profile) return;
     scene->SetLeftHanded(profile->Settings.LeftHand());
 }

@@ -26,13 +26,13 @@
 #include "game/menus/win/win_screen_rate_us.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/stats_controller.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/games_manager.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/table/screenshot/screenshot_maker.h"
 #include "game/table/win/card_win_animation_controller.h"
 #include "sdk/core/context_base.h"
 #include "sdk/core/global_context.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/wallet_templates.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -56,7 +56,7 @@ void WinScreenOpener::Awake() {
     _controller = std::static_pointer_cast<GameView::GameController>(controller->shared_from_this());
     controller->SetWinScreens(this);
     // The statistics count the scene's game when it finishes (before its win screen shows them).
-    _stats = Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
+    _stats = GameSceneContext::AppServices().Stats.Get();
     if (_stats) _stats->OnCurrentGameChanged(scene->Game());
 }
 
@@ -100,7 +100,7 @@ void WinScreenOpener::MakeCanvas() {
     root->AddComponent<Engine::UI::CanvasGroup>();
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     // Mirrored for right-to-left languages by the app's listener; the win screens lay themselves out.
-    _localization = GameSceneContext::AppServices().Localization.lock();
+    _localization = GameSceneContext::AppServices().Localization.Get();
     _windows->Initialize({_templates.settings}, nullptr, _localization.get());
     // The windows opened here are the scene's: its screen analytics count them.
     _windowOpened = _windows->OpenWindow().Subscribe([](Quillfern::UI::IWindowController* window) {
@@ -114,10 +114,10 @@ void WinScreenOpener::MakeCanvas() {
 }
 
 void WinScreenOpener::AddCoinShop() {
-    using Quillfern::Core::ProjectContext;
-    _jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
-    _hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
-    _undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
+    const auto& app = GameSceneContext::AppServices();
+    _jokers = app.Jokers.Get();
+    _hints = app.Hints.Get();
+    _undos = app.Undos.Get();
     if (!_jokers || !_hints || !_undos) return;
     _coinShop = std::make_unique<GameSceneCoinShop>(
         _jokers.get(), _hints.get(), _undos.get(),
@@ -137,7 +137,7 @@ void WinScreenOpener::ShowWinScreen() {
         return;
     }
     // The win counts towards the rate prompt before its screen opens.
-    if (auto prompt = Quillfern::Core::ProjectContext::GetInstance<Menus::IRatePrompt>()) prompt->RegisterSuccess();
+    if (auto prompt = GameSceneContext::AppServices().RatePrompt.Get()) prompt->RegisterSuccess();
     TakePicture();
     if (auto* overlay = WhiteUI::Instance()) {
         overlay->FadeIn(_lifetime.Guard([this] { OpenWindow(); }));
@@ -188,8 +188,8 @@ void WinScreenOpener::OpenWindow() {
         HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(screen);
     };
     settings.StartNewHighScore = [](const std::string& placement) {
-        if (auto games = Quillfern::Core::ProjectContext::GetInstance<Session::GamesManager>())
-            games->StartNewHighScoreGame(placement, Session::DifficultGame::None);
+        if (auto session = GameSceneContext::AppServices().Session.Get(); session && session->Manager)
+            session->Manager->StartNewHighScoreGame(placement, Session::DifficultGame::None);
     };
     settings.LevelNumber = scene->Game()->LevelNumber();
     settings.OpenCoinShop = [this](const std::string& placement, std::function<void()> onClose) {
@@ -237,7 +237,7 @@ void WinScreenOpener::OpenWindow() {
     // When the screen has faded in, the rate prompt may ask for its dialog.
     _window->PlayAnimations([mode = scene->Game()->GameMode] {
         const auto placement = Menus::RatePlacementOf(mode);
-        auto prompt = Quillfern::Core::ProjectContext::GetInstance<Menus::IRatePrompt>();
+        auto prompt = GameSceneContext::AppServices().RatePrompt.Get();
         if (prompt && !placement.empty()) prompt->ShowRateDialog(placement);
     });
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/testing/win_app.h"
@@ -34,8 +35,7 @@
 #include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/numbers_formatter.h"
-#include "sdk/core/context_base.h"
-#include "sdk/core/global_context.h"
+#include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
 
 namespace Harrowdeck::App {
@@ -215,16 +215,16 @@ public:
 };
 
 TEST_F(WinScreenAppTest, AWinCountsForTheRatePromptBeforeItsScreenOpensAndTheScreenAsksForTheDialog) {
-    // The app binds a rate prompt of its own: the double's context comes first.
+    // The app hands the scene a rate prompt of its own: the double takes its place.
     auto prompt = std::make_shared<RatePromptDouble>();
     prompt->windowOpen = [this] { return Opener().Window() != nullptr; };
-    auto context = std::make_shared<Quillfern::Core::ContextBase>(Quillfern::Core::GlobalContext::Process());
-    context->Bind<Menus::IRatePrompt>(prompt);
-    Quillfern::Core::ProjectContext::RegisterContext(context);
     StartApp();
+    ASSERT_TRUE(GameSceneContext::AppServices().RatePrompt) << "the app gave the scene no rate prompt";
+    auto services = GameSceneContext::AppServices();
+    services.RatePrompt = prompt;
+    GameSceneContext::SetAppServices(std::move(services));
     WinBySolving(5);
     EXPECT_EQ(prompt->calls, (std::vector<std::string>{"success", "dialog core"}));
-    Quillfern::Core::ProjectContext::UnregisterContext(context);
 }
 
 struct Look {

@@ -9,20 +9,18 @@
 
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
-#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/session/app/session_root.h"
 #include "game/session/core/application_focus_observer.h"
 #include "game/session/core/screen_opened_count_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/windows/window_types.h"
 
 namespace Harrowdeck::App {
 
 namespace {
-
-namespace Ctx = Quillfern::Core;
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -55,12 +53,13 @@ std::string WindowOpenedAnalytics::Lower(std::string text) {
 }
 
 WindowOpenedAnalytics::WindowOpenedAnalytics() {
-    Ctx::ProjectContext::TryGetInstance(_s.Hub);
-    Ctx::ProjectContext::TryGetInstance(_s.Openings);
-    Ctx::ProjectContext::TryGetInstance(_s.Windows);
-    Ctx::ProjectContext::TryGetInstance(_s.Deeplinks);
-    std::shared_ptr<HarrowdeckAbTestsController> ab;
-    _s.NewLoop = Ctx::ProjectContext::TryGetInstance(ab) && ab && ab->NewLoopOn();
+    const auto& app = GameSceneContext::AppServices();
+    _s.Hub = app.Hub.Get();
+    _s.Openings = PartOf(app.Session.Get(), &Session::SessionRoot::Openings);
+    _s.Windows = app.WindowsInfo.Get();
+    _s.Deeplinks = app.Deeplinks.Get();
+    const auto ab = app.Ab.Get();
+    _s.NewLoop = ab && ab->NewLoopOn();
 }
 
 std::string WindowOpenedAnalytics::ViewTypeName(const Quillfern::UI::IWindowController& window) {
@@ -74,12 +73,11 @@ std::string WindowOpenedAnalytics::ViewTypeName(const Quillfern::UI::IWindowCont
 }
 
 std::string WindowOpenedAnalytics::CurrentPlacement() {
-    auto* root = ProjectContextHarrowdeck::Instance();
-    return root ? root->CurrentUIPlacement : std::string();
+    return GameSceneContext::AppServices().CurrentPlacement();
 }
 
 void WindowOpenedAnalytics::SetCurrentPlacement(const std::string& placement) {
-    if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = placement;
+    GameSceneContext::AppServices().SetCurrentPlacement(placement);
 }
 
 void WindowOpenedAnalytics::SendScreenDisplay(const Quillfern::UI::IWindowController& window) const {

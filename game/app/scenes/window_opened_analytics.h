@@ -69,7 +69,8 @@ struct WindowAnalyticsServices {
 class WindowOpenedAnalytics {
 public:
     // Over the app's analytics hub, openings counter, windows-info provider,
-    // deep-link receiver and new-loop group (each missing one is left out).
+    // deep-link receiver and new-loop group from GameSceneServices
+    // (each missing one is left out).
     WindowOpenedAnalytics();
     explicit WindowOpenedAnalytics(WindowAnalyticsServices services) : _s(std::move(services)) {}
 
