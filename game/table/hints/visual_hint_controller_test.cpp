@@ -96,7 +96,8 @@ TEST_F(VisualHints, OneMoveFliesACloneFromTheCardToThePlaceAboveTheTargetInOneSe
 }
 
 TEST_F(VisualHints, ALongTargetMakesRoomWhileTheCloneFliesAndClosesUpAfter) {
-    for (int i = 0; i < 20; ++i) game->Put(10, CardSuit::Hearts, CardRank::R5);
+    // Klondike's longest pile (six face down, thirteen face up): squeezed, with room left to make.
+    for (int i = 0; i < 12; ++i) game->Put(10, CardSuit::Hearts, CardRank::R5);
     Build("tablet-landscape");
     ASSERT_TRUE(ViewOfPile(10).IsSqueezed());
     const Card* top = game->Pile(10)->TopCard();
