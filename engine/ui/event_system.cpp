@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/structure_revision.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -71,6 +72,7 @@ void EventSystem::OnDisable() {
     });
     for (auto& [id, p] : _pointers) ReleasePointer(p);
     _pointers.clear();
+    _lastCasts.clear();
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -116,7 +118,10 @@ void EventSystem::Process() {
         PointerEventData& p = Pointer(t.fingerId);
         if (pressed) p.position = t.position;  // no delta on the first contact
         ProcessPointer(p, t.position, pressed, released, true, {}, true);
-        if (released) _pointers.erase(t.fingerId);
+        if (released) {
+            _pointers.erase(t.fingerId);
+            _lastCasts.erase(t.fingerId);
+        }
     }
     if (in.MousePresent()) {
         PointerEventData& m = Pointer(-1);
@@ -130,14 +135,24 @@ void EventSystem::Process() {
     }
 }
 
+bool EventSystem::CastAgain(int pointerId, Vector2 position) const {
+    const auto last = _lastCasts.find(pointerId);
+    return last == _lastCasts.end() || last->second.position != position ||
+           last->second.revision != StructureRevision() ||
+           Time::UnscaledTime() - last->second.time >= StillPointerRecastSeconds;
+}
+
 void EventSystem::ProcessPointer(PointerEventData& p, Vector2 position, bool pressed, bool released, bool /*present*/,
                                  Vector2 scroll, bool isTouch) {
     p.delta = position - p.position;
     p.position = position;
     p.scrollDelta = scroll;
     p.button = InputButton::Left;
-    auto hits = RaycastAll(p);
-    p.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    if (pressed || released || p.IsScrolling() || CastAgain(p.pointerId, position)) {
+        auto hits = RaycastAll(p);
+        p.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+        _lastCasts[p.pointerId] = {position, StructureRevision(), Time::UnscaledTime()};
+    }
     GameObject* current = Raw(p.pointerCurrentRaycast.gameObject);
 
     if (isTouch && pressed) HandlePointerExitAndEnter(p, current);

@@ -2,7 +2,11 @@
 // EventSystem: turns the frame's input into UI events. Each Update it
 //   - ray casts every pointer (the mouse as pointer -1, each touch by finger
 //     id; only the first touch while multi-touch is off) across all enabled
-//     ray casters, the best hit first (see RaycastBefore);
+//     ray casters, the best hit first (see RaycastBefore). A pointer that
+//     stands where it was last cast, without a press, release or scroll,
+//     keeps that cast until the object tree changes shape
+//     (engine/core/structure_revision.h) or StillPointerRecastSeconds of
+//     unscaled time pass: what slides under a still mouse enters within that;
 //   - sends enter/exit as the hovered object changes (common parents get
 //     neither), down on press (to the nearest handler up the hierarchy;
 //     the click target is the nearest click handler), initialize-potential-
@@ -17,6 +21,7 @@
 // Input comes from Input::Current(), which must have had its BeginFrame for
 // this frame (Input::AttachFrames does that in the input phase).
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -33,6 +38,8 @@ namespace Engine::UI {
 
 class EventSystem : public Behaviour {
 public:
+    static constexpr double StillPointerRecastSeconds = 0.1;
+
     int pixelDragThreshold = 10;
     bool multiTouchEnabled = true;
     CallbackList<> BackPressed;
@@ -70,7 +77,16 @@ private:
     void HandlePointerExitAndEnter(PointerEventData& p, GameObject* newEnter);
     void ReleasePointer(PointerEventData& p);
 
+    // Where and when each pointer was last ray cast, and the tree's shape then.
+    struct LastCast {
+        Vector2 position{};
+        std::uint64_t revision = 0;
+        double time = 0;
+    };
+    [[nodiscard]] bool CastAgain(int pointerId, Vector2 position) const;
+
     std::map<int, PointerEventData> _pointers;
+    std::map<int, LastCast> _lastCasts;
     Handle<GameObject> _selected;
     int _processedFrame = -1;
 };

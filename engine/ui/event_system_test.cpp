@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,56 @@ TEST_F(EventSystemTest, EnterAndExitSkipCommonParents) {
     eventLog.clear();
     MouseMove(At(190, 140));
     EXPECT_EQ(eventLog, (std::vector<std::string>{"b.exit", "outer.exit"}));
+}
+
+// Counts the casts it is asked for; hits nothing.
+class CountingRaycaster : public BaseRaycaster {
+public:
+    int casts = 0;
+    void Raycast(const PointerEventData&, std::vector<RaycastResult>&) override { ++casts; }
+};
+
+// A still pointer keeps its last cast while nothing may have changed under it;
+// a move, a press, a release, a change of the tree or a tenth of a second casts again.
+TEST_F(EventSystemTest, AStillPointerIsCastAgainOnlyWhenSomethingMayHaveChangedUnderIt) {
+    auto counter = GameObject::Create("counter")->AddComponent<CountingRaycaster>();
+    const double half = EventSystem::StillPointerRecastSeconds / 2;
+    MouseMove(At(0, 0));
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        int casts;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"a still frame", [&] { Step(); }, 0},
+             {"a move", [&] { MouseMove(At(5, 0)); }, 1},
+             {"a move back", [&] { MouseMove(At(0, 0)); }, 1},
+             {"a press where it stands", [&] { MouseDown(At(0, 0)); }, 1},
+             {"a release where it stands", [&] { MouseUp(At(0, 0)); }, 1},
+             {"an object made",
+              [&] {
+                  GameObject::Create("made");
+                  Step();
+              },
+              1},
+             {"half the wait", [&] { pump.Step(half); }, 0},
+             {"the other half", [&] { pump.Step(half); }, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        const int before = counter->casts;
+        c.step();
+        EXPECT_EQ(counter->casts - before, c.casts);
+    }
+
+    // What slides under the still mouse is entered once the wait is over.
+    auto target = UiFixture::MakeTarget<Recorder>("slider", *canvasObject, {100, 0}, {40, 40});
+    Step();
+    eventLog.clear();
+    UiFixture::RectOf(*target).SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_TRUE(eventLog.empty());
+    pump.Step(EventSystem::StillPointerRecastSeconds);
+    EXPECT_EQ(eventLog, (std::vector<std::string>{"slider.enter"}));
 }
 
 TEST_F(EventSystemTest, TouchesAreSeparatePointers) {
