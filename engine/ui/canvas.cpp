@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -32,8 +33,9 @@ struct Affine {
 };
 
 Affine AffineOf(const Transform& t) {
-    const Vector3 o = TransformPoint(t, {0, 0, 0});
-    return {o, TransformPoint(t, {1, 0, 0}) - o, TransformPoint(t, {0, 1, 0}) - o, TransformPoint(t, {0, 0, 1}) - o};
+    std::array<Vector3, 4> p{Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}};
+    TransformPoints(t, p);
+    return {p[0], p[1] - p[0], p[2] - p[0], p[3] - p[0]};
 }
 
 }  // namespace

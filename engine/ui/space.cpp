@@ -41,13 +41,23 @@ float SafeDiv(float a, float b) {
 }  // namespace
 
 Vector3 TransformPoint(const Transform& space, Vector3 p) {
+    TransformPoints(space, std::span<Vector3>(&p, 1));
+    return p;
+}
+
+void TransformPoints(const Transform& space, std::span<Vector3> points) {
     for (const Transform* t = &space; t; t = t->Parent()) {
         const Vector3 s = t->LocalScale();
-        p = {p.x * s.x, p.y * s.y, p.z * s.z};
-        if (!Unrotated(t->LocalEulerAngles())) p = Mul(LocalRotation(t->LocalEulerAngles()), p);
-        p = p + t->LocalPosition();
+        const Vector3 euler = t->LocalEulerAngles();
+        const bool rotated = !Unrotated(euler);
+        const M3 rotation = rotated ? LocalRotation(euler) : M3{};
+        const Vector3 offset = t->LocalPosition();
+        for (Vector3& p : points) {
+            p = {p.x * s.x, p.y * s.y, p.z * s.z};
+            if (rotated) p = Mul(rotation, p);
+            p = p + offset;
+        }
     }
-    return p;
 }
 
 Vector3 InverseTransformPoint(const Transform& space, Vector3 p) {
