@@ -395,19 +395,26 @@ std::shared_ptr<HttpRequest> HttpClient::Create(HttpMethod method, std::string u
 }
 
 void HttpClient::Poll() {
-    int running = 0;
-    curl_multi_perform(_state->multi, &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(_state->multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) {
-            continue;
+    // Every request on the multi handle counts as active: without one it has
+    // nothing to advance (the frame loop polls every frame).
+    if (_state->active > 0) {
+        int running = 0;
+        curl_multi_perform(_state->multi, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(_state->multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            void* owner = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+            const CURLcode code = message->data.result;
+            if (owner != nullptr) {
+                static_cast<HttpRequest*>(owner)->Finish(code);
+            }
         }
-        void* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-        const CURLcode code = message->data.result;
-        if (owner != nullptr) {
-            static_cast<HttpRequest*>(owner)->Finish(code);
-        }
+    }
+    if (_state->settling.empty()) {
+        return;
     }
     // A copy: concluding a request may let its owner drop another.
     const std::vector<HttpRequest*> settling = _state->settling;
