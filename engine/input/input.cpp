@@ -91,7 +91,7 @@ void InputState::BeginFrame() {
                 _mouseSeen = true;
                 break;
             case K::MouseDown:
-                _mousePosition = e.position;
+                _mousePosition = _mousePressPosition = e.position;
                 _mouseSeen = true;
                 _held |= bit;
                 _down |= bit;

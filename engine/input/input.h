@@ -82,6 +82,9 @@ public:
     void BeginFrame();
 
     [[nodiscard]] Vector2 MousePosition() const { return _mousePosition; }
+    // Where the mouse was when a button last went down; in the frame of a press it may differ from
+    // MousePosition, when the pointer moved on before the frame began.
+    [[nodiscard]] Vector2 MousePressPosition() const { return _mousePressPosition; }
     [[nodiscard]] bool MousePresent() const { return _mouseSeen; }
     [[nodiscard]] bool GetMouseButton(int button) const;
     [[nodiscard]] bool GetMouseButtonDown(int button) const;
@@ -104,6 +107,7 @@ public:
 private:
     std::vector<InputEvent> _queue;
     Vector2 _mousePosition{};
+    Vector2 _mousePressPosition{};
     bool _mouseSeen = false;
     std::uint8_t _held = 0, _down = 0, _up = 0;
     Vector2 _scroll{};

@@ -32,12 +32,16 @@ void GameplayInput::ReadTouches() {
             SetPointerDown(false);
             return;
         }
-        const bool moved = UpdatePosition(touch.position);
-        if (!_isPointerDown) {
-            if (touch.phase == Engine::Input::TouchPhase::Began) SetPointerDown(true);
-        } else if (moved) {
-            PointerMoved.Raise(_worldPointerPosition);
+        if (!_isPointerDown && touch.phase == Engine::Input::TouchPhase::Began) {
+            // The press where the finger came down: it may have slid on before this frame, and
+            // then the same frame reports the move too.
+            UpdatePosition({touch.position.x - touch.deltaPosition.x, touch.position.y - touch.deltaPosition.y});
+            SetPointerDown(true);
+            if (UpdatePosition(touch.position)) PointerMoved.Raise(_worldPointerPosition);
+            continue;
         }
+        const bool moved = UpdatePosition(touch.position);
+        if (_isPointerDown && moved) PointerMoved.Raise(_worldPointerPosition);
     }
 }
 
@@ -48,7 +52,9 @@ void GameplayInput::ReadMouse() {
         return;
     }
     if (input.GetMouseButtonDown(0)) {
-        UpdatePosition(input.MousePosition());
+        // The press where the button went down: a pointer that moved on before this frame (a quick
+        // press and drag) is reported as a move after it.
+        UpdatePosition(input.MousePressPosition());
         SetPointerDown(true);
     }
     if (!input.GetMouseButtonUp(0)) {

@@ -95,6 +95,38 @@ TEST_F(GameplayInputTest, APressEndsInAClickOrAnUpByItsTimeAndTravel) {
     }
 }
 
+// A press and a move that reach the same frame (a quick press and drag): the press is where the
+// button or finger went down, and the move to where the pointer went follows in that frame.
+TEST_F(GameplayInputTest, APressAndAMoveInOneFrameStartAtThePressPoint) {
+    struct Case {
+        const char* name;
+        Kind down, move, up;
+    };
+    const Case cases[] = {{"mouse", Kind::MouseDown, Kind::MouseMove, Kind::MouseUp},
+                          {"finger", Kind::TouchDown, Kind::TouchMove, Kind::TouchUp}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        std::vector<Core::Vector3> downs, moves;
+        const auto onDown = input->PointerDown.Subscribe([&](Core::Vector3 p) { downs.push_back(p); });
+        const auto onMove = input->PointerMoved.Subscribe([&](Core::Vector3 p) { moves.push_back(p); });
+        for (const auto& [kind, x] : {std::pair{c.down, 50.0f}, std::pair{c.move, 80.0f}}) {
+            InputEvent e;
+            e.kind = kind;
+            e.position = {x, 50};
+            Engine::Input::Current().Inject(e);
+        }
+        pump.Step(1.0 / 60);
+        ASSERT_EQ(downs.size(), 1u);
+        EXPECT_NEAR(downs[0].x, 0, 0.02f) << "the press was taken where the pointer went";
+        ASSERT_EQ(moves.size(), 1u) << "the move in the press's frame was not reported";
+        EXPECT_NEAR(moves[0].x, 3, 0.02f);
+        Send(c.up, 80, 50);
+        pump.Step();
+        EXPECT_FALSE(input->IsPointerDown());
+    }
+}
+
 TEST_F(GameplayInputTest, MovesBelowTheThresholdAreNotReported) {
     Send(Kind::MouseDown, 50, 50);
     Send(Kind::MouseMove, 50.1f, 50.1f);
