@@ -78,14 +78,21 @@ bool FileSystem::DirectoryExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// errno is left telling the cause of a failure (ENOTDIR: a file is in the way), so that a
+// caller can tell a folder refused as a whole from one name in the way.
 Result<void> FileSystem::CreateDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) {
         StorageNotice::WriteRefused(path + "/", ec.value());
-        return CodeStatus("cannot create folder", path, ec);
+        auto failed = CodeStatus("cannot create folder", path, ec);
+        errno = ec.value();
+        return failed;
     }
-    if (!DirectoryExists(path)) return Result<void>::Fail("cannot create folder " + path + ": a file is in the way");
+    if (!DirectoryExists(path)) {
+        errno = ENOTDIR;
+        return Result<void>::Fail("cannot create folder " + path + ": a file is in the way");
+    }
     return Result<void>();
 }
 

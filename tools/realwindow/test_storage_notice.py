@@ -1,8 +1,9 @@
 """A data folder that takes no writes, seen in a real window. The folder lies so deep that the
 paths of the game's records are longer than the system takes (its top files still fit): every
-record write is refused, as on a full disk, with no root rights needed. The game starts and
-plays on, and a notice card comes down at the top of the window, once, and goes by itself; the
-refusal is said once on standard error too."""
+record write is refused, as on a full disk, with no root rights needed. Deeper still, not even
+the records' folders can be made or looked up. Either way the game starts and plays on, and a
+notice card comes down at the top of the window, once, and goes by itself; the refusal is said
+once on standard error too."""
 
 import json
 import os
@@ -16,9 +17,12 @@ import screens
 # The notice card's dark grey.
 NOTICE = (51, 51, 56)
 
-# The length of the data folder's path: its own files ("data.lock", "native_sdk.json",
-# "preferences.json") fit under the system's 4096, a record under "save/" does not.
-DEEP = 4037
+# Lengths of the data folder's path. Its own files ("data.lock", "native_sdk.json",
+# "preferences.json") fit under the system's 4096 at both; at the first a record under "save/"
+# does not, at the second neither do the records' folders ("save/ops/com.quillfern.rateus")
+# nor the preferences' temporary copy.
+RECORDS_REFUSED = 4037
+FOLDERS_REFUSED = 4068
 
 
 def notice(shot):
@@ -26,12 +30,12 @@ def notice(shot):
     return found[0] if found else None
 
 
-def deep_folder(test):
+def deep_folder(test, depth):
     top = tempfile.mkdtemp(prefix="hd-deep-")
     test.addCleanup(shutil.rmtree, top, True)
     folder = top
-    while len(folder) < DEEP:
-        folder = os.path.join(folder, "d" * min(200, DEEP - len(folder) - 1))
+    while len(folder) < depth:
+        folder = os.path.join(folder, "d" * min(200, depth - len(folder) - 1))
     os.makedirs(folder)
     with open(os.path.join(folder, "native_sdk.json"), "w") as out:
         json.dump(harness.NO_INTERSTITIALS, out)
@@ -40,7 +44,15 @@ def deep_folder(test):
 
 class StorageNoticeTest(harness.RealWindowTest):
     def test_a_folder_that_takes_no_writes_is_told_once_on_screen_and_play_goes_on(self):
-        app = self.launch(data_dir=deep_folder(self))
+        self.told_once_and_played(RECORDS_REFUSED)
+
+    def test_a_folder_too_deep_for_its_records_folders_neither_hangs_the_start_nor_stops_play(self):
+        self.told_once_and_played(FOLDERS_REFUSED)
+
+    def told_once_and_played(self, depth):
+        folder = deep_folder(self, depth)
+        self.assertEqual(len(folder), depth)
+        app = self.launch(data_dir=folder, tag=str(depth))
         shot = app.wait_for("storage-notice", lambda s: notice(s) is not None, timeout=90)
         card = notice(shot)
         self.assertLess(card[3], shot.height // 3, "the notice is not at the top of the window")

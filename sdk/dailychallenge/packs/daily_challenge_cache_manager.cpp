@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 #include <typeinfo>
 #include <vector>
@@ -147,7 +148,11 @@ bool DailyChallengeCacheManager::DeleteFileData(const DailyChallengeBackendFileM
 
 void DailyChallengeCacheManager::CreateDirectory(const std::string& filePath) {
     const auto parent = fs::path(filePath).parent_path();
-    if (!parent.empty() && !fs::exists(parent)) fs::create_directories(parent);
+    if (parent.empty()) return;
+    // A data folder that refuses the folder is told by the storage notice.
+    if (auto made = Engine::FileSystem::CreateDirectories(parent.string()); !made) {
+        throw std::runtime_error(made.ErrorMessage());
+    }
 }
 
 }  // namespace Quillfern::DailyChallenge

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "engine/net/network_reachability.h"
 #include "sdk/core/hosts/routine_manager.h"
@@ -337,7 +338,10 @@ std::vector<DailyChallengeBackendContentModel> DailyChallengeResourceManager::Se
         if (!response.IsRepeatable && !IsContentBetweenDates(from, to, entry)) continue;
         const auto cached = record.CachedContent.find(entry.Date);
         const bool missingOrOlder = cached == record.CachedContent.end() || cached->second.UpdatedAt < entry.UpdatedAt;
-        const bool packMissing = !fs::exists(fs::path(_cacheManager.GetPath(std::to_string(entry.FileId))));
+        // A cache folder the system cannot reach (placed too deep for its names) holds no pack.
+        std::error_code unreachable;
+        const bool packMissing =
+            !fs::exists(fs::path(_cacheManager.GetPath(std::to_string(entry.FileId))), unreachable);
         if (missingOrOlder || packMissing) selected.push_back(entry);
     }
     return selected;

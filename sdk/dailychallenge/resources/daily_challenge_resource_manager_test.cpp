@@ -425,6 +425,31 @@ TEST_F(DailyChallengeResourceManagerTest, WithoutANetworkThePackagedPacksFillThe
     }
 }
 
+// The data folder lies so deep that the packs' folder under it is longer than the system's names
+// reach: no pack can be looked up or kept there. The round still ends (with its no-internet popup)
+// instead of stopping at the first look-up of the cache, and nothing counts as cached.
+TEST_F(DailyChallengeResourceManagerTest, ACacheFolderTooDeepForItsNamesEndsTheRoundWithNothingCached) {
+    DailyChallengeServiceContent packaged;
+    packaged.Months = {{Key(2024, 3), 41, 9, 10}};
+    packaged.Packs = {{41, "41", "mar", std::nullopt, 10}};
+    Package(packaged);
+    fs::path deep = Folder / "data";
+    while (deep.native().size() < 3850) deep /= std::string(200, 'd');
+    deep /= std::string(4060 - deep.native().size() - 1, 'd');
+    fs::create_directories(deep);
+    Engine::AppPaths::Configure(deep.string(), (Folder / "app").string());
+    Core::ApplicationUtils::ResetCachedDirectories();
+    _cache = std::make_unique<DailyChallengeCacheManager>(*_data);
+    Engine::NetworkReachability::SetOverride(Engine::Reachability::NotReachable);
+    _data->BackendData().Response = DailyChallengeBackendResponseModel{};
+    _data->CacheManagerData() = {};
+
+    Start();
+    ASSERT_TRUE(Pump([this] { return !_errors.empty(); }, 400.0F));
+    EXPECT_EQ(_errors.back().first, PopupReason::no_internet);
+    EXPECT_TRUE(Record().CachedContent.empty());
+}
+
 TEST_F(DailyChallengeResourceManagerTest, TheContentShippedWithTheAppFillsTheCacheOffline) {
     const std::string data = std::string(HD_SOURCE_DIR) + "/data";
     Engine::AppPaths::Configure((Folder / "data").string(), data);

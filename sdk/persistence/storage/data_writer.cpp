@@ -1,6 +1,9 @@
 #include "sdk/persistence/storage/data_writer.h"
 
+#include <cerrno>
+
 #include "engine/platform/file_system.h"
+#include "engine/platform/storage_notice.h"
 #include "sdk/persistence/storage/analytic_events.h"
 
 namespace Quillfern::LocalData {
@@ -11,6 +14,21 @@ namespace {
 // The engine's temporary-file marker, so a killed writer's staged copy is
 // swept with the other temporary files.
 constexpr const char* StagingSuffix = ".tmp-staged";
+
+// Creates the logical file's folder when missing. Answers the error of a folder refused as a
+// storage refusal (read-only, full, placed too deep for its names: the storage notice has counted
+// it), which fails the write as a refused file write does; throws StorageException for any other
+// failure (a file in the folder's place).
+std::optional<std::string> CreateDirectoryUnlessRefused(const PathData& path) {
+    if (path.PathToDirectory.empty() || FileSystem::DirectoryExists(path.PathToDirectory)) {
+        return std::nullopt;
+    }
+    if (auto status = FileSystem::CreateDirectories(path.PathToDirectory); !status.Ok()) {
+        if (Engine::StorageNotice::IsStorageRefusal(errno)) return status.ErrorMessage();
+        throw StorageException(status.ErrorMessage());
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 bool DataWriter::TryCreatePathData(const std::string& fullPath, std::optional<size_t> dataSize, PathData& path,
@@ -24,12 +42,7 @@ bool DataWriter::TryCreatePathData(const std::string& fullPath, std::optional<si
 }
 
 void DataWriter::TryCreateDirectory(const PathData& path) {
-    if (path.PathToDirectory.empty() || FileSystem::DirectoryExists(path.PathToDirectory)) {
-        return;
-    }
-    if (auto status = FileSystem::CreateDirectories(path.PathToDirectory); !status.Ok()) {
-        throw StorageException(status.ErrorMessage());
-    }
+    if (auto refused = CreateDirectoryUnlessRefused(path)) throw StorageException(*refused);
 }
 
 FreeSpaceCheckData DataWriter::HasFreeSpaceSync(const PathData& path, size_t size) const {
@@ -75,7 +88,9 @@ WriteResult DataWriter::WriteAsync(const PathData& path, std::span<const uint8_t
 
 WriteResult DataWriter::Write(const PathData& path, std::span<const uint8_t> bytes,
                               const Engine::CancellationToken* token) const {
-    TryCreateDirectory(path);
+    if (const auto refused = CreateDirectoryUnlessRefused(path)) {
+        return WriteResult::FromFailure(WriteFailureReason::Undefined, path.FullPath, StorageError{*refused, {}});
+    }
     Backups ring = _data.Rings->RingOf(path);
     if (!IsWriteDataValid(bytes)) {
         return WriteResult::FromFailure(WriteFailureReason::DataIsEmpty, ring, std::nullopt);

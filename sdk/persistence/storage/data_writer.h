@@ -18,8 +18,8 @@
 
 namespace Quillfern::LocalData {
 
-// A folder that cannot be created (or listed): leaves IO operations as an
-// exception and fails the task of an asynchronous write.
+// A folder that cannot be created for its own name (a file in the way) or listed: leaves IO operations
+// as an exception and fails the task of an asynchronous write (a refused data folder fails the write).
 class StorageException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -64,7 +64,7 @@ public:
     // answer came. The writer's own checks use HasFreeSpaceSync, so a queued
     // write never waits for the main thread. Never wait for it there.
     [[nodiscard]] Engine::Task<FreeSpaceCheckData> HasFreeSpace(const PathData& path, size_t size) const;
-    // Creates the logical file's folder when missing; throws StorageException.
+    // Creates the logical file's folder when missing; any failure throws StorageException.
     static void TryCreateDirectory(const PathData& path);
 
 private:

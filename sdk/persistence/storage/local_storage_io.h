@@ -18,8 +18,8 @@
 // temporary files left by killed writers are also removed) and then kept in
 // memory; the storage owns its files, so copies made behind its back are
 // not seen until a read of the ring fails. Failures come back as results and are reported; only a folder that cannot
-// be created or listed leaves an operation as a StorageException (and fails
-// the task of WriteAsync). A crash never leaves a half-written newest copy.
+// be created for its own name (a file in the way) or listed leaves an operation as a StorageException (and
+// fails the task of WriteAsync). A crash never leaves a half-written newest copy.
 
 #include <memory>
 #include <span>

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
+#include "engine/platform/storage_notice.h"
 #include "engine/platform/testing/full_disk.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/persistence/storage/data_writer.h"
@@ -208,6 +210,32 @@ TEST_F(WriteFailureTest, FailedBackgroundTasksAreReportedAndPassedOn) {
     EXPECT_EQ(reports[0]["reason"], "unexpected_task_exception");
     EXPECT_EQ(reports[0]["message"].get<std::string>().rfind("disk gone | ", 0), 0u);
     EXPECT_FALSE(reports[0].contains("source"));
+}
+
+// A record's folder lies deeper than the system's names reach (ENAMETOOLONG): the data folder
+// refuses writes as a whole, so the write fails as on a full disk (reported, told by the storage
+// notice) instead of throwing out of the caller; the queued write's task ends with the failure.
+// A file in a folder's place still throws (FolderThatCannotBeMadeFailsTheTaskAndReleasesThePath).
+TEST_F(WriteFailureTest, AFolderTooDeepForItsNamesFailsTheWriteLikeAFullDisk) {
+    Engine::StorageNotice::Reset();
+    auto storage = MakeStorage(1);
+    std::filesystem::path deep = Data;
+    while (deep.native().size() < 4200) deep /= std::string(200, 'd');
+    const std::string path = (deep / "save").string();
+
+    WriteResult written;
+    ASSERT_NO_THROW(written = storage.IO().Write(path, BytesOf("x")));
+    EXPECT_FALSE(written.IsSuccess);
+    EXPECT_EQ(written.FailureReason, WriteFailureReason::Undefined);
+    auto queued = storage.IO().WriteAsync(path, BytesOf("y"));
+    queued.Wait();
+    ASSERT_FALSE(queued.IsFaulted());
+    EXPECT_FALSE(queued.Result().IsSuccess);
+    EXPECT_EQ(WriteFailureReports().size(), 2u);
+    EXPECT_GE(Engine::StorageNotice::RefusedCount(), 2);
+
+    EXPECT_TRUE(storage.IO().Write(Logical(), BytesOf("z")).IsSuccess) << "a record that fits is still written";
+    Engine::StorageNotice::Reset();
 }
 
 }  // namespace
