@@ -145,8 +145,9 @@ TEST_F(AppDataFolderTest, ASecondCopyOnAFolderInUseIsRefused) {
 }
 
 // Every file a first start leaves in the data folder, replaced by a FIFO with no writer (whose
-// open would wait for ever), or by a link to a file outside the folder: the next start ends on
-// its own, and what lies outside is neither read into the game nor written.
+// open would wait for ever), by a link to a file outside the folder, or by a link to a name
+// outside where nothing is: the next start ends on its own, and what lies outside is neither
+// read into the game nor written, nor made.
 TEST_F(AppDataFolderTest, FIFOsAndLinksInPlaceOfDataFilesNeitherHangTheStartNorReachOutside) {
     {
         GameProcess fresh(Args(60), _root / "fresh.txt");
@@ -159,21 +160,23 @@ TEST_F(AppDataFolderTest, FIFOsAndLinksInPlaceOfDataFilesNeitherHangTheStartNorR
     }
     ASSERT_FALSE(files.empty());
     const auto outside = _root / "outside.txt";
-    for (const char* kind : {"fifo", "link"}) {
+    const auto absent = _root / "absent.txt";
+    for (const std::string kind : {"fifo", "link", "dangling-link"}) {
         SCOPED_TRACE(kind);
         for (const auto& file : files) {
             fs::remove(file);
-            if (std::string(kind) == "fifo") {
+            if (kind == "fifo") {
                 ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0) << file;
             } else {
-                fs::create_symlink(outside, file);
+                fs::create_symlink(kind == "link" ? outside : absent, file);
             }
         }
         std::ofstream(outside) << "outside";
-        GameProcess run(Args(60), _root / (std::string(kind) + ".txt"));
+        GameProcess run(Args(60), _root / (kind + ".txt"));
         EXPECT_EQ(run.Wait(StartLimit), 0) << "-1: the start hung\n" << run.Errors();
         std::ifstream in(outside);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside");
+        EXPECT_FALSE(fs::exists(absent)) << "a file was made through a dangling link";
         for (const auto& entry : fs::recursive_directory_iterator(_data)) {
             if (fs::is_symlink(entry.symlink_status()) || entry.is_fifo()) fs::remove(entry.path());
         }
