@@ -1,10 +1,12 @@
 #include "sdk/ui/standard/language_font.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/core/structure_revision.h"
 #include "engine/text/font.h"
 #include "engine/text/font_face.h"
 #include "engine/ui/text.h"
@@ -92,20 +94,22 @@ namespace {
 
 enum class Texts { All, WithoutFont };
 
-void ApplyChain(Engine::GameObject& root, Texts which) {
+// Whether there was a chain to apply.
+bool ApplyChain(Engine::GameObject& root, Texts which) {
     const auto chain = LanguageFontChain();
-    if (!chain) return;
+    if (!chain) return false;
     for (const auto& text : root.GetComponentsInChildren<Engine::UI::Text>(Engine::IncludeInactive::Yes)) {
         if (which == Texts::WithoutFont && text->font) continue;
         if (text->GetGameObject().GetComponent<L10n::LocalizedRichTextComponent>()) continue;
         text->SetFont(chain);
     }
+    return true;
 }
 
 }  // namespace
 
 void ApplyLanguageFonts(Engine::GameObject& root) {
-    ApplyChain(root, Texts::All);
+    (void)ApplyChain(root, Texts::All);
 }
 
 void LanguageFonts::OnEnable() {
@@ -125,13 +129,17 @@ void LanguageFonts::OnDisable() {
 }
 
 void LanguageFonts::LateUpdate() {
+    // A text comes under the root only with a change of the tree's shape: while it keeps the shape
+    // of the last pass, there is nothing new to look at.
+    const std::uint64_t revision = Engine::StructureRevision();
     if (!_pending) {
+        if (revision == _passedRevision) return;
         // Texts added since the last pass that have no font of their own yet.
-        ApplyChain(GetGameObject(), Texts::WithoutFont);
+        if (ApplyChain(GetGameObject(), Texts::WithoutFont)) _passedRevision = revision;
         return;
     }
     _pending = false;
-    Apply();
+    if (ApplyChain(GetGameObject(), Texts::All)) _passedRevision = revision;
 }
 
 void LanguageFonts::Apply() {

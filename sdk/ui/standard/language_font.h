@@ -2,6 +2,7 @@
 // The current language's fonts on texts: one kit label's font for a font
 // style, and every plain text of a screen drawn in the language's font set.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/behaviour.h"
@@ -48,8 +49,8 @@ void ApplyLanguageFonts(Engine::GameObject& root);
 // screen fills in then) and, while it is enabled, again when the language's
 // fonts change. In between, at the end of each frame, only texts still on the
 // engine's default chain (no font set, as a text added to the shown screen
-// is) take the language's fonts: a text given a font of its own keeps it
-// until the next change.
+// is) take the language's fonts, and only after the tree changed shape: a
+// text given a font of its own keeps it until the next change.
 class LanguageFonts : public Engine::Behaviour {
 public:
     LanguageFonts() = default;
@@ -67,6 +68,8 @@ private:
 
     Quillfern::Core::Subscription _fontsToken;
     bool _pending = false;
+    // The tree's shape at the last pass that had fonts to give.
+    std::uint64_t _passedRevision = 0;
 };
 
 }  // namespace Quillfern::UI

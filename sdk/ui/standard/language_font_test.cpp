@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -119,6 +121,41 @@ TEST_F(LanguageFontsTest, ATextAddedToTheShownScreenTakesTheLanguagesFontsThatFr
     screen.Step();
     EXPECT_EQ(FileOf(*late), "NotoSansArabic-Regular.ttf");
     EXPECT_EQ(label->font, own) << "a font of the text's own stays";
+}
+
+// Between passes only the tree's changes bring new texts: each kind of change that puts a text
+// under the shown root is seen at the end of its frame.
+TEST_F(LanguageFontsTest, ATextBroughtUnderTheShownRootByAnyChangeOfTheTreeTakesTheFonts) {
+    fonts.File = "NotoSansArabic-Regular.ttf";
+    root->AddComponent<LanguageFonts>();
+    auto bare = UiFixture::MakeRect("Bare", *root, {0, 30}, {200, 20});
+    auto outside = UiFixture::MakeRect("Outside", *screen.canvasObject, {0, -60}, {200, 20});
+    auto moved = outside->AddComponent<Engine::UI::Text>();
+    for (int i = 0; i < 3; ++i) screen.Step();
+    ASSERT_EQ(moved->font, nullptr);
+
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Engine::UI::Text>()> bring;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"made under it",
+              [&] {
+                  return UiFixture::MakeRect("Made", *root, {0, 0}, {200, 20})->AddComponent<Engine::UI::Text>();
+              }},
+             {"added to an object under it", [&] { return bare->AddComponent<Engine::UI::Text>(); }},
+             {"moved under it",
+              [&] {
+                  outside->GetTransform().SetParent(&root->GetTransform());
+                  return moved;
+              }},
+         }) {
+        SCOPED_TRACE(c.name);
+        const auto text = c.bring();
+        screen.Step();
+        EXPECT_EQ(FileOf(*text), "NotoSansArabic-Regular.ttf");
+        screen.Step();
+    }
 }
 
 }  // namespace
