@@ -14,25 +14,42 @@
 //   deal (the table scene loaded again, outside the time); `frames_per_deal`.
 // - BM_AppSpiderDealFrame / BM_AppSpiderDragFrame: the same on a two-deck
 //   Spider table; counter `cards`, the table's card views (104).
+// - BM_AppNewDealFromMenu: 30 new deals as a player makes them, at the app's
+//   pace: from a game under way back to the menu, a click on New Game, frames
+//   until the new table stands still, a move. The time is the click's to the
+//   still table; counters: `response_ms`/`response_frames` (the click to the
+//   first frame that shows anything new), `cpu_ms` (all threads, the click to
+//   the still table), `work_cpu_ms` (the same without the frames of the fades
+//   and of the cards' flight), `rss_first_mb`/`rss_last_mb` (resident after the
+//   first and the last deal) and `peak_rss_mb` (the process's peak).
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "bench/app/app_launch.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/template_parts.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/white_ui.h"
+#include "game/menus/main/main_screen_vc.h"
 #include "game/save/testing/preferences_sandbox.h"
 #include "game/session/app/session_root.h"
+#include "game/session/tutorial/tutorial_exit.h"
+#include "sdk/core/project_context.h"
+#include "sdk/ui/windows/windows_manager.h"
 
 namespace {
 
@@ -147,7 +164,14 @@ public:
             Settle();
             if (Scene().Game()->State() == Harrowdeck::Core::GameState::InProgress) return true;
         }
-        return false;
+        // No top card moves: the stock is turned.
+        const Engine::Vector2 stock =
+            ScreenOf(Scene().GameController()->Table().ColumnViewOf(Scene().Game()->FirstWaste())->Position());
+        Pointer(Kind::MouseDown, stock);
+        Frame();
+        Pointer(Kind::MouseUp, stock);
+        Settle();
+        return Scene().Game()->State() == Harrowdeck::Core::GameState::InProgress;
     }
     // Presses on the last tableau's top card (one frame); where.
     Engine::Vector2 Grab() {
@@ -156,6 +180,34 @@ public:
         Frame();
         return at;
     }
+    // The main menu window when it is the menu's shown top window.
+    [[nodiscard]] static Harrowdeck::Menus::MainScreenViewController* MainMenu() {
+        auto* menu = Harrowdeck::App::MenuSceneContext::Current();
+        auto* windows = menu ? menu->Windows() : nullptr;
+        auto* top = windows ? dynamic_cast<Harrowdeck::Menus::MainScreenViewController*>(windows->GetTop()) : nullptr;
+        return top && top->IsShown() && top->IsSubscribed() ? top : nullptr;
+    }
+    // Back to the menu as the game screen's back button goes, until the menu takes taps.
+    void BackToMenu() {
+        auto navigator = Quillfern::Core::ProjectContext::GetInstance<Harrowdeck::Session::IMenuNavigator>();
+        if (!navigator) throw std::runtime_error("no way back to the menu is bound");
+        navigator->GoToMenu(std::nullopt, "game_screen");
+        if (!_app->RunUntil([] {
+                auto* overlay = Harrowdeck::App::WhiteUI::Instance();
+                return MainMenu() != nullptr && (!overlay || !overlay->BlocksTouches());
+            }))
+            throw std::runtime_error("the main menu did not come back");
+        _app->RunUntil([] { return false; }, 0.6);
+    }
+    // The middle of the main menu's New Game button on the screen.
+    [[nodiscard]] static Engine::Vector2 NewGameButton() {
+        auto* menu = MainMenu();
+        auto* part = menu ? Engine::FindDescendant(menu->GetTransform(), "NewGameButton") : nullptr;
+        if (!part) throw std::runtime_error("no New Game button");
+        const auto c = static_cast<Engine::UI::RectTransform*>(part)->GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    Bench::AppLaunch& App() { return *_app; }
     [[nodiscard]] static double CardViews() {
         return static_cast<double>(Scene().GameController()->Table().Cards().size());
     }
@@ -253,5 +305,96 @@ BENCHMARK(BM_AppSpiderDealFrame)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// The process's CPU time of all threads, in milliseconds.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A field of /proc/self/status in MB ("VmRSS", "VmHWM").
+double StatusMb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    }
+    return 0;
+}
+
+// A frame of a new deal belongs to what is asked on the way, the overlay's fades and the cards'
+// flight, or to the work around them (the click, the scene's load, the start's frame waits).
+bool FadingOrDealing() {
+    auto* overlay = Harrowdeck::App::WhiteUI::Instance();
+    if (overlay && overlay->Alpha() > 0.0f && overlay->Alpha() < 1.0f) return true;
+    auto* scene = GameSceneContext::Current();
+    return scene && scene->Running() && AppTable::Busy();
+}
+
+void BM_AppNewDealFromMenu(benchmark::State& state) {
+    const auto opened = OpenTable(state, Rules::Klondike);
+    if (!opened) return;
+    AppTable& table = *opened;
+    Bench::AppLaunch& app = table.App();
+    if (!table.MakeAMove()) {
+        state.SkipWithError("no move on the first table");
+        return;
+    }
+    double responseMs = 0, responseFrames = 0, cpuMs = 0, workCpuMs = 0, rssFirst = 0;
+    int deals = 0;
+    for (auto _ : state) {
+        table.BackToMenu();
+        const Engine::Vector2 at = AppTable::NewGameButton();
+        (void)table.FrameChanged();
+        table.Pointer(Kind::MouseDown, at);
+        app.Frame();
+        (void)table.FrameChanged();
+        table.Pointer(Kind::MouseUp, at);
+        const auto clicked = Bench::AppLaunch::Clock::now();
+        const double cpu0 = ProcessCpuMs();
+        int frames = 0;
+        bool responded = false;
+        // A frame counts as the fades' or the flight's when one ran as it began.
+        double frameStartCpu = cpu0;
+        bool animating = FadingOrDealing();
+        const bool still = app.RunUntil([&] {
+            ++frames;
+            const double frameEndCpu = ProcessCpuMs();
+            if (!animating) workCpuMs += frameEndCpu - frameStartCpu;
+            frameStartCpu = frameEndCpu;
+            animating = FadingOrDealing();
+            if (!responded && table.FrameChanged()) {
+                responded = true;
+                responseFrames += frames;
+                responseMs +=
+                    std::chrono::duration<double, std::milli>(Bench::AppLaunch::Clock::now() - clicked).count();
+            }
+            auto* scene = GameSceneContext::Current();
+            auto* overlay = Harrowdeck::App::WhiteUI::Instance();
+            return scene && scene->Running() && !AppTable::Busy() && (!overlay || overlay->Alpha() == 0.0f);
+        });
+        if (!still) {
+            state.SkipWithError("the new deal did not come to rest");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Bench::AppLaunch::Clock::now() - clicked).count());
+        cpuMs += ProcessCpuMs() - cpu0;
+        ++deals;
+        if (deals == 1) rssFirst = StatusMb("VmRSS");
+        if (!table.MakeAMove()) {
+            state.SkipWithError("no move on a new table");
+            return;
+        }
+    }
+    state.counters["response_ms"] = responseMs / deals;
+    state.counters["response_frames"] = responseFrames / deals;
+    state.counters["cpu_ms"] = cpuMs / deals;
+    state.counters["work_cpu_ms"] = workCpuMs / deals;
+    state.counters["rss_first_mb"] = rssFirst;
+    state.counters["rss_last_mb"] = StatusMb("VmRSS");
+    state.counters["peak_rss_mb"] = StatusMb("VmHWM");
+}
+BENCHMARK(BM_AppNewDealFromMenu)->Iterations(30)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
