@@ -1,6 +1,7 @@
 #include "game/menus/carousel/banners_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
@@ -65,8 +66,22 @@ bool BannersController::AnimationsAllowed() const {
     return std::none_of(_animations.begin(), _animations.end(), [](const auto& a) { return a->IsAnimating(); });
 }
 
+float BannersController::ViewportWidth() const {
+    const auto* viewport = _scroll ? _scroll->Viewport() : nullptr;
+    return viewport ? viewport->Size().x : 0;
+}
+
+bool BannersController::ViewportResized() const {
+    return _viewportWidth > 0 && std::fabs(ViewportWidth() - _viewportWidth) > ViewportWidthTolerance;
+}
+
 void BannersController::LateUpdate() {
     if (_disposed || !AnimationsAllowed()) return;
+    // The content's place means nothing in a viewport of another width (a window resized, a tablet
+    // turned): it may cut off the first card or stop the strip mid-way. It is placed again as the
+    // strip opens, on its most important banner.
+    if (ViewportResized() && !_shownBanners.empty()) ScrollToPriorityBanner();
+    _viewportWidth = ViewportWidth();
     if (!_animations.empty() && _showRequests.empty() && _hideRequests.empty()) {
         _isAnimating = false;
         for (auto* banner : _banners) banner->OnBannersAnimationsCompleted();
@@ -219,7 +234,7 @@ void BannersController::UpdateScrollPosition() {
     if (!_scroll) return;
     _scroll->UpdateScrollEnabled();
     if (_shownBanners.empty()) return;
-    if (_shownBanners.size() == _shownBannersCount && _hsScrolledToPriorityBanner) {
+    if (_shownBanners.size() == _shownBannersCount && _hsScrolledToPriorityBanner && !ViewportResized()) {
         if (auto* content = _scroll->Content())
             content->SetAnchoredPosition(_scroll->ScrollEnabled() ? _scrollCachedPos : Engine::Vector2{0, 0});
         return;
@@ -247,6 +262,7 @@ void BannersController::ScrollToPriorityBanner(float time) {
     else if (right)
         focus = left->Priority() < right->Priority() ? Focus::Left : Focus::Right;
     _scroll->RebuildLayout();
+    _viewportWidth = ViewportWidth();
     auto move = _scroll->FocusBanner(best, focus, time, Ease::OutQuad);
     if (time > 0) move.Play();
 }

@@ -31,6 +31,8 @@ public:
     static constexpr int PriorityScrollFrames = 2;
     // How long the strip takes to glide back to its most important banner after arrivals.
     static constexpr float ArrivalsSettleTime = 0.35f;
+    // Canvas units by which the viewport's width may change without the strip being placed again.
+    static constexpr float ViewportWidthTolerance = 0.5f;
     BasicBannerShowAnimationConfig _basicShowConfig;
 
     BannersController() = default;
@@ -74,6 +76,9 @@ private:
     void Started(std::unique_ptr<IBannerSimpleAnimation> animation, BannerController& banner);
     void DisposeAnimations();
     void UpdateScrollPosition();
+    [[nodiscard]] float ViewportWidth() const;
+    // The strip's viewport is no longer as wide as when its content was last placed.
+    [[nodiscard]] bool ViewportResized() const;
     // Focuses the most important shown banner, over `time` seconds (at once for 0).
     void ScrollToPriorityBanner(float time = 0);
 
@@ -87,6 +92,8 @@ private:
     Quillfern::Core::Event<> _onAnimationsCompleted;
     Engine::RoutineHandle _allowAnimations, _priorityScroll;
     Engine::Vector2 _scrollCachedPos{};
+    // The viewport's width when the content was last placed (0: not yet).
+    float _viewportWidth = 0;
     std::size_t _shownBannersCount = 0;
     bool _hsScrolledToPriorityBanner = false;
     // A banner arrived by sliding in during the running batch: the strip moved to show it.

@@ -320,35 +320,77 @@ TEST_F(Carousel, SlotsOfDifferentWidthsStandSideBySideAndEachCanBeBroughtFullyIn
     EXPECT_LE(Extent(*banners[0]).second, Extent(*banners[1]).first);
 }
 
+// The strip of every kind's card (the live-ops one when `withLiveOps`) and an event's, opened and settled
+// in a view `width` wide.
+void OpenEveryKind(CarouselScreen& screen, bool withLiveOps, float width = 375) {
+    screen.daily = std::make_shared<DailyView>();
+    screen.liveOps = std::make_shared<LiveOpsView>();
+    if (withLiveOps) screen.liveOps->eventId = 8;
+    screen.tournaments = std::make_shared<TournamentsView>();
+    screen.tournaments->canShow = true;
+    screen.tournaments->id = 6;
+    screen.store->DeleteAll();
+    DCBannerController::FirstShown() = false;
+    LiveOpsBannerController::LiveOpsIdShown() = 0;
+    TournamentsBannerController::TournamentIdShown() = 0;
+    // An event's card beside the tournament's.
+    screen.Build(1);
+    Shapes::Rect(*screen.root).SetSizeDelta({width, 200});
+    screen.Open();
+    screen.Settle();
+}
+
+// The active card standing furthest left in the strip.
+const BannerController* FirstCard(const CarouselScreen& screen) {
+    const BannerController* first = nullptr;
+    for (const auto& banner : screen.root->GetComponentsInChildren<BannerController>()) {
+        if (banner->IsActive() && (!first || Extent(*banner).first < Extent(*first).first)) first = banner.get();
+    }
+    return first;
+}
+
 // The strip of every kind's card and an event's opens at its start: its first card (live-ops, or the
 // daily challenge without it) stands whole at the left edge.
 TEST(CarouselKinds, TheStripOfEveryKindOpensAtItsStartWithItsFirstCardWhole) {
     for (const bool withLiveOps : {true, false}) {
         SCOPED_TRACE(withLiveOps ? "with a live-ops event" : "without one");
         CarouselScreen screen;
-        screen.daily = std::make_shared<DailyView>();
-        screen.liveOps = std::make_shared<LiveOpsView>();
-        if (withLiveOps) screen.liveOps->eventId = 8;
-        screen.tournaments = std::make_shared<TournamentsView>();
-        screen.tournaments->canShow = true;
-        screen.tournaments->id = 6;
-        screen.store->DeleteAll();
-        DCBannerController::FirstShown() = false;
-        LiveOpsBannerController::LiveOpsIdShown() = 0;
-        TournamentsBannerController::TournamentIdShown() = 0;
-        // An event's card beside the tournament's.
-        screen.Build(1);
-        screen.Open();
-        screen.Settle();
+        OpenEveryKind(screen, withLiveOps);
         ASSERT_EQ(screen.Active(), withLiveOps ? 4 : 3);
         ASSERT_TRUE(screen.carousel->Scroll()->ScrollEnabled());
-        const BannerController* first = nullptr;
-        for (const auto& banner : screen.root->GetComponentsInChildren<BannerController>()) {
-            if (banner->IsActive() && (!first || Extent(*banner).first < Extent(*first).first)) first = banner.get();
-        }
+        const BannerController* first = FirstCard(screen);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(dynamic_cast<const LiveOpsBannerController*>(first) != nullptr, withLiveOps);
         EXPECT_TRUE(first->IsFullyVisible()) << "the first card is cut off at the left edge";
+    }
+}
+
+// A strip scrolled to its end whose view then changes width (a window resized, wider or narrower,
+// with the main screen up or behind another window) stands at its start again, its first card whole:
+// the content's old place would cut the first card off or stop the strip mid-way.
+TEST(CarouselKinds, AStripWhoseViewChangesWidthStandsAtItsStartAgain) {
+    struct Case {
+        float from, to;
+    };
+    for (const Case c : {Case{375, 616}, Case{616, 375}, Case{500, 700}}) {
+        for (const bool behindAWindow : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "view " << c.from << " -> " << c.to << (behindAWindow ? ", resized while hidden" : ""));
+            CarouselScreen screen;
+            OpenEveryKind(screen, true, c.from);
+            auto* content = screen.carousel->Scroll()->Content();
+            content->SetAnchoredPosition({-1000, 0});  // dragged to its end: the clamp keeps it there
+            screen.Frames(10);
+            ASSERT_FALSE(FirstCard(screen)->IsFullyVisible());
+            if (behindAWindow) {
+                screen.carousel->Unsubscribe();
+                screen.carousel->Hide();
+            }
+            Shapes::Rect(*screen.root).SetSizeDelta({c.to, 200});
+            if (behindAWindow) screen.Open();
+            screen.Settle();
+            EXPECT_TRUE(FirstCard(screen)->IsFullyVisible()) << "the first card is cut off at the left edge";
+        }
     }
 }
 
