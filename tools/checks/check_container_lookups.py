@@ -8,9 +8,10 @@ container. A look-up is, in a C++ file under game/ or sdk/:
 - `GetInstance`, `TryGetInstance` or `AddCallback` of the app container
   `ProjectContext` or of a feature's own locator (`DailyChallengeContext`,
   `LiveOpsContext`, `WrapperContext`, `RewardedManagerContext`), also through
-  a local alias (`using Ctx = Quillfern::Core::ProjectContext;`, `typedef`),
-  with the call split over lines, and unqualified in a class that derives
-  from one of them;
+  an alias (`using Ctx = Quillfern::Core::ProjectContext;`, `typedef`) made
+  in the file or in a header it includes (followed through the project's
+  own includes), with the call split over lines, and unqualified in a class
+  that derives from one of them or from such an alias;
 - `ProjectContextHarrowdeck::Instance()`, the root itself;
 - `ProjectContext::GetGlobalContext()` and `GlobalContext::Process()`;
 - the scenes' `FindService<T>()` helper.
@@ -53,7 +54,7 @@ LOCATOR_NAMES = "|".join(LOCATORS)
 QUALIFIED = r"(?:::)?(?:\w+\s*::\s*)*(?:%s)" % LOCATOR_NAMES
 ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*%s\s*;" % QUALIFIED)
 TYPEDEF = re.compile(r"\btypedef\s+%s\s+(\w+)\s*;" % QUALIFIED)
-DERIVED = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*?:\s*[^;{]*?\b(?:%s)\b[^;{]*\{" % LOCATOR_NAMES)
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 UNQUALIFIED = re.compile(r"\b(GetInstance|TryGetInstance|AddCallback)\s*(?=[<(])")
 ROOT_INSTANCE = re.compile(r"\bProjectContextHarrowdeck\s*::\s*Instance\s*\(")
 GLOBAL = re.compile(r"\b(?:ProjectContext\s*::\s*GetGlobalContext|GlobalContext\s*::\s*Process)\s*\(")
@@ -80,14 +81,39 @@ def strip(text):
     return "\n".join(LINE_COMMENT.sub("", line) for line in text.split("\n"))
 
 
-def lookups(text):
-    """(line number, what) of every container look-up in a C++ text, in text order."""
+def aliases(text):
+    """The names a C++ text gives the locators by `using X = ...;` or `typedef`."""
     code = strip(text)
-    owners = list(LOCATORS) + ALIAS.findall(code) + TYPEDEF.findall(code)
-    member = re.compile(r"\b(?:%s)\s*::\s*(?:template\s+)?(GetInstance|TryGetInstance|AddCallback)\b"
-                        % "|".join(map(re.escape, owners)))
+    return ALIAS.findall(code) + TYPEDEF.findall(code)
+
+
+def included_aliases(path, texts, cache=None):
+    """The locators' aliases made in the headers `path` includes, followed through the includes found in
+    `texts` ({path: text}); `cache` keeps each header's own aliases between calls."""
+    cache = {} if cache is None else cache
+    found, seen, todo = [], {path}, [path]
+    while todo:
+        for name in INCLUDE.findall(texts.get(todo.pop(), "")):
+            if name in seen or name not in texts:
+                continue
+            seen.add(name)
+            if name not in cache:
+                cache[name] = aliases(texts[name])
+            found += cache[name]
+            todo.append(name)
+    return found
+
+
+def lookups(text, inherited=()):
+    """(line number, what) of every container look-up in a C++ text, in text order; `inherited`: the
+    locators' aliases the text's includes make."""
+    code = strip(text)
+    owners = list(LOCATORS) + list(inherited) + ALIAS.findall(code) + TYPEDEF.findall(code)
+    names = "|".join(map(re.escape, owners))
+    member = re.compile(r"\b(?:%s)\s*::\s*(?:template\s+)?(GetInstance|TryGetInstance|AddCallback)\b" % names)
+    derived = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*?:\s*[^;{]*?\b(?:%s)\b[^;{]*\{" % names)
     patterns = [member, ROOT_INSTANCE, GLOBAL, FIND_SERVICE]
-    if DERIVED.search(code):
+    if derived.search(code):
         patterns.append(UNQUALIFIED)
     found = {}
     for pattern in patterns:
@@ -153,13 +179,12 @@ def base_counts(root, rev):
     if listing is None:
         return None
     paths = [p for p in listing.decode().splitlines()
-             if p.endswith((".cpp", ".h")) and is_checked(p)
-             and not any(part in SKIP_DIRS for part in p.split("/")[:-1])]
+             if p.endswith((".cpp", ".h")) and not any(part in SKIP_DIRS for part in p.split("/")[:-1])]
     if not paths:
         return {}
     batch = subprocess.run(["git", "-C", root, "cat-file", "--batch"], capture_output=True, check=True,
                            input="".join("%s:%s\n" % (rev, p) for p in paths).encode())
-    counts, out, at = {}, batch.stdout, 0
+    texts, out, at = {}, batch.stdout, 0
     for path in paths:
         end = out.index(b"\n", at)
         header = out[at:end].split()
@@ -167,9 +192,11 @@ def base_counts(root, rev):
         if len(header) < 3 or header[1] != b"blob":
             continue
         size = int(header[2])
-        counts[path] = len(lookups(out[at:at + size].decode("utf-8", errors="replace")))
+        texts[path] = out[at:at + size].decode("utf-8", errors="replace")
         at += size + 1
-    return counts
+    cache = {}
+    return {path: len(lookups(text, included_aliases(path, texts, cache)))
+            for path, text in texts.items() if is_checked(path)}
 
 
 def check(root, allowed_path=None, base=None):
@@ -177,11 +204,14 @@ def check(root, allowed_path=None, base=None):
     allowed = read_allowed(allowed_path or os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                         "container_lookups_allowed.txt"))
     faults, notes, seen = [], [], set()
+    texts, cache = {}, {}
     for path in source_files(root):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as handle:
+            texts[path] = handle.read()
+    for path, text in texts.items():
         if not is_checked(path):
             continue
-        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as handle:
-            found = lookups(handle.read())
+        found = lookups(text, included_aliases(path, texts, cache))
         limit = allowed.get(path, 0)
         seen.add(path)
         if len(found) > limit:

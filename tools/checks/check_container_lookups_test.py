@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Test of check_container_lookups.py on the small tree under testdata/lookups:
 the faults and notes it reports are exactly the expected ones (the root, the
-container and tests exempt; aliases, typedefs, calls split over lines, the
+container and tests exempt; aliases (also made in an included header, and
+as a base class), typedefs, calls split over lines, the
 feature locators, the root's instance, inherited look-ups, the global context
 and FindService caught; comments, texts and other maps ignored; listed counts
 kept, exceeded, or left too high; a count raised against the base revision
@@ -19,6 +20,10 @@ EXPECTED_FAULTS = [
     "(2 look-ups, listed with 1); " + ADVICE,
     "game/app/scenes/grown.cpp:5: GlobalContext::Process looks up a service container outside game/app/root "
     "(2 look-ups, listed with 1); " + ADVICE,
+    "game/menus/alias_user.cpp:4: Locator::GetInstance looks up a service container outside game/app/root "
+    "(2 look-ups, not listed); " + ADVICE,
+    "game/menus/alias_user.cpp:7: GetInstance looks up a service container outside game/app/root "
+    "(2 look-ups, not listed); " + ADVICE,
     "game/menus/derived.cpp:4: GetInstance looks up a service container outside game/app/root "
     "(1 look-ups, not listed); " + ADVICE,
 ] + [
