@@ -191,6 +191,36 @@ TEST_F(AppDataFolderTest, FIFOsAndLinksInPlaceOfDataFilesNeitherHangTheStartNorR
     EXPECT_NE(named.Errors().find("not a regular file"), std::string::npos) << named.Errors();
 }
 
+// Every file a first start leaves in the data folder damaged (but the stand-in's own
+// recordings): the next start reports the damage, and what leaves the device names the data
+// folder by its mask, never by its path (which holds the user's name on a real device).
+TEST_F(AppDataFolderTest, ReportsOfDamagedDataFilesNameTheDataFolderByItsMask) {
+    {
+        GameProcess fresh(Args(60), _root / "fresh.txt");
+        ASSERT_EQ(fresh.Wait(StartLimit), 0) << fresh.Errors();
+    }
+    const auto recorded = [this](const char* name) {
+        std::ifstream in(_data / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<fs::path> recordings = {_data / "native_analytics.jsonl", _data / "native_metrics.jsonl",
+                                              _data / "native_crashes.jsonl"};
+    for (const auto& entry : fs::recursive_directory_iterator(_data)) {
+        if (!entry.is_regular_file() || entry.path().filename() == Engine::DataFolderLock::FileName ||
+            std::find(recordings.begin(), recordings.end(), entry.path()) != recordings.end()) {
+            continue;
+        }
+        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "damaged";
+    }
+    for (const auto& recording : recordings) fs::remove(recording);
+
+    GameProcess damaged(Args(60), _root / "damaged.txt");
+    ASSERT_EQ(damaged.Wait(StartLimit), 0) << damaged.Errors();
+    const std::string reports = recorded("native_analytics.jsonl") + recorded("native_crashes.jsonl");
+    EXPECT_NE(reports.find("_persistentDataPath/"), std::string::npos) << "no report named a damaged file";
+    EXPECT_EQ(reports.find(_data.string()), std::string::npos) << reports;
+}
+
 // The services' configurations announce their packages (a few kilobytes each), and every
 // download then sends a body that never ends: the game stops each one at its bound, so the
 // data folder never holds more than the packages could, and the run ends on time.
