@@ -27,7 +27,7 @@ struct SharedMap {
     std::uint64_t changes = 0;  // counts changes, so a write knows whether it wrote the latest
     bool writeOnChange = false;
     bool writeQueued = false;
-    std::string lastWriteProblem;  // said on standard error already
+    std::string lastWriteProblem;  // the failure said on standard error since the last write that worked
     std::string path;
     std::string unreadable;  // why the file that exists could not be read
     std::string problem;     // what the last load met: a damaged or unreadable file
@@ -163,7 +163,8 @@ void WriteQueued() {
     std::lock_guard lock(shared.mutex);
     if (status) {
         shared.lastWriteProblem.clear();
-    } else if (status.ErrorMessage() != shared.lastWriteProblem) {
+    } else if (shared.lastWriteProblem.empty()) {
+        // Said once until a write works again: each attempt's message names its own temporary file.
         shared.lastWriteProblem = status.ErrorMessage();
         std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
     }

@@ -14,6 +14,7 @@
 
 #include "engine/core/frame_pump.h"
 #include "engine/platform/file_system.h"
+#include "engine/platform/storage_notice.h"
 #include "engine/platform/testing/temp_dir.h"
 
 namespace Engine {
@@ -209,6 +210,31 @@ TEST_F(PreferenceStoreTest, WrittenOnChangeEachChangeReachesTheFileWithoutAFlush
     store.SetString("after", "1");
     PreferenceStore::UseFile(file);
     EXPECT_FALSE(PreferenceStore().HasKey("after")) << "once stopped, only a flush writes";
+}
+
+// A folder so deep that the file's name fits but its temporary copy's does not: every write on
+// change fails, and the failure is said on standard error once, not at every change.
+TEST_F(PreferenceStoreTest, WritesOnChangeThatKeepFailingAreSaidOnce) {
+    fs::path deep = dir;
+    while (deep.native().size() < 3850) deep /= std::string(200, 'd');
+    deep /= std::string(4070 - deep.native().size() - 1, 'd');
+    fs::create_directories(deep);
+    PreferenceStore::UseFile((deep / PreferenceStore::FileName).string());
+    PreferenceStore::WriteOnChange();
+    ::testing::internal::CaptureStderr();
+    PreferenceStore store;
+    for (int i = 0; i < 4; ++i) {
+        store.SetString("counter", std::to_string(i));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // each change meets its own write
+    }
+    PreferenceStore::StopWritingOnChange();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    std::size_t lines = 0;
+    for (std::size_t at = said.find("preferences: "); at != std::string::npos; at = said.find("preferences: ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << said;
+    EXPECT_EQ(store.GetString("counter"), "3") << "the value stays in memory";
+    StorageNotice::Reset();
 }
 
 TEST_F(PreferenceStoreTest, UnwritableFolderIsReported) {
