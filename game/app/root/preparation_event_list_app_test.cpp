@@ -1,11 +1,12 @@
 // The live events the framework offers the game as playable, in the whole
-// app over the stand-in server's preparation event: a playing event whose
-// banner package gives a banner is offered.
+// app over the stand-in server's preparation event: a playing event is
+// offered only when its banner package gives a banner to show it by.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,22 @@ namespace Prep = Quillfern::Event::Preparation;
 // The fixture's event.
 constexpr std::uint32_t EventId = 21;
 
-class PreparationEventListApp : public Testing::EventsServerApp {
+// The banner package the stand-in serves for the event, and whether the event is then offered.
+struct BannerPackageCase {
+    const char* name;
+    const char* file;  // a file of the fixture's folder
+    bool offered;
+};
+void PrintTo(const BannerPackageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PreparationEventListApp : public Testing::EventsServerApp,
+                                public ::testing::WithParamInterface<BannerPackageCase> {
 protected:
     // The preparation fixture served with its banner package read from `bannerFile` (a file of the
-    // fixture's folder); the app started to its menu with the event playing and every package downloaded.
+    // fixture's folder); the app started to its menu with the event playing, its resources and levels
+    // downloaded and its balance ready (a banner package the event cannot read loses its copy).
     void ServeAndStart(const std::string& bannerFile) {
         ASSERT_NO_FATAL_FAILURE(ServeEditedFixture("preparation", [&](nlohmann::json& fixture) {
             for (auto& package : fixture["events"][0]["packages"])
@@ -49,8 +62,8 @@ protected:
         ASSERT_TRUE(RunUntilAnswered([&] {
             const auto* event = type->Processor.GetEvent(EventId);
             return event != nullptr && event->State() == Prep::PreparationEventState::Active &&
-                   event->Packages().IsAllPackagesLoaded() && event->IsBalancePrepared();
-        })) << "the served event did not start with all its packages";
+                   event->Packages().IdResourcesAndLevelsLoaded() && event->IsBalancePrepared();
+        })) << "the served event did not start with its resources and levels";
         _core = core.get();
     }
     // The ids of the events the framework's public API offers as playable.
@@ -68,12 +81,21 @@ private:
     Adapters::Events::HarrowdeckEventsCoreWrapper* _core = nullptr;
 };
 
-TEST_F(PreparationEventListApp, APlayingEventWithItsBannerIsOfferedAsPlayable) {
-    ASSERT_NO_FATAL_FAILURE(ServeAndStart("packages/banner.bin"));
+// Every other condition holds in both cases (the event plays, its packages are in, its balance is
+// ready): only the banner decides.
+TEST_P(PreparationEventListApp, APlayingEventIsOfferedOnlyWhenItsBannerPackageGivesABanner) {
+    ASSERT_NO_FATAL_FAILURE(ServeAndStart(GetParam().file));
     const auto ids = Playable();
-    ASSERT_TRUE(ids.has_value());
-    EXPECT_EQ(*ids, std::vector<std::uint32_t>{EventId});
+    ASSERT_TRUE(ids.has_value()) << "a live event lists no infos at all";
+    EXPECT_EQ(*ids, GetParam().offered ? std::vector<std::uint32_t>{EventId} : std::vector<std::uint32_t>{});
 }
+
+// The event's resources bundle served as its banner package: a package that downloads and opens but
+// holds no banner data.
+INSTANTIATE_TEST_SUITE_P(BannerPackages, PreparationEventListApp,
+                         ::testing::Values(BannerPackageCase{"WithABanner", "packages/banner.bin", true},
+                                           BannerPackageCase{"WithoutBannerData", "packages/resources.bin", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Harrowdeck::App

@@ -34,6 +34,7 @@
 #include "game/app/root/testing/events_server_app.h"
 #include "game/app/root/testing/game_of_mode.h"
 #include "game/app/root/testing/quest_screen.h"
+#include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/carousel/events_banners.h"
 #include "game/menus/win/feature_win_screens.h"
@@ -49,6 +50,7 @@
 #include "sdk/events/ui/popups/common_finish_popup_vc.h"
 #include "sdk/events/ui/popups/common_slider_popups.h"
 #include "sdk/ui/widgets/abstract_widget_controller.h"
+#include "sdk/ui/widgets/quill_base_widget.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -185,6 +187,44 @@ protected:
         }
     }
 
+    // The default fixture's quest from the main menu's card (past its welcome popup) to a dealt quest game.
+    void PlayAQuestGameFromTheCard(const std::string& device) {
+        ASSERT_NO_FATAL_FAILURE(StartWithTheFixture(device));
+        ASSERT_TRUE(pump.StepUntil([&] { return QuestCard() != nullptr; }, 600)) << HostState();
+        pump.StepFor(4.0);
+        ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome());
+        auto* card = QuestCard();
+        ASSERT_NE(card, nullptr);
+        SwipeIntoView(static_cast<Engine::UI::RectTransform&>(card->GetTransform()));
+        TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*card, "Button")->GetTransform()));
+        auto* screen = WaitForQuestScreen();
+        ASSERT_NE(screen, nullptr);
+        pump.StepFor(1.0);
+        TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*screen, "PlayButton")->GetTransform()));
+        ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::Bramble))
+            << "the play button dealt no quest game";
+        Settle();
+    }
+
+    // The same game won: its entered win screen, the events' one, or null.
+    Menus::WinScreenVcBase* WinAQuestGameFromTheCard(const std::string& device) {
+        PlayAQuestGameFromTheCard(device);
+        if (HasFatalFailure()) return nullptr;
+        SolveTable();
+        auto& window = EnteredWindow();
+        pump.StepFor(4.0);
+        if (dynamic_cast<Menus::EventsCoreWinScreenVc*>(&window) == nullptr) {
+            ADD_FAILURE() << "not the events' win screen";
+            return nullptr;
+        }
+        return &window;
+    }
+    // The quest's card among a win screen's widgets, or null.
+    static RootEventsWinScreenCard* QuestCardOn(const Menus::WinScreenVcBase& window) {
+        auto* widgets = Engine::FindPartObject(window, "Widgets");
+        return widgets ? widgets->GetComponentInChildren<RootEventsWinScreenCard>().get() : nullptr;
+    }
+
     std::shared_ptr<BR::BramblerunController> quest;
 };
 
@@ -264,25 +304,9 @@ TEST_P(QuestEventApp, TheCardOpensTheQuestScreenWhosePlayDealsAQuestGameAndTheTa
 
 TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsBackToTheQuestScreen) {
     const std::string device = GetParam();
-    ASSERT_NO_FATAL_FAILURE(StartWithTheFixture(device));
-    ASSERT_TRUE(pump.StepUntil([&] { return QuestCard() != nullptr; }, 600)) << HostState();
-    pump.StepFor(4.0);
-    ASSERT_NO_FATAL_FAILURE(ContinuePastTheQuestWelcome());
-    auto* card = QuestCard();
-    ASSERT_NE(card, nullptr);
-    SwipeIntoView(static_cast<Engine::UI::RectTransform&>(card->GetTransform()));
-    TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*card, "Button")->GetTransform()));
-    auto* screen = WaitForQuestScreen();
-    ASSERT_NE(screen, nullptr);
-    pump.StepFor(1.0);
-    TapUi(static_cast<Engine::UI::RectTransform&>(Engine::FindPartObject(*screen, "PlayButton")->GetTransform()));
-    ASSERT_TRUE(Testing::StepUntilGameOfMode(pump, Core::GameMode::Bramble)) << "the play button dealt no quest game";
-    Settle();
-
-    SolveTable();
-    auto& window = EnteredWindow();
-    pump.StepFor(4.0);
-    ASSERT_NE(dynamic_cast<Menus::EventsCoreWinScreenVc*>(&window), nullptr) << "not the events' win screen";
+    auto* won = WinAQuestGameFromTheCard(device);
+    ASSERT_NE(won, nullptr);
+    auto& window = *won;
     ShootTwice("QuestWinScreen-" + device);
     // The quest's card stands among the win screen's widgets, on the screen and above the buttons.
     auto* widgets = Engine::FindPartObject(window, "Widgets");
@@ -318,7 +342,7 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
 
     // Continue goes back to the quest's screen, which counts the won level.
     Press(window, "ContinueButton");
-    screen = WaitForQuestScreen();
+    auto* screen = WaitForQuestScreen();
     ASSERT_NE(screen, nullptr) << "continue did not lead back to the quest's screen";
     pump.StepFor(1.0);
     ShootTwice("QuestScreenAfterWin-" + device);
@@ -326,6 +350,47 @@ TEST_P(QuestEventApp, AWonQuestGamesWinScreenShowsTheQuestsCardAndContinueLeadsB
     ASSERT_NE(screen->ProgressPanel(), nullptr);
     ASSERT_NE(screen->ProgressPanel()->LevelText(), nullptr);
     EXPECT_EQ(screen->ProgressPanel()->LevelText()->GetText(), "1/5");
+}
+
+// The quest's card on a won game's win screen opens the quest's screen over the win screen, in the game
+// scene; the screen's back button gives the win screen back there, the table's scene kept (not the menu).
+TEST_P(QuestEventApp, TheWinScreensQuestCardOpensTheQuestScreenWhoseBackReturnsToTheWinScreen) {
+    const std::string device = GetParam();
+    auto* won = WinAQuestGameFromTheCard(device);
+    ASSERT_NE(won, nullptr);
+    auto& window = *won;
+    auto* questCard = QuestCardOn(window);
+    ASSERT_NE(questCard, nullptr) << "no quest card on the win screen";
+    const auto cardButton =
+        questCard->GetGameObject().GetComponentInChildren<Quillfern::Ui::Widgets::QuillWidgetButton>();
+    ASSERT_NE(cardButton, nullptr) << "the win screen's quest card has no button";
+
+    TapUi(static_cast<const Engine::UI::RectTransform&>(cardButton->GetTransform()));
+    auto* screen = WaitForQuestScreen();
+    ASSERT_NE(screen, nullptr) << "the card did not open the quest's screen";
+    ASSERT_NE(GameSceneContext::Current(), nullptr) << "the quest's screen took the app out of the game scene";
+    pump.StepFor(1.0);
+    ShootTwice("QuestScreenOverWinScreen-" + device);
+    // Drawn over the win screen, not hidden under it.
+    ExpectTheSceneDrawn(*screen);
+
+    auto* back = Engine::FindPartObject(*screen, "BackButton");
+    ASSERT_NE(back, nullptr);
+    TapUi(static_cast<Engine::UI::RectTransform&>(back->GetTransform()));
+    ASSERT_TRUE(pump.StepUntil([this] { return EventsWindows()->GetTop() == nullptr; }, 600))
+        << "back left the quest's screen open";
+    // Long enough for a scene change to the menu to have begun.
+    pump.StepFor(2.0);
+    EXPECT_EQ(MenuSceneContext::Current(), nullptr) << "back from the quest's screen went to the menu";
+    ASSERT_NE(GameSceneContext::Current(), nullptr) << "back from the quest's screen left the game scene";
+    EXPECT_EQ(Opener().Window(), &window) << "the win screen is not the one the game ended on";
+    EXPECT_TRUE(window.IsShown()) << "the win screen did not show again";
+    ShootTwice("WinScreenAfterQuestScreen-" + device);
+    // Its yellow Continue drawn where the button stands, the quest's screen gone from over it.
+    const auto onContinue = Pixel(At(PartRect(window, "ContinueButton"), 0.1f, 0.5f));
+    EXPECT_GT(onContinue.r, 200) << "no Continue button drawn";
+    EXPECT_GT(onContinue.g, 150) << "no Continue button drawn";
+    EXPECT_LT(onContinue.b, 120) << "no Continue button drawn";
 }
 
 // The quest's popups as a player meets them. A quest that is over offers its finish popup on the main menu

@@ -20,6 +20,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/events/harrowdeck_bramblerun_wrapper.h"
@@ -38,6 +39,7 @@
 #include "game/app/root/root_windows_canvas.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/app/scenes/win_screen_opener.h"
 #include "game/menus/carousel/event_banner_host.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/session/app/session_root.h"
@@ -83,8 +85,12 @@ std::shared_ptr<Session::IQuestEventWinrates> MakeQuestEventWinrates(
 void RefreshMenuEventBanners();
 
 namespace {
-// Above the menu windows' canvas (20) and the live-ops module's (30).
+// Above the menu windows' canvas (20) and the live-ops module's (30), below the menu's level sheet
+// opened over an event's screen.
 constexpr int EventsWindowsSortingOrder = 40;
+// In the game scene the windows open over the win screen (an event's screen from its card, its
+// popups there), so they stand above it.
+constexpr int EventsWindowsOverWinScreenSortingOrder = WinScreenOpener::SortingOrder + 10;
 }  // namespace
 
 // The framework's windows: their object and manager, and the templates'
@@ -106,6 +112,11 @@ struct RootEventsWindows {
         // The windows stand above the menu: a level started from one of them leaves them behind.
         _sceneLoaded = Engine::SceneManager::SceneLoaded().Add([this](const Engine::Scene& scene) {
             if (scene.name != HarrowdeckSceneManager::MenuScene && Windows->IsInitialized()) Windows->CloseAll();
+            if (auto canvas = Object->GetComponent<Engine::UI::Canvas>()) {
+                canvas->sortingOrder = scene.name == HarrowdeckSceneManager::GameScene
+                                           ? EventsWindowsOverWinScreenSortingOrder
+                                           : EventsWindowsSortingOrder;
+            }
         });
     }
     ~RootEventsWindows() { Engine::SceneManager::SceneLoaded().Remove(_sceneLoaded); }
