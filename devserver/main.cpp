@@ -1,5 +1,6 @@
 // devserver: the local stand-in of the back-end services.
-//   devserver [--host 127.0.0.1|::1] [--port N] [--fixtures DIR] [--events NAME] [--liveops NAME] [--help]
+//   devserver [--host 127.0.0.1|::1] [--port N] [--fixtures DIR] [--events NAME] [--liveops NAME]
+//             [--endless-downloads] [--help]
 // Prints "listening on URL" once ready and serves until killed; a port
 // another server listens on is refused.
 
@@ -113,6 +114,12 @@ int main(int argc, char** argv) {
     if (tournaments.LoadFixtures(fixtures + "/tournaments", tournamentsError) < 0) {
         std::fprintf(stderr, "%s\n", tournamentsError.c_str());
         return 1;
+    }
+    if (parsed.Options.EndlessDownloads) {
+        // The content service's, the live events', the live-ops' and the daily challenge's CDN folders.
+        for (const char* hostPath : {"", "/events", "/liveops", "/dc"}) {
+            server.SetFault(std::string(hostPath) + "/cdn*", Harrowdeck::DevServer::Fault::EndlessBody());
+        }
     }
     if (!server.Start(host, port)) {
         std::fprintf(stderr,

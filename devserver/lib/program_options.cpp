@@ -32,6 +32,10 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
             options.Help = true;
             continue;
         }
+        if (key == "--endless-downloads") {
+            options.EndlessDownloads = true;
+            continue;
+        }
         if (key != "--host" && key != "--port" && key != "--fixtures" && key != "--events" && key != "--liveops") {
             parsed.Error = "unknown option " + key;
             return parsed;
@@ -78,6 +82,7 @@ std::string Usage() {
            "  --fixtures DIR   the fixture folder (default: the source tree's devserver/fixtures)\n"
            "  --events NAME    serve the live events of fixtures/events/NAME\n"
            "  --liveops NAME   serve the live-ops event of fixtures/liveops/NAME\n"
+           "  --endless-downloads  send every package file on the CDN folders as a body that never ends\n"
            "  --help, -h       print this and exit\n"
            "Prints \"listening on URL\" once it serves, and serves until SIGINT or SIGTERM.\n";
 }

@@ -16,6 +16,9 @@ struct ProgramOptions {
     std::string EventsFixture;
     // The live-ops fixtures: liveops/ itself, or one of its event folders ("map", "postcard").
     std::string LiveOpsFixture;
+    // --endless-downloads: every package file on the services' CDN folders is sent as a body
+    // that never ends (Fault::EndlessBody), for trials of a bad server.
+    bool EndlessDownloads = false;
     // --help or -h: print Usage() and serve nothing.
     bool Help = false;
 };
@@ -26,7 +29,7 @@ struct ParsedOptions {
     std::string Error;
 };
 
-// Reads argv[1..]. Every option takes one value except --help / -h. An
+// Reads argv[1..]. Every option takes one value except --help / -h and --endless-downloads. An
 // unknown option, a missing value, a host that is not loopback, a port
 // outside 0..65535 or a fixture name that is not one folder name is an
 // error.

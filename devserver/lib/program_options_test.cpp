@@ -9,20 +9,22 @@ namespace Harrowdeck::DevServer {
 namespace {
 
 TEST(ProgramOptions, ReadsEveryOptionWithItsValue) {
-    const auto parsed = ParseProgramOptions(
-        {"--host", "::1", "--port", "0", "--fixtures", "/tmp/f", "--events", "preparation", "--liveops", "map"});
+    const auto parsed = ParseProgramOptions({"--host", "::1", "--port", "0", "--endless-downloads", "--fixtures",
+                                             "/tmp/f", "--events", "preparation", "--liveops", "map"});
     ASSERT_EQ(parsed.Error, "");
     EXPECT_EQ(parsed.Options.Host, "::1");
     EXPECT_EQ(parsed.Options.Port, 0);
     EXPECT_EQ(parsed.Options.Fixtures, "/tmp/f");
     EXPECT_EQ(parsed.Options.EventsFixture, "preparation");
     EXPECT_EQ(parsed.Options.LiveOpsFixture, "map");
+    EXPECT_TRUE(parsed.Options.EndlessDownloads) << "a switch takes no value";
     EXPECT_FALSE(parsed.Options.Help);
 
     const auto defaults = ParseProgramOptions({});
     ASSERT_EQ(defaults.Error, "");
     EXPECT_EQ(defaults.Options.Host, "127.0.0.1");
     EXPECT_EQ(defaults.Options.Port, 8080);
+    EXPECT_FALSE(defaults.Options.EndlessDownloads);
 }
 
 // A lone last option (--help above all) used to be skipped and the server
