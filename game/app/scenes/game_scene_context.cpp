@@ -16,6 +16,7 @@
 #include "game/app/scenes/game_scene_shop.h"
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_ui.h"
+#include "game/app/scenes/kept_table_data.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/scene_sorting_layers.h"
 #include "game/app/scenes/table_hand_layout.h"
@@ -46,6 +47,7 @@
 #include "game/table/styles/card_customizations_facade.h"
 #include "game/table/views/camera_controller.h"
 #include "game/table/views/component_interactive_2d.h"
+#include "game/table/views/kept_card_skin.h"
 #include "sdk/core/global_context.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -166,15 +168,16 @@ void GameSceneContext::InitContainer() {
     Note("fetch services");
     ApplyTutorialFlag();
     Note("tutorial flag");
-    auto setup = Core::HarrowdeckGameSetupData::Load(_settings.RulesFile.string());
-    if (!setup.Ok()) {
-        _error = setup.ErrorMessage();
+    std::string setupError;
+    const auto setup = KeptTableData::RuleData(_settings.RulesFile, setupError);
+    if (!setup) {
+        _error = setupError;
         Log("no table: " + _error);
         return;
     }
     Note("parse rules");
-    _viewData = std::make_unique<GameView::GameViewDataProvider>(setup.Value().Variants,
-                                                                 [this] { return _settings.LeftHanded; });
+    _viewData =
+        std::make_unique<GameView::GameViewDataProvider>(setup->Variants, [this] { return _settings.LeftHanded; });
     Note("BindGameViewDataProvider");
     if (_settings.FromPlayerSettings) ReadPlayerSettings();
     const TableStyles styles = SavedStyles();
@@ -183,7 +186,7 @@ void GameSceneContext::InitContainer() {
     _session = std::make_unique<GameSceneSession>();
     std::uint64_t seed = 0;
     // The first waste draws as the game's draw mode says.
-    _game = _session->PrepareGame(_settings, setup.Value().GameRules, seed);
+    _game = _session->PrepareGame(_settings, setup->GameRules, seed);
     // "This deal again" deals the kept seed.
     if (seed != 0) _settings.Seed = seed;
     Note("Prepare");
@@ -244,7 +247,7 @@ std::shared_ptr<const GameView::CardSkin> GameSceneContext::LoadCardSkin(const T
         TableCardStyles::CardCustomizationsFacade::LoadSkin(_settings.ArtDir.string(), styles.Face, styles.Back, error);
     if (!skin) {
         Log("the saved card styles cannot be shown (" + error + "): the first styles serve");
-        skin = GameView::CardSkin::Load(_settings.ArtDir.string(), 1, 1, error);
+        skin = GameView::LoadKeptCardSkin(_settings.ArtDir.string(), 1, 1, error);
     }
     if (!skin) {
         _error = error;
@@ -269,7 +272,7 @@ void GameSceneContext::BindHintProvider() {
 void GameSceneContext::BindTutorPointers() {
     std::string error;
     const auto ui = (_settings.ArtDir / "ui" / "ui").string();
-    const auto atlas = Engine::SpriteAtlas::Load(ui + ".png", ui + ".json", error);
+    const auto atlas = KeptTableData::Atlas(ui, error);
     auto pointer = GameView::TablePointerPlaces::CreateTemplate(atlas ? atlas->GetSprite("arrow_down") : nullptr);
     if (!pointer) {
         Log("no tutor pointers: " + (atlas ? std::string("the ui art has no arrow_down") : error));

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/kept_table_data.h"
 #include "game/app/scenes/win_screen_opener.h"
 
 namespace Harrowdeck::App {
@@ -37,7 +38,7 @@ GameSceneLook::GameSceneLook(GameSceneLookServices services) : _s(std::move(serv
                                     GameView::CardWinAnimationController::IsSpiderGame(*_s.Game->GameRules));
 
     std::string error;
-    _sprites = GameView::EffectSprites::Load(_s.ArtDir, error);
+    _sprites = KeptTableData::Effects(_s.ArtDir, error);
     if (!_sprites) {
         // The table plays on without tap rings and win animation; a won game goes to its win screen.
         Log("no table effects: " + error);

@@ -1,12 +1,15 @@
 #include "game/table/styles/card_customizations_facade.h"
 
+#include "game/table/views/kept_card_skin.h"
+
 namespace Harrowdeck::Scripts::GameView::CardViewProvider::Implementation {
 
 std::shared_ptr<Harrowdeck::GameView::CardSkin> CardCustomizationsFacade::LoadSkin(const std::string& artDir,
                                                                                    CardStyle face, CardBackStyle back,
                                                                                    std::string& error) {
-    return Harrowdeck::GameView::CardSkin::Load(artDir, Style::Enums::CardStyleExtension::GetNumber(face),
-                                                Style::Enums::CardBackStyleExtension::GetNumber(back), error);
+    // The last table's art serves again when it is the same.
+    return Harrowdeck::GameView::LoadKeptCardSkin(artDir, Style::Enums::CardStyleExtension::GetNumber(face),
+                                                  Style::Enums::CardBackStyleExtension::GetNumber(back), error);
 }
 
 bool CardCustomizationsFacade::Apply(CardStyle face, CardBackStyle back) {

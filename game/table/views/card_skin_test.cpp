@@ -1,9 +1,12 @@
 #include "game/table/views/card_skin.h"
+#include "game/table/views/kept_card_skin.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace Harrowdeck::GameView {
@@ -53,6 +56,55 @@ TEST(CardSkinLoad, AMissingOrDamagedPictureIsNamedInTheError) {
         }
         fs::remove_all(art);
     }
+}
+
+// The art of the last table is kept for the next one: the same styles over the same files give the
+// same pictures (nothing decoded again); another style, a changed file or a damaged one loads anew,
+// and the kept art is let go once another takes its place.
+TEST(KeptCardSkin, TheSameStylesOverTheSameFilesKeepThePicturesAndAnythingElseLoadsAnew) {
+    const fs::path art = fs::path(::testing::TempDir()) / "hd-card-skin-kept";
+    fs::remove_all(art);
+    fs::create_directories(art);
+    fs::copy(fs::path(HD_ART_DIR) / "cards", art / "cards", fs::copy_options::recursive);
+    std::string error;
+    auto load = [&](int face) {
+        error.clear();
+        return LoadKeptCardSkin(art.string(), face, 1, error);
+    };
+    const auto faceTexture = [](const CardSkin& skin) {
+        return skin.Face(Core::CardSuit::Hearts, Core::CardRank::A)->GetTexture().get();
+    };
+
+    auto first = load(1);
+    ASSERT_NE(first, nullptr) << error;
+    auto again = load(1);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(faceTexture(*again), faceTexture(*first));
+
+    // Another style takes the kept art's place; nothing else held it, so it is gone.
+    const std::weak_ptr<CardSkin> firstKept = first;
+    first.reset();
+    again.reset();
+    const auto other = load(2);
+    ASSERT_NE(other, nullptr) << error;
+    EXPECT_TRUE(firstKept.expired());
+    const auto back = load(1);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_NE(back, other);
+
+    // A picture written since (the same bytes, a later time) is read again.
+    const fs::path backs = art / "cards" / "backs.png";
+    fs::last_write_time(backs, fs::last_write_time(backs) + std::chrono::seconds(2));
+    const auto rewritten = load(1);
+    ASSERT_NE(rewritten, nullptr) << error;
+    EXPECT_NE(rewritten, back);
+    EXPECT_NE(rewritten->Back()->GetTexture(), back->Back()->GetTexture());
+
+    // A damaged picture is not hidden by the kept art.
+    std::ofstream(art / "cards" / "faces_1.png", std::ios::binary | std::ios::trunc) << "\x89PNG\r\n\x1a\n cut short";
+    EXPECT_EQ(load(1), nullptr);
+    EXPECT_NE(error.find("faces_1.png"), std::string::npos) << error;
+    fs::remove_all(art);
 }
 
 }  // namespace
