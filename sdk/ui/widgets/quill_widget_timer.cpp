@@ -29,10 +29,6 @@ QuillWidgetTimer::QuillWidgetTimer(const QuillWidgetTimer& other)
       _space(other._space),
       Clock(other.Clock) {}
 
-QuillWidgetTimer::~QuillWidgetTimer() {
-    InternalUnsubscribe();
-}
-
 void QuillWidgetTimer::FindParts() {
     if (_found) return;
     _found = true;
@@ -50,6 +46,11 @@ Engine::UI::Text* QuillWidgetTimer::Text() {
     return _text;
 }
 
+TimeLeft QuillWidgetTimer::Left() const {
+    if (!_data) return TimeLeft::zero();
+    return Between(Clock ? Clock() : Core::QTime::Now(), _data->EndDate);
+}
+
 void QuillWidgetTimer::StartTimer() {
     if (!_data) return;
     FindParts();
@@ -57,39 +58,30 @@ void QuillWidgetTimer::StartTimer() {
     if (IsDestroyed() || !_root) return;
     _root->GetGameObject().SetActive(true);
     if (_data->TimerFormatter) _data->TimerFormatter->Reset();
-    auto host = Core::RoutineManager::Instance();
-    if (host) _timer = host->StartCor(InnerTimer(shared_from_this()));
-    InternalSubscribe();
-}
-
-Engine::Routine QuillWidgetTimer::InnerTimer(std::weak_ptr<Engine::Object> self) {
-    bool first = true;
-    while (true) {
-        auto live = self.lock();
-        if (!live || live->IsDestroyed()) co_return;
-        if (first) {
-            first = false;
-            if (_text) _text->GetGameObject().SetActive(true);
-        }
-        if (!_data) co_return;
-        const auto left = Between(Clock ? Clock() : Core::QTime::Now(), _data->EndDate);
-        if (left < TimeLeft::zero()) {
-            // The event is over: the zero text once, then the countdown hides.
-            UpdateText(TimeLeft::zero());
-            InternalUnsubscribe();
-            if (_root) _root->GetGameObject().SetActive(false);
-            _timer = {};
-            co_return;
-        }
-        UpdateText(left);
-        if (left == TimeLeft::zero()) {
-            _timer = {};
-            InternalUnsubscribe();
-            co_return;
-        }
-        live.reset();
-        co_await Engine::Wait::Seconds(1);
-    }
+    auto* localization = Localization::LocalizationControllerBase::Instance();
+    _countdown.Start(*this,
+                     {.Left = [this] { return Left(); },
+                      .Show =
+                          [this](TimeLeft left) {
+                              UpdateText(left);
+                              return true;
+                          },
+                      .First =
+                          [this] {
+                              if (_text) _text->GetGameObject().SetActive(true);
+                          },
+                      // The event is over: the zero text once, then the countdown hides.
+                      .Finished =
+                          [this](TimeLeft left) {
+                              if (left < TimeLeft::zero() && _root) _root->GetGameObject().SetActive(false);
+                          },
+                      .Relabel =
+                          [this] {
+                              if (_data && _data->TimerFormatter) _data->TimerFormatter->Reset();
+                          },
+                      .Pace = Ui::Countdown::Timing::Scaled,
+                      .Overrun = Ui::Countdown::PastFinish::ShowZero},
+                     localization ? &localization->OnLanguageChange() : nullptr);
 }
 
 void QuillWidgetTimer::UpdateText(TimeLeft timeLeft) {
@@ -109,35 +101,11 @@ void QuillWidgetTimer::UpdateSize() {
 void QuillWidgetTimer::StopTimer(bool andHide) {
     FindParts();
     if (andHide && !IsDestroyed() && _root) _root->GetGameObject().SetActive(false);
-    if (_timer.IsRunning()) {
-        _timer.Stop();
-        _timer = {};
-        InternalUnsubscribe();
-    }
-}
-
-void QuillWidgetTimer::OnLanguageChanged() {
-    if (IsDestroyed() || !_root || !_data) return;
-    if (_data->TimerFormatter) _data->TimerFormatter->Reset();
-    UpdateText(Between(Clock ? Clock() : Core::QTime::Now(), _data->EndDate));
-}
-
-void QuillWidgetTimer::InternalSubscribe() {
-    if (_isSubscribed) return;
-    auto* localization = Localization::LocalizationControllerBase::Instance();
-    if (!localization) return;
-    _isSubscribed = true;
-    _languageToken = localization->OnLanguageChange().Subscribe([this] { OnLanguageChanged(); });
-}
-
-void QuillWidgetTimer::InternalUnsubscribe() {
-    _languageToken.Reset();
-    _isSubscribed = false;
+    _countdown.Stop();
 }
 
 void QuillWidgetTimer::OnDestroy() {
     StopTimer(false);
-    InternalUnsubscribe();
 }
 
 }  // namespace Quillfern::Ui::Widgets

@@ -9,8 +9,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/date_time.h"
-#include "engine/core/routine.h"
 #include "sdk/core/event.h"
+#include "sdk/ui/countdown/countdown.h"
 #include "sdk/ui/widgets/timer_formatter.h"
 
 namespace Engine::UI {
@@ -43,13 +43,12 @@ public:
 
     QuillWidgetTimer();
     QuillWidgetTimer(const QuillWidgetTimer& other);
-    ~QuillWidgetTimer() override;
 
     virtual void Initialize(std::shared_ptr<QuillWidgetTimerData> data) { _data = std::move(data); }
     virtual void StartTimer();
     virtual void StopTimer(bool andHide);
     [[nodiscard]] Core::Event<>& TextUpdated() { return _textUpdated; }
-    [[nodiscard]] bool IsRunning() const { return _timer.IsRunning(); }
+    [[nodiscard]] bool IsRunning() const { return _countdown.IsRunning(); }
     [[nodiscard]] Engine::UI::RectTransform* Rect();
     [[nodiscard]] Engine::UI::Text* Text();
 
@@ -57,21 +56,16 @@ protected:
     void OnDestroy() override;
     virtual void UpdateText(TimeLeft timeLeft);
     virtual void UpdateSize();
-    virtual void OnLanguageChanged();
 
 private:
-    Engine::Routine InnerTimer(std::weak_ptr<Engine::Object> self);
-    void InternalSubscribe();
-    void InternalUnsubscribe();
+    [[nodiscard]] TimeLeft Left() const;
     void FindParts();
 
     Engine::UI::Text* _text = nullptr;
     Engine::UI::RectTransform* _root = nullptr;
     bool _found = false;
     std::shared_ptr<QuillWidgetTimerData> _data;
-    Engine::RoutineHandle _timer;
-    bool _isSubscribed = false;
-    Core::Subscription _languageToken;
+    Ui::Countdown _countdown;
     Core::Event<> _textUpdated;
 };
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sdk/ui/widgets/time_left.h"
+#include "sdk/ui/countdown/time_left.h"
 
 namespace Quillfern::Localization {
 class ILocalizationController;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/game_object.h"
-#include "sdk/core/hosts/routine_manager.h"
 #include "sdk/core/q_time.h"
 #include "sdk/events/core/analytics/events_core_analytics.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -45,55 +44,38 @@ void CommonUiTimer::StartTimer(const Engine::DateTime& finish, bool zerosOnFinis
     root->GetGameObject().SetActive(true);
     if (_formatter) _formatter->Reset();
     _finishTime = finish;
-    if (auto host = Quillfern::Core::RoutineManager::Instance()) {
-        _timer = host->StartCor(Countdown(shared_from_this(), zerosOnFinish));
-    }
-    FollowLanguage();
+    auto* localization = Localization::LocalizationControllerBase::Instance();
+    _countdown.Start(
+        *this,
+        {.Left = [this] { return Ui::Between(Quillfern::Core::QTime::Now(), _finishTime); },
+         .Show = [this](TimeLeft left) { return ShowTimeLeft(left); },
+         .First =
+             [this] {
+                 if (_text.Text) _text.Text->GetGameObject().SetActive(true);
+                 _text.StartFont();
+             },
+         .Relabel =
+             [this] {
+                 if (_formatter) _formatter->Reset();
+             },
+         .Overrun = zerosOnFinish ? Ui::Countdown::PastFinish::ShowZero : Ui::Countdown::PastFinish::ShowAsIs},
+        localization ? &localization->OnLanguageChange() : nullptr);
 }
 
 void CommonUiTimer::StopTimer(bool hide) {
     if (hide) {
         if (auto root = _root.Get()) root->GetGameObject().SetActive(false);
     }
-    if (_timer.IsRunning()) {
-        _timer.Stop();
-        _timer = {};
-        StopFollowingLanguage();
-    }
+    _countdown.Stop();
 }
 
-Engine::Routine CommonUiTimer::Countdown(std::weak_ptr<Engine::Object> self, bool zerosOnFinish) {
-    {
-        auto live = self.lock();
-        if (!live || live->IsDestroyed()) co_return;
-        if (_text.Text) _text.Text->GetGameObject().SetActive(true);
-        _text.StartFont();
+bool CommonUiTimer::ShowTimeLeft(TimeLeft timeLeft) {
+    if (!_root.Get()) {
+        ReportNoRoot("Try timer iteration without root object");
+        return false;
     }
-    while (true) {
-        auto live = self.lock();
-        if (!live || live->IsDestroyed()) co_return;
-        if (!_root.Get()) {
-            ReportNoRoot("Try timer iteration without root object");
-            _timer = {};
-            StopFollowingLanguage();
-            co_return;
-        }
-        const TimeLeft left = Ui::Widgets::Between(Quillfern::Core::QTime::Now(), _finishTime);
-        if (zerosOnFinish && left < TimeLeft::zero()) {
-            UpdateText(TimeLeft::zero());
-            _timer = {};
-            StopFollowingLanguage();
-            co_return;
-        }
-        UpdateText(left);
-        if (left <= TimeLeft::zero()) {
-            _timer = {};
-            StopFollowingLanguage();
-            co_return;
-        }
-        live.reset();
-        co_await Engine::Wait::RealSeconds(1);
-    }
+    UpdateText(timeLeft);
+    return true;
 }
 
 void CommonUiTimer::UpdateText(TimeLeft timeLeft) {
@@ -121,20 +103,6 @@ void CommonUiTimer::UpdateWidth() {
 void CommonUiTimer::OnEnable() {
     _isEnabled = true;
     if (_needFixSize) UpdateWidth();
-}
-
-void CommonUiTimer::FollowLanguage() {
-    auto* localization = Localization::LocalizationControllerBase::Instance();
-    if (!localization) return;
-    Engine::Handle<CommonUiTimer> self(*this);
-    _languageToken = localization->OnLanguageChange().Subscribe([self] {
-        if (auto timer = self.Get()) timer->OnLanguageChanged();
-    });
-}
-
-void CommonUiTimer::OnLanguageChanged() {
-    if (_formatter) _formatter->Reset();
-    UpdateText(Ui::Widgets::Between(Quillfern::Core::QTime::Now(), _finishTime));
 }
 
 }  // namespace Quillfern::Events::Core

@@ -23,12 +23,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/date_time.h"
 #include "engine/core/handle.h"
-#include "engine/core/routine.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/core/subscription.h"
 #include "sdk/events/core/localization/timer_formatter.h"
 #include "sdk/events/ui/common/common_rich_text_font_pair.h"
-#include "sdk/ui/widgets/time_left.h"
+#include "sdk/ui/countdown/countdown.h"
 
 namespace Quillfern::Events::Core {
 
@@ -55,7 +53,7 @@ public:
     void StartTimer(const Engine::DateTime& finish, bool zerosOnFinish);
     void StopTimer(bool hide);
 
-    [[nodiscard]] bool IsRunning() const { return _timer.IsRunning(); }
+    [[nodiscard]] bool IsRunning() const { return _countdown.IsRunning(); }
     [[nodiscard]] const std::shared_ptr<ITimerFormatter>& Formatter() const { return _formatter; }
 
 protected:
@@ -64,23 +62,19 @@ protected:
     void OnDestroy() override { StopTimer(false); }
 
 private:
-    Engine::Routine Countdown(std::weak_ptr<Engine::Object> self, bool zerosOnFinish);
-    void UpdateText(Ui::Widgets::TimeLeft timeLeft);
+    bool ShowTimeLeft(Ui::TimeLeft timeLeft);
+    void UpdateText(Ui::TimeLeft timeLeft);
     void UpdateWidth();
-    void FollowLanguage();
-    void StopFollowingLanguage() { _languageToken.Reset(); }
-    void OnLanguageChanged();
     void ReportNoRoot(const char* message) const;
 
     std::shared_ptr<ITimerFormatter> _formatter;
     Engine::DateTime _finishTime;
-    Engine::RoutineHandle _timer;
+    Ui::Countdown _countdown;
     bool _isEnabled = false;
     bool _needFixSize = false;
     std::uint32_t _eventType = 0;
     std::uint32_t _eventId = 0;
     std::string _name;
-    Quillfern::Core::Subscription _languageToken;
 };
 
 }  // namespace Quillfern::Events::Core

@@ -1,5 +1,8 @@
 #include "sdk/liveops/ui/banner/live_ops_banner_views.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/template_parts.h"
@@ -9,7 +12,6 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "sdk/core/hosts/routine_manager.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/resources/localization/live_ops_localization.h"
 #include "sdk/liveops/resources/utils/live_ops_time_manager.h"
@@ -20,6 +22,15 @@
 namespace LiveOps {
 
 using Localization::LiveOpsLocalization;
+
+namespace {
+
+// Date-time ticks as whole milliseconds (truncated toward zero).
+std::chrono::milliseconds ToMilliseconds(std::int64_t ticks) {
+    return std::chrono::milliseconds(ticks / Engine::DateTime::TicksPerMillisecond);
+}
+
+}  // namespace
 
 // ---- timer ----
 
@@ -39,57 +50,38 @@ void LiveOpsBannerTimer::Awake() {
 void LiveOpsBannerTimer::StartTimer(const Engine::DateTime& finish) {
     if (RootRt) RootRt->GetGameObject().SetActive(true);
     _finishTime = finish;
-    _running = true;
-    _timer = Quillfern::Core::RoutineManager::Instance()->StartCor(Tick());
-    Engine::Handle<LiveOpsBannerTimer> self(*this);
-    _language = LiveOpsLocalization::LanguageChanged().Subscribe([self] {
-        if (auto timer = self.Get())
-            timer->UpdateTexts(
-                std::chrono::milliseconds((timer->_finishTime.Ticks() - LiveOpsTimeManager::Now().Ticks()) /
-                                          Engine::DateTime::TicksPerMillisecond));
-    });
+    using Quillfern::Ui::TimeLeft;
+    _countdown.Start(
+        *this,
+        {// Whole milliseconds, as the timer text counts them.
+         .Left = [this] { return TimeLeft(ToMilliseconds(_finishTime.Ticks() - LiveOpsTimeManager::Now().Ticks())); },
+         .Show =
+             [this](TimeLeft left) {
+                 if (UpdateTexts(std::chrono::duration_cast<std::chrono::milliseconds>(left))) return true;
+                 _finishTimerCallback = nullptr;
+                 return false;
+             },
+         .First =
+             [this] {
+                 if (!TimerText) return;
+                 TimerText->GetGameObject().SetActive(true);
+                 if (auto font =
+                         TimerText->GetGameObject().GetComponent<Quillfern::Localization::LocalizedRichTextFont>())
+                     font->OnStarted();
+             },
+         .Finished =
+             [this](TimeLeft /*left*/) {
+                 if (auto callback = _finishTimerCallback) callback();
+             }},
+        &LiveOpsLocalization::LanguageChanged());
 }
 
 void LiveOpsBannerTimer::StopTimer() {
-    if (!_running) return;
-    _running = false;
-    _timer.Stop();
-    _timer = {};
-    _language.Reset();
+    _countdown.Stop();
 }
 
 void LiveOpsBannerTimer::HideTimer() {
     if (RootRt) RootRt->GetGameObject().SetActive(false);
-}
-
-Engine::Routine LiveOpsBannerTimer::Tick() {
-    const Engine::Handle<LiveOpsBannerTimer> self(*this);
-    if (auto timer = self.Get(); timer && timer->TimerText) {
-        timer->TimerText->GetGameObject().SetActive(true);
-        if (auto font =
-                timer->TimerText->GetGameObject().GetComponent<Quillfern::Localization::LocalizedRichTextFont>())
-            font->OnStarted();
-    }
-    while (true) {
-        auto timer = self.Get();
-        if (!timer) co_return;
-        const auto left = std::chrono::milliseconds((timer->_finishTime.Ticks() - LiveOpsTimeManager::Now().Ticks()) /
-                                                    Engine::DateTime::TicksPerMillisecond);
-        if (!timer->UpdateTexts(left)) {
-            timer->_running = false;
-            timer->_language.Reset();
-            timer->_finishTimerCallback = nullptr;
-            co_return;
-        }
-        if (left.count() <= 0) {
-            timer->_running = false;
-            timer->_language.Reset();
-            if (auto callback = timer->_finishTimerCallback) callback();
-            co_return;
-        }
-        timer.reset();
-        co_await Engine::Wait::RealSeconds(1);
-    }
 }
 
 bool LiveOpsBannerTimer::UpdateTexts(std::chrono::milliseconds left) {

@@ -12,6 +12,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/routine.h"
 #include "sdk/core/event.h"
+#include "sdk/ui/countdown/countdown.h"
 #include "sdk/ui/elements/button_links.h"
 
 namespace Engine::UI {
@@ -45,23 +46,20 @@ public:
     // The callback that runs when the countdown reaches zero.
     void Subscribe(std::function<void()> onFinish) { _finishTimerCallback = std::move(onFinish); }
     void Unsubscribe() { _finishTimerCallback = nullptr; }
-    [[nodiscard]] bool IsRunning() const { return _running; }
+    [[nodiscard]] bool IsRunning() const { return _countdown.IsRunning(); }
 
 protected:
     void Awake() override;
     void OnDestroy() override { StopTimer(); }
 
 private:
-    Engine::Routine Tick();
     // False without a text component.
     bool UpdateTexts(std::chrono::milliseconds left);
     void UpdateWidth();
 
     Engine::DateTime _finishTime{};
-    Engine::RoutineHandle _timer;
-    bool _running = false;
     std::function<void()> _finishTimerCallback;
-    Quillfern::Core::Subscription _language;
+    Quillfern::Ui::Countdown _countdown;
 };
 
 class LiveOpsBannerButtonBase : public Engine::Behaviour {

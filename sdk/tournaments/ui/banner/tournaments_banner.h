@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/routine.h"
 #include "sdk/core/event.h"

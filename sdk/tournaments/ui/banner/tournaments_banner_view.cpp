@@ -1,11 +1,11 @@
 #include "sdk/tournaments/ui/banner/tournaments_banner_view.h"
 
-#include <algorithm>
+#include <chrono>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
-#include "sdk/core/hosts/routine_manager.h"
 #include "sdk/services/localization/culture_number_formatter.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
@@ -53,31 +53,32 @@ void TournamentsBannerView::StartTimer() {
     StopTimer();
     if (_controller == nullptr) return;
     auto tournament = _controller->CurrentTournament();
-    auto routines = Core::RoutineManager::Instance();
-    if (!tournament || !routines) return;
-    _timer = routines->StartCor(Countdown(Engine::Handle<TournamentsBannerView>(*this), tournament->FinishDate));
+    if (!tournament) return;
+    const std::int64_t finishDate = tournament->FinishDate;
+    // Whole seconds of the server's clock; a finish passed shows 0.
+    _countdown.Start(*this,
+                     {.Left =
+                          [this, finishDate] {
+                              if (_controller == nullptr) return Ui::TimeLeft::zero();
+                              return Ui::TimeLeft(std::chrono::seconds(finishDate - _controller->ServerTimeStamp()));
+                          },
+                      .Show =
+                          [this](Ui::TimeLeft left) {
+                              if (_controller == nullptr) return false;
+                              const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+                              if (_timerText != nullptr) _timerText->SetText(_controller->FormatTime(seconds.count()));
+                              return true;
+                          },
+                      .First =
+                          [this] {
+                              if (_timerText != nullptr) _timerText->GetGameObject().SetActive(true);
+                          },
+                      .Overrun = Ui::Countdown::PastFinish::ShowZero});
     SetTimerSize();
 }
 
-Engine::Routine TournamentsBannerView::Countdown(Engine::Handle<TournamentsBannerView> self, std::int64_t finishDate) {
-    if (auto view = self.Get()) {
-        if (view->_timerText != nullptr) view->_timerText->GetGameObject().SetActive(true);
-    }
-    while (true) {
-        auto view = self.Get();
-        if (!view || view->_controller == nullptr) co_return;
-        const auto remaining = std::max<std::int64_t>(0, finishDate - view->_controller->ServerTimeStamp());
-        if (view->_timerText != nullptr) view->_timerText->SetText(view->_controller->FormatTime(remaining));
-        if (remaining < 1) co_return;
-        view.reset();
-        co_await Engine::Wait::RealSeconds(1);
-    }
-}
-
 void TournamentsBannerView::StopTimer() {
-    if (!_timer) return;
-    _timer->Stop();
-    _timer.reset();
+    _countdown.Stop();
 }
 
 void TournamentsBannerView::ResetTimer() {

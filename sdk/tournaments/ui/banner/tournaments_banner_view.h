@@ -10,12 +10,10 @@
 // with "Description" (a label). The button is on the view's own object.
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/handle.h"
-#include "engine/core/routine.h"
+#include "sdk/ui/countdown/countdown.h"
 
 namespace Engine {
 class GameObject;
@@ -52,13 +50,12 @@ public:
     void EnableActiveState(bool active);
     void EnableAdditionalDescription(bool enabled);
 
-    [[nodiscard]] bool IsTimerRunning() const { return _timer.has_value() && _timer->IsRunning(); }
+    [[nodiscard]] bool IsTimerRunning() const { return _countdown.IsRunning(); }
 
     std::string EventId;
 
 private:
     void Bind();
-    static Engine::Routine Countdown(Engine::Handle<TournamentsBannerView> self, std::int64_t finishDate);
 
     Engine::UI::Button* _button = nullptr;
     Engine::GameObject* _descriptionAdditional = nullptr;
@@ -69,7 +66,7 @@ private:
     Engine::GameObject* _activeState = nullptr;
     Engine::GameObject* _finishedState = nullptr;
     ITournamentsBannerHost* _controller = nullptr;
-    std::optional<Engine::RoutineHandle> _timer;
+    Ui::Countdown _countdown;
     bool _bound = false;
 };
 

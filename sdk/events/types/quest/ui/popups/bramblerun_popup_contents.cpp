@@ -13,8 +13,8 @@
 #include "sdk/events/types/quest/data/bramblerun_constants.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
+#include "sdk/ui/countdown/time_left.h"
 #include "sdk/ui/standard/arabic_text.h"
-#include "sdk/ui/widgets/time_left.h"
 
 namespace Quillfern::Events::Bramblerun {
 

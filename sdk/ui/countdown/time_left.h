@@ -7,7 +7,7 @@
 
 #include "engine/core/date_time.h"
 
-namespace Quillfern::Ui::Widgets {
+namespace Quillfern::Ui {
 
 using TimeLeft = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
@@ -32,4 +32,11 @@ struct TimeParts {
     }
 };
 
-}  // namespace Quillfern::Ui::Widgets
+// The card widgets' names for the same types.
+namespace Widgets {
+using Ui::Between;
+using Ui::TimeLeft;
+using Ui::TimeParts;
+}  // namespace Widgets
+
+}  // namespace Quillfern::Ui
