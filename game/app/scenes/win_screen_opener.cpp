@@ -73,6 +73,7 @@ void WinScreenOpener::OnDestroy() {
     if (_rewardedPopup) Engine::Destroy(*_rewardedPopup);
     _rewardedPopup.reset();
     _picture.reset();
+    _preWinPicture.reset();
     _screenshots.reset();
 }
 
@@ -159,7 +160,8 @@ Core::ScreenshotMaker* WinScreenOpener::Screenshots() {
 }
 
 void WinScreenOpener::KeepPreWinPicture() {
-    if (auto* screenshots = Screenshots()) screenshots->CaptureGameViewAsTexture(Engine::Screen::IsTablet());
+    if (auto* screenshots = Screenshots())
+        _preWinPicture = screenshots->CaptureGameViewAsTexture(Engine::Screen::IsTablet());
 }
 
 void WinScreenOpener::TakePicture() {
@@ -167,8 +169,9 @@ void WinScreenOpener::TakePicture() {
     auto* screenshots = Screenshots();
     if (!screenshots) return;
     // After the win animation the cards have left the table: the picture from before it shows them.
-    if (Core::ScreenshotMaker::KeepsPicture(scene->Game()->GameMode) && screenshots->BeforeWinAnimationTexture) {
-        _picture = screenshots->BeforeWinAnimationTexture;
+    // A game that ends unwon (a high-score run out of moves) still lies on the table.
+    if (scene->Game()->Result == Core::GameResult::Won && _preWinPicture) {
+        _picture = _preWinPicture;
         return;
     }
     _picture = screenshots->CaptureGameViewAsTexture(Engine::Screen::IsTablet());

@@ -60,8 +60,8 @@ public:
     ~WinScreenOpener() override;
 
     void ShowWinScreen() override;
-    // The finished table's picture before the win animation flies its cards off: kept for the
-    // win screens of the modes that show it (the win animation takes it as it opens).
+    // The finished table's picture before the win animation flies its cards off, for the win
+    // screen of the won game (the win animation takes it as it opens).
     void KeepPreWinPicture();
 
     [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows.get(); }
@@ -77,8 +77,8 @@ private:
     // The coin shop the win screens' balance opens, over the app's coins, store and booster stocks
     // (none while one of them is not bound).
     void AddCoinShop();
-    // The finished table's picture for the window: the one kept before the win animation in
-    // the modes that keep one, else one taken now.
+    // The finished table's picture for the window: for a won game the one kept before the win
+    // animation, else one taken now.
     void TakePicture();
     [[nodiscard]] Core::ScreenshotMaker* Screenshots();
     void OpenWindow();
@@ -95,7 +95,7 @@ private:
     std::weak_ptr<GameView::GameController> _controller;
     std::shared_ptr<Scripts::Klondike::Statistics::StatsController> _stats;
     std::unique_ptr<Core::ScreenshotMaker> _screenshots;
-    std::shared_ptr<Engine::Texture> _picture;
+    std::shared_ptr<Engine::Texture> _picture, _preWinPicture;
     Menus::WinScreenVcBase* _window = nullptr;
     std::shared_ptr<Boosters::JokersCountProvider> _jokers;
     std::shared_ptr<Boosters::HintCountProvider> _hints;

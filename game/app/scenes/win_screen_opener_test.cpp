@@ -122,14 +122,10 @@ TEST_F(WinScreenAppTest, AWonDealShowsItsResultsAndNewDealDealsANewGame) {
     EXPECT_EQ(Opener().Window(), nullptr) << "the new table has no win screen over it";
 }
 
-// The picture of a won random deal is the table as it was won, taken as the win animation opened and
-// before it flew the cards off: the kings on the foundations show in it (a picture taken when the
-// screen opens shows the felt alone).
-TEST_F(WinScreenAppTest, ThePictureShowsTheWonTableWithItsCardsHome) {
-    StartApp();
-    Solve(7);
-    auto& window = Entered();
-    const auto picture = window.Settings().Picture;
+// The picture of a won table is the table as it was won, taken as the win animation opened and before
+// it flew the cards off: the kings on the foundations show in it (a picture taken when the screen opens
+// shows the felt alone, with the flown cards squared on the stock's place).
+void ExpectTheKingsHomeIn(const std::shared_ptr<const Engine::Texture>& picture) {
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(picture->PixelsResident());
     int faces = 0;
@@ -140,9 +136,15 @@ TEST_F(WinScreenAppTest, ThePictureShowsTheWonTableWithItsCardsHome) {
         }
     }
     // A card is at least a tenth of the picture wide and 1.4 times as high; four faces show more than
-    // two such cards' worth of white (the felt alone shows none).
+    // two such cards' worth of white (the felt alone shows none, one card on the stock's place one).
     const int card = picture->Width() / 10 * picture->Width() * 14 / 100;
     EXPECT_GT(faces, 2 * card) << "the picture shows " << faces << " white pixels, a card has about " << card;
+}
+
+TEST_F(WinScreenAppTest, ThePictureShowsTheWonTableWithItsCardsHome) {
+    StartApp();
+    Solve(7);
+    ExpectTheKingsHomeIn(Entered().Settings().Picture);
 }
 
 // The win screen is the scene's current screen, its opening is reported and counts as a solved game (what
@@ -446,6 +448,14 @@ TEST_F(WinScreenModesTest, TheHighScoreScreensNewGameStartsANewRunInANewTable) {
     EXPECT_EQ(Game().GameMode, Core::GameMode::HighScore);
     EXPECT_NE(Game().State(), Core::GameState::Finished) << "a new run is dealt";
     EXPECT_EQ(Opener().Window(), nullptr);
+}
+
+// A won high-score stage opens its screen after the same win animation: its picture is the won table too.
+TEST_F(WinScreenModesTest, TheHighScoreScreensPictureShowsTheWonTableWithItsCardsHome) {
+    StartApp();
+    auto& window = WinMode(Core::GameMode::HighScore);
+    ASSERT_NE(dynamic_cast<Menus::EndlessModeWinScreenVcNHS*>(&window), nullptr);
+    ExpectTheKingsHomeIn(window.Settings().Picture);
 }
 
 // The menu's first window is read (and reset) by the menu as it opens; the choice itself is pinned by the

@@ -91,10 +91,10 @@ protected:
 
 TEST_F(WinAnimation, TheNewAnimationFliesEveryCardToTheWasteAndEndsOnce) {
     Build();
-    win->StartWinAnimation(true, Core::GameMode::HighScore, false);
+    win->StartWinAnimation(true, Core::GameMode::DailyChallenge, false);
     pump.StepFor(0.05);
     EXPECT_EQ(skipOffered, 1);
-    EXPECT_EQ(pictures, 0) << "high-score wins take their picture on the win screen";
+    EXPECT_EQ(pictures, 0) << "a daily win has no picture of its table";
     EXPECT_EQ(pool->Taken(PoolObjectType::FoundationOutlineAnimation), 1u);
     EXPECT_EQ(pool->Taken(PoolObjectType::CardsGlowWinAnimation), 1u);
     EXPECT_EQ(pool->Taken(PoolObjectType::WasteGlowWinAnimation), 1u);
@@ -126,7 +126,7 @@ TEST_F(WinAnimation, HoldersTiltAwayFromTheWasteHandAndTurnByTheHandsAngle) {
     for (const bool left : {false, true}) {
         SCOPED_TRACE(left ? "left hand" : "right hand");
         Build();
-        win->StartWinAnimation(true, Core::GameMode::HighScore, left);
+        win->StartWinAnimation(true, Core::GameMode::DailyChallenge, left);
         const auto& s = settings;
         pump.StepFor(s.FramePart1Duration + s.FramePart2Duration + s.FramePart3Duration + s.AutoMoveDelay +
                      s.NewWinMoveToCenterDuration + 0.02);
@@ -195,7 +195,7 @@ TEST(WinAnimationRules, OnlyRulesWhoseTableauxSendFullRunsAwayPlaySpider) {
 
 TEST_F(WinAnimation, ASkipEndsEverythingAtOnce) {
     Build();
-    win->StartWinAnimation(true, Core::GameMode::HighScore, false);
+    win->StartWinAnimation(true, Core::GameMode::DailyChallenge, false);
     pump.StepFor(2.0);
     ASSERT_TRUE(win->HasEffects());
     ASSERT_FALSE(win->Sequences().empty());
@@ -218,7 +218,7 @@ TEST_F(WinAnimation, ASkipEndsEverythingAtOnce) {
 TEST_F(WinAnimation, AFocusLossPausesTheFlightsAndTheEffectsAndDropsTheTrail) {
     Build();
     win->OnFocusChanged(false);  // a loss before any gain is ignored
-    win->StartWinAnimation(true, Core::GameMode::HighScore, false);
+    win->StartWinAnimation(true, Core::GameMode::DailyChallenge, false);
     win->OnFocusChanged(true);
     pump.StepFor(1.5);
     ASSERT_TRUE(win->HasTrail());
@@ -244,8 +244,10 @@ TEST_F(WinAnimation, PictureAndLocksFollowTheGameMode) {
         int pictures;
         bool lockedDuring;
     };
-    const Case cases[] = {
-        {Core::GameMode::Random, 1, false}, {Core::GameMode::HighScore, 0, false}, {Core::GameMode::Tutorial, 0, true}};
+    const Case cases[] = {{Core::GameMode::Random, 1, false},
+                          {Core::GameMode::HighScore, 1, false},
+                          {Core::GameMode::DailyChallenge, 0, false},
+                          {Core::GameMode::Tutorial, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         pictures = 0;
@@ -253,7 +255,7 @@ TEST_F(WinAnimation, PictureAndLocksFollowTheGameMode) {
         Build();
         win->StartWinAnimation(false, c.mode, false);
         pump.StepFor(0.1);
-        if (c.mode == Core::GameMode::Random) {
+        if (c.pictures > 0) {
             EXPECT_TRUE(locker.IsGamePlayInputLocked()) << "held until the picture";
         }
         pump.StepFor(1.0);
@@ -284,7 +286,7 @@ TEST_F(WinAnimation, ScreenshotsOfAWinAnimationFrame) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);
         Build(profile);
-        win->StartWinAnimation(true, Core::GameMode::HighScore, false);
+        win->StartWinAnimation(true, Core::GameMode::DailyChallenge, false);
         pump.StepFor(2.2);
         Shoot(std::string("win_animation_") + profile);
         win.reset();
