@@ -1,6 +1,10 @@
 """The menus in a real window: the Me hub's settings page leaves with the Daily
 tab, its draw-mode page shows one way back, and its How to play entry plays the
-tutorial; a tablet's tab bar shows each icon level with its word."""
+tutorial; a tablet's tab bar shows each icon level with its word; the main
+menu's card carousel (against the stand-in: a live-ops event, the daily
+challenge, a quest and a tournament) opens at its start with its first card
+whole, scrolls to its last card by a swipe, and stands at its start again,
+first card whole, after the window changed width."""
 
 import driver
 import harness
@@ -66,3 +70,86 @@ class TabletTabBarTest(harness.RealWindowTest):
         self.assertLess(icon[2], word[0], "the icon stands before its word")
         self.assertLess(abs(driver.centre(icon)[1] - driver.centre(word)[1]), 4,
                         "the icon %s is not level with its word %s" % (icon, word))
+
+
+def felt(p):
+    """The menu's felt and its darker pattern: green well over red, blue over red, green over blue
+    (the carousel's cards are blue, green, purple or dark blue; their text and pictures are not
+    felt either)."""
+    return p[1] > p[0] + 35 and p[2] > p[0] + 12 and p[1] > p[2] + 12
+
+
+def carousel_row(shot):
+    """The row across the middle of the menu that is least felt (the carousel's strip runs the
+    whole width, the buttons under it do not) and the cards on it as (left, right) spans, left to
+    right. A card cut off at an edge starts at 0 or ends at the window's right edge."""
+    best = (-1, 0, [])
+    for y in range(int(shot.height * 0.3), int(shot.height * 0.75), 4):
+        spans, start, gap = [], None, 0
+        for x in range(shot.width + 1):
+            inside = x < shot.width and not felt(shot.pixel(x, y))
+            if inside:
+                if start is None:
+                    start = x
+                gap = 0
+            elif start is not None:
+                gap += 1
+                if gap >= 3 or x == shot.width:  # a blended edge pixel or two is no gap
+                    end = x - gap + 1
+                    if end - start >= 3:
+                        spans.append((start, end))
+                    start, gap = None, 0
+        covered = sum(r - l for l, r in spans)
+        if covered > best[0]:
+            best = (covered, y, spans)
+    return best[1], best[2]
+
+
+def carousel_cards(shot):
+    return carousel_row(shot)[1]
+
+
+def welcome_continue(shot):
+    """The quest's welcome popup's Continue button (a tablet's popup is narrower than a phone's)."""
+    found = [b for b in screens.buttons(shot, screens.WELCOME_CONTINUE, 8, 40) if b[2] - b[0] > shot.width // 5]
+    return found[0] if found else None
+
+
+class CarouselTest(harness.RealWindowTest):
+    def menu_with_every_card(self, device):
+        app = self.launch(device=device, services=harness.stand_in(self, ("--liveops", "map")))
+        screens.past_the_tutorial(app)
+        app.wait_for("event-welcome", lambda s: welcome_continue(s) is not None)
+        app.click(*driver.centre(welcome_continue(app.wait_still("event-welcome-settled"))))
+        # The live-ops card, the daily challenge's and the quest's in view, the tournament's beyond.
+        app.wait_for("carousel-filled", lambda s: len(carousel_cards(s)) >= 3 and carousel_cards(s)[-1][1] >= s.width)
+        return app, app.wait_still("carousel-settled")
+
+    def assert_first_card_whole(self, shot, what):
+        cards = carousel_cards(shot)
+        self.assertGreaterEqual(len(cards), 2, "%s: the carousel's cards" % what)
+        self.assertGreater(cards[0][0], 0, "%s: the first card is cut off at the left edge (%s)" % (what, cards))
+
+    def test_the_carousel_opens_at_its_start_scrolls_to_its_end_and_starts_again_after_a_resize(self):
+        for device, resized in (("phone-portrait", (700, 922)), ("tablet-landscape", (600, 900))):
+            with self.subTest(device=device):
+                app, menu = self.menu_with_every_card(device)
+                w = menu.width
+                self.assert_first_card_whole(menu, "%s at start" % device)
+                y, cards = carousel_row(menu)
+                self.assertGreaterEqual(cards[-1][1], w, "%s: four cards overflow the strip" % device)
+                for swipe in range(3):
+                    app.drag((int(w * 0.8), y), (int(w * 0.2), y))
+                    shot = app.wait_still("%s-swiped-%d" % (device, swipe))
+                    if carousel_cards(shot)[-1][1] < w:
+                        break
+                last = carousel_cards(shot)[-1]
+                self.assertLess(last[1], w, "%s: the last card stays cut off at the right edge" % device)
+                self.assertGreater(last[1] - last[0], cards[0][1] - cards[0][0] - 4,
+                                   "%s: the last card shows narrower than the first" % device)
+                app.place(0, 0)
+                app.resize(*resized)
+                app.wait_for("%s-%dx%d" % ((device,) + resized), lambda s: (s.width, s.height) == resized)
+                shot = app.wait_still("%s-%dx%d-settled" % ((device,) + resized))
+                self.assert_first_card_whole(shot, "%s after a resize to %dx%d" % ((device,) + resized))
+                app.cleanup()

@@ -34,12 +34,13 @@ void MakeCarousel(Engine::GameObject& banners, bool tablet) {
     row->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
     content->AddComponent<Engine::UI::ContentSizeFitter>()->horizontalFit =
         Engine::UI::ContentSizeFitter::FitMode::MinSize;
-    // The strip opens focused on its most important card. That is the daily challenge's, shown at every
-    // show of the main screen and first in the strip unless a live-ops card stands before it, which in
-    // turn outranks every card after the daily one: either way the focus falls at the strip's start and
-    // its first card stands whole at the left edge. (slot: order, then priority)
-    BannerSlot<LiveOpsBannerController>(*content, "LiveOpsBanner", 10, 2, tablet);
-    BannerSlot<DCBannerController>(*content, "DailyChallengeBanner", 20, 3, tablet);
+    // The strip opens focused on its most important card, and its first card is the most important
+    // one: the live-ops card when there is one, else the daily challenge's (shown at every show of the
+    // main screen). A first card is focused at the left edge, where it stands whole however narrow the
+    // strip; a card after it would be focused in the right half, its neighbour cut off on a strip too
+    // narrow for both. (slot: order, then priority)
+    BannerSlot<LiveOpsBannerController>(*content, "LiveOpsBanner", 10, 3, tablet);
+    BannerSlot<DCBannerController>(*content, "DailyChallengeBanner", 20, 2, tablet);
     BannerSlot<TournamentsBannerController>(*content, "TournamentsBanner", 30, 1, tablet);
     // The slot of one live event's banner, made in the strip for each event the host shows.
     auto holder = Shapes::Root("EventBanner");

@@ -350,18 +350,20 @@ const BannerController* FirstCard(const CarouselScreen& screen) {
 }
 
 // The strip of every kind's card and an event's opens at its start: its first card (live-ops, or the
-// daily challenge without it) stands whole at the left edge.
+// daily challenge without it) stands whole at the left edge, also on a strip too narrow for two cards.
 TEST(CarouselKinds, TheStripOfEveryKindOpensAtItsStartWithItsFirstCardWhole) {
-    for (const bool withLiveOps : {true, false}) {
-        SCOPED_TRACE(withLiveOps ? "with a live-ops event" : "without one");
-        CarouselScreen screen;
-        OpenEveryKind(screen, withLiveOps);
-        ASSERT_EQ(screen.Active(), withLiveOps ? 4 : 3);
-        ASSERT_TRUE(screen.carousel->Scroll()->ScrollEnabled());
-        const BannerController* first = FirstCard(screen);
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(dynamic_cast<const LiveOpsBannerController*>(first) != nullptr, withLiveOps);
-        EXPECT_TRUE(first->IsFullyVisible()) << "the first card is cut off at the left edge";
+    for (const float width : {375.0f, 300.0f}) {
+        for (const bool withLiveOps : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "view " << width << (withLiveOps ? ", a live-ops event" : ", none"));
+            CarouselScreen screen;
+            OpenEveryKind(screen, withLiveOps, width);
+            ASSERT_EQ(screen.Active(), withLiveOps ? 4 : 3);
+            ASSERT_TRUE(screen.carousel->Scroll()->ScrollEnabled());
+            const BannerController* first = FirstCard(screen);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(dynamic_cast<const LiveOpsBannerController*>(first) != nullptr, withLiveOps);
+            EXPECT_TRUE(first->IsFullyVisible()) << "the first card is cut off at the left edge";
+        }
     }
 }
 
@@ -372,7 +374,7 @@ TEST(CarouselKinds, AStripWhoseViewChangesWidthStandsAtItsStartAgain) {
     struct Case {
         float from, to;
     };
-    for (const Case c : {Case{375, 616}, Case{616, 375}, Case{500, 700}}) {
+    for (const Case c : {Case{375, 616}, Case{616, 375}, Case{500, 700}, Case{616, 300}}) {
         for (const bool behindAWindow : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "view " << c.from << " -> " << c.to << (behindAWindow ? ", resized while hidden" : ""));
