@@ -1,0 +1,74 @@
+"""The live-ops module's finish popup on the main menu, in a real window
+against the back-end stand-in: its postcard event served with a short time
+(a copy of the fixtures); the first start shows the event's card in the main
+menu's carousel, the event's time runs out, and the next start's main menu
+offers the event's finish popup over it: its card with the event's picture
+and an OK button, which closes it and gives the menu back."""
+
+import json
+import os
+import shutil
+import tempfile
+import time
+
+import driver
+import harness
+import screens
+
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "devserver", "fixtures")
+# The event's time: long enough for the first start to reach the menu and show its card.
+EVENT_SECONDS = 45
+# The popup's cream card, the orange top of the event's picture, its green OK button.
+CARD = (247, 239, 224)
+PICTURE = (245, 140, 51)
+OK = (46, 125, 74)
+
+
+def finish_popup(shot):
+    """The finish popup's card and its OK button, or None."""
+    cards = [b for b in screens.buttons(shot, CARD, 6, 200) if b[2] - b[0] > shot.width // 2]
+    if not cards:
+        return None
+    pictures = screens.buttons(shot, PICTURE, 12, 200, cards[0])
+    buttons = [b for b in screens.buttons(shot, OK, 10, 100, cards[0]) if b[2] - b[0] > shot.width // 3]
+    return (cards[0], buttons[0]) if pictures and buttons else None
+
+
+def fixtures_with_a_short_event(test):
+    folder = tempfile.mkdtemp(prefix="hd-realwindow-fixtures-")
+    test.addCleanup(shutil.rmtree, folder, True)
+    copy = os.path.join(folder, "fixtures")
+    shutil.copytree(FIXTURES, copy)
+    path = os.path.join(copy, "liveops", "postcard", "liveops.json")
+    with open(path) as source:
+        config = json.load(source)
+    for event in config["events"]:
+        event["duration"] = EVENT_SECONDS
+        event["duration_min"] = 1
+    with open(path, "w") as out:
+        json.dump(config, out)
+    return copy
+
+
+class LiveOpsFinishPopupTest(harness.RealWindowTest):
+    def test_an_event_whose_time_ran_out_offers_its_finish_popup_on_the_main_menu(self):
+        services = harness.stand_in(self, ["--fixtures", fixtures_with_a_short_event(self), "--liveops", "postcard"])
+        data = harness.kept_data_dir(self)
+        started = time.monotonic()
+        app = self.launch(services=services, data_dir=data, tag="first-start")
+        screens.past_the_tutorial(app)
+        screens.past_the_welcome(app)  # the stand-in's quest
+        app.wait_still("main-menu-with-the-events-card")
+        # The event's own clock: it ends EVENT_SECONDS after it started on this device.
+        time.sleep(max(0.0, EVENT_SECONDS + 5 - (time.monotonic() - started)))
+        app.screenshot("event-over")
+        self.assertEqual(app.stop(), 0, "exit status on a close (log: %s)" % app.log_path)
+
+        again = self.launch(services=services, data_dir=data, tag="second-start")
+        again.wait_for("finish-popup", lambda s: finish_popup(s) is not None)
+        shot = again.wait_still("finish-popup-settled")
+        found = finish_popup(shot)
+        self.assertIsNotNone(found, "the finish popup did not stay")
+        again.click(*driver.centre(found[1]))
+        menu = again.wait_for("main-menu-again", lambda s: finish_popup(s) is None and screens.main_menu_new_game(s))
+        self.assertIsNotNone(screens.main_menu_new_game(menu))
