@@ -1,19 +1,19 @@
 #pragma once
 // TimerBehaviour: the live-ops module's one persistent component that calls
-// back at wall-clock times of the module clock (LiveOpsTimeManager::Now).
-// Each pending timer waits on one routine, in real time measured once when
-// it starts; every focus change of the application re-checks them all, so a
-// moved device clock or time in the background is caught up on return.
-// Callbacks may set or stop timers. Main thread only.
+// back at wall-clock times of the module clock (LiveOpsTimeManager::Now),
+// through the kit's DateTimers: each pending timer waits in real time, and
+// every focus change of the application catches them all up (last set
+// first), so a moved device clock or time in the background is caught up on
+// return. Callbacks may set or stop timers. Main thread only.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/date_time.h"
-#include "engine/core/routine.h"
+#include "sdk/core/timers/date_timers.h"
 
 namespace LiveOps {
 
@@ -23,20 +23,14 @@ struct TimerCallback {
     std::function<void()> Action;
     const void* Target = nullptr;
     std::string Method;
-
-    [[nodiscard]] bool SameAs(const TimerCallback& other) const {
-        return Target != nullptr && Target == other.Target && Method == other.Method;
-    }
 };
 
 class TimerBehaviour final : public Engine::Behaviour {
 public:
-    struct TimerData {
-        Engine::RoutineHandle TimerRoutine;
-        Engine::DateTime TargetTime;
-        TimerCallback Callback;
-    };
-    using TimerPtr = std::shared_ptr<TimerData>;
+    using TimerData = Quillfern::Core::DateTimers::Timer;
+    using TimerPtr = Quillfern::Core::DateTimers::TimerPtr;
+
+    TimerBehaviour();
 
     // The one instance, on its own object "TimerBehaviour" kept across
     // scene loads; made on first use. Null when the application is not
@@ -48,27 +42,25 @@ public:
     // A pending timer with the same target and an equal callback is returned
     // as it is. A target at or before now calls back inside this call and
     // gives null. Otherwise a new pending timer.
-    TimerPtr SetupTimer(const Engine::DateTime& targetTime, TimerCallback callback);
+    TimerPtr SetupTimer(const Engine::DateTime& targetTime, TimerCallback callback) {
+        return _timers.Setup(targetTime, std::move(callback.Action), callback.Target, std::move(callback.Method));
+    }
     // Removes the timer and stops its wait; null or a fired timer: nothing.
-    void StopTimer(const TimerPtr& data);
+    void StopTimer(const TimerPtr& data) { _timers.Stop(data); }
     // Fires every timer that is due now (last set first; one that a callback
     // stops is skipped, none is missed) and restarts the
     // waits of the others for their remaining time.
-    void UpdateAllTimers();
+    void UpdateAllTimers() { _timers.CatchUp(); }
 
-    [[nodiscard]] std::size_t PendingTimers() const { return _timers.size(); }
+    [[nodiscard]] std::size_t PendingTimers() const { return _timers.Pending(); }
 
 protected:
     void Awake() override;
-    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationFocus(bool /*hasFocus*/) override { UpdateAllTimers(); }
 
 private:
-    void StartTimer(const TimerPtr& data);
-    Engine::Routine Wait(std::weak_ptr<TimerData> data, float seconds);
-    void Remove(const TimerPtr& data);
-
     bool _isLogEnabled = false;
-    std::vector<TimerPtr> _timers;
+    Quillfern::Core::DateTimers _timers;
 };
 
 }  // namespace LiveOps
