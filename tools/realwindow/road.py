@@ -238,6 +238,15 @@ def find_tap_move(app, table, refused=None):
             if cards_moved(table, shot):
                 return spot, table, shot
             pile = tapped_pile(table, spot)
+            if pile is not None and shot.difference(table, *pile) > REFUSED_TAP_PIXELS:
+                # A loaded machine may stall the game for longer than a still span between the press
+                # and the release, or during the shake: the refused card is given time to settle as it
+                # lay (a card that keeps a shadow or an offset still fails below).
+                try:
+                    shot = app.wait_for(name + "-settled", lambda s: s.difference(table, *pile) <= REFUSED_TAP_PIXELS,
+                                        timeout=10)
+                except TimeoutError:
+                    pass
             if refused is not None and pile is not None:
                 refused.append((shot.difference(table, *pile), name))
             table = shot
