@@ -16,12 +16,24 @@ import harness
 import screens
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "devserver", "fixtures")
-# The event's time: long enough for the first start to reach the menu and show its card.
-EVENT_SECONDS = 45
+# The event's time: long enough for the first start to reach the menu and show its card on a loaded
+# machine.
+EVENT_SECONDS = 90
+# The event's card in the carousel and the dark box of its countdown.
+EVENT_CARD = (182, 80, 59)
+COUNTDOWN = (115, 50, 39)
 # The popup's cream card, the orange top of the event's picture, its green OK button.
 CARD = (247, 239, 224)
 PICTURE = (245, 140, 51)
 OK = (46, 125, 74)
+
+
+def event_card_counting_down(shot):
+    """The event's card with its countdown box on it, or None."""
+    cards = [b for b in screens.buttons(shot, EVENT_CARD, 8, 200) if b[2] - b[0] > shot.width // 4]
+    if not cards:
+        return None
+    return cards[0] if screens.buttons(shot, COUNTDOWN, 8, 40, cards[0]) else None
 
 
 def finish_popup(shot):
@@ -58,7 +70,8 @@ class LiveOpsFinishPopupTest(harness.RealWindowTest):
         app = self.launch(services=services, data_dir=data, tag="first-start")
         screens.past_the_tutorial(app)
         screens.past_the_welcome(app)  # the stand-in's quest
-        app.wait_still("main-menu-with-the-events-card")
+        app.wait_for("the-events-card", lambda s: event_card_counting_down(s) is not None)
+        self.assertLess(time.monotonic() - started, EVENT_SECONDS, "the event ran out before its card showed")
         # The event's own clock: it ends EVENT_SECONDS after it started on this device.
         time.sleep(max(0.0, EVENT_SECONDS + 5 - (time.monotonic() - started)))
         app.screenshot("event-over")
