@@ -1,10 +1,11 @@
 #include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup.h"
 
-#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
-#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -96,24 +97,28 @@ void TournamentsAvatarsPromotionPopup::SetLoaderState(bool loading) {
 }
 
 void TournamentsAvatarsPromotionPopup::StartTimer() {
-    _timerRunning = IsSettingsValid() && _timerText != nullptr;
-    _timerLeft = 0;
-    if (_timerRunning) RefreshTimer();
+    if (!IsSettingsValid() || _timerText == nullptr) {
+        StopTimer();
+        return;
+    }
+    // Whole seconds of the settings' clock, never below zero.
+    _countdown.Start(*this,
+                     {.Left =
+                          [this] {
+                              if (!IsSettingsValid()) return Ui::TimeLeft::zero();
+                              const std::int64_t now = _settings->Now ? _settings->Now() : 0;
+                              return Ui::TimeLeft(std::chrono::seconds(_settings->CurrentTournament->FinishDate - now));
+                          },
+                      .Show = [this](Ui::TimeLeft left) { return ShowTimeLeft(left); },
+                      .Overrun = Ui::Countdown::PastFinish::ShowZero});
 }
 
-void TournamentsAvatarsPromotionPopup::Update() {
-    if (!_timerRunning) return;
-    _timerLeft -= Engine::Time::UnscaledDeltaTime();
-    if (_timerLeft <= 0) RefreshTimer();
-}
-
-void TournamentsAvatarsPromotionPopup::RefreshTimer() {
-    _timerLeft = 1;
-    if (!IsSettingsValid() || _timerText == nullptr) return;
-    const std::int64_t now = _settings->Now ? _settings->Now() : 0;
-    const auto left = std::max<std::int64_t>(0, _settings->CurrentTournament->FinishDate - now);
+bool TournamentsAvatarsPromotionPopup::ShowTimeLeft(Ui::TimeLeft left) {
+    if (!IsSettingsValid() || _timerText == nullptr) return false;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
     _timerText->GetGameObject().SetActive(true);
-    _timerText->SetText(_settings->FormatTimeLeft ? _settings->FormatTimeLeft(left) : std::to_string(left));
+    _timerText->SetText(_settings->FormatTimeLeft ? _settings->FormatTimeLeft(seconds) : std::to_string(seconds));
+    return true;
 }
 
 std::string TournamentsAvatarsPromotionPopup::Description() const {

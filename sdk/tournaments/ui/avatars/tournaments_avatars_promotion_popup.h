@@ -14,6 +14,7 @@
 
 #include "sdk/tournaments/ui/avatars/i_tournaments_avatar_subscriber.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup_settings.h"
+#include "sdk/ui/countdown/countdown.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 
 namespace Engine::UI {
@@ -53,13 +54,12 @@ protected:
     void ShowLogic(UI::Callback onComplete) override;
     void HideLogic(UI::Callback onComplete) override;
     void OnDestroyed() override;
-    void Update() override;
 
 private:
     void OnCloseClicked();
     void StartTimer();
-    void StopTimer() { _timerRunning = false; }
-    void RefreshTimer();
+    void StopTimer() { _countdown.Stop(); }
+    bool ShowTimeLeft(Ui::TimeLeft left);
     void ConfigureTexts();
 
     Engine::UI::Canvas* _windowCanvas = nullptr;
@@ -73,8 +73,7 @@ private:
     TournamentsAvatarsPromotionPopupLayoutConfigurator* _layoutConfigurator = nullptr;
     bool _wasDestroyed = false;
     std::optional<TournamentsAvatarsPromotionPopupSettings> _settings;
-    bool _timerRunning = false;
-    float _timerLeft = 0;
+    Ui::Countdown _countdown;
 };
 
 }  // namespace Quillfern::Tournaments

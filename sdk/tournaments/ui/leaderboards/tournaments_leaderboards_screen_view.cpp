@@ -1,13 +1,13 @@
 #include "sdk/tournaments/ui/leaderboards/tournaments_leaderboards_screen_view.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
-#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
@@ -90,6 +90,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
                                                       ILeaderboardsScreenHost& host) {
     _host = &host;
     _tournament = tournament;
+    _countdown.Stop();
     ApplyScreenSorting();
     ConfigureParticles();
     _prizesSequence.Kill(Engine::Anim::Complete::Yes);
@@ -97,8 +98,7 @@ void TournamentsLeaderboardsScreenView::ConfigureView(const std::shared_ptr<Tour
     _lastTab = -1;
     if (!_tournament) return;
     if (_title != nullptr) _title->SetText(_tournament->Name);
-    _timerLeft = 0;
-    RefreshTimer();
+    StartTimer();
     if (_pagesContent != nullptr) {
         // Pages are made when first opened (or swiped into sight).
         const auto count = std::min<std::size_t>(_tournament->Leaderboards.size(), 2);
@@ -584,16 +584,27 @@ void TournamentsLeaderboardsScreenView::Update() {
             UpdateLeaderboard();
         }
     }
-    if (!_tournament || _timer == nullptr) return;
-    _timerLeft -= Engine::Time::UnscaledDeltaTime();
-    if (_timerLeft <= 0) RefreshTimer();
 }
 
-void TournamentsLeaderboardsScreenView::RefreshTimer() {
-    _timerLeft = 1;
-    if (_timer == nullptr || _host == nullptr || !_tournament) return;
-    const auto left = std::max<std::int64_t>(0, _tournament->FinishDate - _host->Now());
-    _timer->SetText(_host->FormatTimeLeft(left));
+void TournamentsLeaderboardsScreenView::StartTimer() {
+    if (_timer == nullptr || _host == nullptr || !_tournament) {
+        _countdown.Stop();
+        return;
+    }
+    // Whole seconds of the host's clock, never below zero.
+    _countdown.Start(*this, {.Left =
+                                 [this] {
+                                     if (_host == nullptr || !_tournament) return Ui::TimeLeft::zero();
+                                     return Ui::TimeLeft(std::chrono::seconds(_tournament->FinishDate - _host->Now()));
+                                 },
+                             .Show =
+                                 [this](Ui::TimeLeft left) {
+                                     if (_timer == nullptr || _host == nullptr) return false;
+                                     _timer->SetText(_host->FormatTimeLeft(
+                                         std::chrono::duration_cast<std::chrono::seconds>(left).count()));
+                                     return true;
+                                 },
+                             .Overrun = Ui::Countdown::PastFinish::ShowZero});
 }
 
 void TournamentsLeaderboardsModalScreenView::Init() {

@@ -31,6 +31,7 @@
 #include "sdk/tournaments/model/leaderboard_records.h"
 #include "sdk/tournaments/ui/entries/player_entry_config.h"
 #include "sdk/tournaments/ui/leaderboards/medal_badges.h"
+#include "sdk/ui/countdown/countdown.h"
 #include "sdk/ui/windows/abstract_window_view.h"
 
 namespace Engine::Anim {
@@ -174,7 +175,7 @@ private:
     void ConfigureParticles();
     // Page `index`, made on its first use (null out of range).
     LeaderboardList* GetViewForLeaderboard(std::size_t index);
-    void RefreshTimer();
+    void StartTimer();
     void OpenTab(int index, bool raiseOpened, bool movePages, bool animate);
     // Only the open page stays on while the pages stand still.
     void ShowPages(bool all);
@@ -217,7 +218,7 @@ private:
     std::shared_ptr<TournamentEvent> _tournament;
     ILeaderboardsScreenHost* _host = nullptr;
     int _lastTab = -1;
-    float _timerLeft = 0;
+    Ui::Countdown _countdown;
     Core::Subscription _themeSubscription;
     std::optional<Engine::RoutineHandle> _orientationRefit;
 };
