@@ -7,8 +7,9 @@
 // whole app anew (seconds), so the iteration counts are fixed.
 //
 // - BM_AppStillFrame: the table in play (a move made, the clock running) with
-//   nothing else happening; counter `changed`, the share of frames that showed
-//   anything new (the clock's label once a second).
+//   nothing else happening, once the move's effects have played out; counter
+//   `changed`, the share of frames that showed anything new (the clock's label
+//   once a second).
 // - BM_AppDragFrame: a card held; each pointer move and its frame.
 // - BM_AppDealFrame: the frames of a new deal's cards flying out, deal after
 //   deal (the table scene loaded again, outside the time); `frames_per_deal`.
@@ -134,6 +135,10 @@ public:
         }
         _app->RunUntil([] { return false; }, 0.3);
     }
+    // Frames at the app's pace for `seconds`, the player doing nothing.
+    void Rest(double seconds) {
+        _app->RunUntil([] { return false; }, seconds);
+    }
     // The table scene loaded again (a new deal), to its cards' first flight.
     void Deal() {
         Engine::SceneManager::LoadScene(GameSceneContext::SceneName);
@@ -234,6 +239,8 @@ void BM_AppStillFrame(benchmark::State& state) {
     if (!opened) return;
     AppTable& table = *opened;
     const bool clock = table.MakeAMove();
+    // The move's own effects (its particles, the score's floating labels) play out first.
+    table.Rest(2.0);
     double changed = 0;
     for (auto _ : state) {
         table.Frame();
