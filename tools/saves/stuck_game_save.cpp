@@ -5,8 +5,10 @@
 // pile's J♠, whose only move (onto Q♥) turns up the 8♦ under it and leaves no
 // move at all; the stock, the waste and the foundations are empty.
 //
-//   stuck_game_save --data-dir DIR [--jokers-used N] [--layout stuck|stock|won]
+//   stuck_game_save --data-dir DIR [--key KEY] [--jokers-used N] [--layout stuck|stock|won]
 //
+// `--key KEY` lays out the saved game under KEY instead (a live-ops level's
+// "Event_<pack>_<level>_<number>", say), which must be such a fresh deal too.
 // `--layout stock` keeps the same tableaux but puts the J♠ and the 8♦ in the
 // stock (face down, the jack on top) and leaves the last tableau empty: the
 // stock is the only move. `--layout won` puts every card on the foundations but
@@ -40,14 +42,15 @@ using Harrowdeck::Core::Card;
 using Harrowdeck::Core::CardSuit;
 namespace Data = Harrowdeck::Core::Data;
 
-// The saved game that the menu's Continue brings back.
-constexpr const char* SaveKey = "Random";
+// The saved game that the menu's Continue brings back, laid out when no --key is given.
+constexpr const char* RandomSaveKey = "Random";
 constexpr std::size_t Tableaux = 7;
 
 enum class Layout { Stuck, Stock, Won };
 
 struct Options {
     std::filesystem::path DataDir;
+    std::string Key = RandomSaveKey;
     std::optional<int> JokersUsed;
     Layout Kind = Layout::Stuck;
 };
@@ -173,9 +176,9 @@ int Run(const Options& options) {
     Data::RecordingReporter reporter;
     Data::SerializedDataProvider provider((options.DataDir / "save").string(), Data::SerializerWrapper(reporter.Lazy()),
                                           files, reporter.Lazy());
-    std::optional<Data::GameSave> save = provider.TryGetValue<Data::GameSave>(SaveKey);
+    std::optional<Data::GameSave> save = provider.TryGetValue<Data::GameSave>(options.Key);
     if (!save || !save->Stats) {
-        std::fprintf(stderr, "stuck_game_save: no saved game under \"%s\" in %s\n", SaveKey,
+        std::fprintf(stderr, "stuck_game_save: no saved game under \"%s\" in %s\n", options.Key.c_str(),
                      options.DataDir.string().c_str());
         return 1;
     }
@@ -196,7 +199,7 @@ int Run(const Options& options) {
     save->CardsIndexesWithScore.clear();
     save->GameWasStarted = true;
     if (options.JokersUsed) save->Stats->JokersCount = *options.JokersUsed;
-    provider.SetValue<Data::GameSave>(SaveKey, *save);
+    provider.SetValue<Data::GameSave>(options.Key, *save);
     for (const Data::HandledReport& r : reporter.Reports)
         std::fprintf(stderr, "stuck_game_save: %s: %s: %s\n", r.Source.c_str(), r.Object.c_str(), r.Message.c_str());
     if (!provider.LastWriteSucceeded() || !reporter.Reports.empty()) return 1;
@@ -217,6 +220,9 @@ int main(int argc, char** argv) {
         const std::string value = argv[++i];
         if (arg == "--data-dir") {
             options.DataDir = value;
+        } else if (arg == "--key") {
+            if (value.empty()) return Usage("--key takes a save key");
+            options.Key = value;
         } else if (arg == "--jokers-used") {
             char* end = nullptr;
             const long n = std::strtol(value.c_str(), &end, 10);
