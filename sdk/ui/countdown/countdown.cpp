@@ -1,5 +1,7 @@
 #include "sdk/ui/countdown/countdown.h"
 
+#include <chrono>
+
 #include "sdk/core/hosts/routine_manager.h"
 
 namespace Quillfern::Ui {
@@ -8,6 +10,14 @@ namespace {
 
 bool Alive(const std::shared_ptr<Engine::Object>& owner) {
     return owner && !owner->IsDestroyed();
+}
+
+// Seconds until a positive time left drops below its current whole second,
+// and a microsecond more (the frame clock's step), so that the reading in the
+// frame that ends the wait is already the lower one.
+float UntilTheNextSecond(TimeLeft left) {
+    const TimeLeft rest = left % std::chrono::seconds(1) + std::chrono::microseconds(1);
+    return std::chrono::duration<float>(rest).count();
 }
 
 }  // namespace
@@ -46,7 +56,7 @@ Engine::Routine Countdown::Run(std::weak_ptr<Engine::Object> owner) {
         auto live = owner.lock();
         if (!Alive(live) || !_ticks.Left || !_ticks.Show) co_return;
         const TimeLeft left = _ticks.Left();
-        const bool over = left <= TimeLeft::zero();
+        const bool over = _ticks.End == EndAt::Zero ? left <= TimeLeft::zero() : left < TimeLeft::zero();
         const TimeLeft shown = over && _ticks.Overrun == PastFinish::ShowZero ? TimeLeft::zero() : left;
         if (!_ticks.Show(shown)) {
             End();
@@ -59,10 +69,27 @@ Engine::Routine Countdown::Run(std::weak_ptr<Engine::Object> owner) {
             co_return;
         }
         live.reset();
-        if (_ticks.Pace == Timing::Real) {
-            co_await Engine::Wait::RealSeconds(1);
-        } else {
-            co_await Engine::Wait::Seconds(1);
+        switch (_ticks.Pace) {
+            case Timing::Scaled:
+                co_await Engine::Wait::Seconds(1);
+                break;
+            case Timing::Real:
+                co_await Engine::Wait::RealSeconds(1);
+                break;
+            case Timing::RealOnTheSecond: {
+                // A wait counts from the frame it starts in: read the time
+                // left again inside one (a start between frames counts from
+                // the next).
+                co_await Engine::Wait::NextFrame();
+                if (!Alive(owner.lock()) || !_ticks.Left) co_return;
+                const TimeLeft now = _ticks.Left();
+                using std::chrono::duration_cast;
+                using std::chrono::seconds;
+                if (now >= TimeLeft::zero() && duration_cast<seconds>(now) == duration_cast<seconds>(left)) {
+                    co_await Engine::Wait::RealSeconds(UntilTheNextSecond(now));
+                }
+                break;
+            }
         }
     }
 }

@@ -27,10 +27,15 @@ namespace Quillfern::Ui {
 
 class Countdown {
 public:
-    // The clock of the waits between ticks: the game's (scaled) or real time.
-    enum class Timing { Scaled, Real };
+    // The waits between ticks: a second of the game's (scaled) or real time,
+    // or real time until just after the time left next passes a whole second
+    // (a label of whole seconds then changes when its text does).
+    enum class Timing { Scaled, Real, RealOnTheSecond };
     // What is shown once the finish has passed: zero, or the negative time left.
     enum class PastFinish { ShowZero, ShowAsIs };
+    // Whether a time left of exactly zero ends the countdown or is shown as
+    // one more tick before the end.
+    enum class EndAt { Zero, PastZero };
 
     struct Ticks {
         // The time left now (required).
@@ -48,6 +53,7 @@ public:
         std::function<void()> Relabel;
         Timing Pace = Timing::Real;
         PastFinish Overrun = PastFinish::ShowAsIs;
+        EndAt End = EndAt::Zero;
     };
 
     Countdown() = default;

@@ -75,6 +75,20 @@ TEST(CountdownTest, ShowsEachSecondAndEndsAtTheFinishWithWhatItSaysOfThePast) {
     }
 }
 
+TEST(CountdownTest, EndingPastZeroShowsTheZeroAsOneMoreTick) {
+    CountdownScreen screen;
+    screen.left = seconds(1);
+    auto ticks = screen.Ticks(Countdown::PastFinish::ShowAsIs);
+    ticks.End = Countdown::EndAt::PastZero;
+    screen.label->countdown.Start(*screen.label, std::move(ticks));
+    screen.Second();
+    EXPECT_TRUE(screen.label->countdown.IsRunning());
+    screen.Second();
+    EXPECT_EQ(screen.shown, (std::vector<seconds>{seconds(1), seconds(0), seconds(-1)}));
+    EXPECT_EQ(screen.calls.back(), "finished " + std::to_string(TimeLeft(seconds(-1)).count()));
+    EXPECT_FALSE(screen.label->countdown.IsRunning());
+}
+
 TEST(CountdownTest, ALabelThatCannotShowEndsItWithoutFinishing) {
     CountdownScreen screen;
     auto ticks = screen.Ticks(Countdown::PastFinish::ShowZero);

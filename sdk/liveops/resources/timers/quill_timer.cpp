@@ -1,8 +1,7 @@
 #include "sdk/liveops/resources/timers/quill_timer.h"
 
 #include <chrono>
-#include <cstdint>
-#include <limits>
+#include <string>
 
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +9,9 @@
 #include "sdk/liveops/resources/utils/live_ops_time_manager.h"
 
 namespace LiveOps {
+
+using Quillfern::Ui::Countdown;
+using Quillfern::Ui::TimeLeft;
 
 void QuillTimer::Awake() {
     if (_layoutGroup.expired()) {
@@ -21,10 +23,21 @@ void QuillTimer::Awake() {
 void QuillTimer::StartTimer(const Engine::DateTime& targetTime, std::function<void()> callback) {
     _targetTime = targetTime;
     _callback = std::move(callback);
-    _isStarted = true;
     OnLocalizationChanged();
     SetLayoutShown(true);
-    WriteText();
+    _countdown.Start(*this, {.Left = [this] { return Quillfern::Ui::Between(LiveOpsTimeManager::Now(), _targetTime); },
+                             .Show =
+                                 [this](TimeLeft left) {
+                                     WriteText(left);
+                                     return true;
+                                 },
+                             .Finished =
+                                 [this](TimeLeft /*left*/) {
+                                     SetLayoutShown(false);
+                                     if (auto callback = _callback) callback();
+                                 },
+                             .Pace = Countdown::Timing::RealOnTheSecond,
+                             .End = Countdown::EndAt::PastZero});
     RebuildLayout();
 }
 
@@ -37,26 +50,6 @@ void QuillTimer::OnLocalizationChanged() {
     RebuildLayout();
 }
 
-void QuillTimer::OnEnable() {
-    // The label shows whole seconds: it changes when the remaining time passes the next one.
-    if (_deadlines == 0)
-        _deadlines = Engine::Deadlines::AddCurrentSecondsSource(false, [this] {
-            if (!_isStarted) return std::numeric_limits<double>::infinity();
-            const std::int64_t ticks = _targetTime.Ticks() - LiveOpsTimeManager::Now().Ticks();
-            if (ticks < 0) return 0.0;
-            const std::int64_t perSecond = Engine::DateTime::TicksPerMillisecond * 1000;
-            return static_cast<double>(ticks % perSecond + 1) / static_cast<double>(perSecond);
-        });
-}
-
-void QuillTimer::OnDisable() {
-    Engine::Deadlines::RemoveCurrentSource(_deadlines);
-}
-
-void QuillTimer::Update() {
-    if (_isStarted) WriteText();
-}
-
 void QuillTimer::SetLayoutShown(bool shown) {
     if (auto layout = timerLayout.lock()) layout->SetActive(shown);
     for (const auto& weak : _timerObjects) {
@@ -64,17 +57,12 @@ void QuillTimer::SetLayoutShown(bool shown) {
     }
 }
 
-void QuillTimer::WriteText() {
-    const std::int64_t ticks = _targetTime.Ticks() - LiveOpsTimeManager::Now().Ticks();
-    const std::chrono::milliseconds span(ticks / Engine::DateTime::TicksPerMillisecond);
-    if (ticks < 0) {
-        _isStarted = false;
-        SetLayoutShown(false);
-        if (auto callback = _callback) callback();
-    }
-    if (auto label = remainingTimeText.lock()) {
-        label->SetText(ticks < 0 ? std::string() : Localization::LiveOpsLocalization::FormatTimer(span));
-    }
+void QuillTimer::WriteText(TimeLeft left) {
+    auto label = remainingTimeText.lock();
+    if (!label) return;
+    label->SetText(left < TimeLeft::zero() ? std::string()
+                                           : Localization::LiveOpsLocalization::FormatTimer(
+                                                 std::chrono::duration_cast<std::chrono::milliseconds>(left)));
 }
 
 void QuillTimer::RebuildLayout() {
