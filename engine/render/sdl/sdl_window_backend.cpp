@@ -345,6 +345,21 @@ bool SdlWindowBackend::DrawGeometry(const DrawList& frame) {
     return true;
 }
 
+namespace {
+
+// SDL's software renderer draws into the window's own surface, which keeps its pixels from one
+// present to the next: a frame drawn only where it changed is copied there only where it changed,
+// over what the last present left (not cleared and copied whole). Other renderers' back buffers
+// hold nothing certain after a present.
+bool KeepsPixelsBetweenPresents(SDL_Renderer* renderer, int width, int height) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") != 0) return false;
+    int w = 0, h = 0;
+    return SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w == width && h == height;
+}
+
+}  // namespace
+
 void SdlWindowBackend::PresentRasterised(const DrawList& frame, Color32 clear,
                                          const std::span<const PixelRect>* damage) {
     if (!_frame || _frame->Width() != _width || _frame->Height() != _height) {
@@ -369,7 +384,17 @@ void SdlWindowBackend::PresentRasterised(const DrawList& frame, Color32 clear,
             SDL_UpdateTexture(_texture, &area, _frame->Pixels().data() + offset, _width * 4);
         }
     }
-    if (_texture) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    if (!_texture) return;
+    if (damage && KeepsPixelsBetweenPresents(_renderer, _width, _height)) {
+        for (const PixelRect& rect : *damage) {
+            const PixelRect r = ScaleRect(rect, frame.ScreenWidth(), frame.ScreenHeight(), _width, _height);
+            if (r.Empty()) continue;
+            const SDL_Rect area{r.x, r.y, r.width, r.height};
+            SDL_RenderCopy(_renderer, _texture, &area, &area);
+        }
+        return;
+    }
+    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
 }
 
 void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear, const std::span<const PixelRect>* damage) {
@@ -383,9 +408,14 @@ void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear, const std::spa
             ++it;
         }
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(_renderer);
+    // A damaged frame on the window's own surface is copied over the last one only where it changed.
+    const bool overTheLast = !_geometry && damage && !_needsRedraw && _frame && _frame->Width() == _width &&
+                             _frame->Height() == _height && KeepsPixelsBetweenPresents(_renderer, _width, _height);
+    if (!overTheLast) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(_renderer);
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (_geometry && !DrawGeometry(frame)) {
         _geometry = false;  // this renderer cannot: rasterise from now on

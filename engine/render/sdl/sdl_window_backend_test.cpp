@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -19,6 +20,17 @@
 
 namespace Engine {
 namespace {
+
+// What the one open window shows, read back from its renderer.
+Color32 WindowPixel(int x, int y) {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 1000 && !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    Color32 pixel{};
+    const SDL_Rect at{x, y, 1, 1};
+    if (!renderer || SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGBA32, &pixel, 4) != 0) ADD_FAILURE();
+    return pixel;
+}
 
 // Runs under SDL_VIDEODRIVER=dummy (set for every test): no display opens.
 TEST(SdlWindowBackendTest, OpensPresentsAndClosesWithoutADisplay) {
@@ -171,6 +183,11 @@ TEST(SdlWindowBackendTest, RasterisingPathDrawsOnlyTheDamageUntilTheWindowIsExpo
     EXPECT_EQ(shown->GetPixel(15, 30), TableColor) << "the card's old place redrawn";
     EXPECT_EQ(shown->GetPixel(45, 30), (Color32{250, 250, 250, 255})) << "and its new one";
     EXPECT_EQ(shown->GetPixel(80, 15), (Color32{200, 0, 0, 255})) << "outside the damage: not drawn";
+    // The window shows the same: the damage copied over what the last present left.
+    for (const auto& [x, y] : {std::pair{15, 30}, std::pair{45, 30}, std::pair{80, 15}, std::pair{5, 5}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        EXPECT_EQ(WindowPixel(x, y), shown->GetPixel(x, y));
+    }
 
     SDL_Event exposed{};
     exposed.type = SDL_WINDOWEVENT;
