@@ -8,16 +8,28 @@
 namespace Quillfern::SoundEngine {
 namespace {
 
-Engine::Routine WatchFinish(std::weak_ptr<ExtendedAudioSource> weak, float delay, std::function<bool()> stillCurrent,
-                            std::function<void()> onEnd) {
-    co_await Engine::Wait::RealSeconds(delay);
+// How often a sound past its clip's length is asked whether it still plays: about a frame.
+constexpr float EndCheckSeconds = 1.0f / 60;
+
+// A sound played once ends its clip's length (at its pitch) after its delay. Waiting that long on
+// the real clock, and then a frame's time between checks (the device and the voice's release may
+// report the end a little later), gives a frame loop resting on a still screen a time to wake
+// at, so whatever waits for the end runs when it comes instead of at the rest's next wake-up.
+Engine::Routine WatchFinish(std::weak_ptr<ExtendedAudioSource> weak, float untilEndSeconds,
+                            std::function<bool()> stillCurrent, std::function<void()> onEnd) {
+    co_await Engine::Wait::RealSeconds(untilEndSeconds);
     while (true) {
         auto source = weak.lock();
         if (!source || !stillCurrent()) co_return;
         if (!source->AudioSource->IsPlaying()) break;
-        co_await Engine::Wait::NextFrame();
+        co_await Engine::Wait::RealSeconds(EndCheckSeconds);
     }
     onEnd();
+}
+
+float PlayedSeconds(const AudioClipModel& clip, float pitch) {
+    const double length = clip.AudioClip ? clip.AudioClip->LengthSeconds : 0;
+    return pitch > 0 ? static_cast<float>(length / pitch) : 0;
 }
 
 Engine::Routine Ramp(std::weak_ptr<ExtendedAudioSource> weak, float from, float to, float duration,
@@ -77,13 +89,14 @@ SourcePtr BaseMixerController::Play(const std::string& soundId, const AudioClipM
         return mixer && mixer->IsCurrent(weak.lock(), generation);
     };
     if (repeatTime != 0) {
-        StartRoutine(WatchFinish(source, firstDelaySeconds, current, [self, weak = std::weak_ptr(source), onFinished] {
-            auto mixer = self.Get();
-            auto s = weak.lock();
-            if (!mixer || !s) return;
-            mixer->Release(s);
-            if (onFinished) onFinished();
-        }));
+        StartRoutine(WatchFinish(source, firstDelaySeconds + PlayedSeconds(clip, pitch), current,
+                                 [self, weak = std::weak_ptr(source), onFinished] {
+                                     auto mixer = self.Get();
+                                     auto s = weak.lock();
+                                     if (!mixer || !s) return;
+                                     mixer->Release(s);
+                                     if (onFinished) onFinished();
+                                 }));
     }
     if (fadeInSeconds > 0) {
         audio.SetVolume(0);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/deadlines.h"
 #include "engine/core/frame_pump.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 
 namespace Quillfern::SoundEngine {
 namespace {
@@ -16,10 +18,45 @@ SoundModel Sound(const std::string& id, float maxCount, std::vector<AudioClipMod
     return {id, maxCount, std::move(clips)};
 }
 
+// A device that reports a sound's end some time after its clip's length (its buffer, the
+// voice freed at a later update).
+class LateEndingSource : public SilentAudioSource {
+public:
+    explicit LateEndingSource(double lateSeconds) : _late(lateSeconds) {}
+    void PlayDelayed(double delaySeconds) override {
+        SilentAudioSource::PlayDelayed(delaySeconds);
+        _stopped = false;
+    }
+    void Stop() override {
+        SilentAudioSource::Stop();
+        _stopped = true;
+    }
+    [[nodiscard]] bool IsPlaying() const override {
+        if (_stopped || !Clip()) return false;
+        return Engine::Time::UnscaledTime() < StartTime() + Clip()->LengthSeconds / Pitch() + _late;
+    }
+
+private:
+    double _late;
+    bool _stopped = true;
+};
+
+class LateEndingBackend : public IAudioBackend {
+public:
+    explicit LateEndingBackend(double lateSeconds) : _late(lateSeconds) {}
+    std::shared_ptr<IAudioSource> CreateSource() override { return std::make_shared<LateEndingSource>(_late); }
+
+private:
+    double _late;
+};
+
 class PlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Random::SeedShared(7); }
-    void TearDown() override { PlaybackController::Shutdown(); }
+    void TearDown() override {
+        PlaybackController::Shutdown();
+        PlaybackController::SetAudioBackend(nullptr);
+    }
 
     SilentAudioSource& Source(const std::string& id, std::size_t index = 0) {
         return static_cast<SilentAudioSource&>(*PlaybackController::Mixer().Playing(id).at(index)->AudioSource);
@@ -155,6 +192,46 @@ TEST_F(PlaybackTest, LoopsStopsAndCallbacks) {
     Pump.StepFor(0.2);
     EXPECT_EQ(PlaybackController::GetPlayingSounds(std::string("once")), 0);
     EXPECT_EQ(finished, 1);
+}
+
+// What a frame loop resting on a still screen wakes for while a sound played once sounds: its
+// end (its delay and its clip's length at its pitch), then a frame's time after each check that
+// still finds it playing; whoever waits for the end hears of it in the frame that finds it over.
+TEST_F(PlaybackTest, ARestingLoopWakesWhenASoundPlayedOnceEnds) {
+    struct Case {
+        const char* name;
+        double length;
+        float pitch;
+        float delay;
+        double late;                     // the device reports the end this much after the clip's length
+        std::vector<double> wakesAfter;  // seconds from the last frame, one per frame until the end is heard
+    } cases[] = {
+        {"a short click", 0.0625, 1, 0, 0, {0.0625}},
+        {"delayed and higher", 0.25, 2, 0.125, 0, {0.25}},
+        {"reported late", 0.0625, 1, 0, 0.01, {0.0625, 1.0 / 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaybackController::Shutdown();
+        PlaybackController::SetAudioBackend(std::make_shared<LateEndingBackend>(c.late));
+        PlaybackController::AddSettings(std::make_shared<SoundEngineSettingsDynamic>(
+            std::vector<SoundModel>{Sound("click", 0, {{Clip("c", c.length), c.pitch, c.pitch}})},
+            std::vector<MusicPlaylist>{}, 1));
+        Engine::World& world = Pump.GetWorld();
+        bool ended = false;
+        PlaybackController::PlaySound(std::string("click"), c.delay, 1, [&ended] { ended = true; });
+        for (const double after : c.wakesAfter) {
+            EXPECT_FALSE(ended);
+            const std::int64_t due = Engine::Deadlines::Next(world);
+            EXPECT_NEAR(static_cast<double>(due),
+                        static_cast<double>(Engine::Deadlines::ClockUsAfterUnscaled(world, Engine::SecondsToUs(after))),
+                        1.0);
+            // The frame the loop wakes for (a microsecond on for the clocks' rounding).
+            Pump.Step(static_cast<double>(due - Engine::Deadlines::ClockUsAfterUnscaled(world, 0) + 1) / 1e6);
+        }
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(Engine::Deadlines::Next(world), Engine::Deadlines::None) << "nothing more to wake for";
+    }
 }
 
 TEST_F(PlaybackTest, AFadedStopThatIsAlsoStoppedAtOnceReturnsItsSourceOnce) {
