@@ -100,6 +100,10 @@ protected:
     // The banner's postcards offering level `id`, whose play button opens the table on it.
     void PlayTheOfferedLevel(const std::string& id) {
         ASSERT_NO_FATAL_FAILURE(TapTheBanner());
+        ASSERT_NO_FATAL_FAILURE(PlayFromThePostcards(id));
+    }
+    // The postcards on top offering level `id`, whose play button opens the table on it.
+    void PlayFromThePostcards(const std::string& id) {
         auto* screen = WaitForScreen<PostcardScreenVc>();
         ASSERT_NE(screen, nullptr) << "the banner did not open the postcards";
         pump.StepFor(1.0);
@@ -235,6 +239,39 @@ TEST_P(PostcardRewardApp, AWonCardIsCelebratedThenItsRewardsArePagedAndClaimSlid
     auto* play = Quillfern::UI::FindRect(*screen, "PlayButton");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(Inside(*play, safe));
+}
+
+// A level won on the table counts on the postcards once the win screen leads back to them, whether it was won
+// in one go or left for the menu and continued from its save: the next level is offered.
+TEST_P(PostcardRewardApp, ALevelWonOnTheTableCountsWhetherPlayedInOneGoOrContinuedFromItsSave) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(TapTheBanner());
+    struct Play {
+        const char* level;
+        bool continued;
+        const char* next;
+    };
+    for (const Play play : {Play{"111", false, "112"}, Play{"112", true, "113"}}) {
+        SCOPED_TRACE(play.level);
+        ASSERT_NO_FATAL_FAILURE(PlayFromThePostcards(play.level));
+        if (play.continued) {
+            // Left for the menu, which leads back to the postcards; their play button continues the saved game.
+            Quillfern::Core::ProjectContext::GetInstance<Session::IMenuNavigator>()->GoToMenu(std::nullopt,
+                                                                                              "game_screen");
+            ASSERT_NO_FATAL_FAILURE(PlayFromThePostcards(play.level));
+            EXPECT_FALSE(GameSceneContext::Current()->Game()->IsNewGame) << "the level was dealt again, not continued";
+        }
+        auto* opener = WinTheTableToItsScreen();
+        ASSERT_NE(opener, nullptr) << "no win screen came in";
+        TapUi(*Engine::FindPart<Engine::UI::RectTransform>(*opener->Window(), "ContinueButton"));
+        auto* screen = WaitForScreen<PostcardScreenVc>();
+        ASSERT_NE(screen, nullptr) << "the win screen did not lead back to the postcards";
+        pump.StepFor(1.0);
+        ASSERT_NE(Controller()->GetLevel(play.level), nullptr);
+        EXPECT_EQ(Controller()->GetLevel(play.level)->State, ::LiveOps::LiveOpsLevelState::Complete);
+        ASSERT_NE(screen->SelectedLevelView(), nullptr);
+        EXPECT_EQ(screen->SelectedLevelView()->Level()->LevelId, play.next);
+    }
 }
 
 // The live-ops win screen wears the live-ops theme's colours (the packaged theme's greens), not its own red.

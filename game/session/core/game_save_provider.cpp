@@ -71,7 +71,9 @@ void GameSaveProvider::DeleteSave(HarrowdeckGame& game) {
     const auto record = GetSaveRecord(game.SaveKey);
     if (game.Mode() == Core::GameMode::DailyChallenge && _listeners.Daily != nullptr) {
         _listeners.Daily->ChangeLevelProgress(_listeners.Daily->LastSelectedDate(), 0.0f);
-    } else if (game.Mode() == Core::GameMode::LiveOps && record && _listeners.LiveOps != nullptr) {
+    } else if (game.Mode() == Core::GameMode::LiveOps && record && _listeners.LiveOps != nullptr &&
+               game.Result != Core::GameResult::Won) {
+        // A won level's save goes once the win has completed the level; its progress stays whole.
         _listeners.LiveOps->HandleGameDeleted(record->Save);
     }
     _store.Delete(game.SaveKey);

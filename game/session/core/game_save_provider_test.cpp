@@ -73,6 +73,13 @@ TEST(GameSaveProviderTest, WritesReportProgressAndFinishedGamesAreNotWrittenAgai
     saves.SaveGame(*liveOpsGame);
     saves.DeleteSave(*liveOpsGame);
     EXPECT_EQ(liveOps.Log, (std::vector<std::string>{"saved9", "deleted9"}));
+    // A won level's save goes without setting the completed level back to nothing.
+    liveOps.Log.clear();
+    saves.SaveGame(*liveOpsGame);
+    liveOpsGame->Result = GameResult::Won;
+    saves.DeleteSave(*liveOpsGame);
+    EXPECT_EQ(liveOps.Log, (std::vector<std::string>{"saved9"}));
+    EXPECT_EQ(store.Records.count("Event_1_5_1"), 0u);
 
     // A random game and a high-score game share "Random": one overwrites the other.
     saves.SaveGame(*random);
