@@ -17,6 +17,8 @@
 #include "game/app/scenes/game_scene_services.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
+#include "game/menus/win/feature_win_screens.h"
+#include "game/menus/win/win_screen_tournaments.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/session/app/session_root.h"
 #include "game/session/core/application_focus_observer.h"
@@ -28,6 +30,7 @@
 #include "game/table/views/camera_controller.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/native/app/quill_app_controller.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/localization_listener.h"
 
@@ -79,6 +82,11 @@ GameSceneServices ProjectContextHarrowdeck::MakeGameSceneServices() {
     services.CurrentPlacement = [this] { return CurrentUIPlacement; };
     services.SetCurrentPlacement = [this](const std::string& placement) { CurrentUIPlacement = placement; };
     services.RatePrompt = _rateUs;
+    services.App = _appController;
+    services.WinTournaments = BoundByStep<Menus::ITournamentsWinScreenSource>();
+    services.WinDaily = BoundByStep<Menus::IDailyGameSource>();
+    services.WinLiveOpsTheme = BoundByStep<Menus::ILiveOpsTheme>();
+    services.WinEvents = BoundByStep<Menus::IEventsWinScreenSource>();
     services.Navigator = BoundByStep<Session::IMenuNavigator>();
     services.Deeplinks = BoundByStep<Adapters::Deeplinks::DeeplinkReceiver>();
     if (const auto& shop = _shopServices) {

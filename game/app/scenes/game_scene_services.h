@@ -81,9 +81,16 @@ class JokersCountProvider;
 class UndoCountProvider;
 }  // namespace Harrowdeck::Boosters
 namespace Harrowdeck::Menus {
+class IDailyGameSource;
+class IEventsWinScreenSource;
+class ILiveOpsTheme;
 class IRatePrompt;
 class IStyleProvider;
+class ITournamentsWinScreenSource;
 }  // namespace Harrowdeck::Menus
+namespace Quillfern::Native {
+class IQuillAppController;
+}
 namespace Harrowdeck::Adapters::Deeplinks {
 class DeeplinkReceiver;
 }
@@ -151,6 +158,13 @@ struct GameSceneServices {
     // The lifetime statistics the win screens show, and the rate prompt a win counts towards.
     Required<Scripts::Klondike::Statistics::StatsController> Stats;
     Required<Menus::IRatePrompt> RatePrompt;
+    Required<Quillfern::Native::IQuillAppController> App;
+    // What the win screens show of the live features: the tournament widget, the daily game's day,
+    // the live-ops event's colours, the events' colours and widgets.
+    Required<Menus::ITournamentsWinScreenSource> WinTournaments;
+    Required<Menus::IDailyGameSource> WinDaily;
+    Required<Menus::ILiveOpsTheme> WinLiveOpsTheme;
+    Required<Menus::IEventsWinScreenSource> WinEvents;
 
     // The card table's app-wide parts: the input lock, the card animations and their switches, the
     // card factory (the tutorial's deal), the background facade, the chosen styles, the camera
@@ -198,16 +212,17 @@ struct GameSceneServices {
     auto Fields() const {
         return std::tie(Audio, SerialSounds, Modes, Ab, Localization, GameEnd, Session, Profile, Data, Values, Texts,
                         DeviceType, Config, Hub, CurrentPlacement, SetCurrentPlacement, WindowsInfo, Navigator,
-                        Deeplinks, Stats, RatePrompt, InputLocker, AnimationSettings, MoveTime, Animations,
-                        AutoFoundation, CardFactory, Backgrounds, Styles, Camera, TutorialConfig, Updates, Haptics,
-                        StatusBar, VegasEnabled, VegasScore, Ads, SplashInter, Pacing, SafeAreaBanner, Coins, Store,
-                        Rewarded, StarterPack, Jokers, Hints, Undos, EventsCore, LiveOps, LiveOpsSender, Daily,
-                        LiveOpsRequest);
+                        Deeplinks, Stats, RatePrompt, App, WinTournaments, WinDaily, WinLiveOpsTheme, WinEvents,
+                        InputLocker, AnimationSettings, MoveTime, Animations, AutoFoundation, CardFactory, Backgrounds,
+                        Styles, Camera, TutorialConfig, Updates, Haptics, StatusBar, VegasEnabled, VegasScore, Ads,
+                        SplashInter, Pacing, SafeAreaBanner, Coins, Store, Rewarded, StarterPack, Jokers, Hints, Undos,
+                        EventsCore, LiveOps, LiveOpsSender, Daily, LiveOpsRequest);
     }
     static constexpr const char* FieldNames =
         "Audio, SerialSounds, Modes, Ab, Localization, GameEnd, Session, Profile, Data, Values, Texts, DeviceType, "
         "Config, Hub, CurrentPlacement, SetCurrentPlacement, WindowsInfo, Navigator, Deeplinks, Stats, RatePrompt, "
-        "InputLocker, AnimationSettings, MoveTime, Animations, AutoFoundation, CardFactory, Backgrounds, Styles, "
+        "App, WinTournaments, WinDaily, WinLiveOpsTheme, WinEvents, InputLocker, AnimationSettings, MoveTime, "
+        "Animations, AutoFoundation, CardFactory, Backgrounds, Styles, "
         "Camera, TutorialConfig, Updates, Haptics, StatusBar, VegasEnabled, VegasScore, Ads, SplashInter, Pacing, "
         "SafeAreaBanner, Coins, Store, Rewarded, StarterPack, Jokers, Hints, Undos, EventsCore, LiveOps, "
         "LiveOpsSender, Daily, LiveOpsRequest";

@@ -14,12 +14,13 @@
 #include "game/app/scenes/game_scene_coin_shop.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
+#include "game/app/scenes/game_scene_menu_services.h"
 #include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/next_deal.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/boosters/booster_count_providers.h"
-#include "game/menus/common/menu_services.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_decor.h"
@@ -33,6 +34,7 @@
 #include "game/table/win/card_win_animation_controller.h"
 #include "sdk/core/context_base.h"
 #include "sdk/core/global_context.h"
+#include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/wallet_templates.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -99,6 +101,8 @@ void WinScreenOpener::MakeCanvas() {
     _rewardedPopup = Shop::AddRewardedPopupTemplate(*_templates.settings);
     // The group an input lock turns off while a win screen animates (WindowsTouchBlock).
     root->AddComponent<Engine::UI::CanvasGroup>();
+    // The win screens take the app's services from their manager's object.
+    Menus::HandDown(*root, WinScreenServicesOf(GameSceneContext::AppServices()));
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     // Mirrored for right-to-left languages by the app's listener; the win screens lay themselves out.
     _localization = GameSceneContext::AppServices().Localization.Get();
@@ -122,7 +126,9 @@ void WinScreenOpener::AddCoinShop() {
     if (!_jokers || !_hints || !_undos) return;
     _coinShop = std::make_unique<GameSceneCoinShop>(
         _jokers.get(), _hints.get(), _undos.get(),
-        [](const std::string& key) { return Menus::MenuServices::Find().Text(key); });
+        [texts = GameSceneContext::AppServices().Texts.Get()](const std::string& key) {
+            return texts ? texts->GetValueByKey(key) : key;
+        });
     if (!_coinShop->Available()) {
         _coinShop.reset();
         return;

@@ -34,7 +34,7 @@ struct MenuServices {
     std::shared_ptr<Events::EventManagerHarrowdeck> analytics;
     std::shared_ptr<Quillfern::Localization::ILocalizationController> localization;
     std::shared_ptr<Session::IMenuNavigator> navigator;
-    std::shared_ptr<Session::IAbTests> abTests;
+    std::shared_ptr<const Session::IAbTests> abTests;
     std::shared_ptr<Core::Data::PlayerProfile> profile;
     // The game's once-a-second update service, paused while a window covers the game.
     std::shared_ptr<Utils::IUpdateManager> updates;

@@ -19,7 +19,6 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/table/widgets/numbers_formatter.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::Menus {
@@ -62,7 +61,7 @@ void NHSStats::SetScores(std::int32_t totalScore) {
 
 void HighScoreWinScreenBase::OnInit() {
     WinScreenVcBase::OnInit();
-    _provider = Quillfern::Core::ProjectContext::GetInstance<Session::HighScoreProvider>();
+    _provider = _win->HighScores;
     _topGradient = Engine::FindPart<Engine::UI::Image>(*this, "TopGradient");
 }
 

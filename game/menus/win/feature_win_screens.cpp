@@ -12,11 +12,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/win/localized_label.h"
 #include "game/rules/model/game_base.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/gradients/band_gradient.h"
 
 namespace Harrowdeck::Menus {
@@ -153,7 +153,7 @@ std::string DailyWInScreenVc::DayKey(int month) {
 }
 
 void DailyWInScreenVc::OnInit() {
-    _daily = Quillfern::Core::ProjectContext::GetInstance<IDailyGameSource>();
+    _daily = HandedDown<WinScreenServices>(*this)->Daily;
     FeatureWinScreenVc::OnInit();
     if (_services.analytics) _services.analytics->SendDCWinScreen();
 }
@@ -235,7 +235,7 @@ WinScreenColors LiveOpsWinScreenVc::ColorsOf(const ILiveOpsTheme* theme) {
 
 void LiveOpsWinScreenVc::OnInit() {
     FeatureWinScreenVc::OnInit();
-    ApplyColors(ColorsOf(Quillfern::Core::ProjectContext::GetInstance<ILiveOpsTheme>().get()));
+    ApplyColors(ColorsOf(_win->LiveOpsTheme.get()));
 }
 
 void LiveOpsWinScreenVc::OnLanguageChange() {
@@ -277,7 +277,7 @@ WinScreenColors EventsCoreWinScreenVc::ColorsOf(const std::optional<EventWinScre
 }
 
 void EventPopupsWinScreenVc::OnInit() {
-    _events = Quillfern::Core::ProjectContext::GetInstance<IEventsWinScreenSource>();
+    _events = HandedDown<WinScreenServices>(*this)->Events;
     FeatureWinScreenVc::OnInit();
     const bool enabled = _events && _events->IsEnabled();
     SetupColors(enabled ? _events->GetWinScreenData() : std::nullopt);

@@ -4,7 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/win/win_screen_services.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::Menus {
@@ -31,7 +32,7 @@ void LocalizedLabel::Refresh() {
 }
 
 void LocalizedLabel::OnEnable() {
-    _localization = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
+    _localization = HandedDown<WinScreenServices>(*this)->Menu.localization;
     if (_localization) _languageChange = _localization->OnLanguageChange().Subscribe([this] { Refresh(); });
     Refresh();
 }

@@ -12,12 +12,12 @@
 #include "engine/ui/text.h"
 #include "game/coins/coins_controller.h"
 #include "game/menus/common/menu_services.h"
+#include "game/menus/win/win_screen_services.h"
 #include "game/menus/win/win_template_parts.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
 #include "game/shop/ui/coins_bank_view.h"
 #include "game/shop/ui/currency_animation.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::Menus {
 namespace {
@@ -26,11 +26,11 @@ using Engine::UI::RectTransform;
 
 }  // namespace
 
-void WinScreenCoins::Init(const Engine::Component& window, Core::Data::AudioManager* audio) {
-    using Quillfern::Core::ProjectContext;
-    _coins = ProjectContext::GetInstance<Coins::CoinsController>();
-    _store = ProjectContext::GetInstance<Shop::HarrowdeckStoreController>();
-    _highScore = ProjectContext::GetInstance<Session::HighScoreProvider>();
+void WinScreenCoins::Init(const Engine::Component& window, const WinScreenServices& services) {
+    Core::Data::AudioManager* audio = services.Menu.audio.get();
+    _coins = services.Coins;
+    _store = services.Store;
+    _highScore = services.HighScores;
     // A made window's components still point into the template: the parts are taken from the window itself.
     _bankView = Engine::FindPart<Shop::CoinsBankView>(window, BankViewName);
     if (_bankView) {

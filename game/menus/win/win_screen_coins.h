@@ -37,6 +37,8 @@ class AudioManager;
 
 namespace Harrowdeck::Menus {
 
+struct WinScreenServices;
+
 class WinScreenCoins {
 public:
     static constexpr const char* BankViewName = "BankView";
@@ -47,7 +49,7 @@ public:
 
     // Takes the coin, store and high-score services and finds the widget
     // and the fly below `window`; readies the fly (hidden) when coins are on.
-    void Init(const Engine::Component& window, Core::Data::AudioManager* audio);
+    void Init(const Engine::Component& window, const WinScreenServices& services);
     [[nodiscard]] bool Enabled() const;
     // Credits purchases that completed while pending (coins on only).
     void CompletePendingPurchases() const;

@@ -10,7 +10,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/win/win_template_parts.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::Menus {
 
@@ -27,8 +26,8 @@ void TournamentsWidgetColorSetter::Paint(const std::vector<Engine::UI::Graphic*>
     }
 }
 
-void WinScreenTournaments::Init(const Engine::Component& window) {
-    Quillfern::Core::ProjectContext::TryGetInstance(_source);
+void WinScreenTournaments::Init(const Engine::Component& window, std::shared_ptr<ITournamentsWinScreenSource> source) {
+    _source = std::move(source);
     _root = Engine::FindPartObject(window, RootName);
     _slot = Engine::FindPartObject(window, SlotName);
     _colorSetter = Engine::FindPart<TournamentsWidgetColorSetter>(window, RootName);

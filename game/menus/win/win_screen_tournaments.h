@@ -85,7 +85,7 @@ public:
     static constexpr int TournamentsScreen = 4;
 
     // Takes the feature (when bound) and finds the parts below `window`.
-    void Init(const Engine::Component& window);
+    void Init(const Engine::Component& window, std::shared_ptr<ITournamentsWinScreenSource> source);
     // The won game's mode, whose widget is asked for.
     void SetMode(Core::GameMode mode) { _mode = mode; }
     [[nodiscard]] bool Bound() const { return _source != nullptr; }

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/sheets/action_sheet_vc.h"
 #include "game/menus/statistics/statistics_format.h"
 #include "game/menus/win/localized_label.h"
@@ -25,7 +26,6 @@
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/numbers_formatter.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/rateus/rate_us_constants.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -66,7 +66,8 @@ void StretchOverParent(const Engine::Component& window) {
 void WinScreenVcBase::OnInit() {
     // Made at the rectangle's size: from now on it follows the rectangle.
     StretchOverParent(*this);
-    _services = MenuServices::Find();
+    _win = HandedDown<WinScreenServices>(*this);
+    _services = _win->Menu;
     _nhsShadow = Engine::FindPart<NHSShadow>(*this, "Shadow");
     _spacingElements = Engine::FindParts<SpacingElement>(*this, "Spacing");
     _scrollRect = Engine::FindPart<Engine::UI::RectTransform>(*this, "Scroll");
@@ -89,11 +90,10 @@ void WinScreenVcBase::OnInit() {
             scroll->content = std::static_pointer_cast<Engine::UI::RectTransform>(content->shared_from_this());
     }
     if (_nhsShadow) _nhsShadow->Init(*this);
-    _coins.Init(*this, _services.audio.get());
-    _tournaments.Init(*this);
+    _coins.Init(*this, *_win);
+    _tournaments.Init(*this, _win->Tournaments);
     _particles.Init(*this);
-    _rateUs =
-        std::make_unique<RateUsShowController>(Quillfern::Core::ProjectContext::GetInstance<IRatePrompt>(), _manager);
+    _rateUs = std::make_unique<RateUsShowController>(_win->RatePrompt, _manager);
     const float height = static_cast<float>(Engine::Screen::Height());
     _aspectRatio = height > 0 ? static_cast<float>(Engine::Screen::Width()) / height : 1;
     if (_dragHandler) _dragHandler->Init(*this);
@@ -329,7 +329,7 @@ void WinScreenVcBase::OnSeeAllButtonClicked() {
 }
 
 void WinScreenVcBase::AddAppStateListener() {
-    auto app = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>();
+    const auto& app = _win->App;
     if (!app || _appState) return;
     _appState = app->AppStateChanged().Subscribe([this](Quillfern::Native::QuillAppState state) {
         OnAppStateChanged(state == Quillfern::Native::QuillAppState::foreground);
@@ -351,7 +351,7 @@ void WinScreenVcBase::OnDestroyed() {
 
 void WinScreenVc::OnInit() {
     WinScreenVcBase::OnInit();
-    _stats = Quillfern::Core::ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
+    _stats = _win->Stats;
     _scoreLabel = Engine::FindPart<Engine::UI::Text>(*this, "ScoreLabel");
     _scoreTexts = Engine::FindParts<Engine::UI::Text>(*this, "ScoreText");
     _statsScoreText = Engine::FindPartObject(*this, "StatsScoreText");

@@ -20,6 +20,7 @@
 #include "game/menus/win/win_screen_layout.h"
 #include "game/menus/win/win_screen_particles.h"
 #include "game/menus/win/win_screen_rate_us.h"
+#include "game/menus/win/win_screen_services.h"
 #include "game/menus/win/win_screen_tournaments.h"
 #include "game/rules/model/card_enums.h"
 #include "sdk/core/event.h"
@@ -189,6 +190,8 @@ protected:
     // The direction of the language now.
     void ApplyLanguageDirection();
 
+    // The services the game scene handed down to this screen (an empty bundle when none).
+    std::shared_ptr<const WinScreenServices> _win;
     MenuServices _services;
     WinScreenSettings _settings;
     NHSShadow* _nhsShadow = nullptr;
