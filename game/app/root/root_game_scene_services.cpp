@@ -17,9 +17,12 @@
 #include "game/app/scenes/game_scene_services.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
+#include "game/menus/settings/about_links.h"
+#include "game/menus/settings/settings_switches.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_tournaments.h"
 #include "game/rules/model/stats_controller.h"
+#include "game/rules/scoring/score_accumulator.h"
 #include "game/session/app/session_root.h"
 #include "game/session/core/application_focus_observer.h"
 #include "game/session/tutorial/tutorial_exit.h"
@@ -31,6 +34,7 @@
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/localization_listener.h"
 
@@ -87,6 +91,10 @@ GameSceneServices ProjectContextHarrowdeck::MakeGameSceneServices() {
     services.WinDaily = BoundByStep<Menus::IDailyGameSource>();
     services.WinLiveOpsTheme = BoundByStep<Menus::ILiveOpsTheme>();
     services.WinEvents = BoundByStep<Menus::IEventsWinScreenSource>();
+    services.Zendesk = _zendesk;
+    services.About = BoundByStep<Menus::AboutInfo>();
+    services.Vibration = BoundByStep<Menus::IVibration>();
+    services.AutoLock = BoundByStep<Menus::IScreenAutoLock>();
     services.Navigator = BoundByStep<Session::IMenuNavigator>();
     services.Deeplinks = BoundByStep<Adapters::Deeplinks::DeeplinkReceiver>();
     if (const auto& shop = _shopServices) {
@@ -118,6 +126,7 @@ GameSceneServices ProjectContextHarrowdeck::MakeGameSceneServices() {
         services.TutorialConfig = table->TutorialConfig;
         services.VegasEnabled = table->VegasEnabled;
         services.VegasScore = table->VegasScore;
+        services.ScoringMode = table->ScoringMode;
     }
     services.Camera = BoundByStep<Core::CameraController>();
     services.StatusBar = BoundByStep<Utils::UI::IUiUtilsAdapter>();

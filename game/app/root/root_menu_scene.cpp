@@ -19,21 +19,29 @@
 #include "game/core/update_managers.h"
 #include "game/menus/main/forced_popup_sources.h"
 #include "game/menus/main/main_screen_parts.h"
+#include "game/menus/settings/about_links.h"
+#include "game/menus/settings/settings_switches.h"
 #include "game/rules/deals/mode_level_sources.h"
+#include "game/rules/model/stats_controller.h"
+#include "game/rules/scoring/score_accumulator.h"
+#include "game/rules/scoring/score_provider.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/player_profile.h"
 #include "game/save/save_validator.h"
 #include "game/save/services/audio_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/app_services.h"
+#include "game/session/stages/high_scores_game_session.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
 #include "game/shop/store/starter_pack_controller.h"
+#include "game/table/mover/animation_switches.h"
 #include "game/table/views/camera_controller.h"
 #include "game/table/widgets/ui_utils_adapter.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/localization_listener.h"
 
@@ -88,6 +96,15 @@ void ProjectContextHarrowdeck::RegisterMenuScene() {
     menu.AbTests = _ab;
     menu.Profile = _profile;
     menu.Updates = GetInstance<Utils::IUpdateManager>();
+    menu.ScoringMode = GetInstance<Core::Score::ScoringModeProvider>();
+    menu.VegasScore = GetInstance<Core::Score::VegasCumulativeScoreProvider>();
+    menu.VegasEnabled = GetInstance<Session::VegasCumulativeEnabledProvider>();
+    menu.Stats = GetInstance<Scripts::Klondike::Statistics::StatsController>();
+    menu.Zendesk = GetInstance<Quillfern::Native::IQuillZendesk>();
+    menu.About = GetInstance<Menus::AboutInfo>();
+    menu.Vibration = GetInstance<Menus::IVibration>();
+    menu.AutoLock = GetInstance<Menus::IScreenAutoLock>();
+    menu.AutoFoundation = GetInstance<Scripts::GameView::AutoFoundationProvider>();
     MenuSceneContext::SetAppServices(std::move(menu));
 }
 

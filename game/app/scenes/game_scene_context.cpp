@@ -512,10 +512,6 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
             std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade>(std::shared_ptr<void>{},
                                                                               &_look->Backgrounds()));
     }
-    // The settings' left-hand switch re-lays the open table.
-    _sceneServices->Bind<Menus::ITableHandLayout>(std::make_shared<TableHandLayout>());
-    // The settings' how-to-play leaves this game for the tutorial and comes back to it.
-    _sceneServices->Bind<Menus::ITutorialStarter>(std::make_shared<GameSceneTutorialStarter>());
     Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
     Note("VisualHintController");
 }

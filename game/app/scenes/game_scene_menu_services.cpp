@@ -1,14 +1,25 @@
 #include "game/app/scenes/game_scene_menu_services.h"
 
+#include "game/app/scenes/game_scene_tutorial.h"
+#include "game/app/scenes/settings_services_fill.h"
+#include "game/app/scenes/table_hand_layout.h"
 #include "game/core/update_managers.h"
+#include "game/menus/settings/about_links.h"
+#include "game/menus/settings/settings_switches.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_rate_us.h"
 #include "game/menus/win/win_screen_tournaments.h"
 #include "game/rules/model/stats_controller.h"
+#include "game/rules/scoring/score_accumulator.h"
+#include "game/rules/scoring/score_provider.h"
 #include "game/save/player_profile.h"
 #include "game/session/app/session_root.h"
+#include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/session/stages/high_scores_game_session.h"
+#include "game/table/mover/animation_switches.h"
 #include "sdk/native/app/i_quill_app_controller.h"
+#include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::App {
@@ -38,6 +49,13 @@ std::shared_ptr<const Menus::WinScreenServices> WinScreenServicesOf(const GameSc
     services->Daily = app.WinDaily.Get();
     services->LiveOpsTheme = app.WinLiveOpsTheme.Get();
     services->Events = app.WinEvents.Get();
+    return services;
+}
+
+std::shared_ptr<const Menus::SettingsServices> SettingsServicesOf(const GameSceneServices& app) {
+    auto services = SettingsServicesFrom(app, MenuServicesOf(app), app.Session.Get());
+    services->Hand = std::make_shared<TableHandLayout>();
+    services->Tutorial = std::make_shared<GameSceneTutorialStarter>();
     return services;
 }
 

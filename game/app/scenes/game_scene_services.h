@@ -90,7 +90,16 @@ class ITournamentsWinScreenSource;
 }  // namespace Harrowdeck::Menus
 namespace Quillfern::Native {
 class IQuillAppController;
+class IQuillZendesk;
+}  // namespace Quillfern::Native
+namespace Harrowdeck::Core::Score {
+class ScoringModeProvider;
 }
+namespace Harrowdeck::Menus {
+struct AboutInfo;
+class IScreenAutoLock;
+class IVibration;
+}  // namespace Harrowdeck::Menus
 namespace Harrowdeck::Adapters::Deeplinks {
 class DeeplinkReceiver;
 }
@@ -165,6 +174,12 @@ struct GameSceneServices {
     Required<Menus::IDailyGameSource> WinDaily;
     Required<Menus::ILiveOpsTheme> WinLiveOpsTheme;
     Required<Menus::IEventsWinScreenSource> WinEvents;
+    // What the settings windows take besides the table's switches below.
+    Required<Core::Score::ScoringModeProvider> ScoringMode;
+    Required<Quillfern::Native::IQuillZendesk> Zendesk;
+    Required<const Menus::AboutInfo> About;
+    Required<Menus::IVibration> Vibration;
+    Required<Menus::IScreenAutoLock> AutoLock;
 
     // The card table's app-wide parts: the input lock, the card animations and their switches, the
     // card factory (the tutorial's deal), the background facade, the chosen styles, the camera
@@ -213,15 +228,17 @@ struct GameSceneServices {
         return std::tie(Audio, SerialSounds, Modes, Ab, Localization, GameEnd, Session, Profile, Data, Values, Texts,
                         DeviceType, Config, Hub, CurrentPlacement, SetCurrentPlacement, WindowsInfo, Navigator,
                         Deeplinks, Stats, RatePrompt, App, WinTournaments, WinDaily, WinLiveOpsTheme, WinEvents,
-                        InputLocker, AnimationSettings, MoveTime, Animations, AutoFoundation, CardFactory, Backgrounds,
-                        Styles, Camera, TutorialConfig, Updates, Haptics, StatusBar, VegasEnabled, VegasScore, Ads,
-                        SplashInter, Pacing, SafeAreaBanner, Coins, Store, Rewarded, StarterPack, Jokers, Hints, Undos,
-                        EventsCore, LiveOps, LiveOpsSender, Daily, LiveOpsRequest);
+                        ScoringMode, Zendesk, About, Vibration, AutoLock, InputLocker, AnimationSettings, MoveTime,
+                        Animations, AutoFoundation, CardFactory, Backgrounds, Styles, Camera, TutorialConfig, Updates,
+                        Haptics, StatusBar, VegasEnabled, VegasScore, Ads, SplashInter, Pacing, SafeAreaBanner, Coins,
+                        Store, Rewarded, StarterPack, Jokers, Hints, Undos, EventsCore, LiveOps, LiveOpsSender, Daily,
+                        LiveOpsRequest);
     }
     static constexpr const char* FieldNames =
         "Audio, SerialSounds, Modes, Ab, Localization, GameEnd, Session, Profile, Data, Values, Texts, DeviceType, "
         "Config, Hub, CurrentPlacement, SetCurrentPlacement, WindowsInfo, Navigator, Deeplinks, Stats, RatePrompt, "
-        "App, WinTournaments, WinDaily, WinLiveOpsTheme, WinEvents, InputLocker, AnimationSettings, MoveTime, "
+        "App, WinTournaments, WinDaily, WinLiveOpsTheme, WinEvents, ScoringMode, Zendesk, About, Vibration, AutoLock, "
+        "InputLocker, AnimationSettings, MoveTime, "
         "Animations, AutoFoundation, CardFactory, Backgrounds, Styles, "
         "Camera, TutorialConfig, Updates, Haptics, StatusBar, VegasEnabled, VegasScore, Ads, SplashInter, Pacing, "
         "SafeAreaBanner, Coins, Store, Rewarded, StarterPack, Jokers, Hints, Undos, EventsCore, LiveOps, "

@@ -18,6 +18,7 @@
 #include "game/app/scenes/game_scene_coin_shop.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_look.h"
+#include "game/app/scenes/game_scene_menu_services.h"
 #include "game/app/scenes/game_scene_shop.h"
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_window_look.h"
@@ -25,6 +26,7 @@
 #include "game/app/scenes/window_opened_analytics.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/rules/model/tutorial_provider.h"
@@ -312,6 +314,8 @@ void GameSceneUi::ServeBannerAndShop(GameScreen::GameScreenHooks& hooks) {
 
 void GameSceneUi::AddMenuWindows(const GameSceneContext& scene) {
     Harrowdeck::Menus::EnsureMenuWindowServices();
+    // The settings windows opened here take the app's services and the scene's from their manager's object.
+    Harrowdeck::Menus::HandDown(GetGameObject(), SettingsServicesOf(GameSceneContext::AppServices()));
     // The windows are built at this canvas's size in layout units.
     auto scaler = GetComponent<Engine::UI::CanvasScaler>();
     const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),

@@ -20,6 +20,7 @@
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/scene_sorting_layers.h"
+#include "game/app/scenes/settings_services_fill.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/window_opened_analytics.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
@@ -31,6 +32,7 @@
 #include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/settings_screen_vc.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/menus/sheets/action_sheet_live_ops.h"
 #include "game/menus/sheets/action_sheet_vc.h"
 #include "game/rules/deals/mode_level_sources.h"
@@ -125,6 +127,14 @@ public:
 private:
     MenuSceneContext& _menu;
 };
+
+// What the settings windows and the Me hub's panels over this scene take (no table to lay out again).
+std::shared_ptr<const Menus::SettingsServices> SettingsServicesOf(MenuSceneContext& menu) {
+    const auto& app = MenuSceneContext::AppServices();
+    auto services = SettingsServicesFrom(app, MenuSceneContext::WindowServices(), app.Sessions.Get());
+    services->Tutorial = std::make_shared<MenuSceneTutorialStarter>(menu);
+    return services;
+}
 
 }  // namespace
 
@@ -316,7 +326,7 @@ void MenuSceneContext::OpenSettingsOrMe() {
 Quillfern::UI::WindowsManager* MenuSceneContext::MenuWindows() {
     if (!_windows) return nullptr;
     if (!_menuWindows || _menuWindows->IsDestroyPending()) {
-        _menuWindows = Menus::CreateMenuWindowsCanvas(_artDir.string());
+        _menuWindows = Menus::CreateMenuWindowsCanvas(_artDir.string(), SettingsServicesOf(*this));
         auto manager = _menuWindows->GetComponent<Quillfern::UI::WindowsManager>();
         _menuWindowClosed =
             manager->WindowClosed().Subscribe([this](Quillfern::UI::IWindowController*) { OnMenuWindowClosed(); });

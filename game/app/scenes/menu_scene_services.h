@@ -55,10 +55,30 @@ class HarrowdeckStoreController;
 class StarterPackController;
 }  // namespace Harrowdeck::Shop
 namespace Harrowdeck::Menus {
+struct AboutInfo;
 class IEventsPopups;
+class IScreenAutoLock;
 class ITournamentsPopups;
+class IVibration;
 class MeButtonProvider;
 }  // namespace Harrowdeck::Menus
+namespace Harrowdeck::Session {
+class VegasCumulativeEnabledProvider;
+}
+namespace Harrowdeck::Core::Score {
+class ScoringModeProvider;
+class VegasCumulativeScoreProvider;
+}  // namespace Harrowdeck::Core::Score
+namespace Harrowdeck::Scripts::GameView {
+class AutoFoundationProvider;
+}
+namespace Harrowdeck::Scripts::Klondike::Statistics {
+class StatsController;
+}
+namespace Quillfern::Native {
+class IQuillZendesk;
+}
+
 namespace Harrowdeck::Coins {
 class CoinsController;
 }
@@ -144,17 +164,30 @@ struct MenuSceneServices {
     Required<Core::Data::PlayerProfile> Profile;
     Required<Utils::IUpdateManager> Updates;
 
+    // What the settings windows and the Me hub's panels take besides (Menus::SettingsServices).
+    Required<Core::Score::ScoringModeProvider> ScoringMode;
+    Required<Core::Score::VegasCumulativeScoreProvider> VegasScore;
+    Required<Session::VegasCumulativeEnabledProvider> VegasEnabled;
+    Required<Scripts::Klondike::Statistics::StatsController> Stats;
+    Required<Quillfern::Native::IQuillZendesk> Zendesk;
+    Required<const Menus::AboutInfo> About;
+    Required<Menus::IVibration> Vibration;
+    Required<Menus::IScreenAutoLock> AutoLock;
+    Required<Scripts::GameView::AutoFoundationProvider> AutoFoundation;
+
     static constexpr const char* FieldNames =
         "Localization, LiveOpsRequest, EventRequest, CurrentPlacement, SetPlacement, TemplatesFolder, OpenEventScreen, "
         "Sessions, WindowsInfo, Analytics, Camera, Data, DailyGames, Validator, UiUtils, NativeUtils, App, Ads, "
         "MeButton, AwardsManager, LiveOpsModule, DailySender, Tournaments, Deeplinks, TournamentsPopups, EventsPopups, "
-        "Balance, Store, StarterPack, Jokers, Hints, Undos, Audio, Texts, Navigator, AbTests, Profile, Updates";
+        "Balance, Store, StarterPack, Jokers, Hints, Undos, Audio, Texts, Navigator, AbTests, Profile, Updates, "
+        "ScoringMode, VegasScore, VegasEnabled, Stats, Zendesk, About, Vibration, AutoLock, AutoFoundation";
     [[nodiscard]] auto Fields() const {
         return std::tie(Localization, LiveOpsRequest, EventRequest, CurrentPlacement, SetPlacement, TemplatesFolder,
                         OpenEventScreen, Sessions, WindowsInfo, Analytics, Camera, Data, DailyGames, Validator, UiUtils,
                         NativeUtils, App, Ads, MeButton, AwardsManager, LiveOpsModule, DailySender, Tournaments,
                         Deeplinks, TournamentsPopups, EventsPopups, Balance, Store, StarterPack, Jokers, Hints, Undos,
-                        Audio, Texts, Navigator, AbTests, Profile, Updates);
+                        Audio, Texts, Navigator, AbTests, Profile, Updates, ScoringMode, VegasScore, VegasEnabled,
+                        Stats, Zendesk, About, Vibration, AutoLock, AutoFoundation);
     }
 };
 static_assert(CoversAllFields<MenuSceneServices>());

@@ -7,6 +7,8 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_menu_services.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/menus/customization/customization_screen_vc.h"
 #include "game/menus/me_hub/me_hub_panels.h"
@@ -27,7 +29,9 @@ protected:
     // The menu windows' canvas over the dealt table.
     Quillfern::UI::WindowsManager& Windows() {
         if (!_canvas || _canvas->IsDestroyPending()) {
-            _canvas = Menus::CreateMenuWindowsCanvas(Testing::ArtDir().string());
+            // With the settings services the game scene hands its own windows (the open table re-laid).
+            _canvas = Menus::CreateMenuWindowsCanvas(Testing::ArtDir().string(),
+                                                     SettingsServicesOf(GameSceneContext::AppServices()));
             pump.Step(Frame);
         }
         return *_canvas->GetComponent<Quillfern::UI::WindowsManager>();

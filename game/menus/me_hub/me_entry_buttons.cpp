@@ -5,11 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/settings_content.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/save/services/audio_manager.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/me/me_window_controller.h"
@@ -86,7 +87,7 @@ const char* PrivacyPreferencesMeWindowControlDefaultButton::TitleKey(bool tablet
 }
 
 void PrivacyPreferencesMeWindowControlDefaultButton::OnInitialize() {
-    _app = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>();
+    _app = HandedDown<SettingsServices>(*this)->App;
     _manager = ManagerAbove(*this);
     _isTablet = _manager && _manager->IsTablet();
     _isLandscape = _manager && _manager->Orientation() == Quillfern::UI::QuillScreenOrientation::Landscape;

@@ -9,6 +9,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/about_vc.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
@@ -17,13 +18,10 @@
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/settings_toggle.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
-
-using Quillfern::Core::ProjectContext;
 
 namespace {
 // The windows manager the hub is shown on.
@@ -63,8 +61,8 @@ PageOffsets PageAround(const Engine::UI::RectTransform& rect) {
 // ---- settings panel ----------------------------------------------------------
 
 void SettingsForMeWindow::OnInit(const std::any& /*data*/) {
-    _services = MenuServices::Find();
-    _switches.emplace(_services);
+    _services = HandedDown<SettingsServices>(*this)->Menu;
+    _switches.emplace(*HandedDown<SettingsServices>(*this));
     FindToggles(*this);
     _leftHandBackground = Engine::FindPart<Engine::UI::Image>(*this, "LeftHandCell");
     _drawModeButton = Engine::FindPart<Engine::UI::Button>(*this, "DrawModeButton");
@@ -97,7 +95,7 @@ void SettingsForMeWindow::ShowLogic() {
     }
     if (_suitsModeRow) _suitsModeRow->SetActive(false);
     const bool inMenu = Engine::SceneManager::GetActiveScene().name != "GameScene";
-    auto modes = ProjectContext::GetInstance<Session::GameModeProvider>();
+    const auto& modes = HandedDown<SettingsServices>(*this)->Modes;
     const bool drawRow =
         inMenu ? _services.NewLoopOn() : !(modes && modes->CurrentGameMode() == Core::GameMode::Bramble);
     if (_drawModeButton) _drawModeButton->GetGameObject().SetActive(drawRow);
@@ -176,7 +174,7 @@ bool MeNestedPanel::OnTablet() const {
 }
 
 void MeNestedPanel::FindNestedParts() {
-    _services = MenuServices::Find();
+    _services = HandedDown<SettingsServices>(*this)->Menu;
     _backButton = Engine::FindPart<Engine::UI::Button>(*this, "BackButton");
     _headerObject = Engine::FindPartObject(*this, "Header");
     _backgroundShadow = GetComponent<Engine::UI::CanvasGroup>().get();
@@ -290,7 +288,7 @@ void DrawModeForMeWindow::Choose(Core::DrawMode mode, const char* action) {
 
 void SuitsModeForMeWindow::OnInit(const std::any& /*data*/) {
     FindNestedParts();
-    _choice.Init(_services);
+    _choice.Init(*HandedDown<SettingsServices>(*this));
     for (std::size_t i = 0; i < SuitsModeChoice::Modes.size(); ++i) {
         const auto mode = SuitsModeChoice::Modes[i];
         _buttons[i] = Engine::FindPart<Engine::UI::Button>(*this, SuitsModeChoice::PartName(mode, "Button"));
@@ -335,9 +333,10 @@ void SuitsModeForMeWindow::HideLogic() {
 // ---- about panel -------------------------------------------------------------
 
 void AboutForMeWindow::OnInit(const std::any& /*data*/) {
-    _services = MenuServices::Find();
+    const auto handed = HandedDown<SettingsServices>(*this);
+    _services = handed->Menu;
     FindAboutParts(*this);
-    TakeInstalledAbout(Links, AppVersion);
+    TakeInstalledAbout(handed->About.get(), Links, AppVersion);
     WriteAboutTexts(_services, _keyVersion, AppVersion, true);
     if (_services.localization && !_languageToken) {
         _languageToken = _services.localization->OnLanguageChange().Subscribe(

@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/customization/customization_screen_vc.h"
 #include "game/menus/customization/customization_templates.h"
@@ -18,6 +19,7 @@
 #include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/me_hub/me_hub_templates.h"
 #include "game/menus/settings/settings_screen_vc.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/menus/settings/settings_templates.h"
 #include "game/menus/statistics/statistics_templates.h"
 #include "game/rules/scoring/score_accumulator.h"
@@ -204,10 +206,12 @@ Engine::Vector2 MenuWindowsUnits() {
     return {screen.x / scale, screen.y / scale};
 }
 
-std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir) {
+std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir,
+                                                            std::shared_ptr<const SettingsServices> settings) {
     EnsureMenuWindowServices();
     Engine::UI::EventSystem::EnsureCurrent();
     auto object = Engine::UI::RectTransform::Create("MenuWindows");
+    HandDown(*object, std::move(settings));
     auto canvas = object->AddComponent<Engine::UI::Canvas>();
     canvas->sortingOrder = SortingOrder;
     object->AddComponent<Engine::UI::CanvasScaler>()->settings = MenuWindowsScaler();

@@ -33,6 +33,7 @@ class UiElementsWrapper;
 struct MeHubTemplates;
 class CustomizationScreenVc;
 class SettingsScreenVc;
+struct SettingsServices;
 
 // The reference sizes of the menu canvas on phones and tablets (portrait
 // phone, landscape tablet; turned for the other orientation).
@@ -57,9 +58,11 @@ Engine::Vector2 MenuWindowsUnits();
 
 // A canvas over the scene with a windows manager that knows every window
 // above (and the coin shop while the store and the coin balance are bound),
-// and an event system when the scene has none. The canvas lives until the
-// scene goes.
-std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir);
+// and an event system when the scene has none; the settings windows and the
+// Me hub's panels take `settings` from it. The canvas lives until the scene
+// goes.
+std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir,
+                                                            std::shared_ptr<const SettingsServices> settings);
 
 // The Me hub of a windows root of `size`: its templates in `settings` and
 // the app's holder of its sender over the game's entry list.

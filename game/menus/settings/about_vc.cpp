@@ -9,7 +9,6 @@
 #include "game/menus/settings/link_not_opened_notice.h"
 #include "game/menus/settings/settings_content.h"
 #include "sdk/core/app/application_utils.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::Menus {
@@ -59,8 +58,7 @@ void AboutParts::FindAboutParts(const Engine::Component& owner) {
     }
 }
 
-void AboutParts::TakeInstalledAbout(AboutLinks& links, std::string& version) {
-    const auto installed = Quillfern::Core::ProjectContext::GetInstance<AboutInfo>();
+void AboutParts::TakeInstalledAbout(const AboutInfo* installed, AboutLinks& links, std::string& version) {
     if (!installed) return;
     if (links.STORE_LINK_ANDROID.empty()) links = installed->Links;
     if (version.empty()) version = installed->AppVersion;
@@ -111,7 +109,7 @@ void AboutParts::LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuS
 void AboutVc::OnInit() {
     SettingsSubWindow::OnInit();
     FindAboutParts(*this);
-    TakeInstalledAbout(Links, AppVersion);
+    TakeInstalledAbout(_settingsServices->About.get(), Links, AppVersion);
     _content = GetGameObject().GetComponent<SettingsContent>().get();
     WriteAboutTexts(_services, _keyVersion, AppVersion, true);
     if (_services.localization) {

@@ -33,7 +33,7 @@ protected:
     // a link no browser answered is told by a notice under the page's "Header" (else at the page's top).
     void LinkAboutButtons(Quillfern::UI::ButtonLinks& links, const MenuServices& services, const AboutLinks& about);
     // The links and the version the app installed, where the window was given none.
-    static void TakeInstalledAbout(AboutLinks& links, std::string& version);
+    static void TakeInstalledAbout(const AboutInfo* installed, AboutLinks& links, std::string& version);
 
     Engine::UI::Text *_appName = nullptr, *_appVersionText = nullptr, *_copyrightText = nullptr;
     Engine::UI::Button *_gamesButton = nullptr, *_quillfernButton = nullptr, *_facebookButton = nullptr,

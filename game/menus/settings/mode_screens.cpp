@@ -107,7 +107,7 @@ void DrawModeScreenVc::Choose(Core::DrawMode mode) {
 
 void SuitsModeScreenVc::OnInit() {
     SettingsSubWindow::OnInit();
-    _choice.Init(_services);
+    _choice.Init(*_settingsServices);
     for (std::size_t i = 0; i < SuitsModeChoice::Modes.size(); ++i) {
         _buttons[i] =
             Engine::FindPart<Engine::UI::Button>(*this, SuitsModeChoice::PartName(SuitsModeChoice::Modes[i], "Button"));

@@ -12,15 +12,12 @@
 #include "game/session/core/games_manager.h"
 #include "game/session/stages/high_scores_game_session.h"
 #include "game/session/tutorial/tutorial_exit.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
 
 using Core::ETypeScore;
-using Quillfern::Core::ProjectContext;
-
 namespace {
 constexpr const char* ResetPlacement = "vegas_reset_new";
 
@@ -45,11 +42,11 @@ std::optional<int> MenuScreenAfterReset(Core::GameMode mode) {
 
 void ScoringModeVc::OnInit() {
     SettingsSubWindow::OnInit();
-    _scoringMode = ProjectContext::GetInstance<Core::Score::ScoringModeProvider>();
-    _vegasScore = ProjectContext::GetInstance<Core::Score::VegasCumulativeScoreProvider>();
-    _vegasEnabled = ProjectContext::GetInstance<Session::VegasCumulativeEnabledProvider>();
-    _gameMode = ProjectContext::GetInstance<Session::GameModeProvider>();
-    _games = ProjectContext::GetInstance<Session::GamesManager>();
+    _scoringMode = _settingsServices->ScoringMode;
+    _vegasScore = _settingsServices->VegasScore;
+    _vegasEnabled = _settingsServices->VegasEnabled;
+    _gameMode = _settingsServices->Modes;
+    _games = _settingsServices->Games;
     auto button = [this](const char* name) { return Engine::FindPart<Engine::UI::Button>(*this, name); };
     _standartButton = button("StandardButton");
     _vegasButton = button("VegasButton");

@@ -57,7 +57,7 @@ private:
     std::shared_ptr<Core::Score::ScoringModeProvider> _scoringMode;
     std::shared_ptr<Core::Score::VegasCumulativeScoreProvider> _vegasScore;
     std::shared_ptr<Session::VegasCumulativeEnabledProvider> _vegasEnabled;
-    std::shared_ptr<Session::GameModeProvider> _gameMode;
+    std::shared_ptr<const Session::GameModeProvider> _gameMode;
     std::shared_ptr<Session::GamesManager> _games;
     Engine::UI::Button *_standartButton = nullptr, *_vegasButton = nullptr, *_prankButton = nullptr;
     Engine::GameObject *_chevronStandart = nullptr, *_chevronVegas = nullptr, *_chevronPrank = nullptr;

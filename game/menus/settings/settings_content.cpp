@@ -8,14 +8,13 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/settings/menu_label.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/settings/settings_services.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::Menus {
-
-using Quillfern::Core::ProjectContext;
 
 namespace {
 Engine::UI::Text* TextOf(const Engine::Transform* part) {
@@ -44,8 +43,9 @@ SettingsContent::SettingsContent(const SettingsContent& other)
       _middleItemSprite(other._middleItemSprite) {}
 
 void SettingsContent::Awake() {
-    _localization = ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
-    _app = ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>();
+    const auto handed = HandedDown<SettingsServices>(*this);
+    _localization = handed->Menu.localization;
+    _app = handed->App;
     FindCells();
 }
 

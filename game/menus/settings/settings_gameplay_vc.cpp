@@ -9,7 +9,6 @@
 #include "game/save/player_profile.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/table/widgets/settings_toggle.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -29,8 +28,8 @@ void SettingsToggles::FindToggles(const Engine::Component& owner) {
 
 void SettingsGameplayVc::OnInit() {
     SettingsSubWindow::OnInit();
-    _switches.emplace(_services);
-    _gameMode = Quillfern::Core::ProjectContext::GetInstance<Session::GameModeProvider>();
+    _switches.emplace(*_settingsServices);
+    _gameMode = _settingsServices->Modes;
     FindToggles(*this);
     _drawModeButton = Engine::FindPart<Engine::UI::Button>(*this, "DrawModeButton");
     _suitsModeRow = Engine::FindPartObject(*this, "SuitsModeButton");

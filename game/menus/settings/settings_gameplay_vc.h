@@ -67,7 +67,7 @@ private:
     void OpenDrawMode();
 
     std::optional<SettingsSwitches> _switches;
-    std::shared_ptr<Session::GameModeProvider> _gameMode;
+    std::shared_ptr<const Session::GameModeProvider> _gameMode;
     std::array<Quillfern::Core::Subscription, 6> _toggleTokens;
     Engine::UI::Button* _drawModeButton = nullptr;
     Engine::GameObject* _suitsModeRow = nullptr;

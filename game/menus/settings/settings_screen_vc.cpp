@@ -5,6 +5,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/settings/about_vc.h"
 #include "game/menus/settings/menu_label.h"
 #include "game/menus/settings/mode_screens.h"
@@ -16,7 +17,6 @@
 #include "game/rules/scoring/score_accumulator.h"
 #include "game/save/player_profile.h"
 #include "game/table/widgets/settings_toggle.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -25,7 +25,6 @@
 
 namespace Harrowdeck::Menus {
 
-using Quillfern::Core::ProjectContext;
 using Quillfern::UI::QSwipeAnimationType;
 
 namespace {
@@ -40,12 +39,13 @@ void SettingsScreenVc::Open(const std::string& placement) {
 }
 
 void SettingsScreenVc::OnInit() {
-    _services = MenuServices::Find();
-    _switches.emplace(_services);
-    _scoringMode = ProjectContext::GetInstance<Core::Score::ScoringModeProvider>();
-    _app = ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>();
-    _zendesk = ProjectContext::GetInstance<Quillfern::Native::IQuillZendesk>();
-    _tutorial = ProjectContext::GetInstance<ITutorialStarter>();
+    const auto handed = HandedDown<SettingsServices>(*this);
+    _services = handed->Menu;
+    _switches.emplace(*handed);
+    _scoringMode = handed->ScoringMode;
+    _app = handed->App;
+    _zendesk = handed->Zendesk;
+    _tutorial = handed->Tutorial;
     FindToggles(*this);
     for (const auto& tag : GetGameObject().GetComponentsInChildren<SettingsRowGroup>(Engine::IncludeInactive::Yes)) {
         auto* object = &tag->GetGameObject();

@@ -18,6 +18,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/ui/image.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/menus/settings/settings_switches.h"
 #include "game/rules/scoring/ab_newloop_on.h"
 #include "sdk/core/event.h"

@@ -1,5 +1,7 @@
 #include "game/menus/settings/settings_sub_window.h"
 
+#include "game/menus/common/handed_services.h"
+
 #include <utility>
 
 #include "engine/core/scene_manager.h"
@@ -37,7 +39,8 @@ void MenuHosts::GoTo(Quillfern::UI::IWindowsManager& manager,
 }
 
 void SettingsSubWindow::OnInit() {
-    _services = MenuServices::Find();
+    _settingsServices = HandedDown<SettingsServices>(*this);
+    _services = _settingsServices->Menu;
     _backButton = Engine::FindPart<Engine::UI::Button>(*this, "BackButton");
     _doneButtons = Engine::FindParts<Engine::UI::Button>(*this, "DoneButton");
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/menus/common/menu_services.h"
+#include "game/menus/settings/settings_services.h"
 #include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/windows/abstract_window_view_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -67,6 +68,8 @@ protected:
     [[nodiscard]] std::shared_ptr<Quillfern::UI::IWindowTransition> PhoneTransition(int swipeType) const;
     [[nodiscard]] bool IsTablet() const;
 
+    // The services the scene handed down to this window (an empty bundle when none).
+    std::shared_ptr<const SettingsServices> _settingsServices;
     MenuServices _services;
     Quillfern::UI::ButtonLinks _links;
     std::string _placement;

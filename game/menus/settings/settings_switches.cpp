@@ -6,18 +6,15 @@
 #include "game/save/player_profile.h"
 #include "game/save/services/audio_manager.h"
 #include "game/table/mover/animation_switches.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::Menus {
 
-using Quillfern::Core::ProjectContext;
-
-SettingsSwitches::SettingsSwitches(const MenuServices& services)
-    : _services(services),
-      _vibration(ProjectContext::GetInstance<IVibration>()),
-      _autoLock(ProjectContext::GetInstance<IScreenAutoLock>()),
-      _hand(ProjectContext::GetInstance<ITableHandLayout>()),
-      _autoFoundation(ProjectContext::GetInstance<Scripts::GameView::AutoFoundationProvider>()) {}
+SettingsSwitches::SettingsSwitches(const SettingsServices& services)
+    : _services(services.Menu),
+      _vibration(services.Vibration),
+      _autoLock(services.AutoLock),
+      _hand(services.Hand),
+      _autoFoundation(services.AutoFoundation) {}
 
 std::string SettingsSwitches::Action(SettingsSwitch which, bool on) {
     const char* name = "";

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/menus/common/menu_services.h"
+#include "game/menus/settings/settings_services.h"
 
 namespace Harrowdeck::Scripts::GameView {
 class AutoFoundationProvider;
@@ -45,8 +46,8 @@ public:
 
 class SettingsSwitches {
 public:
-    // Looks the optional device and table services up in the container.
-    explicit SettingsSwitches(const MenuServices& services);
+    // The device and table services the window was handed (each may be absent).
+    explicit SettingsSwitches(const SettingsServices& services);
 
     [[nodiscard]] bool State(SettingsSwitch which) const;
     // The player flipped a switch: sound, then the change, the store and the

@@ -4,12 +4,9 @@
 #include "game/save/player_profile.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/stages/high_score_provider.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
-
-using Quillfern::Core::ProjectContext;
 
 std::string SuitsModeChoice::PartName(Core::SuitsMode mode, const char* part) {
     return "Suits" + std::to_string(static_cast<int>(mode)) + part;
@@ -19,10 +16,10 @@ std::string SuitsModeChoice::Action(Core::SuitsMode mode) {
     return "suits_" + std::to_string(static_cast<int>(mode)) + "_selected";
 }
 
-void SuitsModeChoice::Init(const MenuServices& services) {
-    _services = services;
-    _highScores = ProjectContext::GetInstance<Session::HighScoreProvider>();
-    _games = ProjectContext::GetInstance<Session::GamesManager>();
+void SuitsModeChoice::Init(const SettingsServices& services) {
+    _services = services.Menu;
+    _highScores = services.HighScores;
+    _games = services.Games;
 }
 
 Core::SuitsMode SuitsModeChoice::Current() const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/menus/common/menu_services.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/rules/model/card_enums.h"
 #include "sdk/core/event.h"
 
@@ -34,7 +35,7 @@ public:
     [[nodiscard]] static std::string Action(Core::SuitsMode mode);
 
     // Looks up the high-score provider and the games manager.
-    void Init(const MenuServices& services);
+    void Init(const SettingsServices& services);
     // A new opening: a confirmation may be asked again.
     void Reset() { _isDialogShown = false; }
     [[nodiscard]] Core::SuitsMode Current() const;

@@ -10,7 +10,6 @@
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/statistics/statistics_format.h"
 #include "game/rules/model/stats_controller.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -72,7 +71,7 @@ Engine::CallbackList<>& StatisticsVc::OnValuesSet() {
 
 void StatisticsVc::OnInit() {
     SettingsSubWindow::OnInit();
-    _stats = Quillfern::Core::ProjectContext::GetInstance<StatsController>();
+    _stats = _settingsServices->Stats;
     _draw1Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw1Button");
     _draw3Button = Engine::FindPart<Engine::UI::Button>(*this, "Draw3Button");
     _draw1TopButton = Engine::FindPart<StatisticsTopButton>(*this, "Draw1Button");

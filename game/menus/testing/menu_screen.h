@@ -20,6 +20,7 @@
 #include "game/core/update_managers.h"
 #include "game/menus/animation/window_animation_controller.h"
 #include "game/menus/testing/handed_services.h"
+#include "game/menus/testing/settings_services.h"
 #include "game/menus/testing/win_screen_services.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/rules/scoring/score_accumulator.h"
@@ -210,6 +211,7 @@ struct MenuScreen : Quillfern::UI::Testing::WindowScreen {
         Quillfern::Core::ProjectContext::SetHost(&host);
         data.stats->Init();
         HandDownBound<WinScreenServices>(manager->GetGameObject(), BoundWinScreenServices);
+        HandDownBound<SettingsServices>(manager->GetGameObject(), BoundSettingsServices);
     }
     [[nodiscard]] bool IsArabic() const { return data.texts && data.texts->IsArabic(); }
     // The test screen takes the size of the canvas; its safe area keeps the device's insets (status bar,
