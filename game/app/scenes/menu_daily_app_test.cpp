@@ -320,6 +320,34 @@ TEST_P(MenuDailyLossApp, AGivenUpDayShowsTheNoMovesPopupWhoseTextsFitAndItsButto
 INSTANTIATE_TEST_SUITE_P(Devices, MenuDailyLossApp, ::testing::Values("phone-portrait", "tablet-landscape"),
                          Testing::DeviceTestName);
 
+// Today won on the table stays won: the day's record holds 1 once the win screen is up and after its game
+// has gone back to the menu (its save deleted), and the banner then says the day is done.
+TEST_F(MenuDailyApp, ADayWonOnTheTableStaysCompleteOnceItsGameIsGone) {
+    UseNewLoopScreen("phone-portrait");
+    ReachTheMenu(0.0f);
+    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
+    pump.StepFor(1.0);
+    TapUi(*BannerCard());
+    ASSERT_TRUE(pump.StepUntil([] { return DailyGameRuns(); }, 900)) << "the banner started no daily game";
+    Settle();
+    const auto dayRecord = [this] {
+        return Controller()->DataController()->GetProgressForMonth(Today).Days.at(
+            static_cast<std::size_t>(Today.Day() - 1));
+    };
+    EXPECT_FLOAT_EQ(dayRecord(), 0.0f);
+
+    SolveTable();
+    EnteredWindow();
+    pump.StepFor(1.0);
+    EXPECT_FLOAT_EQ(dayRecord(), 1.0f) << "the won day is not complete under the win screen";
+
+    BackToMenu();
+    EXPECT_FLOAT_EQ(dayRecord(), 1.0f) << "the won day fell back once its game was gone";
+    ASSERT_TRUE(pump.StepUntil([] { return BannerCard() != nullptr; }, 120)) << "no daily banner on the main menu";
+    pump.StepFor(1.0);
+    EXPECT_EQ(BannerButtonText(), "Completed");
+}
+
 TEST_F(MenuDailyApp, APartlyPlayedTodayContinuesThroughTheSheetFromTheBanner) {
     UseNewLoopScreen("phone-portrait");
     ReachTheMenu(0.0f);
