@@ -12,13 +12,15 @@ At that table the king can go nowhere but to an empty tableau, where it would
 change nothing: taps on it leave the cards and the header's Moves figure as
 they were. The queen then goes home on a tap (Moves changes), and the king
 after it, which wins the game (in the default loop the table's auto-solve
-sends the king). From the win screen's Menu, the settings' statistics row
-shows the draw-one page: one game played, won, a win rate of "100%" (four
-glyphs), one in a row, and in the old loop the win screen's score (as many
-digits) as the best standard score; the draw-three page, where nothing was
-played, shows a lone "0" in each row, the win rate too. Figures are read
-without OCR: glyphs are counted as runs of text columns, and values are
-compared between shots."""
+sends the king). In the old loop the win screen comes, and its Menu leads to
+the menu; in the default loop the run goes on to its next stage, whose table
+comes with the header's stage number changed (no win screen between), and its
+back arrow leads to the menu. There the settings' statistics row shows the
+draw-one page: one game played, won, a win rate of "100%" (four glyphs), one
+in a row, and in the old loop the win screen's score (as many digits) as the
+best standard score; the draw-three page, where nothing was played, shows a
+lone "0" in each row, the win rate too. Figures are read without OCR: glyphs
+are counted as runs of text columns, and values are compared between shots."""
 
 import json
 import os
@@ -39,6 +41,9 @@ MENU_TOP_BUTTON = (23, 66, 43)
 
 # The win screen's gold line under its score.
 WIN_UNDERLINE = (242, 201, 51)
+
+# The high-score header's gold stage line ("Stage 1").
+STAGE_GOLD = (236, 176, 38)
 
 # The statistics rows, top to bottom.
 ROWS = ("games played", "win rate", "best time", "fewest moves", "wins without undo", "best standard score",
@@ -69,6 +74,37 @@ def moves_figure(shot):
     left to right between the back arrow and the two buttons)."""
     glyphs = screens.header_glyphs(shot)
     return glyphs[-3] if len(glyphs) >= 5 else None
+
+
+def stage_glyphs(shot):
+    """The glyphs of the header's gold stage line in the left half of the header, left to right (pieces
+    a pixel or two apart are one glyph)."""
+    band = (0, 0, shot.width // 2, int(shot.height * 0.12))
+    merged = []
+    for b in sorted(shot.blobs(driver.near(STAGE_GOLD, 40), *band, step=1, least=4), key=lambda b: b[0]):
+        if merged and b[0] <= merged[-1][2] + 2:
+            m = merged[-1]
+            merged[-1] = (m[0], min(m[1], b[1]), max(m[2], b[2]), max(m[3], b[3]))
+        else:
+            merged.append(b)
+    return merged
+
+
+def stage_number_changed(shot, before):
+    """True when the header's stage line shows in both shots and its last glyph (the stage's number)
+    differs between them."""
+    now, then = stage_glyphs(shot), stage_glyphs(before)
+    if len(now) < 2 or len(then) < 2:
+        return False
+    a, b = now[-1], then[-1]
+    return shot.difference(before, min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]) + 1, max(a[3], b[3]) + 1) > 10
+
+
+def next_stage(app, table):
+    """Waits until a win screen comes, or the lit table of the run's next stage (`table` the stage
+    before): the first shot of either."""
+    return app.wait_for("next-stage", lambda s: win_score(s) is not None or (
+        stage_number_changed(s, table) and screens.at_table(s) and not road.dimmed(s)))
 
 
 def win_score(shot):
@@ -166,6 +202,28 @@ class StatisticsTest(harness.RealWindowTest):
         """The game continued two moves from won; taps on the lone king first, which change neither the
         cards nor Moves; then the queen and the king home (or the table's auto-solve sends the king): the
         settled win screen."""
+        app, table = self.play_the_last_two_moves(native)
+        app.wait_for("win-screen", lambda s: win_score(s) is not None and menu_button(s) is not None)
+        return app, app.wait_still("win-screen-settled")
+
+    def play_to_the_next_stage(self, native):
+        """As play_to_the_win, in the default loop: the won stage goes on to the run's next stage, whose
+        table comes without a win screen between, with the header's stage number changed (app, the settled
+        table)."""
+        app, table = self.play_the_last_two_moves(native)
+        self.assertGreaterEqual(len(stage_glyphs(table)), 2, "no stage line in the header")
+        shot = next_stage(app, table)
+        self.assertIsNone(win_score(shot), "a win screen came after the won stage")
+        shot = app.wait_still("next-stage-settled")
+        self.assertTrue(screens.at_table(shot) and not road.dimmed(shot), "the next stage's table is not lit")
+        self.assertTrue(stage_number_changed(shot, table), "the header's stage number did not change")
+        # Nothing home on the foundations (the left of the top row; the stock's back lies at its right end).
+        homes = [b for b in road.top_row_faces(shot) if b[2] < shot.width * 2 // 3]
+        self.assertFalse(homes, "the next stage is not a new deal with nothing home")
+        return app, shot
+
+    def play_the_last_two_moves(self, native):
+        """The game continued two moves from won, played to its last move (app, the table before it)."""
         app, table = self.continue_two_moves_from_won(native)
         cards = tableau_cards(table)
         self.assertEqual(len(cards), 2, "the queen and the king alone on the tableaux")
@@ -187,18 +245,26 @@ class StatisticsTest(harness.RealWindowTest):
         shot = app.wait_for("queen-home", lambda s: len(tableau_cards(s)) <= 1 or win_score(s) is not None)
         if win_score(shot) is None and len(tableau_cards(shot)) == 1:
             shot = app.wait_still("queen-home-settled")
-            if tableau_cards(shot):
+            # In the default loop auto-solve may have won the stage and the next one come already.
+            if tableau_cards(shot) and not stage_number_changed(shot, table):
                 self.assertGreater(shot.difference(table, *moves), 20, "Moves did not change with the queen")
                 app.click(driver.centre(king)[0], king[3] - 8)
-        app.wait_for("win-screen", lambda s: win_score(s) is not None and menu_button(s) is not None)
-        return app, app.wait_still("win-screen-settled")
+        return app, table
 
-    def statistics_pages(self, app, won, to_statistics):
-        """From the win screen's Menu to the statistics (by `to_statistics`, from the menu): the draw-one
-        page, the draw-three page and the block of figures."""
+    def menu_from_the_win_screen(self, app, won):
         app.click(*menu_button(won))
         app.wait_for("win-screen-left", lambda s: win_score(s) is None)
-        statistics = to_statistics(app, road.menu_settled(app, "menu-after-the-win"))
+        return road.menu_settled(app, "menu-after-the-win")
+
+    def menu_from_the_table(self, app, table):
+        back, _, _ = road.header_controls(table, "en")
+        app.click(*driver.centre(back))
+        return road.menu_settled(app, "menu-from-the-next-stage")
+
+    def statistics_pages(self, app, menu, to_statistics):
+        """From the menu to the statistics (by `to_statistics`): the draw-one page, the draw-three page
+        and the block of figures."""
+        statistics = to_statistics(app, menu)
         block = figures_block(statistics)
         self.assertIsNotNone(block, "no block of figures on the statistics page")
         app.click(*draw_three_tab(statistics))
@@ -226,14 +292,16 @@ class StatisticsTest(harness.RealWindowTest):
     def test_a_standard_win_counts_in_the_statistics_and_taps_that_change_nothing_count_no_move(self):
         app, won = self.play_to_the_win(OLD_LOOP)
         score = win_score(won)
-        statistics, zeros, block = self.statistics_pages(app, won, self.old_loop_statistics)
+        statistics, zeros, block = self.statistics_pages(app, self.menu_from_the_win_screen(app, won),
+                                                         self.old_loop_statistics)
         self.assert_one_game_won(statistics, zeros, block)
         self.assertEqual(len(value_glyphs(statistics, block, ROWS.index("best standard score"))), score,
                          "the best standard score has not the win screen's digits")
 
-    def test_a_high_score_stage_won_counts_as_a_win_but_sets_no_best_score(self):
-        app, won = self.play_to_the_win(harness.NO_INTERSTITIALS)
-        statistics, zeros, block = self.statistics_pages(app, won, self.hub_statistics)
+    def test_a_high_score_stage_won_goes_on_to_the_next_stage_and_counts_as_a_win_but_sets_no_best_score(self):
+        app, table = self.play_to_the_next_stage(harness.NO_INTERSTITIALS)
+        statistics, zeros, block = self.statistics_pages(app, self.menu_from_the_table(app, table),
+                                                         self.hub_statistics)
         self.assert_one_game_won(statistics, zeros, block)
         row = ROWS.index("best standard score")
         self.assertEqual(statistics.difference(zeros, *value_box(statistics, block, row)), 0,

@@ -1,7 +1,8 @@
 """The high-score panel's tour in a real window. A player with a record (a
-high-score game won: a dealt game laid out two moves from won by the build's
-`stuck_game_save`, as the statistics test prepares it) starts a new run from
-the win screen: its table comes up dimmed under the tour's first bubble. The tour lets
+high-score stage won: a dealt game laid out two moves from won by the build's
+`stuck_game_save`, as the statistics test prepares it; the run goes on to its
+next stage, which is left for the menu) starts a new run by the menu's New
+Game: its table comes up dimmed under the tour's first bubble. The tour lets
 taps through to the table: each tap on the stock draws a card as on a lit
 table and moves the tour on, and after four taps the tour is over with the
 drawn cards face up beside the stock."""
@@ -11,13 +12,6 @@ import harness
 import road
 import screens
 import test_statistics as won
-
-
-def new_game_button(shot):
-    """The win screen's gold New Game button at the bottom, or None."""
-    found = [b for b in screens.buttons(shot, screens.NEW_GAME, 14, 40, (0, shot.height * 2 // 3, shot.width,
-                                                                            shot.height)) if b[2] - b[0] > shot.width // 4]
-    return found[0] if found else None
 
 
 class TourTest(harness.RealWindowTest):
@@ -33,9 +27,14 @@ class TourTest(harness.RealWindowTest):
         shot = app.wait_for("queen-home", lambda s: len(won.tableau_cards(s)) <= 1 or won.win_score(s) is not None)
         if won.win_score(shot) is None and won.tableau_cards(app.wait_still("queen-home-settled")):
             app.click(driver.centre(king)[0], king[3] - 8)
-        app.wait_for("win-screen", lambda s: won.win_score(s) is not None and new_game_button(s) is not None)
-        # The won game set the player's record: the new run's first deal comes up under the tour.
-        app.click(*driver.centre(new_game_button(app.wait_still("win-screen-settled"))))
+        # The run goes on to its second stage (no tour there); it is left for the menu.
+        self.assertIsNone(won.win_score(won.next_stage(app, table)), "a win screen came after the won stage")
+        stage = app.wait_still("next-stage-settled")
+        menu = won.StatisticsTest.menu_from_the_table(self, app, stage)
+        # The won stage set the player's record: the new run's first deal comes up under the tour.
+        _, new = road.menu_buttons(menu)
+        self.assertIsNotNone(new, "no New Game on the menu")
+        app.click(*driver.centre(new))
         app.wait_for("tour", road.dimmed)
         shot = app.wait_still("tour-settled")
         self.assertTrue(road.dimmed(shot), "the tour went away by itself")

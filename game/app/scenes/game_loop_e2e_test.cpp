@@ -2,9 +2,10 @@
 // main menu's new game deals a table, the game is played to a win (a won
 // position finished by auto-solve after one tap), the win screen of the
 // game's mode shows that game's score, time and statistics, and its main
-// button leads back to the menu. After a session of such games the
-// statistics window, opened from the settings screen over the next table,
-// shows the games played and won.
+// button leads back to the menu (a won high-score stage goes on to the run's
+// next stage instead; its screen comes when the run ends). After a session of
+// such games the statistics window, opened from the settings screen over the
+// next table, shows the games played and won.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "game/rules/model/tutorial_provider.h"
 #include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
+#include "game/screen/stats_panels.h"
 #include "game/session/stages/high_score_provider.h"
 #include "game/table/widgets/numbers_formatter.h"
 #include "sdk/core/project_context.h"
@@ -171,6 +173,53 @@ TEST_P(GameLoopApp, TheStatisticsWindowShowsTheGamesPlayedAndWonAfterASession) {
     EXPECT_EQ(TextOf(*window, "WinsValue"), "0");
     Press(*window, "BackButton");
     EXPECT_TRUE(pump.StepUntil([] { return TopId() == "settings"; }, 300));
+}
+
+// In the new loop the menu's new game is a high-score run.
+class HighScoreRunApp : public Testing::WinApp {
+protected:
+    void SetUp() override {
+        WinApp::SetUp();
+        Settings.AbGroups = {{"ab_newloop", "ab_newloop_on"}};
+    }
+    static Scripts::Klondike::Statistics::StatsController& Stats() {
+        return *ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
+    }
+    // The stage line of the game screen's panel.
+    static std::string HeaderStage() {
+        auto* screen = GameSceneUi::Current() ? GameSceneUi::Current()->GameScreen() : nullptr;
+        auto* panel = screen ? dynamic_cast<GameScreen::StatsPanelBase*>(screen->Stats()) : nullptr;
+        if (!panel) return "<no panel>";
+        auto* stage = Engine::FindPart<Engine::UI::Text>(panel->Object().GetTransform(), GameScreen::StatsParts::Stage);
+        return stage ? stage->GetText() : "<no stage line>";
+    }
+};
+
+TEST_F(HighScoreRunApp, AWonStageGoesOnToTheNextStagesTableAndTheRunsScreenComesAtItsEnd) {
+    StartAtMenuPastTheTutorial();
+    ProjectContext::GetInstance<Core::Tutorial::TutorialProvider>()->FinishVariables2Tutorial();
+    NewGameFromTheMenu();
+    ASSERT_EQ(Game().GameMode, Core::GameMode::HighScore);
+    EXPECT_EQ(HeaderStage(), "Stage 1");
+    const auto provider = ProjectContext::GetInstance<Session::HighScoreProvider>();
+    const auto mode = Game().DrawMode;
+    const auto before = Stats().GetStats(mode);
+
+    WinTheStage();
+    ASSERT_EQ(Game().GameMode, Core::GameMode::HighScore);
+    EXPECT_EQ(provider->CurrentStage(), 2);
+    EXPECT_EQ(HeaderStage(), "Stage 2");
+    const auto afterStage = Stats().GetStats(mode);
+    EXPECT_EQ(afterStage.TotalGames, before.TotalGames + 1);
+    EXPECT_EQ(afterStage.Wins, before.Wins + 1);
+    const auto runScore = provider->TotalScore();
+    EXPECT_GT(runScore, 0) << "the won stage's score belongs to the run";
+
+    // The run's end shows its screen with the run's total.
+    EndTheRun();
+    auto& window = EnteredWindow();
+    ASSERT_NE(dynamic_cast<Menus::EndlessModeWinScreenVcNHS*>(&window), nullptr);
+    EXPECT_EQ(TextOf(window, "ScoreText"), Widgets::NumbersFormatter::GetFormattedNumber(runScore));
 }
 
 INSTANTIATE_TEST_SUITE_P(NewLoop, GameLoopApp, ::testing::Values(Loop{"ab_newloop_off"}, Loop{"ab_newloop_on"}),

@@ -29,7 +29,9 @@ using Core::ICardsColumn;
 
 struct CountingWinScreens final : GameView::IWinScreens {
     void ShowWinScreen() override { ++shown; }
+    void StartNextStage() override { ++nextStages; }
     int shown = 0;
+    int nextStages = 0;
 };
 
 class GameSceneLookTest : public Testing::TableApp {

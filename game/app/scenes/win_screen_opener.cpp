@@ -153,6 +153,26 @@ void WinScreenOpener::ShowWinScreen() {
     }
 }
 
+void WinScreenOpener::StartNextStage() {
+    const auto session = GameSceneContext::AppServices().Session.Get();
+    auto* games = session ? session->Manager.get() : nullptr;
+    auto* scene = GameSceneContext::Current();
+    if (!scene || !games || games->Game().get() != scene->Game()) {
+        Log("no games manager plays this table; its win screen shows instead of the next stage");
+        ShowWinScreen();
+        return;
+    }
+    const auto start = [] {
+        const auto session = GameSceneContext::AppServices().Session.Get();
+        if (session && session->Manager) session->Manager->StartHighScoreNextStage();
+    };
+    if (auto* overlay = WhiteUI::Instance()) {
+        overlay->FadeIn(_lifetime.Guard(start));
+    } else {
+        start();
+    }
+}
+
 Core::ScreenshotMaker* WinScreenOpener::Screenshots() {
     auto* scene = GameSceneContext::Current();
     if (!scene || !scene->Camera() || !scene->GameController()) return nullptr;

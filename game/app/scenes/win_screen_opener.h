@@ -7,7 +7,9 @@
 // again, a new high-score run, or the menu; the balance's plus button opens
 // the coin shop over the screen. Each game mode gets its win
 // screen (random deals the classic one; high-score, daily-challenge,
-// live-ops and event games their own); games of the tutorial get none.
+// live-ops and event games their own); games of the tutorial get none. A won
+// high-score stage opens no screen: the run goes on to its next stage, and its
+// screen comes when the run ends.
 
 #include <memory>
 
@@ -60,6 +62,9 @@ public:
     ~WinScreenOpener() override;
 
     void ShowWinScreen() override;
+    // Covers the table and starts the high-score run's next stage through the games manager (a
+    // table without one shows the win screen instead).
+    void StartNextStage() override;
     // The finished table's picture before the win animation flies its cards off, for the win
     // screen of the won game (the win animation takes it as it opens).
     void KeepPreWinPicture();

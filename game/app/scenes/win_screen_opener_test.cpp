@@ -122,10 +122,10 @@ TEST_F(WinScreenAppTest, AWonDealShowsItsResultsAndNewDealDealsANewGame) {
     EXPECT_EQ(Opener().Window(), nullptr) << "the new table has no win screen over it";
 }
 
-// The picture of a won table is the table as it was won, taken as the win animation opened and before
-// it flew the cards off: the kings on the foundations show in it (a picture taken when the screen opens
-// shows the felt alone, with the flown cards squared on the stock's place).
-void ExpectTheKingsHomeIn(const std::shared_ptr<const Engine::Texture>& picture) {
+// The picture shows card faces, more than two cards' worth: the kings of a won table, taken as the win
+// animation opened and before it flew the cards off (a picture taken when the screen opens shows the
+// felt alone, with the flown cards squared on the stock's place), or the open cards of a table left unwon.
+void ExpectCardFacesIn(const std::shared_ptr<const Engine::Texture>& picture) {
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(picture->PixelsResident());
     int faces = 0;
@@ -144,7 +144,7 @@ void ExpectTheKingsHomeIn(const std::shared_ptr<const Engine::Texture>& picture)
 TEST_F(WinScreenAppTest, ThePictureShowsTheWonTableWithItsCardsHome) {
     StartApp();
     Solve(7);
-    ExpectTheKingsHomeIn(Entered().Settings().Picture);
+    ExpectCardFacesIn(Entered().Settings().Picture);
 }
 
 // The win screen is the scene's current screen, its opening is reported and counts as a solved game (what
@@ -344,7 +344,8 @@ namespace {
 
 // The other modes' win screens: the game is started through the games
 // manager (no menu button reaches these modes yet), won by auto-solve, and
-// its win screen comes in over the table.
+// its win screen comes in over the table (a high-score run goes on to its
+// next stage, where it is ended for the run's screen).
 struct ModeCase {
     Core::GameMode mode;
     const char* name;
@@ -450,12 +451,13 @@ TEST_F(WinScreenModesTest, TheHighScoreScreensNewGameStartsANewRunInANewTable) {
     EXPECT_EQ(Opener().Window(), nullptr);
 }
 
-// A won high-score stage opens its screen after the same win animation: its picture is the won table too.
-TEST_F(WinScreenModesTest, TheHighScoreScreensPictureShowsTheWonTableWithItsCardsHome) {
+// The run's end screen comes over the stage the run ended on, with no win animation before it: its
+// picture is that stage's table, its open cards showing.
+TEST_F(WinScreenModesTest, TheRunsEndScreenPicturesTheStageItEndedOnWithItsCards) {
     StartApp();
     auto& window = WinMode(Core::GameMode::HighScore);
     ASSERT_NE(dynamic_cast<Menus::EndlessModeWinScreenVcNHS*>(&window), nullptr);
-    ExpectTheKingsHomeIn(window.Settings().Picture);
+    ExpectCardFacesIn(window.Settings().Picture);
 }
 
 // The menu's first window is read (and reset) by the menu as it opens; the choice itself is pinned by the

@@ -554,10 +554,21 @@ void GameController::OnWinAnimationEnded(bool /*skipped*/) {
         return;
     }
     if (_endServices == nullptr) {
-        ShowWinScreen();
+        AfterTheWin();
         return;
     }
-    _endServices->BeforeWinScreen(_lifetime.Guard([this] { ShowWinScreen(); }));
+    _endServices->BeforeWinScreen(_lifetime.Guard([this] { AfterTheWin(); }));
+}
+
+void GameController::AfterTheWin() {
+    // A won high-score stage has no screen: the run goes on to its next stage.
+    if (_s.Game->GameMode != Core::GameMode::HighScore) {
+        ShowWinScreen();
+    } else if (_winScreens != nullptr) {
+        _winScreens->StartNextStage();
+    } else {
+        Log("high-score stage won; nothing is built to start the next stage");
+    }
 }
 
 void GameController::ShowWinScreen() {

@@ -134,6 +134,8 @@ private:
     void TryColumnClick(Core::Vector3 position);
     void OnGameStateChanged(Core::GameState state);
     void OnWin();
+    // The win screen, or a won high-score stage's next stage.
+    void AfterTheWin();
     void ShowWinScreen();
     [[nodiscard]] CardView* GetCardView();
     [[nodiscard]] ColumnView* GetColumn(CardView* view);

@@ -34,6 +34,9 @@ public:
     virtual ~IWinScreens() = default;
     // Shows the win screen of the game's mode.
     virtual void ShowWinScreen() = 0;
+    // A won high-score stage has no screen of its own: the run goes on to its next stage (its
+    // screen comes when the run ends).
+    virtual void StartNextStage() = 0;
 };
 
 // The scripted tutorial's hint, which rests while the player holds a card.

@@ -21,10 +21,6 @@ bool ScreenshotMaker::KeepsPicture(GameMode mode) {
     }
 }
 
-bool ScreenshotMaker::PicturesBeforeWinAnimation(GameMode mode) {
-    return KeepsPicture(mode) || mode == GameMode::HighScore;
-}
-
 ScreenshotRect ScreenshotRect::FromCardArea(Engine::Vector3 left, float rightX, int screenWidth, int screenHeight) {
     const int w = std::max(static_cast<int>(std::floor(rightX - left.x)), 0);
     const int m = std::max(std::min(static_cast<int>(std::floor((screenWidth - w) * 0.5)),

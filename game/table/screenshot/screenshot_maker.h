@@ -51,10 +51,6 @@ public:
     // Whether games of `mode` keep the picture taken before the win animation
     // (random, live-ops, preparation, bramble and story-book games).
     [[nodiscard]] static bool KeepsPicture(GameMode mode);
-    // Whether a won game of `mode` is pictured as the win animation opens, before its cards fly
-    // off: the modes that keep that picture, and the high-score mode, whose won stage opens its
-    // win screen over the emptied table.
-    [[nodiscard]] static bool PicturesBeforeWinAnimation(GameMode mode);
 
     // A new square picture of the table (phones: the camera fitted with the
     // wider margin; tablets: the main camera's size).

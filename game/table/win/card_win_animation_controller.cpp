@@ -172,7 +172,7 @@ Engine::Anim::Sequence CardWinAnimationController::OpenRoutine(Core::GameMode mo
     Path.SideOffset = 2;
     auto routine = Engine::Anim::Sequence::Create();
     routine.SetLink(*_object);
-    if (Core::ScreenshotMaker::PicturesBeforeWinAnimation(mode)) {
+    if (Core::ScreenshotMaker::KeepsPicture(mode)) {
         auto lock = std::make_shared<std::shared_ptr<Core::InputLock>>();
         routine.AppendCallback([this, lock] {
             if (_locker != nullptr) *lock = _locker->LockInput(true);

@@ -245,7 +245,7 @@ TEST_F(WinAnimation, PictureAndLocksFollowTheGameMode) {
         bool lockedDuring;
     };
     const Case cases[] = {{Core::GameMode::Random, 1, false},
-                          {Core::GameMode::HighScore, 1, false},
+                          {Core::GameMode::HighScore, 0, false},
                           {Core::GameMode::DailyChallenge, 0, false},
                           {Core::GameMode::Tutorial, 0, true}};
     for (const Case& c : cases) {
