@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/template_parts.h"
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
 #include "game/menus/testing/menu_screen.h"
@@ -361,6 +366,49 @@ TEST(HighScoreWinScreenTurn, TurningATabletWhileTheTopNodeMovesSendsItToItsNewPl
     EXPECT_FLOAT_EQ(top->AnchoredPosition().y, -120);
     EXPECT_FLOAT_EQ(bottom->AnchoredPosition().y, 60);
     Engine::Screen::SetSize(1024, 768);
+}
+
+// A beaten record lights the table's picture from behind: the light is strongest by the picture and fades out
+// before the edges of its square, so no square of it stands round the picture on phones and tablets.
+TEST(HighScoreWinScreenLooks, TheLightBehindABeatenRecordsPictureFadesOutBeforeItsSquaresCorners) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        HighScoreScreenOn<DeviceScreen> screen(profile, "en");
+        screen.Records(900, 0, 0, 0, 1250);
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        window->PlayAnimations(nullptr);
+        screen.RunFor(5);
+        auto* rays = Engine::FindPart<Engine::UI::RectTransform>(*window, "Rays");
+        auto* frame = Engine::FindPart<Engine::UI::RectTransform>(*window, "GameViewBorder");
+        ASSERT_TRUE(rays && frame);
+        ASSERT_TRUE(rays->GetGameObject().ActiveInHierarchy());
+        auto picture = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(picture);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*picture, std::string("HighScoreWinScreen-") + profile, error))
+            << error;
+        const auto pixel = [&](float x, float y) {
+            return picture->GetPixel(static_cast<int>(x), screen.height - 1 - static_cast<int>(y));
+        };
+        const auto off = [](Engine::Color32 a, Engine::Color32 b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        };
+        const auto r = rays->GetWorldCorners();
+        const auto f = frame->GetWorldCorners();
+        const float inset = (r[2].x - r[0].x) * 0.04f;
+        // The square's upper corners (the records' rows may cover the lower ones). The backdrop is a vertical
+        // gradient: each probe is held against the window's edge on its own row.
+        for (const auto& corner :
+             {Engine::Vector2{r[0].x + inset, r[2].y - inset}, Engine::Vector2{r[2].x - inset, r[2].y - inset}}) {
+            SCOPED_TRACE(testing::Message() << "corner " << corner.x << ", " << corner.y);
+            ASSERT_TRUE(corner.x > 1 && corner.x < screen.width && corner.y > 0 && corner.y < screen.height);
+            EXPECT_LT(off(pixel(corner.x, corner.y), pixel(1, corner.y)), 12) << "the light's square shows";
+        }
+        // Beside the frame's side the light shows.
+        const float y = (f[0].y + f[2].y) / 2;
+        EXPECT_GT(off(pixel(f[2].x + 4, y), pixel(1, y)), 40) << "no light by the picture";
+    }
 }
 
 // The older screen, which the game does not open, as a player would see it: phones and tablets, English and

@@ -23,6 +23,7 @@
 #include "game/menus/win/win_screen_coins.h"
 #include "game/menus/win/win_screen_decor.h"
 #include "game/menus/win/win_screen_particles.h"
+#include "game/menus/win/win_screen_rays.h"
 #include "game/menus/win/win_screen_scroll.h"
 #include "game/menus/win/win_screen_tournaments.h"
 #include "game/menus/win/win_screen_vc.h"
@@ -79,6 +80,14 @@ GameObject& StatRow(GameObject& parent, const std::string& name, float y, float 
     Label(value, 19, kWhite, Engine::HorizontalAlignment::Right, true).SetText("0");
     value.AddComponent<RtlMirror>();
     return row;
+}
+
+// The light behind the picture of a beaten record (off until a record is beaten): its rays reach well past
+// the frame at the window's scale for them, and fade out before their square's edges.
+void Rays(GameObject& parent, float frame) {
+    auto& rays = Rect(parent, "Rays", {0.5f, 0.5f}, {0, 0}, {frame * 2.6f, frame * 2.6f});
+    Fill(rays, {kGold.r, kGold.g, kGold.b, 0.85f}).SetSprite(WinScreenRaysSprite());
+    rays.SetActive(false);
 }
 
 // An inactive template root as large as the windows' rectangle (a made window stretches over it).
@@ -164,11 +173,7 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
     if (parts.picture) {
         auto& pictureSlot = Rect(content, "PictureSlot", {0.5f, 1}, {0, -150 - frame / 2}, {frame, frame});
         nodes.push_back(node(pictureSlot));
-        if (parts.rays) {
-            auto& rays = Rect(pictureSlot, "Rays", {0.5f, 0.5f}, {0, 0}, {frame * 1.8f, frame * 1.8f});
-            Fill(rays, {kGold.r, kGold.g, kGold.b, 0.22f});
-            rays.SetActive(false);
-        }
+        if (parts.rays) Rays(pictureSlot, frame);
         auto& border = Rect(pictureSlot, "GameViewBorder", {0.5f, 0.5f}, {0, 0}, {frame, frame});
         Fill(border, kFrame);
         borderGroup = border.AddComponent<Engine::UI::CanvasGroup>().get();
@@ -444,10 +449,7 @@ void EndlessNodesLayout(GameObject& root, bool tablet) {
     auto layerGroup = layer.AddComponent<Engine::UI::CanvasGroup>();
 
     auto& middle = Rect(layer, "MiddleNode", {0.5f, 0.5f}, {0, 0}, {middleSide, middleSide});
-    // A glow a little wider than the picture's shadow once scaled.
-    auto& rays = Rect(middle, "Rays", {0.5f, 0.5f}, {0, 0}, {frame * 1.9f, frame * 1.9f});
-    Fill(rays, {kGold.r, kGold.g, kGold.b, 0.16f});
-    rays.SetActive(false);
+    Rays(middle, frame);
     Fill(Rect(middle, "DefaultShadow", {0.5f, 0.5f}, {0, -6},
               {frame * EndlessModeWinScreenVc::ShadowMultipliers.x,
                frame * EndlessModeWinScreenVc::ShadowMultipliers.y}),
