@@ -1,13 +1,14 @@
 #pragma once
-// The reward popup's show and hide animations, centred or as a bottom sheet,
-// on unscaled time; a new animation kills the running one. And the spinner's
-// endless turn.
+// The reward popup's show and hide animations, centred (the kit's popup
+// animation: the body grows from 0.785 while both parts fade) or as a bottom
+// sheet that slides up from below the screen, on unscaled time; a new
+// animation kills the running one. And the spinner's endless turn.
 
 #include <optional>
 
 #include "engine/anim/tween.h"
 #include "engine/core/behaviour.h"
-#include "sdk/ui/windows/window_types.h"
+#include "sdk/ui/anim/popup_animation.h"
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -16,7 +17,7 @@ class RectTransform;
 
 namespace Quillfern::Ads {
 
-class RewardedPopupAnimation : public Engine::Behaviour, public UI::IShowAnimation, public UI::IHideAnimation {
+class RewardedPopupAnimation : public UI::PopupAnimation {
 public:
     Engine::UI::CanvasGroup* _background = nullptr;
     Engine::UI::CanvasGroup* _content = nullptr;
@@ -24,20 +25,20 @@ public:
     Engine::UI::RectTransform* _fullRt = nullptr;
     float _bottomOffsetForBottomContent = 4;
 
+    RewardedPopupAnimation();
+
     void SetIsBottom(bool isBottom) { _isBottomPopup = isBottom; }
     void PlayShow(UI::Callback showLogic, UI::Callback onComplete) override;
     void PlayHide(UI::Callback hideLogic, UI::Callback onComplete) override;
 
 protected:
-    void OnDestroy() override { Kill(); }
+    UI::PopupParts Parts() override;
 
 private:
-    void Kill() {
-        if (_sequence) _sequence->Kill();
-        _sequence.reset();
-    }
+    void PlayBottomShow(UI::Callback showLogic, UI::Callback onComplete);
+    void PlayBottomHide(UI::Callback hideLogic, UI::Callback onComplete);
+
     bool _isBottomPopup = false;
-    std::optional<Engine::Anim::Sequence> _sequence;
 };
 
 class RotationObject : public Engine::Behaviour {

@@ -70,6 +70,31 @@ TEST_F(PopupTest, TheKitPopupGrowsInToItsBackdropAlphaAndAHideLeavesItAtRestForT
     Run(0.3f);
 }
 
+// A show that cuts a hide short grows back to the template's look, not to the
+// half-faded values the hide had reached.
+TEST_F(PopupTest, AShowThatCutsAHideShortEndsAtTheTemplateLook) {
+    auto image = back->AddComponent<Engine::UI::Image>();
+    image->SetColor({0, 0, 0, 0.7f});
+    auto animation = popup->AddComponent<QuillPopupAnimation>();
+    animation->_back = image.get();
+    animation->_content = bodyGroup.get();
+    animation->PlayShow(nullptr, nullptr);
+    Run(0.45f);
+    int hidden = 0;
+    animation->PlayHide([&] { ++hidden; }, nullptr);
+    Run(0.1f);
+    ASSERT_LT(image->GetColor().a, 0.6f);
+    animation->PlayShow(nullptr, [&] { ++completed; });
+    EXPECT_TRUE(animation->IsPlaying());
+    Run(0.45f);
+    EXPECT_EQ(hidden, 0) << "the cut hide runs no hide logic";
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_NEAR(image->GetColor().a, 0.7f, 1e-4);
+    EXPECT_NEAR(bodyGroup->alpha, 1, 1e-4);
+    EXPECT_NEAR(BodyScale(), 1, 1e-4);
+}
+
 TEST_F(PopupTest, TheGamePopupShowCompletesAt04SecondsWithOrWithoutContentAndHideResetsToRest) {
     auto backGroup = back->AddComponent<Engine::UI::CanvasGroup>();
     auto show = popup->AddComponent<PopupShowAnimation>();

@@ -6,18 +6,11 @@
 // run on unscaled time and die with the popup's object.
 
 #include "engine/anim/ease.h"
-#include "engine/anim/tween.h"
-#include "engine/core/behaviour.h"
-#include "sdk/ui/windows/window_types.h"
-
-namespace Engine::UI {
-class CanvasGroup;
-class Image;
-}  // namespace Engine::UI
+#include "sdk/ui/anim/popup_animation.h"
 
 namespace Quillfern::UI {
 
-class QuillPopupAnimation : public Engine::Behaviour, public IShowAnimation, public IHideAnimation {
+class QuillPopupAnimation : public PopupAnimation {
 public:
     static constexpr float _BackAnimationDuration = 0.3f;
     static constexpr float _ShowAnimationDuration = 0.4f;
@@ -31,12 +24,10 @@ public:
     Engine::UI::Image* _back = nullptr;           // the dimming backdrop
     Engine::UI::CanvasGroup* _content = nullptr;  // the popup body
 
-    void PlayShow(Callback showLogic, Callback onComplete) override;
-    void PlayHide(Callback hideLogic, Callback onComplete) override;
+    QuillPopupAnimation();
 
-private:
-    Engine::Anim::Sequence NewSequence();
-    Engine::Anim::Tween _sequence;
+protected:
+    PopupParts Parts() override { return {.BackImage = _back, .Content = _content}; }
 };
 
 }  // namespace Quillfern::UI

@@ -6,21 +6,13 @@
 // logic. Unscaled time; while DailyChallengeScreencastSettings::IsScreencast
 // is set nothing animates.
 
-#include <optional>
-
 #include "engine/anim/ease.h"
-#include "engine/anim/tween.h"
-#include "engine/core/behaviour.h"
-#include "sdk/ui/windows/window_types.h"
-
-namespace Engine::UI {
-class CanvasGroup;
-class Image;
-}  // namespace Engine::UI
+#include "sdk/ui/anim/popup_animation.h"
+#include "sdk/ui/standard/named_popup_parts.h"
 
 namespace Quillfern::DailyChallenge {
 
-class PopupDefaultAnimation : public Engine::Behaviour, public UI::IShowAnimation, public UI::IHideAnimation {
+class PopupDefaultAnimation : public UI::PopupAnimation {
 public:
     static constexpr float _BackgroundShowOpacityDelay = 0.3F;
     static constexpr float _ContentShowScalingDelay = 0.4F;
@@ -32,29 +24,18 @@ public:
     static constexpr float _ContentHideScalingValue = 0.8F;
     static constexpr float _BackgroundOpacity = 0.6F;
 
-    PopupDefaultAnimation() = default;
-    // A copy binds its own parts and runs no tween.
-    PopupDefaultAnimation(const PopupDefaultAnimation& other) : Engine::Behaviour(other) {}
+    PopupDefaultAnimation();
 
-    void PlayShow(UI::Callback showLogic, UI::Callback onComplete) override;
-    void PlayHide(UI::Callback hideLogic, UI::Callback onComplete) override;
-
-    [[nodiscard]] const Engine::Anim::CubicBezier& ShowCurve() const { return _showCurve; }
-    [[nodiscard]] const Engine::Anim::CubicBezier& HideCurve() const { return _hideCurve; }
+    // The show curve overshoots; the hide curve starts slowly.
+    [[nodiscard]] const Engine::Anim::CubicBezier& ShowCurve() const { return *Style().Show.Scale.Ease.Curve; }
+    [[nodiscard]] const Engine::Anim::CubicBezier& HideCurve() const { return *Style().Hide.Scale.Ease.Curve; }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    UI::PopupParts Parts() override { return _parts.Of(*this); }
+    [[nodiscard]] bool Animates() const override;
 
 private:
-    void Bind();
-    void Stop();
-
-    Engine::UI::Image* _background = nullptr;
-    Engine::UI::CanvasGroup* _content = nullptr;
-    Engine::Anim::CubicBezier _showCurve{}, _hideCurve{};
-    bool _bound = false;
-    std::optional<Engine::Anim::Sequence> _sequence;
+    UI::NamedPopupParts _parts;
 };
 
 }  // namespace Quillfern::DailyChallenge

@@ -4,20 +4,16 @@
 // alpha while the body fades and grows from 0.785 to full size; hiding
 // fades and shrinks both away and then puts every value back, so the next
 // show starts from the template's look. The parts are the window's
-// "Back" image and the "Popup" canvas group, found in its own copy.
-
-#include <optional>
+// "Back" image and the "Popup" canvas group, found in its own copy. It runs
+// on the game's time.
 
 #include "engine/anim/ease.h"
-#include "engine/anim/tween.h"
-#include "engine/core/behaviour.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "sdk/ui/windows/window_types.h"
+#include "sdk/ui/anim/popup_animation.h"
+#include "sdk/ui/standard/named_popup_parts.h"
 
 namespace Quillfern::Events::Core {
 
-class CommonEventCorePopupVcAnimation : public Engine::Behaviour, public UI::IShowAnimation, public UI::IHideAnimation {
+class CommonEventCorePopupVcAnimation : public UI::PopupAnimation {
 public:
     static constexpr float _BackAnimationDuration = 0.3f;
     static constexpr float _ShowAnimationDuration = 0.4f;
@@ -27,24 +23,13 @@ public:
     static constexpr Engine::Anim::Ease _ShowEase = Engine::Anim::Ease::OutBack;
     static constexpr Engine::Anim::Ease _HideEase = Engine::Anim::Ease::OutCubic;
 
-    CommonEventCorePopupVcAnimation() = default;
-    // A copy binds its own parts and runs no sequence.
-    CommonEventCorePopupVcAnimation(const CommonEventCorePopupVcAnimation& other) : Engine::Behaviour(other) {}
-
-    void PlayShow(UI::Callback showLogic, UI::Callback onComplete) override;
-    void PlayHide(UI::Callback hideLogic, UI::Callback onComplete) override;
-    [[nodiscard]] bool IsPlaying() const { return _sequence.has_value(); }
+    CommonEventCorePopupVcAnimation();
 
 protected:
-    void OnDestroy() override;
+    UI::PopupParts Parts() override { return _parts.Of(*this); }
 
 private:
-    void Bind();
-
-    Engine::UI::Image* _back = nullptr;
-    Engine::UI::CanvasGroup* _content = nullptr;
-    std::optional<Engine::Anim::Sequence> _sequence;
-    bool _bound = false;
+    UI::NamedPopupParts _parts;
 };
 
 }  // namespace Quillfern::Events::Core

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "sdk/events/ui/popups/common_popups.h"
 #include "sdk/events/ui/popups/testing/popup_screen.h"

@@ -1,6 +1,7 @@
 #include "sdk/events/ui/popups/common_promo_popup_vc.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::Events::Core {
