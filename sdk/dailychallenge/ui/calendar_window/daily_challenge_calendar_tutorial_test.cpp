@@ -47,7 +47,7 @@ TEST_F(DailyChallengeCalendarTutorialTest, SwipesMoveOnePageAndTheLastPageOffers
         SCOPED_TRACE(device);
         auto& popup = OpenTutorial(device);
         ASSERT_EQ(popup.SlidesCount(), 3);
-        const float width = popup.Scaler()->Width();
+        const float width = popup.Scaler()->Width;
         EXPECT_FLOAT_EQ(width, 327) << "the screen is wide enough for the widest popup";
         EXPECT_EQ(ButtonText(popup), Language->GetValueByKey("dc_tutorial_continue"));
 
@@ -118,11 +118,11 @@ TEST_F(DailyChallengeCalendarTutorialTest, ADragThatStopsASlideWithoutMovingSett
     popup.OnDragStarted();
     EXPECT_FALSE(popup.IsSliding());
     const float stopped = RowX(popup);
-    EXPECT_GT(stopped, -2 * popup.Scaler()->Width());
+    EXPECT_GT(stopped, -2 * popup.Scaler()->Width);
     popup.OnDragEnded();
     Screen->Frames(30);
     EXPECT_EQ(popup.CurrentSlideIndex(), 2);
-    EXPECT_FLOAT_EQ(RowX(popup), -2 * popup.Scaler()->Width());
+    EXPECT_FLOAT_EQ(RowX(popup), -2 * popup.Scaler()->Width);
 }
 
 TEST_F(DailyChallengeCalendarTutorialTest, TheScalerFitsTheWidthToTheParentAndKeepsTheTitleBetweenItsHeights) {
@@ -138,10 +138,10 @@ TEST_F(DailyChallengeCalendarTutorialTest, TheScalerFitsTheWidthToTheParentAndKe
     for (const auto& c : {Case{300, 268}, Case{359, 327}, Case{800, 327}}) {
         rect.SetSizeDelta({c.parentWidth, 600});
         scaler->ConfigureWidth(&rect);
-        EXPECT_FLOAT_EQ(scaler->Width(), c.width) << c.parentWidth;
+        EXPECT_FLOAT_EQ(scaler->Width, c.width) << c.parentWidth;
     }
     scaler->ConfigureWidth(nullptr);
-    EXPECT_FLOAT_EQ(scaler->Width(), 327);
+    EXPECT_FLOAT_EQ(scaler->Width, 327);
 
     auto* title = UI::FindRect(*popup, "Title");
     auto* viewer = UI::FindRect(*popup, "Viewer");

@@ -16,39 +16,31 @@ float DailyChallengeTutorialSliderPage::ShowAndGetHeight() {
 using Engine::UI::Axis;
 
 DailyChallengePopupScaler::DailyChallengePopupScaler(const DailyChallengePopupScaler& other)
-    : Engine::Behaviour(other),
-      _minIndent(other._minIndent),
-      _maxWidth(other._maxWidth),
+    : CommonPopupScalerBase(other),
       _constHeight(other._constHeight),
       _heightBeforeTitle(other._heightBeforeTitle),
       _titleMinHeight(other._titleMinHeight),
       _titleMaxHeight(other._titleMaxHeight),
       _titleOffset(other._titleOffset) {}
 
-void DailyChallengePopupScaler::Bind() {
+void DailyChallengePopupScaler::BindOnce() {
     if (_bound) return;
     _bound = true;
-    _popupRt = UI::FindRect(*this, "Popup");
-    _titleRt = UI::FindRect(*this, "Title");
+    Bind(*this);
     _viewerRt = UI::FindRect(*this, "Viewer");
 }
 
 void DailyChallengePopupScaler::ConfigureWidth(const Engine::UI::RectTransform* parent) {
-    Bind();
-    if (parent == nullptr) {
-        _width = _maxWidth;
-        return;
-    }
-    _width = std::min(_maxWidth, parent->GetRect().width - 2 * _minIndent);
-    if (_popupRt != nullptr) _popupRt->SetSizeWithCurrentAnchors(Axis::Horizontal, _width);
+    BindOnce();
+    CommonPopupScalerBase::ConfigureWidth(parent);
 }
 
 void DailyChallengePopupScaler::ConfigureHeight(float titleHeight, float viewerHeight) {
-    Bind();
+    BindOnce();
     const float h = std::clamp(titleHeight, _titleMinHeight, _titleMaxHeight);
     if (_titleRt != nullptr) _titleRt->SetSizeDelta({-2 * _titleOffset, h});
     if (_viewerRt != nullptr) _viewerRt->SetOffsetMax({_viewerRt->OffsetMax().x, -(h + _heightBeforeTitle)});
-    if (_popupRt != nullptr) _popupRt->SetSizeWithCurrentAnchors(Axis::Vertical, h + _constHeight + viewerHeight);
+    SetPopupHeight(h + _constHeight + viewerHeight);
 }
 
 }  // namespace Quillfern::DailyChallenge

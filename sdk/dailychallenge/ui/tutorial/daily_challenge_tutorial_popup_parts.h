@@ -2,14 +2,16 @@
 // The pieces of the daily challenge's tutorial popup. The page strip, its
 // pages, the page dots, the state button and the show / hide animation are
 // the framework's generic popup parts (sdk/events); the module names them
-// for its own templates. The size fitter is the module's own: the title is
-// kept between two heights and inset from the sides.
+// for its own templates. The size fitter is the common popups' with the
+// module's height rule: the title is kept between two heights and inset
+// from the sides.
 
 #include "engine/core/behaviour.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/events/core/common/themes/common_multi_translate_button_base.h"
 #include "sdk/events/core/common/themes/common_slider_base.h"
 #include "sdk/events/ui/popups/common_event_core_popup_vc_animation.h"
+#include "sdk/events/ui/popups/common_popup_scalers.h"
 #include "sdk/events/ui/popups/common_slider_pages.h"
 #include "sdk/events/ui/popups/common_slider_popups.h"
 
@@ -39,12 +41,11 @@ using DailyChallengeTutorialPopupButton = Events::Core::CommonTutorialPopupButto
 // Backdrop "Back" and body "Popup": the body grows from 0.785 while both fade in.
 using DailyChallengePopupVcAnimation = Events::Core::CommonEventCorePopupVcAnimation;
 
-// Fits the popup to the screen's width and to its tallest page. Parts by
-// name in the popup's tree: "Popup", "Title" and "Viewer".
-class DailyChallengePopupScaler : public Engine::Behaviour {
+// Fits the popup to the screen's width (the common popups' sizing) and to
+// its tallest page. Parts by name in the popup's tree: "Popup", "Title" and
+// "Viewer", found at the first fitting.
+class DailyChallengePopupScaler : public Events::Core::CommonPopupScalerBase {
 public:
-    float _minIndent = 16;
-    float _maxWidth = 327;
     float _constHeight = 198;
     float _heightBeforeTitle = 32;
     float _titleMinHeight = 28;
@@ -55,21 +56,18 @@ public:
     // A copy keeps the lengths and binds its own tree.
     DailyChallengePopupScaler(const DailyChallengePopupScaler& other);
 
-    // The width last chosen.
-    [[nodiscard]] float Width() const { return _width; }
-    // At most _maxWidth and _minIndent clear of both edges of `parent`;
-    // without a parent _maxWidth and the popup is left as it is.
+    // Width at most _maxWidth and _minIndent clear of both edges of
+    // `parent`; without a parent _maxWidth and the popup is left as it is.
     void ConfigureWidth(const Engine::UI::RectTransform* parent);
     // The title between its two heights, the viewer below it, and the popup
     // as tall as the title, the fixed parts and the tallest page.
     void ConfigureHeight(float titleHeight, float viewerHeight);
 
 private:
-    void Bind();
+    void BindOnce();
 
     bool _bound = false;
-    float _width = 0;
-    Engine::UI::RectTransform *_popupRt = nullptr, *_titleRt = nullptr, *_viewerRt = nullptr;
+    Engine::UI::RectTransform* _viewerRt = nullptr;
 };
 
 }  // namespace Quillfern::DailyChallenge

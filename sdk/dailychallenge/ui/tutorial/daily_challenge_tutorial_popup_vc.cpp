@@ -99,7 +99,7 @@ void DailyChallengeTutorialPopupVc::ShowLogic(UI::Callback onComplete) {
     if (!_settings || _slider == nullptr) return;
     static const DailyChallengeTutorialPages none;
     const auto& pages = _settings->Pages != nullptr ? *_settings->Pages : none;
-    const float width = _scaler != nullptr ? _scaler->Width() : 0;
+    const float width = _scaler != nullptr ? _scaler->Width : 0;
     const float required = _slider->ShowPages(pages.Pages, GetTranslation, 0, width, std::nullopt);
     const int count = _slider->PagesCount();
     if (_paginator != nullptr) _paginator->Configure(count);
@@ -164,7 +164,7 @@ void DailyChallengeTutorialPopupVc::MoveContentToSlideIndex(int target, bool ani
         _button->Set(target == _pager.Count() - 1 ? CommonTutorialButtonStates::Done
                                                   : CommonTutorialButtonStates::Next);
     if (_contentRt == nullptr) return;
-    const float width = _scaler != nullptr ? _scaler->Width() : 0;
+    const float width = _scaler != nullptr ? _scaler->Width : 0;
     const Engine::Vector2 end{-static_cast<float>(target) * width, 0};
     const Engine::Vector2 start = _contentRt->AnchoredPosition();
     StopSlide();
