@@ -18,7 +18,10 @@ container. A look-up is, in a C++ file under game/ or sdk/:
 
 The containers themselves (sdk/core/, and each locator's own header and
 source) and tests (`*_test.cpp`, anything under a `testing/` folder) are not
-checked; comments are skipped.
+checked; comments are skipped. A feature's locator may be read in its
+feature's root (FEATURE_ROOTS: the folder whose code builds the feature and
+hands its screens what they use), and only there: elsewhere, even in the
+same feature, it is a look-up like any other.
 
 The places that still look up are listed in container_lookups_allowed.txt,
 one "path count" a line. A listed file may keep at most its count; a file that
@@ -50,8 +53,12 @@ EXEMPT_FILES = {
     "sdk/native/bridge/wrapper_context.h",
     "sdk/native/bridge/wrapper_context.cpp",
 }
+# The folder in which each feature locator is read: its feature's root.
+FEATURE_ROOTS = {
+    "DailyChallengeContext": ("sdk/dailychallenge/root/",),
+}
 LOCATOR_NAMES = "|".join(LOCATORS)
-QUALIFIED = r"(?:::)?(?:\w+\s*::\s*)*(?:%s)" % LOCATOR_NAMES
+QUALIFIED = r"(?:::)?(?:\w+\s*::\s*)*(%s)" % LOCATOR_NAMES
 ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*%s\s*;" % QUALIFIED)
 TYPEDEF = re.compile(r"\btypedef\s+%s\s+(\w+)\s*;" % QUALIFIED)
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
@@ -82,9 +89,14 @@ def strip(text):
 
 
 def aliases(text):
-    """The names a C++ text gives the locators by `using X = ...;` or `typedef`."""
+    """(name, locator) of every name a C++ text gives a locator by `using X = ...;` or `typedef`."""
     code = strip(text)
-    return ALIAS.findall(code) + TYPEDEF.findall(code)
+    return ALIAS.findall(code) + [(name, locator) for locator, name in TYPEDEF.findall(code)]
+
+
+def rooted_here(path):
+    """The feature locators whose root holds `path`: read there, they are no look-up."""
+    return {locator for locator, roots in FEATURE_ROOTS.items() if path.startswith(roots)}
 
 
 def included_aliases(path, texts, cache=None):
@@ -104,11 +116,13 @@ def included_aliases(path, texts, cache=None):
     return found
 
 
-def lookups(text, inherited=()):
-    """(line number, what) of every container look-up in a C++ text, in text order; `inherited`: the
-    locators' aliases the text's includes make."""
+def lookups(text, inherited=(), path=""):
+    """(line number, what) of every container look-up in a C++ text at `path`, in text order; `inherited`:
+    the (name, locator) aliases the text's includes make."""
     code = strip(text)
-    owners = list(LOCATORS) + list(inherited) + ALIAS.findall(code) + TYPEDEF.findall(code)
+    rooted = rooted_here(path)
+    owners = [locator for locator in LOCATORS if locator not in rooted]
+    owners += [name for name, locator in list(inherited) + aliases(text) if locator not in rooted]
     names = "|".join(map(re.escape, owners))
     member = re.compile(r"\b(?:%s)\s*::\s*(?:template\s+)?(GetInstance|TryGetInstance|AddCallback)\b" % names)
     derived = re.compile(r"\b(?:class|struct)\s+\w+[^;{]*?:\s*[^;{]*?\b(?:%s)\b[^;{]*\{" % names)
@@ -195,7 +209,7 @@ def base_counts(root, rev):
         texts[path] = out[at:at + size].decode("utf-8", errors="replace")
         at += size + 1
     cache = {}
-    return {path: len(lookups(text, included_aliases(path, texts, cache)))
+    return {path: len(lookups(text, included_aliases(path, texts, cache), path))
             for path, text in texts.items() if is_checked(path)}
 
 
@@ -211,7 +225,7 @@ def check(root, allowed_path=None, base=None):
     for path, text in texts.items():
         if not is_checked(path):
             continue
-        found = lookups(text, included_aliases(path, texts, cache))
+        found = lookups(text, included_aliases(path, texts, cache), path)
         limit = allowed.get(path, 0)
         seen.add(path)
         if len(found) > limit:

@@ -3,8 +3,8 @@
 the faults and notes it reports are exactly the expected ones (the root, the
 container and tests exempt; aliases (also made in an included header, and
 as a base class), typedefs, calls split over lines, the
-feature locators, the root's instance, inherited look-ups, the global context
-and FindService caught; comments, texts and other maps ignored; listed counts
+feature locators (outside their feature's root), the root's instance,
+inherited look-ups, the global context and FindService caught; comments, texts and other maps ignored; listed counts
 kept, exceeded, or left too high; a count raised against the base revision
 refused although the list allows it)."""
 
@@ -37,6 +37,10 @@ EXPECTED_FAULTS = [
     "(2 look-ups, not listed); " + ADVICE,
     "game/menus/new_window.cpp:10: ProjectContext::GetGlobalContext looks up a service container outside game/app/root "
     "(2 look-ups, not listed); " + ADVICE,
+    "sdk/dailychallenge/root/root.cpp:9: LiveOpsContext::GetInstance looks up a service container outside "
+    "game/app/root (1 look-ups, not listed); " + ADVICE,
+    "sdk/dailychallenge/ui/window.cpp:4: Ctx::GetInstance looks up a service container outside game/app/root "
+    "(1 look-ups, not listed); " + ADVICE,
 ]
 EXPECTED_NOTES = [
     "game/app/scenes/shrunk.cpp: 1 look-ups, listed with 3: lower its count in container_lookups_allowed.txt",

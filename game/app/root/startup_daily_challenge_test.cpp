@@ -86,7 +86,7 @@ TEST_F(StartupDailyChallengeTest, TodaysDealComesFromItsPackStartsThroughTheModu
     ASSERT_TRUE(controller);
     // The month cups of the views come from the module's one provider, over the game's awards module.
     ASSERT_NE(controller->CupsProvider(), nullptr);
-    EXPECT_EQ(Quillfern::DailyChallenge::DailyChallengeCupsProvider::FromContext(), controller->CupsProvider());
+    EXPECT_EQ(controller->Services()->Cups, controller->CupsProvider());
 
     // The module downloads the month's pack; the provider then reads today's record from it.
     bool fromContent = false;

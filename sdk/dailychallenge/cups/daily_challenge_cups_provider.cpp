@@ -4,7 +4,6 @@
 
 #include "sdk/awards/core/manager/awards_manager.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
 
@@ -15,10 +14,6 @@ DailyChallengeCupsProvider::DailyChallengeCupsProvider(std::shared_ptr<Awards::A
                                                        Core::Event<>* contentUpdated)
     : _awards(std::move(awards)), _data(std::move(data)), _contentUpdated(contentUpdated) {
     TryCacheCupsForCurrentMonth();
-}
-
-std::shared_ptr<DailyChallengeCupsProvider> DailyChallengeCupsProvider::FromContext() {
-    return DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
 }
 
 void DailyChallengeCupsProvider::LoadCupSprite(const Engine::DateTime& date, Success onSuccess, Failed onFailed,

@@ -40,10 +40,6 @@ public:
     DailyChallengeCupsProvider(const DailyChallengeCupsProvider&) = delete;
     DailyChallengeCupsProvider& operator=(const DailyChallengeCupsProvider&) = delete;
 
-    // The provider the module's root bound; null while the module is not
-    // initialised or has no awards service.
-    [[nodiscard]] static std::shared_ptr<DailyChallengeCupsProvider> FromContext();
-
     // The month has no content entry: onFailed(false) and a "cup" error
     // report with the month number; award id 0: onFailed(false); the
     // service's failure or no picture: onFailed(true).

@@ -202,6 +202,27 @@ std::shared_ptr<IDailyChallengeAdapterUi> DailyChallengeController::AdapterUi() 
     return _initializationData ? _initializationData->AdapterUi : nullptr;
 }
 
+std::shared_ptr<const DailyChallengeServices> DailyChallengeController::Services() const {
+    if (!_isInitialized) return nullptr;
+    // Made at each call: a bundle kept here would keep this root alive through its own field.
+    auto services = std::make_shared<DailyChallengeServices>();
+    const auto& init = *_initializationData;
+    services->Controller = std::const_pointer_cast<DailyChallengeController>(
+        std::static_pointer_cast<const DailyChallengeController>(shared_from_this()));
+    services->DataController = _dataController;
+    services->AppStateSender = init.AppStateSender;
+    services->Settings = init.Settings;
+    services->Sound = _soundController;
+    services->Resources = _resourceManager;
+    services->Cache = _cacheManager;
+    services->Cups = _cupsProvider;
+    services->Localization = init.LocalizationController;
+    services->Fonts = init.FontsController;
+    services->AppController = init.QuillAppController;
+    services->Previews = init.LevelPreviewProvider;
+    return services;
+}
+
 bool DailyChallengeController::UseCustomImageForDays() const {
     return _initializationData && _initializationData->Settings->UseCustomImagesForDays();
 }

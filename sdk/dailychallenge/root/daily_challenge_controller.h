@@ -1,10 +1,11 @@
 #pragma once
 // DailyChallengeController: the daily challenge's root, a behaviour on an
 // object the host keeps across scenes. Initialize (once) builds the module's
-// controllers in a fixed order, binds them in DailyChallengeContext and
-// connects the host's level events to the progress store. Every frame it
-// watches the device date and raises OnDateChanged on the first frame of a
-// new one (also when the clock goes back). Main thread only.
+// controllers in a fixed order, binds them in DailyChallengeContext, builds
+// its screens' services (DailyChallengeServices) and connects the host's
+// level events to the progress store. Every frame it watches the device date
+// and raises OnDateChanged on the first frame of a new one (also when the
+// clock goes back). Main thread only.
 
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "sdk/dailychallenge/packs/daily_challenge_resources_provider.h"
 #include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
 #include "sdk/dailychallenge/root/daily_challenge_initialization_data.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/sync/daily_challenge_sync_controller.h"
 
 namespace Quillfern::DailyChallenge {
@@ -68,6 +70,9 @@ public:
     // Progress in and out of the device; null before Initialize.
     [[nodiscard]] std::shared_ptr<DailyChallengeSyncController> Sync() const { return _syncController; }
     [[nodiscard]] bool UseCustomImageForDays() const;
+    // What the module's screens use, handed to them through the holders on
+    // its templates; null before Initialize ends.
+    [[nodiscard]] std::shared_ptr<const DailyChallengeServices> Services() const;
 
     // The defaults before Initialize: 0, empty collections, false.
     [[nodiscard]] float GetProgressForDay(const Engine::DateTime& date);

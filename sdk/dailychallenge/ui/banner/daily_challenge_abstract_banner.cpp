@@ -7,9 +7,9 @@
 #include "engine/ui/controls.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/dailychallenge/core/constants.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
@@ -17,19 +17,18 @@
 
 namespace Quillfern::DailyChallenge {
 
-using Ctx = DailyChallengeContext;
-
 void DailyChallengeAbstractBanner::OnInitialize() {
     if (_isInitialized) return;
-    Controller = Ctx::GetInstance<DailyChallengeController>();
-    DataController = Ctx::GetInstance<DailyChallengeDataController>();
-    AppStateSender = Ctx::GetInstance<IDailyChallengeAppStateSender>();
-    Localization = Ctx::GetInstance<Localization::LocalizationControllerBase>();
-    SoundController = Ctx::GetInstance<DailyChallengeSoundController>();
-    ResourceManager = Ctx::GetInstance<DailyChallengeResourceManager>();
-    CacheManager = Ctx::GetInstance<DailyChallengeCacheManager>();
-    Settings = Ctx::GetInstance<DailyChallengeSettings>();
-    QuillAppController = Ctx::GetInstance<Native::IQuillAppController>();
+    const auto services = DailyChallengeServicesOf(*this);
+    Controller = services->Controller;
+    DataController = services->DataController;
+    AppStateSender = services->AppStateSender;
+    Localization = services->Localization;
+    SoundController = services->Sound;
+    ResourceManager = services->Resources;
+    CacheManager = services->Cache;
+    Settings = services->Settings;
+    QuillAppController = services->AppController;
     FontsController = Localization::RichTextFontsControllerBase::Instance();
     _isInitialized = true;
 }

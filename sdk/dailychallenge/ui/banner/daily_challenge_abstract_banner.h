@@ -1,9 +1,10 @@
 #pragma once
 // DailyChallengeAbstractBanner: the logic of the daily challenge's banner on
-// the host's main screen. It takes its collaborators from the module's
-// registry, reports once per play session whether today's content is ready
-// ("dc_banner"), and turns a click into a start of today's deal (through the
-// host's RequestLevelStart) or an opening of the calendar. The host's banner
+// the host's main screen. It takes its collaborators from the services the
+// module's root handed to its template (DailyChallengeServices), reports
+// once per play session whether today's content is ready ("dc_banner"), and
+// turns a click into a start of today's deal (through the host's
+// RequestLevelStart) or an opening of the calendar. The host's banner
 // slot calls OnInitialize, Subscribe/Unsubscribe and Show/Hide, and listens
 // to OnBannerClick. Main thread only.
 

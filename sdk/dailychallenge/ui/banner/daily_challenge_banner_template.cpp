@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/banner/daily_challenge_banner_controller.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_disc_sprite.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
@@ -35,6 +36,7 @@ std::shared_ptr<Engine::UI::Text> TextIn(Engine::GameObject& o, float size, Engi
 std::shared_ptr<DailyChallengeBannerController> BuildDailyChallengeBanner(Engine::GameObject& parent) {
     auto root = T::Centered(parent, "DailyChallengeBanner", {BannerPhoneWidth, BannerPhoneHeight});
     root->SetActive(false);
+    HandDailyChallengeServices(*root);
     // The whole card is the button; its hit area stays when the content hides.
     T::Paint(*root, {1, 1, 1, 0});
     auto button = root->AddComponent<Engine::UI::Button>();

@@ -11,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/dailychallenge/core/constants.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/root/daily_challenge_host_interfaces.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::DailyChallenge {
@@ -256,7 +256,7 @@ void DailyChallengeCalendarDayImageBehaviour::Awake() {
     _completedPicture = UI::FindPart<Engine::UI::Image>(*this, "CompletedPicture");
     _starPlaceholder = UI::FindObject(*this, "StarPlaceholder");
     _selectionBack = UI::FindPart<Engine::UI::Image>(*this, "SelectionBack");
-    _previews = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
+    _previews = DailyChallengeServicesOf(*this)->Previews;
 }
 
 void DailyChallengeCalendarDayImageBehaviour::OnDestroy() {

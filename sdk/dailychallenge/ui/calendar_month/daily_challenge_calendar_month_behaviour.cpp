@@ -15,10 +15,10 @@
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "sdk/dailychallenge/core/constants.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/dailychallenge/ui/layout/daily_challenge_ui_utils.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
@@ -28,8 +28,6 @@
 
 namespace Quillfern::DailyChallenge {
 namespace {
-
-using Ctx = DailyChallengeContext;
 
 Engine::Color ThemeColor(const char* key) {
     return ThemedParts::Color(key);
@@ -123,9 +121,10 @@ void DailyChallengeCalendarMonthInfo::UpdateProgressWithAnimation(
 void DailyChallengeCalendarMonthBehaviour::Init() {
     if (_isInitialized) return;
     _isInitialized = true;
-    _localization = Ctx::GetInstance<Localization::LocalizationControllerBase>();
-    _sound = Ctx::GetInstance<DailyChallengeSoundController>();
-    _controller = Ctx::GetInstance<DailyChallengeController>();
+    const auto services = DailyChallengeServicesOf(*this);
+    _localization = services->Localization;
+    _sound = services->Sound;
+    _controller = services->Controller;
     _cupImage = UI::FindPart<DailyChallengeCupImage>(*this, "Cup");
     _cupArea = UI::FindPart<Engine::UI::Image>(*this, "Cup");
     _monthInfo = UI::FindPart<DailyChallengeCalendarMonthInfo>(*this, "MonthInfo");

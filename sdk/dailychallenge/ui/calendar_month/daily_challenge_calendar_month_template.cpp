@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_day_parts.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
@@ -218,7 +218,7 @@ std::shared_ptr<DailyChallengeCalendarMonthBehaviour> BuildDailyChallengeCalenda
     layout->_paddingsTablet = TabletSidePadding;
     auto month = root->AddComponent<DailyChallengeCalendarMonthBehaviour>();
     // One cell kind for the whole module: the deals' pictures, or stars.
-    auto controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
+    auto controller = DailyChallengeServicesOf(parent)->Controller;
     if (controller && controller->UseCustomImageForDays()) {
         month->_dayFactory = BuildDailyChallengeImageDay;
     } else {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/device_profile.h"
@@ -18,7 +19,7 @@
 #include "engine/ui/testing/ui_fixture.h"
 #include "sdk/core/q_time.h"
 #include "sdk/core/screen/screen_utils.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_layouts.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
@@ -369,13 +370,14 @@ class DailyChallengePictureDayTest : public DailyChallengeCalendarMonthTest {
 protected:
     void SetUp() override {
         DailyChallengeCalendarMonthTest::SetUp();
-        DailyChallengeContext::Bind<IDailyChallengeLevelPreviewProvider>(Host);
+        auto services = std::make_shared<DailyChallengeServices>();
+        services->Previews = Host;
+        HandDailyChallengeServices(*Page, std::move(services));
         View = BuildDailyChallengeCalendarMonth(*Page);
         View->_dayFactory = BuildDailyChallengeImageDay;
     }
     void TearDown() override {
         View.reset();
-        DailyChallengeContext::Unbind<IDailyChallengeLevelPreviewProvider>();
         DailyChallengeCalendarMonthTest::TearDown();
     }
     static std::shared_ptr<Engine::Sprite> Picture() { return Testing::Previews::Picture(); }

@@ -14,7 +14,6 @@
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "sdk/dailychallenge/core/constants.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/daily_challenge_settings.h"
 #include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
@@ -23,6 +22,7 @@
 #include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
 #include "sdk/dailychallenge/resources/package_fallback_data.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_day_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_template.h"
@@ -40,8 +40,6 @@
 namespace Quillfern::DailyChallenge {
 namespace {
 
-using Ctx = DailyChallengeContext;
-
 Engine::UI::RectTransform* RectOf(Engine::Component& c) {
     return dynamic_cast<Engine::UI::RectTransform*>(&c.GetTransform());
 }
@@ -50,8 +48,8 @@ bool IsOnline() {
     return Engine::NetworkReachability::Current() != Engine::Reachability::NotReachable;
 }
 
-void PlayClick() {
-    if (auto sound = Ctx::GetInstance<DailyChallengeSoundController>()) sound->PlayClick();
+void PlayClick(const DailyChallengeServices& services) {
+    if (services.Sound) services.Sound->PlayClick();
 }
 
 }  // namespace
@@ -66,6 +64,10 @@ DailyChallengeCalendarWindow::DailyChallengeCalendarWindow(const DailyChallengeC
       _gradientRectSizeMultiplier(other._gradientRectSizeMultiplier),
       _flares1RectSizeMultiplier(other._flares1RectSizeMultiplier),
       _flares2RectSizeMultiplier(other._flares2RectSizeMultiplier) {}
+
+std::shared_ptr<const DailyChallengeServices> DailyChallengeCalendarWindow::Services() const {
+    return DailyChallengeServicesOf(*this);
+}
 
 void DailyChallengeCalendarWindow::OnInit() {
     _list = UI::FindPart<DailyChallengeScrollController>(*this, "List");
@@ -86,7 +88,7 @@ void DailyChallengeCalendarWindow::OnInit() {
     if (auto* fade = UI::FindRect(*this, "Fade")) {
         fade->SetOffsetMin({0, Core::ScreenUtils::IsTablet() ? _fadeBottomOffsetForTablet : _fadeBottomOffset});
     }
-    _controller = Ctx::GetInstance<DailyChallengeController>();
+    _controller = Services()->Controller;
     _colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
     _colors->UpdateColors();
     _themeChanged = Themes::ThemeManager::OnThemeChanged().Subscribe([this] { OnThemeChanged(); });
@@ -106,7 +108,7 @@ void DailyChallengeCalendarWindow::OnInit() {
 
 void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& languageCode) {
     UI::AbstractWindowViewController::ApplyLocalization(languageCode);
-    auto localization = Ctx::GetInstance<Localization::LocalizationControllerBase>();
+    auto localization = Services()->Localization;
     for (const auto& [part, key] : Texts) {
         auto* label = UI::FindPart<Engine::UI::Text>(*this, part);
         if (!label) continue;
@@ -270,7 +272,7 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
             if (_settings.OnBackEscape) _settings.OnBackEscape();
         });
     }
-    if (auto resources = Ctx::GetInstance<DailyChallengeResourceManager>()) {
+    if (auto resources = Services()->Resources) {
         _subscriptions.push_back(resources->OnQfrDownloaded.Subscribe(
             [this](const DailyChallengeBackendFileModel& file, bool ok) { OnQfrDownloaded(ok, file.FileId); }));
         _subscriptions.push_back(resources->OnContentUpdated.Subscribe([this] { OnContentUpdated(); }));
@@ -438,7 +440,7 @@ void DailyChallengeCalendarWindow::MoveToPage(int index, CalendarMoving moving) 
     auto& record = static_cast<DailyChallengeCalendarMonthViewData&>(*_scrollData[static_cast<size_t>(index)]);
     record.SetCupImageRequired(true);
     if (index != calendar->OpeningMonthIndex) {
-        PlayClick();
+        PlayClick(*Services());
         DailyChallengeAnalytics::DailyChallengeMonthShow(record.MonthDate, moving);
     }
     SetArrows(index, true);
@@ -454,7 +456,7 @@ void DailyChallengeCalendarWindow::JumpCompleted(int index) {
     calendar->OpeningMonthIndex = index;
     _isJumpActive = false;
     _controller->EnableAutorotation();
-    if (auto cups = DailyChallengeCupsProvider::FromContext()) {
+    if (auto cups = Services()->Cups) {
         cups->CacheHResCupForMonth(
             static_cast<DailyChallengeCalendarMonthViewData&>(*_scrollData[static_cast<size_t>(index)]).MonthDate);
     }
@@ -492,7 +494,7 @@ void DailyChallengeCalendarWindow::FadeArrow(Engine::UI::CanvasGroup* group, std
 
 void DailyChallengeCalendarWindow::OnPlayButtonClick() {
     if (_isJumpActive) return;
-    PlayClick();
+    PlayClick(*Services());
     auto* day = GetSelectedDay();
     if (!day || !day->Data()) {
         UpdateScrollData();
@@ -502,9 +504,10 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
     }
     const auto date = day->Data()->Date;
     const float progress = day->Data()->Progress;
-    auto settings = Ctx::GetInstance<DailyChallengeSettings>();
+    const auto services = Services();
+    auto settings = services->Settings;
     auto data = _controller ? _controller->DataController() : nullptr;
-    auto cache = Ctx::GetInstance<DailyChallengeCacheManager>();
+    auto cache = services->Cache;
     const bool local = settings && settings->UseCustomQfr();
     const auto file = data ? data->GetFileByDateWithRepeatableReplacement(date) : std::nullopt;
     auto sender = _controller ? _controller->AppStateSender() : nullptr;
@@ -515,7 +518,7 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
     }
     if (IsOnline()) {
         ShowLoadingAnimation(true);
-        if (auto resources = Ctx::GetInstance<DailyChallengeResourceManager>()) resources->DownloadContent();
+        if (auto resources = services->Resources) resources->DownloadContent();
         return;
     }
     if (sender && GetCurrentMonth()) {
@@ -590,7 +593,7 @@ void DailyChallengeCalendarWindow::OnQfrDownloaded(bool success, uint32_t fileId
         OnPlayButtonClick();
         return;
     }
-    auto resources = Ctx::GetInstance<DailyChallengeResourceManager>();
+    auto resources = Services()->Resources;
     auto sender = _controller->AppStateSender();
     auto* day = month->SelectedDay();
     if (sender && resources && day && day->Data()) {
@@ -609,7 +612,7 @@ void DailyChallengeCalendarWindow::OnContentUpdated() {
     if (!day || !day->Data() || !data || data->GetContentByDate(day->Data()->Date)) return;
     _isLoadingActive = false;
     HideLoadingAnimation();
-    auto resources = Ctx::GetInstance<DailyChallengeResourceManager>();
+    auto resources = Services()->Resources;
     auto sender = _controller->AppStateSender();
     if (!resources || !sender) return;
     auto popup = resources->DefineErrorPopupData();
@@ -666,7 +669,7 @@ void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float top, float botto
 namespace Quillfern::DailyChallenge {
 
 std::string DailyChallengeCalendarWindow::GetLocalization(const std::string& key) const {
-    auto localization = Ctx::GetInstance<Localization::LocalizationControllerBase>();
+    auto localization = Services()->Localization;
     if (!localization) return key;
     std::string text = localization->GetValueByKey(key);
     if (localization->IsArabic()) {
@@ -681,7 +684,7 @@ UI::ToastControllerSettings DailyChallengeCalendarWindow::GetToastSettings() {
     return DailyChallengeToastSettings(
         GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
         GetLocalization(online ? "dc_toast_description" : "dc_toast_offline_description"), [this] {
-            PlayClick();
+            PlayClick(*Services());
             CloseToast();
         });
 }

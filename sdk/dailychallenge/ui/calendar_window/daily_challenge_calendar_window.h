@@ -55,6 +55,7 @@ class IFallbackData;
 namespace Quillfern::DailyChallenge {
 
 class DailyChallengeController;
+struct DailyChallengeServices;
 class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeScrollController;
 class IDailyChallengeCalendarDayBehaviour;
@@ -153,6 +154,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // The services the module's root handed to this window's template.
+    [[nodiscard]] std::shared_ptr<const DailyChallengeServices> Services() const;
     void CreateTabBar();
     void ShowTabBar();
     void SubscribeTabBar();

@@ -16,10 +16,10 @@
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "sdk/dailychallenge/core/constants.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_month_behaviour.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window.h"
@@ -31,7 +31,6 @@
 namespace Quillfern::DailyChallenge {
 namespace {
 
-using Ctx = DailyChallengeContext;
 using Engine::Anim::Ease;
 
 Engine::Anim::CubicBezier DefaultCurve() {
@@ -39,8 +38,8 @@ Engine::Anim::CubicBezier DefaultCurve() {
     return {c[0], c[1], c[2], c[3]};
 }
 
-void PlaySound(DailyChallengeSoundType type) {
-    if (auto sound = Ctx::GetInstance<DailyChallengeSoundController>()) sound->PlaySound(type);
+void PlaySound(const DailyChallengeServices& services, DailyChallengeSoundType type) {
+    if (services.Sound) services.Sound->PlaySound(type);
 }
 
 Engine::UI::RectTransform* RectOf(Engine::GameObject& o) {
@@ -281,7 +280,7 @@ Engine::Routine DailyChallengeCalendarWindow::StarFlyAnimation(Engine::DateTime 
     }
     _isStarFlyAnimationPlaying = true;
     KillStarSequence();
-    PlaySound(DailyChallengeSoundType::StarFlyAnimation);
+    PlaySound(*Services(), DailyChallengeSoundType::StarFlyAnimation);
     InitializeAnimationInstances();
     if (!_flyingObject || !_flyingObject->Rect) {
         _isStarFlyAnimationPlaying = false;
@@ -300,7 +299,7 @@ Engine::Routine DailyChallengeCalendarWindow::StarFlyAnimation(Engine::DateTime 
         hole->SetSizeDelta(size * 0.9F);
     }
     if (_controller && _controller->UseCustomImageForDays()) {
-        if (auto previews = Ctx::GetInstance<IDailyChallengeLevelPreviewProvider>()) {
+        if (auto previews = Services()->Previews) {
             Engine::Handle<DailyChallengeAnimationBehaviour> target(*_flyingObject);
             previews->GetWinScreenLevelPreview(date, [target](std::shared_ptr<Engine::Sprite> sprite) {
                 auto object = target.Get();
@@ -404,7 +403,7 @@ Engine::Routine DailyChallengeCalendarWindow::CupAnimation(int monthIndex, UI::C
         co_return;
     }
     Engine::Handle<DailyChallengeCalendarMonthBehaviour> view(*found);
-    PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
+    PlaySound(*Services(), DailyChallengeSoundType::CalendarMonthAnimation);
     // The back key is ignored through the cup sequence.
     if (_manager) _manager->SetOnEscape([] {});
     Engine::Handle<DailyChallengeCalendarWindow> self(*this);

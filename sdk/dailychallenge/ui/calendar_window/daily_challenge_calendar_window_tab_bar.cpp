@@ -4,10 +4,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_host_interfaces.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_layouts.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window.h"
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_ui_controller.h"
@@ -15,11 +15,6 @@
 #include "sdk/ui/standard/tab_bar.h"
 
 namespace Quillfern::DailyChallenge {
-namespace {
-
-using Ctx = DailyChallengeContext;
-
-}  // namespace
 
 void DailyChallengeCalendarWindow::ReserveTabBarHeight(Engine::GameObject& root) const {
     using Layout = DailyChallengeMonthContentLayoutController;
@@ -58,8 +53,9 @@ void DailyChallengeCalendarWindow::SubscribeTabBar() {
         [self](UI::TabBarButtonType button) {
             if (auto window = self.Get()) window->OnTabBarButton(button);
         },
-        [] {
-            if (auto sound = Ctx::GetInstance<DailyChallengeSoundController>()) sound->PlayClick();
+        [self] {
+            if (auto window = self.Get())
+                if (auto sound = window->Services()->Sound) sound->PlayClick();
         });
 }
 

@@ -1,15 +1,16 @@
 #include "sdk/dailychallenge/ui/calendar_window/daily_challenge_calendar_window_template.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 
 #include <memory>
 #include <tuple>
 
+#include "engine/core/handle.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_scroll_controller.h"
 #include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
@@ -110,6 +111,7 @@ void StarFlight(Engine::GameObject& root) {
 std::shared_ptr<DailyChallengeCalendarWindow> BuildDailyChallengeCalendarWindow() {
     auto root = T::TemplateRoot("DailyChallengeCalendar");
     root->SetActive(false);
+    HandDailyChallengeServices(*root);
     Themed(*T::Stretched(*root, "Background"), "bg_gradient_bottom", "bg_gradient_top");
 
     // The month list over the whole window.
@@ -214,23 +216,26 @@ void InstallDailyChallengeCalendar(UI::UiSceneSettings& settings) {
     auto tutorial = BuildDailyChallengeTutorialPopup();
     settings.phone.ViewControllers.push_back(tutorial);
     settings.tablet.ViewControllers.push_back(tutorial);
-    DailyChallengeCalendarOpener::Set([](const OpenCalendarRequest& request) {
-        auto controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
-        auto host = controller ? controller->AdapterUi() : nullptr;
-        auto* manager = dynamic_cast<UI::WindowsManager*>(host ? host->GetWindowsManager().get() : nullptr);
-        if (manager == nullptr) return;
-        if (auto calendar = controller->CalendarDataController()) {
-            if (request.ResetSelectedMonth) calendar->ResetCalendarSelectedMonth();
-            if (request.Month) calendar->SetCalendarSelectedMonth(*request.Month);
-        }
-        DailyChallengeCalendarWindowSettings open;
-        const DailyChallengeUiController ui(controller);
-        open.OnTabBarClick = [ui](UI::TabBarButtonType button) { ui.OnNavigationBarClick(button); };
-        open.OnBackEscape = [host] { host->OnBackEscape(); };
-        open.StarCorners = request.StarCorners;
-        open.AutoClickPlay = request.AutoPlay;
-        ui.OpenCalendarWindow(*manager, open, request.Placement);
-    });
+    // The opener starts from the services the module's root handed to the calendar's template.
+    DailyChallengeCalendarOpener::Set(
+        [template_ = Engine::Handle<DailyChallengeCalendarWindow>(*window)](const OpenCalendarRequest& request) {
+            auto shelved = template_.Get();
+            auto controller = shelved ? DailyChallengeServicesOf(*shelved)->Controller : nullptr;
+            auto host = controller ? controller->AdapterUi() : nullptr;
+            auto* manager = dynamic_cast<UI::WindowsManager*>(host ? host->GetWindowsManager().get() : nullptr);
+            if (manager == nullptr) return;
+            if (auto calendar = controller->CalendarDataController()) {
+                if (request.ResetSelectedMonth) calendar->ResetCalendarSelectedMonth();
+                if (request.Month) calendar->SetCalendarSelectedMonth(*request.Month);
+            }
+            DailyChallengeCalendarWindowSettings open;
+            const DailyChallengeUiController ui(controller);
+            open.OnTabBarClick = [ui](UI::TabBarButtonType button) { ui.OnNavigationBarClick(button); };
+            open.OnBackEscape = [host] { host->OnBackEscape(); };
+            open.StarCorners = request.StarCorners;
+            open.AutoClickPlay = request.AutoPlay;
+            ui.OpenCalendarWindow(*manager, open, request.Placement);
+        });
 }
 
 }  // namespace Quillfern::DailyChallenge

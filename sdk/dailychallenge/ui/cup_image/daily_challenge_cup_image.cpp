@@ -9,9 +9,9 @@
 #include "sdk/core/hosts/routine_manager.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/screen/screen_utils.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/resources/daily_challenge_resource_manager.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 
 namespace Quillfern::DailyChallenge {
 namespace {
@@ -52,8 +52,9 @@ bool DailyChallengeCupImage::IsShowingPicture() const {
 }
 
 void DailyChallengeCupImage::Awake() {
-    _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
-    _cupsProvider = DailyChallengeCupsProvider::FromContext();
+    const auto services = DailyChallengeServicesOf(*this);
+    _resourceManager = services->Resources;
+    _cupsProvider = services->Cups;
     _actualReachbility = Engine::NetworkReachability::Current();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/net/network_reachability.h"
@@ -18,11 +19,11 @@
 #include "sdk/awards/core/manager/testing/awards_module_fixture.h"
 #include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/core/screen/screen_utils.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 #include "sdk/dailychallenge/cups/daily_challenge_cups_provider.h"
 #include "sdk/dailychallenge/cups/testing/month_content.h"
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/ui/standard/template_builder.h"
 
 namespace Quillfern::DailyChallenge {
@@ -49,11 +50,13 @@ protected:
         Store->Initialize();
         Content(April, Gold);
         Content(May, Silver);
-        DailyChallengeContext::Bind<DailyChallengeCupsProvider>(std::make_shared<DailyChallengeCupsProvider>(
-            std::shared_ptr<Awards::AwardsManager>(Manager.get(), [](Awards::AwardsManager*) {}), Store));
+        auto services = std::make_shared<DailyChallengeServices>();
+        services->Cups = std::make_shared<DailyChallengeCupsProvider>(
+            std::shared_ptr<Awards::AwardsManager>(Manager.get(), [](Awards::AwardsManager*) {}), Store);
 
         Root = Engine::UI::RectTransform::Create("Cup");
         Root->SetActive(false);
+        HandDailyChallengeServices(*Root, std::move(services));
         Picture = T::Paint(*T::Stretched(*Root, "Picture"), {1, 1, 1, 1})->GetComponent<Engine::UI::Image>();
         Placeholder = T::Paint(*T::Stretched(*Root, "Placeholder"), {1, 1, 1, 1})->GetComponent<Engine::UI::Image>();
         Loader = T::Paint(*T::Stretched(Placeholder->GetGameObject(), "Loader"), {1, 1, 1, 1})
@@ -83,7 +86,6 @@ protected:
         Loader.reset();
         Offline.reset();
         Root.reset();
-        DailyChallengeContext::Unbind<DailyChallengeCupsProvider>();
         Store.reset();
         AwardsModuleFixture::TearDown();
     }

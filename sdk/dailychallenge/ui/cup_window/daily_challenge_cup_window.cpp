@@ -16,8 +16,8 @@
 #include "engine/ui/text.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/cup_image/daily_challenge_cup_image.h"
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window_template.h"
 #include "sdk/dailychallenge/ui/visuals/daily_challenge_toast_settings.h"
@@ -35,7 +35,6 @@
 namespace Quillfern::DailyChallenge {
 namespace {
 
-using Ctx = DailyChallengeContext;
 using Engine::Anim::Ease;
 
 constexpr Localization::ProjectFontStyle _DescriptionFontStyle = Localization::ProjectFontStyle::BodyBold;
@@ -109,10 +108,11 @@ void DailyChallengeCupWindow::OnInit() {
     }
     SetCanvasesEnabled(false);
     UI::AbstractWindowViewController::OnInit();
-    _localizationController = Ctx::GetInstance<Localization::LocalizationControllerBase>();
-    _fonts = Ctx::GetInstance<Localization::RichTextFontsControllerBase>().get();
+    const auto services = DailyChallengeServicesOf(*this);
+    _localizationController = services->Localization;
+    _fonts = services->Fonts.get();
     if (!_fonts) _fonts = Localization::RichTextFontsControllerBase::Instance();
-    _sound = Ctx::GetInstance<DailyChallengeSoundController>();
+    _sound = services->Sound;
     _windowRect = dynamic_cast<Engine::UI::RectTransform*>(&GetTransform());
     _content = UI::FindRect(*this, "Content");
     _collectButton = UI::FindPart<Engine::UI::Button>(*this, "CollectButton");

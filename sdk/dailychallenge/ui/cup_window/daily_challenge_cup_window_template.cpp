@@ -1,4 +1,5 @@
 #include "sdk/dailychallenge/ui/cup_window/daily_challenge_cup_window_template.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 
 #include "engine/anim/particle_system.h"
 #include "engine/ui/canvas.h"
@@ -92,6 +93,7 @@ DailyChallengeCupImage* AddDailyChallengeCupWindowCup(Engine::GameObject& slot) 
 std::shared_ptr<DailyChallengeCupWindow> BuildDailyChallengeCupWindow() {
     auto root = T::TemplateRoot("DailyChallengeCupWindow");
     root->SetActive(false);
+    HandDailyChallengeServices(*root);
     // The window's canvas, off until its animation starts; it draws in the
     // windows' order (the window is the last one shown).
     root->AddComponent<Engine::UI::Canvas>();

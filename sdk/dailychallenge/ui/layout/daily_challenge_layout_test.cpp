@@ -67,7 +67,7 @@ TEST(SerializedLayoutElementComponentTest, WithoutTheModuleItAppliesOnceAtCreati
     component->Value->_tabletPortraitValue.preferredWidth = 480;
     component->Value->_tabletLandscapeValue.preferredWidth = 480;
     object->SetActive(true);
-    EXPECT_FALSE(DailyChallengeWindowsManager());
+    EXPECT_FALSE(DailyChallengeWindowsManager(*component));
     EXPECT_FLOAT_EQ(element->MinWidth(), -1);
     EXPECT_TRUE(element->PreferredWidth() == 343 || element->PreferredWidth() == 480);
 }

@@ -8,6 +8,10 @@
 
 #include "sdk/ui/device/device_specific_value.h"
 
+namespace Engine {
+class Component;
+}
+
 namespace Quillfern::DailyChallenge {
 
 template <typename T>
@@ -20,9 +24,10 @@ using SerializedLayoutElementSettings = UI::DeviceSpecificLayoutElementSettings;
 using SerializedLayoutGroupSettings = UI::DeviceSpecificLayoutGroupSettings;
 using SerializedRectTransform = UI::DeviceSpecificRectTransform;
 
-// The windows manager of the module's host: null when the module is not
-// initialised or its host gives none.
-[[nodiscard]] std::shared_ptr<UI::IWindowsManager> DailyChallengeWindowsManager();
+// The windows manager of the module's host, through the services the
+// module's root handed to the template `part` is in: null when there are
+// none, the module is not initialised or its host gives none.
+[[nodiscard]] std::shared_ptr<UI::IWindowsManager> DailyChallengeWindowsManager(const Engine::Component& part);
 
 // Takes the host's windows manager (keeping it alive) unless one was set.
 template <typename Base>
@@ -30,7 +35,7 @@ class DailyChallengeLayoutComponent : public Base {
 protected:
     void SetupWindowManager() override {
         if (this->_manager) return;
-        _hostManager = DailyChallengeWindowsManager();
+        _hostManager = DailyChallengeWindowsManager(*this);
         this->_manager = _hostManager.get();
     }
 

@@ -18,9 +18,9 @@
 #include "sdk/core/extensions/component_ext.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/dailychallenge/core/constants.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/dailychallenge/ui/layout/daily_challenge_ui_utils.h"
 #include "sdk/dailychallenge/ui/result/daily_challenge_win_screen_layout_elements.h"
 #include "sdk/dailychallenge/ui/visuals/daily_themed_parts.h"
@@ -31,8 +31,6 @@
 
 namespace Quillfern::DailyChallenge {
 namespace {
-
-using Ctx = DailyChallengeContext;
 
 Engine::UI::RectTransform* RectOf(Engine::Transform* transform) {
     return dynamic_cast<Engine::UI::RectTransform*>(transform);
@@ -65,9 +63,10 @@ void DailyChallengeGameResultScreen::InitShowHideAnimations() {
 }
 
 void DailyChallengeGameResultScreen::OnInit() {
-    LocalizationProvider = Ctx::GetInstance<Localization::LocalizationControllerBase>();
-    SoundController = Ctx::GetInstance<DailyChallengeSoundController>();
-    Controller = Ctx::GetInstance<DailyChallengeController>();
+    const auto services = DailyChallengeServicesOf(*this);
+    LocalizationProvider = services->Localization;
+    SoundController = services->Sound;
+    Controller = services->Controller;
     _widgetsList.clear();
     _emptySpaces.clear();
 

@@ -1,4 +1,5 @@
 #include "sdk/dailychallenge/ui/result/daily_challenge_result_screen_template.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 
 #include "engine/anim/particle_system.h"
 #include "engine/ui/canvas.h"
@@ -152,6 +153,7 @@ template <typename Screen>
 std::shared_ptr<Screen> Build(const char* name, Kind kind) {
     auto root = T::TemplateRoot(name);
     root->SetActive(false);
+    HandDailyChallengeServices(*root);
     root->AddComponent<Engine::UI::Canvas>();
     root->AddComponent<Engine::UI::GraphicRaycaster>();
     root->AddComponent<UI::LanguageFonts>();

@@ -1,4 +1,5 @@
 #include "sdk/dailychallenge/ui/tutorial/daily_challenge_tutorial.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 
 #include <utility>
 
@@ -89,6 +90,7 @@ const DailyChallengeTutorialPages& GetDailyChallengeTutorialPages() {
 std::shared_ptr<DailyChallengeTutorialPopupVc> BuildDailyChallengeTutorialPopup() {
     auto root = T::TemplateRoot("DailyChallengeTutorialPopup");
     root->SetActive(false);
+    HandDailyChallengeServices(*root);
     auto back = T::Stretched(*root, "Back");
     Themed(*back, "back_tutorial");
 

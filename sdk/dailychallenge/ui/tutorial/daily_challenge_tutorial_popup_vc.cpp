@@ -4,8 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/scroll_rect.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/opening/daily_challenge_sound_controller.h"
+#include "sdk/dailychallenge/root/daily_challenge_services.h"
 #include "sdk/events/ui/popups/common_event_core_popup_vc_base.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
@@ -16,20 +16,14 @@
 namespace Quillfern::DailyChallenge {
 namespace {
 
-using Ctx = DailyChallengeContext;
-
-void PlayClick() {
-    if (auto sound = Ctx::GetInstance<DailyChallengeSoundController>()) sound->PlayClick();
-}
-
 void FixArabic(const Events::Core::CommonRichTextFontPair& pair) {
     if (pair.Text && UI::IsArabicLanguage()) UI::FixArabicLines(pair.Text.get());
 }
 
 }  // namespace
 
-std::pair<std::string, bool> DailyChallengeTutorialPopupVc::GetTranslation(const std::string& key) {
-    auto localization = Ctx::GetInstance<Localization::LocalizationControllerBase>();
+std::pair<std::string, bool> DailyChallengeTutorialPopupVc::GetTranslation(const std::string& key) const {
+    auto localization = DailyChallengeServicesOf(*this)->Localization;
     if (!localization) return {key, false};
     std::string text = localization->GetValueByKey(key);
     const bool arabic = localization->IsArabic();
@@ -45,7 +39,9 @@ DailyChallengeTutorialPopupVc::DailyChallengeTutorialPopupVc(const DailyChalleng
 UI::SlidePager DailyChallengeTutorialPopupVc::MakePager() {
     UI::SlidePager::Hooks hooks;
     hooks.Move = [this](int target, int /*from*/) { MoveContentToSlideIndex(target, true); };
-    hooks.Sound = [] { PlayClick(); };
+    hooks.Sound = [this] {
+        if (auto sound = DailyChallengeServicesOf(*this)->Sound) sound->PlayClick();
+    };
     hooks.Close = [this] {
         if (_manager != nullptr) _manager->Back();
     };
@@ -100,7 +96,8 @@ void DailyChallengeTutorialPopupVc::ShowLogic(UI::Callback onComplete) {
     static const DailyChallengeTutorialPages none;
     const auto& pages = _settings->Pages != nullptr ? *_settings->Pages : none;
     const float width = _scaler != nullptr ? _scaler->Width : 0;
-    const float required = _slider->ShowPages(pages.Pages, GetTranslation, 0, width, std::nullopt);
+    const float required = _slider->ShowPages(
+        pages.Pages, [this](const std::string& key) { return GetTranslation(key); }, 0, width, std::nullopt);
     const int count = _slider->PagesCount();
     if (_paginator != nullptr) _paginator->Configure(count);
     _pager.Reset(count, std::clamp(_settings->StartIndex, 0, std::max(count - 1, 0)));

@@ -91,7 +91,8 @@ private:
     [[nodiscard]] UI::SlidePager MakePager();
     void Bind();
     void StopSlide();
-    [[nodiscard]] static std::pair<std::string, bool> GetTranslation(const std::string& key);
+    // The text of `key` in the language of the services the module's root handed to this popup's template.
+    [[nodiscard]] std::pair<std::string, bool> GetTranslation(const std::string& key) const;
 
     std::optional<DailyChallengeTutorialSettings> _settings;
     bool _bound = false;
