@@ -93,6 +93,8 @@ public:
     // its reference count; returns how many went.
     std::size_t UnloadUnused();
     [[nodiscard]] std::size_t LoadedCount() const { return _cache.size(); }
+    // The folder the names are read from.
+    [[nodiscard]] const std::string& Folder() const { return _folder; }
 
     // Runs the completions of finished background loads (main thread).
     void DeliverCompleted();

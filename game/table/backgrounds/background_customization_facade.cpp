@@ -1,5 +1,7 @@
 #include "game/table/backgrounds/background_customization_facade.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite.h"
 
 namespace Harrowdeck::Scripts::GameView::Background::Implementations {
@@ -48,15 +50,19 @@ void BackgroundCustomizationFacade::ApplyBackgroundStyle(BackgroundStyle style) 
     _loadedSpritesCount = 0;
     _spritesCount = 1;
     _requested.clear();
+    for (int i = 0; i < model->AdditionalElementsCount; ++i)
+        _requested.push_back(_folder + AdditionalElements + model->BackgroundName + "/" + std::to_string(i + 1));
+    const std::string main = _folder + model->BackgroundName;
+    _requested.push_back(main);
     // What a style still arriving loaded goes with the pictures held before, once this one is in.
     _held.insert(_held.end(), _loaded.begin(), _loaded.end());
     _loaded.clear();
+    ReleaseHeldNotWanted();
     if (_gameBackground != nullptr) _gameBackground->RemoveAdditionalElements();
     auto alive = _lifetime.Handle();
     for (int i = 0; i < model->AdditionalElementsCount; ++i) {
-        const std::string path = _folder + AdditionalElements + model->BackgroundName + "/" + std::to_string(i + 1);
+        const std::string path = _requested[static_cast<std::size_t>(i)];
         ++_spritesCount;
-        _requested.push_back(path);
         _resourcesLoader.LoadAsync<Engine::Sprite>(
             path, [this, alive, generation, i, path](std::shared_ptr<Engine::Sprite> sprite, const std::string& error) {
                 if (alive.expired() || !Wanted(generation, path, sprite)) return;
@@ -70,8 +76,6 @@ void BackgroundCustomizationFacade::ApplyBackgroundStyle(BackgroundStyle style) 
             });
     }
     _bannerWaferColor = model->BannerWaferColor;
-    const std::string main = _folder + model->BackgroundName;
-    _requested.push_back(main);
     _resourcesLoader.LoadAsync<Engine::Sprite>(
         main, [this, alive, generation, main](std::shared_ptr<Engine::Sprite> sprite, const std::string& error) {
             if (alive.expired() || !Wanted(generation, main, sprite)) return;
@@ -86,11 +90,37 @@ void BackgroundCustomizationFacade::ApplyBackgroundStyle(BackgroundStyle style) 
 void BackgroundCustomizationFacade::OnGameSceneLoaded(::Harrowdeck::Klondike::GameView::GameBackground* background) {
     _gameBackground = background;
     if (background != nullptr) return;
+    // A style all in place stays held for the next table (most deals show the same one); one still
+    // arriving goes with what it replaces.
+    const bool inPlace = _loadedSpritesCount == _spritesCount;
     ++_generation;
+    if (inPlace) return;
     for (const auto& name : _held) _resourcesLoader.Release<Engine::Sprite>(name);
     for (const auto& name : _loaded) _resourcesLoader.Release<Engine::Sprite>(name);
     _held.clear();
     _loaded.clear();
+}
+
+Engine::FileStamp BackgroundCustomizationFacade::FilesOf(const std::string& name) const {
+    const std::string base = _resourcesLoader.Folder() + "/" + name;
+    return Engine::FileStamp::Of({base + ".png", base + ".sprite.json"});
+}
+
+void BackgroundCustomizationFacade::ReleaseHeldNotWanted() {
+    std::vector<std::string> kept;
+    for (const auto& name : _held) {
+        const bool wanted = std::find(_requested.begin(), _requested.end(), name) != _requested.end();
+        const auto read = _readFrom.find(name);
+        if (wanted && read != _readFrom.end() && read->second == FilesOf(name)) {
+            kept.push_back(name);
+        } else {
+            _resourcesLoader.Release<Engine::Sprite>(name);
+        }
+    }
+    _held = std::move(kept);
+    // Forgotten by the store, or held as they were read.
+    for (const auto& name : _requested)
+        if (_resourcesLoader.RefCount(typeid(Engine::Sprite), name) == 0) _readFrom[name] = FilesOf(name);
 }
 
 bool BackgroundCustomizationFacade::Wanted(std::uint64_t generation, const std::string& path,

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/platform/file_stamp.h"
 #include "engine/render/color.h"
 #include "game/table/backgrounds/game_background.h"
 #include "game/table/styles/background_style.h"
@@ -64,11 +66,15 @@ public:
         std::function<void(Engine::Color)> handler) override;
     // Loads the style's main and extra pictures (a style missing from the
     // catalogue shows the default); a picture that does not load is left
-    // out. Once every load has answered, the pictures of the style before are
-    // released and the colour is raised.
+    // out. Pictures held that the style does not show, or whose files changed
+    // since they were read, are released first (a changed file is read
+    // again); those it shows as they were are handed over undecoded. Once
+    // every load has answered, the pictures of the style before are released
+    // and the colour is raised.
     void ApplyBackgroundStyle(BackgroundStyle style) override;
-    // Null: the table went. Its pictures are let go (the store unloads them; the next table loads
-    // them again) and answers still on their way are dropped.
+    // Null: the table went; answers still on their way are dropped. The pictures of a style all in
+    // place stay held for the next table (released when it applies another style); a style still
+    // arriving lets every picture go.
     void OnGameSceneLoaded(::Harrowdeck::Klondike::GameView::GameBackground* background) override;
 
     [[nodiscard]] const std::vector<std::string>& Requested() const { return _requested; }
@@ -79,6 +85,9 @@ private:
     // picture it loaded (`path`, null `sprite`: nothing loaded).
     bool Wanted(std::uint64_t generation, const std::string& path, const std::shared_ptr<Engine::Sprite>& sprite);
     void OnLoaded(std::uint64_t generation);
+    [[nodiscard]] Engine::FileStamp FilesOf(const std::string& name) const;
+    // Releases the held pictures that `_requested` does not name or whose files changed.
+    void ReleaseHeldNotWanted();
 
     Quillfern::Core::Event<Engine::Color> _backgroundApplied;
     BackgroundStylesConfig _backgroundStylesConfig;
@@ -93,6 +102,8 @@ private:
     // store reference each).
     std::vector<std::string> _loaded;
     std::vector<std::string> _held;
+    // The files each picture was read from, as they were then.
+    std::map<std::string, Engine::FileStamp> _readFrom;
     std::string _lastError;
     // Answers of an earlier style that arrive late are dropped.
     std::uint64_t _generation = 0;

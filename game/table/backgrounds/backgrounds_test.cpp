@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/render/texture.h"
 #include "game/table/backgrounds/background_customization_facade.h"
@@ -102,8 +105,8 @@ TEST_F(Backgrounds, AMissingStyleShowsTheDefaultAndAMissingPictureStillCompletes
     EXPECT_NE(facade->LastError().find("no_such_picture"), std::string::npos) << facade->LastError();
 }
 
-// The table going lets its pictures go (nothing shows them at the menu), also
-// those of a style still arriving, whose late answer raises nothing; styles
+// The table going while a style is still arriving lets every picture go, also
+// those of the style it replaces, and the late answer raises nothing; styles
 // switched before their pictures arrive leave no picture held.
 TEST_F(Backgrounds, PicturesGoWithTheTableAndWithStylesOvertaken) {
     Build("phone-portrait");
@@ -123,6 +126,58 @@ TEST_F(Backgrounds, PicturesGoWithTheTableAndWithStylesOvertaken) {
     EXPECT_EQ(resources->LoadedCount(), 1u);
     ASSERT_TRUE(background->Sprite());
     EXPECT_EQ(background->Sprite()->Name(), "backgrounds/background_2");
+}
+
+// A new table in the style of the last one gets the picture the last one showed, not decoded
+// again; a changed file is read anew, and another style lets the held picture go before its
+// own is read.
+TEST_F(Backgrounds, TheNextTableInTheSameStyleShowsTheKeptPictureAndAChangedFileOrAnotherStyleReadsAnew) {
+    namespace fs = std::filesystem;
+    const fs::path art = fs::temp_directory_path() / ("hd-kept-background-" + std::to_string(::getpid()));
+    fs::create_directories(art / "backgrounds");
+    for (const char* name : {"background_1.png", "background_2.png"})
+        fs::copy_file(fs::path(HD_ART_DIR) / "backgrounds" / name, art / "backgrounds" / name,
+                      fs::copy_options::overwrite_existing);
+    Build("phone-portrait", BackgroundStylesConfig::Packaged(), art.string());
+    const std::string first = "backgrounds/background_1";
+    const auto nextTable = [&] {
+        facade->OnGameSceneLoaded(nullptr);
+        background = std::make_unique<GameBackground>(*camera, table->ViewData());
+        facade->OnGameSceneLoaded(background.get());
+    };
+    facade->ApplyBackgroundStyle(Style::Enums::BackgroundStyle::Background1);
+    Deliver();
+    const auto shown = background->Sprite();
+    ASSERT_TRUE(shown);
+
+    nextTable();
+    EXPECT_EQ(resources->RefCount(typeid(Engine::Sprite), first), 1) << "held while no table shows it";
+    facade->ApplyBackgroundStyle(Style::Enums::BackgroundStyle::Background1);
+    Deliver();
+    EXPECT_EQ(background->Sprite().get(), shown.get()) << "the same style's picture was read again";
+    EXPECT_EQ(resources->RefCount(typeid(Engine::Sprite), first), 1);
+    ASSERT_EQ(applied.size(), 3u) << "the kept picture still raises the backdrop";
+
+    // The file written anew (another picture in its place).
+    fs::copy_file(art / "backgrounds" / "background_2.png", art / "backgrounds" / "background_1.png",
+                  fs::copy_options::overwrite_existing);
+    nextTable();
+    facade->ApplyBackgroundStyle(Style::Enums::BackgroundStyle::Background1);
+    EXPECT_EQ(resources->LoadedCount(), 0u) << "the picture of the old file is held beside the new one's read";
+    Deliver();
+    ASSERT_TRUE(background->Sprite());
+    EXPECT_NE(background->Sprite().get(), shown.get()) << "a changed file gave the picture read before";
+    EXPECT_EQ(resources->RefCount(typeid(Engine::Sprite), first), 1);
+
+    nextTable();
+    facade->ApplyBackgroundStyle(Style::Enums::BackgroundStyle::Background2);
+    EXPECT_EQ(resources->LoadedCount(), 0u) << "the last style's picture is held while another style's is read";
+    Deliver();
+    ASSERT_TRUE(background->Sprite());
+    EXPECT_EQ(background->Sprite()->Name(), "backgrounds/background_2");
+    EXPECT_EQ(resources->LoadedCount(), 1u);
+    facade.reset();
+    fs::remove_all(art);
 }
 
 TEST_F(Backgrounds, ThePictureCoversTheViewByHeightOnNarrowScreensAndByWidthOnWideOnes) {

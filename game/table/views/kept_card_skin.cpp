@@ -1,34 +1,26 @@
 #include "game/table/views/kept_card_skin.h"
 
-#include <array>
-#include <cstdint>
-#include <filesystem>
 #include <string>
 #include <utility>
+
+#include "engine/platform/file_stamp.h"
 
 namespace Harrowdeck::GameView {
 namespace {
 
-// What a loaded skin was made of: its styles and the time and size of each of its files.
+// What a loaded skin was made of: its styles and the files it read.
 struct SkinSource {
     std::string artDir;
     int faceStyle = 0;
     int back = 0;
-    std::array<std::filesystem::file_time_type, 6> times{};
-    std::array<std::uintmax_t, 6> sizes{};
+    Engine::FileStamp files;
 
     static SkinSource Of(const std::string& artDir, int faceStyle, int back) {
-        SkinSource source{artDir, faceStyle, back, {}, {}};
         const std::string dir = artDir + "/cards/";
-        const std::string faces = "faces_" + std::to_string(faceStyle);
-        const std::array<std::string, 6> files{faces + ".png", faces + ".json", "backs.png",
-                                               "backs.json",   "skin.png",      "skin.json"};
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            std::error_code ec;
-            source.times[i] = std::filesystem::last_write_time(dir + files[i], ec);
-            source.sizes[i] = std::filesystem::file_size(dir + files[i], ec);
-        }
-        return source;
+        const std::string faces = dir + "faces_" + std::to_string(faceStyle);
+        return {artDir, faceStyle, back,
+                Engine::FileStamp::Of({faces + ".png", faces + ".json", dir + "backs.png", dir + "backs.json",
+                                       dir + "skin.png", dir + "skin.json"})};
     }
     bool operator==(const SkinSource&) const = default;
 };
