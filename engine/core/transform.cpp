@@ -9,6 +9,7 @@
 #include "engine/core/game_object_children.h"
 #include "engine/core/structure_revision.h"
 #include "engine/core/world.h"
+#include "engine/core/world_frame.h"
 
 namespace Engine {
 namespace {
@@ -91,13 +92,7 @@ Matrix3 TurnedBy(const Matrix3& rotation, Vector3 localDegrees) {
     return IsZero(localDegrees) ? rotation : Multiply(rotation, FromEuler(localDegrees));
 }
 
-// An object's world position, rotation and scale, composed from the root
-// down in one walk up the chain of parents.
-struct WorldFrame {
-    Vector3 position;
-    Matrix3 rotation;
-    Vector3 scale;
-};
+}  // namespace
 
 WorldFrame WorldFrameOf(const Transform& t) {
     const Transform* parent = t.Parent();
@@ -106,8 +101,6 @@ WorldFrame WorldFrameOf(const Transform& t) {
     return {up.position + Apply(up.rotation, Scaled(up.scale, t.LocalPosition())),
             TurnedBy(up.rotation, t.LocalEulerAngles()), Scaled(up.scale, t.LocalScale())};
 }
-
-}  // namespace
 
 Transform::Transform(const Transform& other)
     : Component(other),

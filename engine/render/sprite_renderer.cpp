@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world_frame.h"
 
 namespace Engine {
 
@@ -25,10 +26,11 @@ Rect SpriteRenderer::LocalRect() const {
 }
 
 namespace {
-// An object's world scale, rotation and position, read once for the corners
-// of a rectangle.
+// An object's world scale, rotation and position, read in one walk up its
+// parents for the corners of its rectangles.
 struct WorldPlacement {
-    explicit WorldPlacement(const Transform& t) : s(t.LossyScale()), r(t.WorldRotation()), p(t.Position()) {}
+    explicit WorldPlacement(const Transform& t) : WorldPlacement(WorldFrameOf(t)) {}
+    explicit WorldPlacement(const WorldFrame& f) : s(f.scale), r(f.rotation), p(f.position) {}
     [[nodiscard]] Vector2 Of(Vector2 local) const {
         const float x = local.x * s.x, y = local.y * s.y;
         return {p.x + r[0][0] * x + r[0][1] * y, p.y + r[1][0] * x + r[1][1] * y};
@@ -37,19 +39,15 @@ struct WorldPlacement {
     Transform::Matrix3 r;
     Vector3 p;
 };
-}  // namespace
 
-void TransformRect(const Transform& transform, const CameraView& view, Rect local, Vector2 out[4]) {
+void PlaceRect(const WorldPlacement& world, const CameraView& view, Rect local, Vector2 out[4]) {
     const Vector2 corners[4] = {
         {local.x, local.y}, {local.XMax(), local.y}, {local.XMax(), local.YMax()}, {local.x, local.YMax()}};
-    const WorldPlacement world(transform);
     for (int i = 0; i < 4; ++i) out[i] = view.ToScreen(world.Of(corners[i]));
 }
 
-Rect SpriteRenderer::Bounds() const {
-    if (!_sprite) return {};
-    const Rect local = LocalRect();
-    const WorldPlacement world(GetTransform());
+// The axis-aligned world bounds of `local` as placed.
+Rect BoundsOf(const WorldPlacement& world, Rect local) {
     const Vector2 corners[4] = {world.Of({local.x, local.y}), world.Of({local.XMax(), local.y}),
                                 world.Of({local.XMax(), local.YMax()}), world.Of({local.x, local.YMax()})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -60,6 +58,16 @@ Rect SpriteRenderer::Bounds() const {
         y1 = std::max(y1, c.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+void TransformRect(const Transform& transform, const CameraView& view, Rect local, Vector2 out[4]) {
+    PlaceRect(WorldPlacement(transform), view, local, out);
+}
+
+Rect SpriteRenderer::Bounds() const {
+    if (!_sprite) return {};
+    return BoundsOf(WorldPlacement(GetTransform()), LocalRect());
 }
 
 void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
@@ -77,7 +85,7 @@ void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
     std::vector<std::uint32_t> indices;
     vertices.reserve(quads.size() * 4);
     indices.reserve(quads.size() * 6);
-    const Transform& t = GetTransform();
+    const WorldPlacement world(GetTransform());
     for (SpriteQuad q : quads) {
         if (_flipX) {
             q.rect.x = -q.rect.XMax();
@@ -90,7 +98,7 @@ void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
             q.uv.height = -q.uv.height;
         }
         Vector2 corners[4];
-        TransformRect(t, view, q.rect, corners);
+        PlaceRect(world, view, q.rect, corners);
         const auto base = static_cast<std::uint32_t>(vertices.size());
         const Rect& uv = q.uv;
         vertices.push_back({corners[0], {uv.x, uv.y + uv.height}, color});
@@ -105,7 +113,7 @@ void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
     item.name = _sprite->Name();
     item.objectId = GetGameObject().GetInstanceID();
     item.space = DrawSpace::World;
-    item.worldBounds = Bounds();
+    item.worldBounds = BoundsOf(world, local);
     if (_maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
         if (view.spriteMask < 0) return;  // no mask: nothing is inside
         item.mask = view.spriteMask;

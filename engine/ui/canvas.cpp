@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
-#include <numeric>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
@@ -36,6 +37,75 @@ Affine AffineOf(const Transform& t) {
     std::array<Vector3, 4> p{Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}};
     TransformPoints(t, p);
     return {p[0], p[1] - p[0], p[2] - p[0], p[3] - p[0]};
+}
+
+// One object on the way from a kept graphic up to its scene's root, with the
+// local place, turn and scale it had at the last collection.
+struct KeptSpace {
+    const Transform* transform = nullptr;
+    std::int32_t parent = -1;  // index in the same list, -1 for a root
+    Vector3 position{}, euler{}, scale{};
+    bool moved = true;  // it or a parent changed since the last collection
+};
+
+// A graphic's draw item with what it was made from.
+struct KeptItem {
+    UIDrawItem item;
+    bool made = false;
+    std::uint32_t space = 0;
+    std::vector<UIVertex> meshVertices;
+    std::vector<std::uint32_t> meshIndices;
+    std::array<Vector3, 4> localCorners{};  // self-drawing graphics' rect
+};
+
+// What a canvas made at its last collection, for the numbering it was made
+// for. Kept beside the canvases (by address) rather than in them so that a
+// canvas copied by Instantiate starts with none.
+struct KeptItems {
+    std::uint64_t revision = 0;
+    std::vector<KeptSpace> spaces;
+    std::vector<KeptItem> items;  // one per numbered graphic
+    // This collection's world renderers and, while the numbering is stale,
+    // its graphics (made afresh each time).
+    std::vector<UIDrawItem> loose;
+};
+
+std::unordered_map<const Canvas*, KeptItems>& KeptByCanvas() {
+    static std::unordered_map<const Canvas*, KeptItems> kept;
+    return kept;
+}
+
+long g_itemsMade = 0;
+
+std::uint32_t SpaceIndex(std::vector<KeptSpace>& spaces, std::unordered_map<const Transform*, std::uint32_t>& index,
+                         const Transform& t) {
+    if (auto it = index.find(&t); it != index.end()) return it->second;
+    const Transform* parent = t.Parent();
+    const std::int32_t up = parent ? static_cast<std::int32_t>(SpaceIndex(spaces, index, *parent)) : -1;
+    const auto at = static_cast<std::uint32_t>(spaces.size());
+    spaces.push_back({&t, up, t.LocalPosition(), t.LocalEulerAngles(), t.LocalScale(), true});
+    index.emplace(&t, at);
+    return at;
+}
+
+// Marks the spaces that changed since the last look (parents come before
+// their children in the list).
+void NoteMoves(std::vector<KeptSpace>& spaces) {
+    for (KeptSpace& s : spaces) {
+        const Vector3 position = s.transform->LocalPosition(), euler = s.transform->LocalEulerAngles(),
+                      scale = s.transform->LocalScale();
+        s.moved = position != s.position || euler != s.euler || scale != s.scale ||
+                  (s.parent >= 0 && spaces[static_cast<std::size_t>(s.parent)].moved);
+        s.position = position;
+        s.euler = euler;
+        s.scale = scale;
+    }
+}
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 }  // namespace
@@ -144,9 +214,12 @@ void Canvas::ReleaseRenderers() {
 
 Canvas::~Canvas() {
     ReleaseRenderers();
+    KeptByCanvas().erase(this);
 }
 
 void Canvas::NumberGraphics() {
+    // The kept draw items were made for the graphics as numbered before.
+    if (auto it = KeptByCanvas().find(this); it != KeptByCanvas().end()) it->second.revision = 0;
     for (auto& h : _ordered) {
         if (auto g = h.lock()) g->SetDepth(-1);
     }
@@ -255,9 +328,20 @@ std::vector<std::shared_ptr<Graphic>> Canvas::OrderedGraphics() const {
 }
 
 void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
+    std::vector<const UIDrawItem*> kept;
+    CollectDrawItems(kept);
+    for (const UIDrawItem* item : kept) out.push_back(*item);
+}
+
+void Canvas::CollectDrawItems(std::vector<const UIDrawItem*>& out) const {
     const Canvas& sorting = SortingCanvas();
     const int sortingLayer = sorting.SortingLayerValue();
     const bool screenSpace = const_cast<Canvas*>(this)->RootCanvas().renderMode == RenderMode::ScreenSpaceOverlay;
+    KeptItems& kept = KeptByCanvas()[this];
+    const bool numbered = _numberedRevision == StructureRevision();
+    kept.loose.clear();
+    // Pointers into `loose` are handed out as it fills: it must not grow.
+    kept.loose.reserve(_renderers.size() + (numbered ? 0 : _ordered.size()));
     std::size_t nextRenderer = 0;
     // The renderers numbered before graphic `depth` (all of them for INT_MAX).
     auto addRenderersBefore = [&](int depth) {
@@ -277,24 +361,18 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
             if (item.tint.a <= 0) continue;
             item.clipped = RectMask2D::ClipFor(go, &item.clip);
             item.mask = Mask::MaskFor(go);
-            out.push_back(std::move(item));
+            kept.loose.push_back(std::move(item));
+            out.push_back(&kept.loose.back());
         }
     };
-    // `clipFor` and `mask`: what clips and cuts the graphic.
-    auto addGraphic = [&](Graphic* g, float groupAlpha, const auto& clipFor, Mask* mask) {
-        addRenderersBefore(g->Depth());
-        const Color tint = g->Tint() * Color{1, 1, 1, groupAlpha};
-        if (tint.a <= 0) return;
-        const VertexHelper& mesh = g->Mesh();
-        if (mesh.CurrentIndexCount() == 0 && !g->HasCustomDrawing()) return;
-        UIDrawItem item;
+    // Fills `item` for graphic `g` drawn with `tint` (its mesh already current).
+    auto makeItem = [&](UIDrawItem& item, Graphic* g, Color tint, std::shared_ptr<const Texture> texture) {
+        ++g_itemsMade;
         item.graphic = g;
         item.canvas = this;
-        item.texture = g->MainTexture();
-        item.sortingLayer = sortingLayer;
-        item.sortingOrder = sorting.sortingOrder;
+        item.texture = std::move(texture);
         item.depth = g->Depth();
-        item.screenSpace = screenSpace;
+        const VertexHelper& mesh = g->Mesh();
         const Affine m = AffineOf(g->GetTransform());
         item.vertices = mesh.Vertices();
         for (auto& v : item.vertices) {
@@ -310,55 +388,129 @@ void Canvas::CollectDrawItems(std::vector<UIDrawItem>& out) const {
             const auto corners = g->Rect().GetWorldCorners();
             item.topLeft = corners[2].x < corners[1].x ? corners[2] : corners[1];
         }
-        item.clipped = clipFor(&item.clip);
-        item.mask = mask;
-        out.push_back(std::move(item));
     };
-    if (_numberedRevision == StructureRevision()) {
+    // Whether `g` draws anything with `tint`; brings its mesh up to date.
+    auto draws = [](Graphic* g, Color tint) {
+        if (tint.a <= 0) return false;
+        return g->Mesh().CurrentIndexCount() != 0 || g->HasCustomDrawing();
+    };
+    if (numbered) {
         // Nothing made, moved, switched or destroyed since the numbering: what it found holds.
+        if (kept.revision != _numberedRevision || kept.items.size() != _kept.size()) {
+            kept.revision = _numberedRevision;
+            kept.spaces.clear();
+            kept.items.assign(_kept.size(), KeptItem{});
+            std::unordered_map<const Transform*, std::uint32_t> index;
+            for (std::size_t i = 0; i < _kept.size(); ++i)
+                kept.items[i].space = SpaceIndex(kept.spaces, index, _kept[i].graphic->GetTransform());
+        } else {
+            NoteMoves(kept.spaces);
+        }
         std::uint32_t groupsBegin = 0, clipsBegin = 0;
-        for (const KeptGraphic& kept : _kept) {
+        std::span<const RectMask2D* const> lastClips;
+        bool lastClipped = false;
+        Engine::Rect lastClip{};
+        for (std::size_t i = 0; i < _kept.size(); ++i) {
+            const KeptGraphic& graphic = _kept[i];
+            KeptItem& entry = kept.items[i];
             const std::span<const CanvasGroup* const> groups(_keptGroups.data() + groupsBegin,
-                                                             kept.groupsEnd - groupsBegin);
-            const std::span<const RectMask2D* const> clips(_keptClips.data() + clipsBegin, kept.clipsEnd - clipsBegin);
-            groupsBegin = kept.groupsEnd;
-            clipsBegin = kept.clipsEnd;
-            if (kept.graphic->Depth() < 0) continue;
-            addGraphic(
-                kept.graphic, CanvasGroup::AlphaOf(groups), [&](auto* clip) { return RectMask2D::ClipOf(clips, clip); },
-                kept.mask);
+                                                             graphic.groupsEnd - groupsBegin);
+            const std::span<const RectMask2D* const> clips(_keptClips.data() + clipsBegin,
+                                                           graphic.clipsEnd - clipsBegin);
+            groupsBegin = graphic.groupsEnd;
+            clipsBegin = graphic.clipsEnd;
+            Graphic* g = graphic.graphic;
+            // What moved while a graphic drew nothing is not followed: it is made anew when it draws again.
+            entry.made = entry.made && g->Depth() >= 0;
+            if (g->Depth() < 0) continue;
+            addRenderersBefore(g->Depth());
+            const Color tint = g->Tint() * Color{1, 1, 1, CanvasGroup::AlphaOf(groups)};
+            if (!draws(g, tint)) {
+                entry.made = false;
+                continue;
+            }
+            // Graphics side by side under the same masks share their clip, worked out once.
+            if (!std::equal(clips.begin(), clips.end(), lastClips.begin(), lastClips.end())) {
+                lastClips = clips;
+                lastClipped = RectMask2D::ClipOf(clips, &lastClip);
+            }
+            const Engine::Rect clip = lastClipped ? lastClip : Engine::Rect{};
+            const bool clipped = lastClipped;
+            auto texture = g->MainTexture();
+            const VertexHelper& mesh = g->Mesh();
+            UIDrawItem& item = entry.item;
+            const bool custom = g->HasCustomDrawing();
+            std::array<Vector3, 4> corners{};
+            if (custom) corners = g->Rect().GetLocalCorners();
+            const bool same = entry.made && item.graphic == g && !kept.spaces[entry.space].moved &&
+                              item.depth == g->Depth() && item.tint == tint && item.texture == texture &&
+                              item.clipped == clipped && (!clipped || item.clip == clip) && item.mask == graphic.mask &&
+                              (!custom || corners == entry.localCorners) &&
+                              SameBytes(entry.meshVertices, mesh.Vertices()) &&
+                              SameBytes(entry.meshIndices, mesh.Indices());
+            if (!same) {
+                makeItem(item, g, tint, std::move(texture));
+                item.clipped = clipped;
+                item.clip = clip;
+                item.mask = graphic.mask;
+                entry.meshVertices = mesh.Vertices();
+                entry.meshIndices = mesh.Indices();
+                entry.localCorners = corners;
+                entry.made = true;
+            }
+            item.sortingLayer = sortingLayer;
+            item.sortingOrder = sorting.sortingOrder;
+            item.screenSpace = screenSpace;
+            out.push_back(&item);
         }
     } else {
+        kept.revision = 0;
         for (const auto& g : OrderedGraphics()) {
+            addRenderersBefore(g->Depth());
             const GameObject& go = g->GetGameObject();
-            addGraphic(
-                g.get(), CanvasGroup::GroupAlpha(go), [&](auto* clip) { return RectMask2D::ClipFor(go, clip); },
-                Mask::MaskFor(go));
+            const Color tint = g->Tint() * Color{1, 1, 1, CanvasGroup::GroupAlpha(go)};
+            if (!draws(g.get(), tint)) continue;
+            UIDrawItem& item = kept.loose.emplace_back();
+            makeItem(item, g.get(), tint, g->MainTexture());
+            item.sortingLayer = sortingLayer;
+            item.sortingOrder = sorting.sortingOrder;
+            item.screenSpace = screenSpace;
+            item.clipped = RectMask2D::ClipFor(go, &item.clip);
+            item.mask = Mask::MaskFor(go);
+            out.push_back(&item);
         }
     }
     addRenderersBefore(std::numeric_limits<int>::max());
 }
 
-std::vector<UIDrawItem> Canvas::CollectAllDrawItems() {
-    std::vector<UIDrawItem> out;
+namespace {
+
+bool DrawnBefore(const UIDrawItem& a, const UIDrawItem& b) {
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.depth < b.depth;
+}
+
+}  // namespace
+
+std::vector<const UIDrawItem*> Canvas::CollectAllKeptDrawItems() {
+    std::vector<const UIDrawItem*> out;
     for (const auto& c : AllCanvases()) {
         if (&c->SortingCanvas() == c.get()) c->CollectDrawItems(out);
     }
-    auto before = [](const UIDrawItem& a, const UIDrawItem& b) {
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.depth < b.depth;
-    };
-    if (std::is_sorted(out.begin(), out.end(), before)) return out;
-    // The places are sorted, then each item moved once (a stable sort of the items moves each many times).
-    std::vector<std::uint32_t> order(out.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return before(out[a], out[b]); });
-    std::vector<UIDrawItem> sorted;
-    sorted.reserve(out.size());
-    for (std::uint32_t i : order) sorted.push_back(std::move(out[i]));
-    return sorted;
+    auto before = [](const UIDrawItem* a, const UIDrawItem* b) { return DrawnBefore(*a, *b); };
+    if (!std::is_sorted(out.begin(), out.end(), before)) std::stable_sort(out.begin(), out.end(), before);
+    return out;
+}
+
+std::vector<UIDrawItem> Canvas::CollectAllDrawItems() {
+    std::vector<UIDrawItem> out;
+    for (const UIDrawItem* item : CollectAllKeptDrawItems()) out.push_back(*item);
+    return out;
+}
+
+long Canvas::DrawItemsMade() {
+    return g_itemsMade;
 }
 
 }  // namespace Engine::UI

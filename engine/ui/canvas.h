@@ -87,6 +87,8 @@ public:
     // Appends this canvas's draw items (with their world-space meshes, tint,
     // group alpha and clip) to `out`.
     void CollectDrawItems(std::vector<UIDrawItem>& out) const;
+    // Appends the items this canvas keeps (see CollectAllKeptDrawItems).
+    void CollectDrawItems(std::vector<const UIDrawItem*>& out) const;
 
     // Brings the root canvas of this tree up to date now (numbering its
     // graphics again whether or not the tree changed).
@@ -97,6 +99,14 @@ public:
     static void ForceUpdateCanvases();
     // Every enabled canvas's draw items, sorted by layer, order and depth.
     [[nodiscard]] static std::vector<UIDrawItem> CollectAllDrawItems();
+    // The same as pointers to the items the canvases keep: an item whose
+    // graphic shows what it showed at the last collection (the same mesh,
+    // texture, tint, group alpha, clip, depth, and nothing moved from it up to
+    // the scene's root) is not made again. The pointers hold until the next
+    // collection.
+    [[nodiscard]] static std::vector<const UIDrawItem*> CollectAllKeptDrawItems();
+    // How many graphics' draw items were made (not kept) by all collections so far.
+    [[nodiscard]] static long DrawItemsMade();
 
     ~Canvas() override;
 

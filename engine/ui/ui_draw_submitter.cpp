@@ -93,7 +93,8 @@ void SubmitRenderer(const UIDrawItem& ui, const DrawItem& base, DrawList& list) 
 void SubmitCanvases(DrawList& list) {
     std::vector<DrawVertex> vertices;
     MaskTable masks(list);
-    for (const UIDrawItem& ui : Canvas::CollectAllDrawItems()) {
+    for (const UIDrawItem* kept : Canvas::CollectAllKeptDrawItems()) {
+        const UIDrawItem& ui = *kept;
         DrawItem item;
         item.key = {ui.screenSpace ? DrawStage::Overlay : 0, ui.sortingLayer, ui.sortingOrder};
         item.texture = ui.texture;

@@ -12,12 +12,19 @@ the same while a card is held and moved to and fro at 50 moves a second.
 
     python3 tools/perf/idle_cpu.py --app build/release/app/harrowdeck [--seconds 10]
 
+With `--profile FOLDER` each measurement also runs `perf record -g` on the
+process (menu.data, table.data, drag.data in FOLDER, for `perf report -i`);
+the sampling costs the process a little, so take CPU figures from runs
+without it.
+
 Use a release build for figures worth comparing; a sanitizer build works but
 costs several times more per frame.
 """
 
 import argparse
 import os
+import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -79,11 +86,17 @@ class Frames:
         return ran, shown
 
 
-def measure(app, frames, seconds, during=None):
+def measure(app, frames, seconds, during=None, profile=None):
     """CPU seconds of the app over `seconds` of wall time, the wall time, and the frames
     run and presented meanwhile; `during(t)` runs now and then with the time gone (input
-    to send), else the script sleeps."""
+    to send), else the script sleeps. With `profile` (a file name) perf samples the
+    process meanwhile into that file."""
     pid = app._process.pid
+    recorder = None
+    if profile:
+        recorder = subprocess.Popen(["perf", "record", "-q", "-g", "-F", "2000", "-p", str(pid), "-o", profile],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
     start_cpu, start = cpu_seconds(pid), time.monotonic()
     while True:
         gone = time.monotonic() - start
@@ -94,8 +107,12 @@ def measure(app, frames, seconds, during=None):
         else:
             time.sleep(min(0.5, seconds - gone))
     end = time.monotonic()
+    used = cpu_seconds(pid) - start_cpu
+    if recorder:
+        recorder.send_signal(signal.SIGINT)
+        recorder.wait()
     ran, shown = frames.count(start, end)
-    return cpu_seconds(pid) - start_cpu, end - start, ran, shown
+    return used, end - start, ran, shown
 
 
 def report(name, used, wall, ran, shown):
@@ -121,7 +138,14 @@ def main():
     parser.add_argument("--seconds", type=float, default=10.0, help="the length of each measurement")
     parser.add_argument("--device", default="phone-portrait")
     parser.add_argument("--shots", default=None, help="keep the screens passed here (default: a temporary folder)")
+    parser.add_argument("--profile", default=None, help="a folder for perf records of each measurement")
     args = parser.parse_args()
+    if args.profile:
+        os.makedirs(args.profile, exist_ok=True)
+
+    def profile(name):
+        return os.path.join(args.profile, name + ".data") if args.profile else None
+
     if driver.missing_tools():
         print("needs " + ", ".join(driver.missing_tools()))
         return 77
@@ -139,7 +163,7 @@ def main():
         app.start()
         menu = screens.past_the_tutorial(app)
         app.wait_still("menu-still")
-        report("main menu", *measure(app, frames, args.seconds))
+        report("main menu", *measure(app, frames, args.seconds, profile=profile("menu")))
         print(MEMORY % ("menu", *memory_mb(app._process.pid)), flush=True)
 
         table = screens.new_game(app, menu)
@@ -149,7 +173,7 @@ def main():
             print("no move found on the table: the clock may not run")
         table = app.wait_still("table-in-play", box=road.card_area(table))
         print("the clock runs" if header_changes(app) else "the clock does not run (the header stays the same)")
-        report("table in play", *measure(app, frames, args.seconds))
+        report("table in play", *measure(app, frames, args.seconds, profile=profile("table")))
         print(MEMORY % ("table", *memory_mb(app._process.pid)), flush=True)
 
         # A face-up card held and moved to and fro, 50 moves a second, never let go until the end.
@@ -169,7 +193,7 @@ def main():
             dx = int(80 * (1 - abs(2 * phase - 1)))
             app._xdotool("mousemove", "--window", app.window, str(x + dx), str(y - dx))
 
-        used, wall, ran, shown = measure(app, frames, args.seconds, wiggle)
+        used, wall, ran, shown = measure(app, frames, args.seconds, wiggle, profile("drag"))
         report("dragging", used, wall, ran, shown)
         print("                 %.0f moves a second sent" % (moves[0] / wall))
         app._xdotool("mousemove", "--window", app.window, str(x), str(y), "mouseup", "1")
