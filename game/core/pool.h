@@ -2,8 +2,8 @@
 // The game scene's pool of effect objects (particle bursts, outlines,
 // glows, flares, tap marks), reused by type instead of being made and
 // destroyed for every move. Every pooled object and every template carries
-// a PoolObject. The lists are walked with a full-width index, so any number
-// of templates and pooled objects works.
+// a PoolObject. The pooled objects are one ObjectPool (the idle one that
+// joined first is reused); any number of templates and objects works.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "sdk/core/pool/object_pool.h"
 
 namespace Harrowdeck::Utils {
 
@@ -65,7 +66,8 @@ public:
     // Empties the list; the pool is not used afterwards.
     void Dispose();
 
-    [[nodiscard]] const std::vector<std::shared_ptr<PoolObject>>& Objects() const { return _poolObjects; }
+    // Every object of the pool, idle or taken, in the order they joined it.
+    [[nodiscard]] std::vector<std::shared_ptr<PoolObject>> Objects() const { return _poolObjects.All(); }
 
 protected:
     void Start() override;
@@ -73,7 +75,7 @@ protected:
 private:
     std::shared_ptr<PoolObject> Take(PoolObjectType type);
     std::shared_ptr<PoolObject> MakeCopy(const PoolObject& original);
-    std::vector<std::shared_ptr<PoolObject>> _poolObjects;
+    Quillfern::Pool::ObjectPool<PoolObject> _poolObjects{Quillfern::Pool::Reuse::FirstJoined};
 };
 
 }  // namespace Harrowdeck::Utils

@@ -1,8 +1,9 @@
 #pragma once
 // Pools of copies of one template object, handled through a component type
-// T: ComponentPool<T> keeps a stack of spares; ComponentPoolExtended<T> also
-// keeps the copies in use, in the order handed out, so a screen can address
-// them by position and hand back all but the first n. Main thread only.
+// T, over the one ObjectPool: ComponentPool<T> keeps a stack of spares;
+// ComponentPoolExtended<T> also keeps the copies in use, in the order handed
+// out, so a screen can address them by position and hand back all but the
+// first n. Main thread only.
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "sdk/core/exceptions.h"
+#include "sdk/core/pool/object_pool.h"
 
 namespace Quillfern::Pool {
 
@@ -48,7 +50,7 @@ public:
         if (!cacheInChildren) return;
         auto existing = Detail::ExistingCopies<T>(parent);
         for (auto it = existing.rbegin(); it != existing.rend(); ++it) {
-            _pool.push_back(*it);
+            _pool.AddSpare(*it);
             if ((*it)->GetGameObject().ActiveSelf()) (*it)->GetGameObject().SetActive(false);
         }
     }
@@ -56,14 +58,11 @@ public:
     // A spare moved under `parent` (keeping its local placement), or a new
     // copy there; named when `name` is not empty; activated when asked.
     std::shared_ptr<T> GetObject(Engine::Transform* parent, const std::string& name, bool activate) {
-        std::shared_ptr<T> obj;
-        if (!_pool.empty()) {
-            obj = _pool.back();
-            _pool.pop_back();
+        std::shared_ptr<T> obj = _pool.TakeSpare();
+        if (obj)
             obj->GetTransform().SetParent(parent, Engine::WorldPositionStays::No);
-        } else {
+        else
             obj = Engine::Instantiate(*_template, parent);
-        }
         if (!name.empty()) obj->GetGameObject().SetName(name);
         if (activate) obj->GetGameObject().SetActive(true);
         return obj;
@@ -77,8 +76,7 @@ public:
     // Ignores a missing object and one already spare; stops the routines of
     // its first behaviour and deactivates it.
     void ReturnToPool(const std::shared_ptr<T>& obj) {
-        if (!obj || std::find(_pool.begin(), _pool.end(), obj) != _pool.end()) return;
-        _pool.push_back(obj);
+        if (!_pool.Return(obj)) return;
         Detail::StopRoutinesOf(obj->GetGameObject());
         obj->GetGameObject().SetActive(false);
     }
@@ -86,10 +84,10 @@ public:
         for (const auto& obj : objects) ReturnToPool(obj);
     }
 
-    [[nodiscard]] std::size_t SpareCount() const { return _pool.size(); }
+    [[nodiscard]] std::size_t SpareCount() const { return _pool.SpareCount(); }
 
 private:
-    std::vector<std::shared_ptr<T>> _pool;  // a stack: the back is the top
+    ObjectPool<T> _pool{Reuse::LastReturned, InUseList::Owner};  // a stack of spares
     std::shared_ptr<T> _template;
     Engine::Transform* _parent;
 };
@@ -108,10 +106,10 @@ public:
         if (!cacheInChildren) return;
         for (auto& copy : Detail::ExistingCopies<T>(parent)) {
             const bool active = copy->GetGameObject().ActiveSelf();
-            if (dontDisable) {
-                (active ? Active : _pool).push_back(copy);
+            if (dontDisable && active) {
+                Active.push_back(copy);
             } else {
-                _pool.push_back(copy);
+                _pool.AddSpare(copy);
                 if (active) copy->GetGameObject().SetActive(false);
             }
         }
@@ -132,7 +130,7 @@ public:
 
     // Appends to the spares (no checks), deactivates, leaves Active.
     void ReturnToPool(const std::shared_ptr<T>& obj) {
-        _pool.push_back(obj);
+        _pool.AddSpare(obj);
         obj->GetGameObject().SetActive(false);
         auto it = std::find(Active.begin(), Active.end(), obj);
         if (it != Active.end()) Active.erase(it);
@@ -146,16 +144,13 @@ public:
         for (const auto& obj : objects) ReturnToPool(obj);
     }
 
-    [[nodiscard]] std::size_t SpareCount() const { return _pool.size(); }
+    [[nodiscard]] std::size_t SpareCount() const { return _pool.SpareCount(); }
 
 private:
     // The last spare (keeping its name), or a new copy named `name`.
     std::shared_ptr<T> CreateObject(const std::string& name, bool activate) {
-        std::shared_ptr<T> obj;
-        if (!_pool.empty()) {
-            obj = _pool.back();
-            _pool.pop_back();
-        } else {
+        std::shared_ptr<T> obj = _pool.TakeSpare();
+        if (!obj) {
             obj = Engine::Instantiate(*_template, _parent);
             if (!name.empty()) obj->GetGameObject().SetName(name);
         }
@@ -164,7 +159,7 @@ private:
         return obj;
     }
 
-    std::vector<std::shared_ptr<T>> _pool;
+    ObjectPool<T> _pool{Reuse::LastReturned, InUseList::Owner};  // Active is the in-use list
     std::shared_ptr<T> _template;
     Engine::Transform* _parent;
 };

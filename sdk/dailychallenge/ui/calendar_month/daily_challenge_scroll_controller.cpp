@@ -60,8 +60,8 @@ void DailyChallengeScrollController::ClearAll() {
     if (_jump) _jump->Kill();
     _jump.reset();
     RecycleAll();
-    for (auto& [id, views] : _pool) {
-        for (auto& view : views) Engine::Destroy(view->GetGameObject());
+    for (auto& [id, pool] : _pool) {
+        for (auto& view : pool.All()) Engine::Destroy(view->GetGameObject());
     }
     _pool.clear();
 }
@@ -85,7 +85,11 @@ void DailyChallengeScrollController::Recycle(int dataIndex) {
     view->WillRecycle();
     view->DataIndex = -1;
     view->GetGameObject().SetActive(false);
-    _pool[view->TemplateId].push_back(view);
+    PoolOf(view->TemplateId).Return(view);
+}
+
+Pool::ObjectPool<DailyChallengeAbstractScrollElement>& DailyChallengeScrollController::PoolOf(int templateId) {
+    return _pool.try_emplace(templateId, Pool::Reuse::LastReturned, Pool::InUseList::Owner).first->second;
 }
 
 void DailyChallengeScrollController::Refresh() {
@@ -109,12 +113,8 @@ void DailyChallengeScrollController::Refresh() {
         if (_active.count(index) != 0) continue;
         auto& record = *(*_data)[static_cast<size_t>(index)];
         const int id = record.GetTemplateId();
-        std::shared_ptr<DailyChallengeAbstractScrollElement> view;
-        auto& pool = _pool[id];
-        if (!pool.empty()) {
-            view = pool.back();
-            pool.pop_back();
-        } else {
+        auto view = PoolOf(id).TakeSpare();
+        if (!view) {
             // A record without a template is a template error.
             view = _templates.at(id)(content->GetGameObject());
             view->TemplateId = id;

@@ -1,7 +1,7 @@
 #pragma once
 // The calendar's recycling month list: a horizontal row of pages of which
 // only those near the viewport exist as views. A view that leaves is
-// recycled (WillRecycle) and handed to another page of its template. The
+// recycled (WillRecycle) and kept in its template's pool for another page. The
 // controller sits on the viewport, whose first child "Content" carries the
 // views; dragging moves the row, the owner decides where it settles.
 
@@ -15,6 +15,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/ui/event_handlers.h"
 #include "sdk/core/event.h"
+#include "sdk/core/pool/object_pool.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_view_data.h"
 
 namespace Engine::UI {
@@ -82,6 +83,7 @@ private:
     void SetPosition(float position);
     void Refresh();
     void Recycle(int dataIndex);
+    [[nodiscard]] Pool::ObjectPool<DailyChallengeAbstractScrollElement>& PoolOf(int templateId);
     [[nodiscard]] float OffsetOf(int dataIndex) const;
     [[nodiscard]] Engine::UI::RectTransform* Content() const;
     [[nodiscard]] float ViewportWidth() const;
@@ -90,7 +92,8 @@ private:
     float _position = 0;
     bool _dragging = false;
     std::map<int, std::shared_ptr<DailyChallengeAbstractScrollElement>> _active;
-    std::map<int, std::vector<std::shared_ptr<DailyChallengeAbstractScrollElement>>> _pool;
+    // The spare views of each template; the last one recycled comes back first.
+    std::map<int, Pool::ObjectPool<DailyChallengeAbstractScrollElement>> _pool;
     std::optional<Engine::Anim::Tween> _jump;
 };
 

@@ -7,20 +7,17 @@
 namespace Quillfern::Tournaments {
 
 LeaderboardPlayerEntryView* LeaderboardListPool::SpawnItem(Engine::GameObject& parent, float y) {
-    LeaderboardPlayerEntryView* row = nullptr;
-    if (!_pooledViews.empty()) {
-        row = _pooledViews.back();
-        _pooledViews.pop_back();
+    auto row = _rows.TakeSpare();
+    if (row) {
         row->EnableItem(true);
     } else {
         if (!_factory) return nullptr;
-        auto made = _factory(parent);
-        if (!made) return nullptr;
-        row = made.get();
-        _rows.push_back(std::move(made));
+        row = _factory(parent);
+        if (!row) return nullptr;
+        _rows.AddInUse(row);
     }
     row->Rt()->SetAnchoredPosition({0, y});
-    return row;
+    return row.get();
 }
 
 std::shared_ptr<LeaderboardPlayerEntryView> LeaderboardListPool::CreateCopy(LeaderboardPlayerEntryView& row,
@@ -44,7 +41,7 @@ void LeaderboardListPool::DespawnItem(LeaderboardPlayerEntryView& row) {
     // A released row answers to no index until it is spawned again.
     row.GetGameObject().SetName("PooledRow");
     row.Position = -1;
-    _pooledViews.push_back(&row);
+    _rows.Return(&row);
 }
 
 }  // namespace Quillfern::Tournaments

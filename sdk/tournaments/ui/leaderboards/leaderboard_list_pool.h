@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "sdk/core/pool/object_pool.h"
+
 namespace Engine {
 class GameObject;
 }  // namespace Engine
@@ -34,13 +36,12 @@ public:
     // it.
     std::shared_ptr<LeaderboardPlayerEntryView> CreateCopy(LeaderboardPlayerEntryView& row, bool forWidget);
     // Every row made so far, live or pooled.
-    [[nodiscard]] std::size_t Created() const { return _rows.size(); }
-    [[nodiscard]] std::size_t Pooled() const { return _pooledViews.size(); }
+    [[nodiscard]] std::size_t Created() const { return _rows.InUseCount() + _rows.SpareCount(); }
+    [[nodiscard]] std::size_t Pooled() const { return _rows.SpareCount(); }
 
 private:
     Factory _factory;
-    std::vector<std::shared_ptr<LeaderboardPlayerEntryView>> _rows;
-    std::vector<LeaderboardPlayerEntryView*> _pooledViews;
+    Pool::ObjectPool<LeaderboardPlayerEntryView> _rows;  // the last row switched off comes back first
 };
 
 }  // namespace Quillfern::Tournaments
