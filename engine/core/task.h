@@ -216,10 +216,17 @@ auto Task<T>::ContinueWith(F next, ThreadPool& pool) const {
     Task<R> result = source.GetTask();
     Task<T> self = *this;
     auto schedule = [source, next = std::move(next), self, &pool]() mutable {
-        pool.Enqueue([source, next = std::move(next), self]() mutable {
+        std::function<void()> run = [source, next = std::move(next), self]() mutable {
             auto call = [&]() -> R { return next(self); };
             Internal::RunInto(source, call);
-        });
+        };
+        try {
+            pool.Enqueue(run);
+        } catch (const std::logic_error&) {
+            // The pool is shutting down with the process: the continuation runs here, so that
+            // its task still completes (and a completion from a destructor does not throw).
+            run();
+        }
     };
     {
         std::unique_lock lock(_state->mutex);

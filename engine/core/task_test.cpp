@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -62,6 +63,27 @@ TEST(TaskTest, ContinuationsRunOnWorkersAfterCompletionWhateverTheOutcome) {
         Task<void>::Completed().ContinueWith([](const Task<void>&) -> int { throw std::logic_error("y"); }, pool);
     rethrown.Wait();
     EXPECT_TRUE(rethrown.IsFaulted());
+}
+
+// A task completed while its continuation's pool shuts down (a job still running as the process
+// quits): the continuation runs on the completing thread and its task completes.
+TEST(TaskTest, AContinuationScheduledWhileItsPoolShutsDownRunsWhereTheTaskCompleted) {
+    TaskSource<int> source;
+    std::optional<Task<int>> next;
+    std::atomic<bool> started{false};
+    {
+        ThreadPool pool(1);
+        next = source.GetTask().ContinueWith([](const Task<int>& t) { return t.Result() + 1; }, pool);
+        pool.Enqueue([&] {
+            started = true;
+            // The pool's destructor has begun meanwhile: it refuses new jobs.
+            std::this_thread::sleep_for(200ms);
+            source.TrySetResult(1);
+        });
+        while (!started) std::this_thread::yield();
+    }
+    ASSERT_TRUE(next->WaitFor(1s)) << "the continuation was lost";
+    EXPECT_EQ(next->Result(), 2);
 }
 
 TEST(TaskTest, CancellationCallbacksRunOnceAndLateOnesRunAtOnce) {
