@@ -173,6 +173,31 @@ TEST_F(AppRunTest, AFullDataFolderIsSaidOnceAndTheGamePlaysOn) {
     EXPECT_EQ(run.errors.find(notice, first + 1), std::string::npos) << run.errors;
 }
 
+// A data folder so deep that the names of the game's own files in it pass the system's limit on a
+// path (4,095 bytes): the preferences' name (at 4,080), and the folder lock's too (at 4,088). No
+// file can be there, so none is "kept"; the player hears once that the folder takes no writes,
+// naming the folder itself, and the game plays its frames.
+TEST_F(AppRunTest, AFolderTooDeepForTheGamesFileNamesIsSaidOnceByItsName) {
+    for (const std::size_t length : {4080u, 4088u}) {
+        SCOPED_TRACE(length);
+        std::string deep = (_folder / std::to_string(length)).string();
+        while (deep.size() < length)
+            deep += "/" + std::string(std::min<std::size_t>(200, length - deep.size() - 1), 'd');
+        ASSERT_EQ(deep.size(), length);
+        std::filesystem::create_directories(deep);
+        auto run = RunGame("--frames 30 --services http://127.0.0.1:9 --data-dir " + deep);
+        // The folder's name, shortened where it is said, keeps the output readable.
+        for (auto at = run.errors.find(deep); at != std::string::npos; at = run.errors.find(deep, at))
+            run.errors.replace(at, deep.size(), "<folder>");
+        EXPECT_EQ(run.status, 0) << run.errors;
+        const std::string notice = "harrowdeck: the data folder <folder> does not take writes";
+        const auto first = run.errors.find(notice);
+        ASSERT_NE(first, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("does not take writes", first + notice.size()), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("is kept"), std::string::npos) << run.errors;
+    }
+}
+
 TEST_F(AppRunTest, BadCommandLinesAreRefusedNamingTheOptionOrFile) {
     struct Case {
         const char* name;

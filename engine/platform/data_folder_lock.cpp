@@ -49,8 +49,11 @@ Result<void> DataFolderLock::Acquire(const std::string& folder) {
     if (fd < 0) {
         // A folder that takes no writes (read-only, full, too deep for its
         // names) cannot have a copy's moves written over: the game starts and
-        // says on screen that nothing is kept.
-        if (StorageNotice::IsStorageRefusal(errno)) return Result<void>();
+        // says on screen that nothing is kept, from here.
+        if (const int error = errno; StorageNotice::IsStorageRefusal(error)) {
+            StorageNotice::WriteRefused(path, error);
+            return Result<void>();
+        }
         return Result<void>::Fail("cannot open " + path + ": " + std::strerror(errno));
     }
     int result = 0;

@@ -25,8 +25,9 @@ public:
     // another copy of the game ..."), or when the lock file cannot be opened
     // (the message names the path). A folder that takes no writes (read-only,
     // full, too deep for its names) is not refused: without its lock file it
-    // is used unlocked, as no copy can write over another's there. Taking it
-    // again in the same process succeeds at once.
+    // is used unlocked, as no copy can write over another's there, and the
+    // storage notice says that the folder takes no writes. Taking it again in
+    // the same process succeeds at once.
     static Result<void> Acquire(const std::string& folder);
 
     // True when another process holds the lock of `folder` now (tests).

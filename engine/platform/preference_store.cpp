@@ -14,6 +14,7 @@
 #include "engine/core/application.h"
 #include "engine/core/thread_pool.h"
 #include "engine/platform/app_paths.h"
+#include "engine/platform/storage_notice.h"
 
 namespace Engine {
 namespace {
@@ -58,7 +59,15 @@ void LoadLocked(SharedMap& map) {
     FileSystem::DeleteStaleTemporaries(FileSystem::DirectoryName(map.path),
                                        FileSystem::EscapePattern(FileSystem::FileName(map.path)));
     struct stat st {};
-    if (::stat(map.path.c_str(), &st) != 0 && errno == ENOENT) return;
+    if (::stat(map.path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;
+        // A folder too deep for the file's name: no file can be there to keep, and none will be
+        // written; the player hears it as of any folder that takes no writes.
+        if (errno == ENAMETOOLONG) {
+            StorageNotice::WriteRefused(map.path, ENAMETOOLONG);
+            return;
+        }
+    }
     std::string text;
     if (Result<void> status = FileSystem::ReadAllText(map.path, text, PreferenceStore::MaxFileBytes); !status) {
         map.unreadable = status.ErrorMessage();
