@@ -146,6 +146,11 @@ void LiveOpsController::Initialize(std::shared_ptr<LiveOpsInitializationData> in
         LiveOpsContext::Bind<Quillfern::UI::IWindowsManager>(
             std::static_pointer_cast<Quillfern::UI::IWindowsManager>(data.WindowsManager));
     LiveOpsContext::Bind<LiveOpsController>(std::shared_ptr<LiveOpsController>(std::shared_ptr<void>(), this));
+    auto handed = std::make_shared<LiveOpsServices>();
+    handed->Controller = this;
+    handed->Resources = _resourceManager.get();
+    _services = std::move(handed);
+    if (data.WindowsManager) HandLiveOpsServices(data.WindowsManager->GetGameObject(), _services);
 
     if (data.UpdateSavedConfig) ConfigController->ClearSavedConfig();
     _resourceManager->ApplyUpdates();

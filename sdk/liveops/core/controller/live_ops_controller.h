@@ -3,7 +3,9 @@
 // keeps it for the run and initialises it once. It wires the sub-controllers
 // and the resource manager, hands every loaded event list to selection,
 // switches, times and finishes the current event, relays the host's level
-// events into it and classifies download failures for retry.
+// events into it and classifies download failures for retry. Its windows get
+// what they use from the LiveOpsServices it hands to the host's windows
+// manager.
 
 #include <functional>
 #include <map>
@@ -16,6 +18,7 @@
 #include "sdk/liveops/core/analytics/banner_analytics_controller.h"
 #include "sdk/liveops/core/backend/live_ops_sub_controller_backend_api.h"
 #include "sdk/liveops/core/config/live_ops_sub_controller_config.h"
+#include "sdk/liveops/core/controller/live_ops_services.h"
 #include "sdk/liveops/core/host/live_ops_initialization_data.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_notifier.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
@@ -76,6 +79,8 @@ public:
     [[nodiscard]] bool IsUniversalEvent() const { return _currentEvent && _currentEvent->IsUniversal(); }
     [[nodiscard]] int CurrentSegment() const { return _currentEvent ? _currentEvent->SegmentId() : 0; }
     [[nodiscard]] const std::shared_ptr<LiveOpsThemeProvider>& ThemeProvider() const { return _themeProvider; }
+    // What the module's windows use; null before Initialize.
+    [[nodiscard]] const std::shared_ptr<const LiveOpsServices>& Services() const { return _services; }
 
     // The awards module as the events claim medals through it; set by the
     // host before Initialize (none: medals are not claimed).
@@ -264,6 +269,8 @@ private:
     bool _oldAssetsRemoved = false;
     std::shared_ptr<LiveOpsResourceManager> _resourceManager;
     std::shared_ptr<LiveOpsThemeProvider> _themeProvider;
+    // Handed to the windows on the host's live-ops windows manager.
+    std::shared_ptr<const LiveOpsServices> _services;
     std::shared_ptr<Quillfern::UI::UiSceneSettingsBase> _installedWindows;
     // The current event's window templates made from its bundle, and that bundle.
     std::shared_ptr<Engine::GameObject> _installedWindowsHolder;

@@ -1,5 +1,7 @@
 #include "sdk/liveops/ui/banner/live_ops_banner.h"
 
+#include <memory>
+
 #include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -10,6 +12,7 @@
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/liveops/core/controller/live_ops_controller_rules.h"
+#include "sdk/liveops/core/controller/live_ops_services.h"
 #include "sdk/liveops/core/host/i_live_ops_ui_adapter.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
 #include "sdk/liveops/resources/context/live_ops_context.h"
@@ -35,19 +38,21 @@ void LiveOpsBanner::Initialize(std::shared_ptr<IBannerAnimation> bannerAnimation
     auto controller = LiveOpsContext::GetInstance<LiveOpsController>();
     _liveOpsController = controller.get();
     _adapter = controller && controller->UiAdapter ? controller->UiAdapter.get() : nullptr;
+    // Past the banner's object the module is reached through its services, which go with the controller.
+    std::weak_ptr<const LiveOpsServices> services = controller ? controller->Services() : nullptr;
     Engine::Handle<LiveOpsBanner> self(*this);
     _startScreenPopupProvider = std::make_shared<LiveOpsStartScreenPopupProvider>(
         _liveOpsController,
         [self] {
             if (auto banner = self.Get()) banner->OnFinishPopupOpened();
         },
-        [self](std::function<void()> continuation) {
+        [self, services](std::function<void()> continuation) {
             if (auto banner = self.Get()) {
                 banner->OnFinishPopupClosed(std::move(continuation));
                 return;
             }
             Report("LiveOpsBanner.OnFinishPopupClosed", "finish popup closed after the banner's object was destroyed");
-            if (auto live = LiveOpsContext::GetInstance<LiveOpsController>()) live->UpdateState(true);
+            if (auto live = services.lock(); live && live->Controller) live->Controller->UpdateState(true);
         });
     _isLiveOpsInitialized = _liveOpsController != nullptr;
     if (!_isLiveOpsInitialized) return;

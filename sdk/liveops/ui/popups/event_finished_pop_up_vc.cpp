@@ -14,9 +14,9 @@
 #include "sdk/core/exceptions.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/core/controller/live_ops_services.h"
 #include "sdk/liveops/core/event_parts/live_ops_event_resources_manager.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
-#include "sdk/liveops/resources/context/live_ops_context.h"
 #include "sdk/liveops/resources/localization/live_ops_localization.h"
 #include "sdk/liveops/ui/popups/live_ops_finish_layouts.h"
 #include "sdk/liveops/ui/popups/live_ops_package_templates.h"
@@ -78,7 +78,7 @@ void ShowRunOutTime(Engine::GameObject& timer) {
 }  // namespace
 
 void EventFinishedPopUpVc::OnInit() {
-    _controller = LiveOpsContext::GetInstance<LiveOpsController>().get();
+    _controller = LiveOpsServicesOf(*this)->Controller;
     _activeButton = Quillfern::UI::FindPart<Engine::UI::Button>(*this, "Button");
     _titleText = Quillfern::UI::FindPart<Engine::UI::Text>(*this, "Title");
     _messageText = Quillfern::UI::FindPart<Engine::UI::Text>(*this, "Message");

@@ -8,8 +8,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/core/controller/live_ops_services.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
-#include "sdk/liveops/resources/context/live_ops_context.h"
 #include "sdk/liveops/ui/widgets/live_ops_multi_text_button.h"
 #include "sdk/liveops/ui/widgets/live_ops_paginator.h"
 #include "sdk/ui/standard/find_part.h"
@@ -39,7 +39,7 @@ Quillfern::UI::SlidePager LiveOpsSliderPopupBase::MakePager() {
 }
 
 void LiveOpsSliderPopupBase::OnInit() {
-    _controller = LiveOpsContext::GetInstance<LiveOpsController>().get();
+    _controller = LiveOpsServicesOf(*this)->Controller;
     _titleText = Quillfern::UI::FindPart<Engine::UI::Text>(*this, "Title");
     _button = Quillfern::UI::FindPart<Engine::UI::Button>(*this, "Button");
     _buttonText = Quillfern::UI::FindPart<LiveOpsMultiTextButtonTwoStates>(*this, "Label");

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "sdk/core/extensions/component_ext.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
-#include "sdk/liveops/resources/context/live_ops_context.h"
+#include "sdk/liveops/core/controller/live_ops_services.h"
 #include "sdk/liveops/resources/resource_manager/live_ops_resource_manager.h"
 
 namespace LiveOps {
@@ -57,8 +57,9 @@ Engine::CallbackList<>& LiveOpsLevelPreviewController::onClick() {
 void LiveOpsLevelPreviewController::Initialize() {
     FindParts();
     _alpha = _canvasGroup->alpha;
-    ResourceManager = LiveOpsContext::GetInstance<LiveOpsResourceManager>().get();
-    EventsController = LiveOpsContext::GetInstance<LiveOpsController>().get();
+    const auto services = LiveOpsServicesOf(*this);
+    ResourceManager = services->Resources;
+    EventsController = services->Controller;
     SetAlpha(false, false);
 }
 

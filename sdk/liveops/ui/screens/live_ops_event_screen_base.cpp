@@ -6,9 +6,9 @@
 #include "engine/ui/controls.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
+#include "sdk/liveops/core/controller/live_ops_services.h"
 #include "sdk/liveops/core/host/i_live_ops_ui_adapter.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
-#include "sdk/liveops/resources/context/live_ops_context.h"
 #include "sdk/liveops/resources/timers/live_ops_component_ext.h"
 #include "sdk/liveops/resources/timers/quill_timer.h"
 #include "sdk/liveops/resources/utils/live_ops_time_manager.h"
@@ -31,8 +31,8 @@ bool Contains(const std::vector<std::string>& steps, const char* step) {
 }  // namespace
 
 void LiveOpsEventScreenBase::OnInit() {
-    auto controller = LiveOpsContext::GetInstance<LiveOpsController>();
-    _eventsController = controller.get();
+    auto* controller = LiveOpsServicesOf(*this)->Controller;
+    _eventsController = controller;
     _liveOpsUiAdapter = controller && controller->UiAdapter ? controller->UiAdapter.get() : nullptr;
     _backButton = Quillfern::UI::FindPart<Engine::UI::Button>(*this, "BackButton");
     _infoButton = Quillfern::UI::FindPart<Engine::UI::Button>(*this, "InfoButton");

@@ -124,6 +124,9 @@ protected:
         ASSERT_EQ(Popups.Error, "");
         Windows->Initialize({Popups.Settings}, nullptr, nullptr);
         WindowsRoot = root;
+        // The module's windows manager is this one also when the initialisation data was made for an earlier
+        // profile's (the data's native services are made once).
+        if (InitData) InitData->WindowsManager = Windows;
     }
     void UseLanguage(const std::string& code) {
         Language.reset();
