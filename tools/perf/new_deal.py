@@ -5,11 +5,11 @@ Starts the built executable in a real window of an Xvfb server of its own, passe
 tutorial, deals a first table and makes a move on it; then, deal after deal: back to the
 menu by the back key, a click on New Game once the menu stands still, and the new table
 waited for until it stands still, a move made on it. For each deal, from the frame trace
-(engine/core/frame_trace.h, every frame with HD_FRAME_TRACE_FRAMES=1) and /proc: the
-click to the first frame presented after it (the first visible response), the click to
-the table scene's first frame shown, the CPU seconds of all the process's threads from
-the click to the still table; at the end the resident memory after the first and the last
-deal and the process's peak:
+(engine/core/frame_trace.h, every frame with HD_FRAME_TRACE_FRAMES=1) and /proc, counted
+from the press (the pointer is moved onto the button first): the press to the first frame
+presented after it (the first visible response), to the table scene's first frame shown,
+the CPU seconds of all the process's threads from the press to the still table; at the end
+the resident memory after the first and the last deal and the process's peak:
 
     python3 tools/perf/new_deal.py --app build/release/app/harrowdeck [--deals 30]
 
@@ -78,8 +78,11 @@ def main():
             button = screens.main_menu_new_game(app.wait_still("menu-%d" % deal))
             if button is None:
                 raise AssertionError("no New Game button on the menu")
+            # The clock starts at the press: the pointer is on the button first (as in a
+            # player's click), so xdotool's window look-up and move are not counted.
+            app.move(*driver.centre(button))
             cpu0, clicked = cpu_seconds(pid), time.monotonic()
-            app.click(*driver.centre(button))
+            app._xdotool("mousedown", "1", "mouseup", "1")
             table = app.wait_for("dealt-%d" % deal, screens.at_table)
             table = app.wait_still("still-%d" % deal, box=road.card_area(table))
             cpu = cpu_seconds(pid) - cpu0

@@ -1,42 +1,25 @@
 #include "game/app/scenes/kept_table_data.h"
 
-#include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/file_stamp.h"
 
 namespace Harrowdeck::App::KeptTableData {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The files something was read from, with their times and sizes then.
-struct Stamp {
-    std::vector<std::string> files;
-    std::vector<fs::file_time_type> times;
-    std::vector<std::uintmax_t> sizes;
-
-    static Stamp Of(std::vector<std::string> files) {
-        Stamp stamp;
-        for (const auto& file : files) {
-            std::error_code ec;
-            stamp.times.push_back(fs::last_write_time(file, ec));
-            stamp.sizes.push_back(fs::file_size(file, ec));
-        }
-        stamp.files = std::move(files);
-        return stamp;
-    }
-    bool operator==(const Stamp&) const = default;
-};
+using Engine::FileStamp;
 
 // One kept value of each kind per source: a changed file replaces it.
 template <typename T>
 struct Kept {
-    Stamp stamp;
+    FileStamp stamp;
     std::shared_ptr<T> value;
 
     template <typename Read>
     std::shared_ptr<T> Get(std::vector<std::string> files, Read read) {
-        Stamp now = Stamp::Of(std::move(files));
+        FileStamp now = FileStamp::Of(std::move(files));
         if (value && now == stamp) return value;
         value.reset();
         auto made = read();
