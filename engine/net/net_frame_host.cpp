@@ -21,8 +21,8 @@ void NetFrameHost::Tick(float deltaSeconds) {
             if (it == _routines.end()) {
                 continue;
             }
-            RoutineStep step = it->second;  // the step may stop or start routines
-            if (!step(deltaSeconds)) {
+            const auto step = it->second;  // the step may stop or start routines
+            if (!(*step)(deltaSeconds)) {
                 _routines.erase(id);
             }
         }
@@ -35,7 +35,7 @@ NetFrameHost::RoutineId NetFrameHost::StartRoutine(RoutineStep step) {
         return 0;
     }
     const RoutineId id = ++_lastRoutine;
-    _routines.emplace(id, std::move(step));
+    _routines.emplace(id, std::make_shared<const RoutineStep>(std::move(step)));
     return id;
 }
 

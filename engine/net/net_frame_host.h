@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/net/http_client.h"
 
@@ -45,7 +46,8 @@ protected:
 
 private:
     HttpClient& _client;
-    std::map<RoutineId, RoutineStep> _routines;
+    // Shared, so that a frame holds a running step (which may stop itself) without copying it.
+    std::map<RoutineId, std::shared_ptr<const RoutineStep>> _routines;
     RoutineId _lastRoutine = 0;
     double _now = 0;
     bool _destroyed = false;

@@ -11,7 +11,11 @@ int SubmitText(DrawList& list, const TextLayout& layout, const DrawItem& item, V
         Rect uv;
         Color32 color;
     };
-    std::vector<Glyph> glyphs;
+    // Every text on screen comes here each frame: the buffers are kept between calls.
+    thread_local std::vector<Glyph> glyphs;
+    thread_local std::vector<DrawList::Quad> quads;
+    glyphs.clear();
+    quads.clear();
     glyphs.reserve(layout.Glyphs().size());
     std::uint64_t generation = cache.Generation();
     for (int pass = 0; pass < 2; ++pass) {
@@ -29,7 +33,6 @@ int SubmitText(DrawList& list, const TextLayout& layout, const DrawItem& item, V
         if (cache.Generation() == generation) break;
         generation = cache.Generation();
     }
-    std::vector<DrawList::Quad> quads;
     quads.reserve(glyphs.size() * (1 + (effects.shadow ? 1 : 0) + (effects.outlineWidth > 0 ? 8 : 0)));
     auto copies = [&](Vector2 offset, Color32 color) {
         for (const Glyph& g : glyphs) {
