@@ -18,6 +18,7 @@
 #include "game/app/root/root_shop_services.h"
 #include "game/app/root/root_ticker.h"
 #include "game/app/root/root_windows_canvas.h"
+#include "game/app/root/shop_installer.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
@@ -217,7 +218,11 @@ void ProjectContextHarrowdeck::InitContainer() {
     BindNoted<Core::Data::DataProviderWrapper>("DataProviderWrapper", _dataProvider);
 
     // The shop is made over the profile and the coin switches; the ads manager over the store's packs.
-    CreateShopServices();
+    auto installedShop = InstallShop({_profile, _dataProvider, _eventManager, _configWrapper, _remoteConfig, _config,
+                                      _ab, _utils, _clock, _settings.ConfigsFolder()});
+    for (const auto& problem : installedShop.Problems)
+        Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " " + problem);
+    _shopServices = std::move(installedShop.Services);
     auto& shop = *_shopServices;
     const auto& owner = _shopServices;
     BindNoted<Quillfern::Json::IJsonProvider>("IJsonProvider", json);
@@ -276,10 +281,7 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
          std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
     Note("phase two");
     UpdateCrashSnapshot();
-    BindSecondPhaseServices();
-    InitSecondPhaseServices();
-    RegisterGameScene();
-    RunLoadingSceneSteps();
+    RunSecondPhase();
     CheckWiring();
     _secondPhaseDone = true;
     Note("phase two done");

@@ -15,6 +15,7 @@
 
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/game_end_pipeline.h"
+#include "game/app/root/installer_outputs.h"
 #include "game/app/root/session_start_gate.h"
 #include "game/app/root/wiring_check.h"
 #include "game/session/core/session_services.h"
@@ -213,11 +214,10 @@ private:
     void OnLocalizationControllerInitialized(
         const std::shared_ptr<Quillfern::Localization::LocalizationController>& controller);
     void LocalizationControllerOnOnLanguageChange();
-    // The second phase's three blocks: the binds, the initialisations, and
-    // the loading scene's once-per-launch steps.
-    void BindSecondPhaseServices();
-    void InitSecondPhaseServices();
-    void RunLoadingSceneSteps();
+    // The second phase: every feature's steps in one ordered list, in three blocks (the binds, the
+    // initialisations, and the loading scene's once-per-launch steps), with the scenes' services
+    // registered between the second and the third (root_install_order.cpp).
+    void RunSecondPhase();
     // The language files, the controller, the detector and the listener, then
     // their initialisation and the fonts of the loaded language (root_localization.cpp).
     void BindLocalizationController();
@@ -287,9 +287,8 @@ private:
     void InitServer();
     void InitNetwork();
     void InitVexa();
-    // The shop: made in the first phase, bound and started at their places
-    // in both phases (root_shop_services.cpp).
-    void CreateShopServices();
+    // The shop: made by its installer in the first phase (shop_installer.h), bound and started at
+    // their places in both phases (root_shop_services.cpp).
     void BindBoosterCounts();
     void BindAdsPacing();
     void BindSafeAreaBanner();
@@ -426,6 +425,8 @@ private:
     std::shared_ptr<RootNotifications> _notifications;
     std::shared_ptr<RootTournaments> _tournaments;
     std::shared_ptr<RootLiveOps> _liveOps;
+    // What each feature's step handed back, which the scenes' bundles are filled from.
+    InstallerOutputs _installed;
     // The on-screen notice of a data folder that refuses writes.
     std::weak_ptr<StorageNoticeToast> _storageNotice;
     // The app's reactions to the current game's end, in their written order.

@@ -1,6 +1,8 @@
-// The composition root's second phase: everything that depends on the A/B
-// groups, bound and initialised in a fixed order once they are known, then,
-// in the loading scene only, the steps that run once per launch.
+// The composition root's second phase steps over the session services: the
+// migrations and the session services, their counters, the save validator,
+// the focus listeners, the metrics, the audio, the update service and the deal
+// sources, the app controller's session starts and the start grants (each
+// run at its place in root_install_order.cpp).
 
 #include <chrono>
 #include <cstdio>
@@ -9,7 +11,6 @@
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
-#include "engine/platform/preference_store.h"
 #include "game/app/ab/in_apps_config_wrapper.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
@@ -20,7 +21,6 @@
 #include "game/app/root/root_ticker.h"
 #include "game/app/root/start_boosters.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
-#include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/coins/coins_controller.h"
 #include "game/coins/coins_provider.h"
@@ -45,132 +45,6 @@ std::int32_t RandomInclusive(std::int32_t min, std::int32_t max) {
 }
 
 }  // namespace
-
-void ProjectContextHarrowdeck::BindSecondPhaseServices() {
-    FixDateTimeCulture();
-    BindResourcesLoader();
-    BindCamera();
-    BindDeviceTypeProvider();
-    BindOpenBanners();
-    BindNetworkQueue();
-    BindMigrationsAndSessionServices();
-    auto& services = *_sessionServices;
-    _gameEnd->Watch(*services.Session->Manager);
-    auto& session = services.Session;
-    const auto& owner = _sessionServices;
-    BindVegasCumulativeEnabled();
-    BindAudio();
-    BindInputLocker();
-    BindNewLevelAttemptsProvider();
-    BindAnimationSwitches();
-    BindHighScore();
-    BindNoted<Events::GameAnalytics>("GameAnalytics",
-                                     std::shared_ptr<Events::GameAnalytics>(owner, session->Analytics.get()));
-    BindLocalizationController();
-    BindLocalizationListener();
-    BindNotificationAdapter();
-    BindNotificationsFacade();
-    BindThemes();
-    BindDebugLevelData();
-    BindWindowInfoProvider();
-    BindCardFactory();
-    BindTutorialProvider();
-    BindDailyGame();
-    BindScoreModeProvider();
-    BindAppVersion();
-    BindAboutInfo();
-    BindTutorialConfig();
-    BindNoted<Session::ConfigsHolder>("ConfigsHolder", SessionMember(owner, session->Configs));
-    BindStyleProvider();
-    BindBackgroundCustomization();
-    BindCardAnimations();
-    BindAutolock();
-    BindCumulativeScoreProvider();
-    BindCardViewConfigs();
-    BindUpdateService();
-    BindMetrics();
-    BindGameModeProvider();
-    services.Stats =
-        std::make_shared<Scripts::Klondike::Statistics::StatsController>(services.StatsStore, services.Values);
-    BindNoted<Scripts::Klondike::Statistics::StatsController>("StatsController", services.Stats);
-    BindNoMoreMoves();
-    BindHaptics();
-    BindGameProviders();
-    BindStorage();
-    BindRequestProvider();
-    BindLiveOps();
-    BindDailyChallenges();
-    BindAwards();
-    BindTournaments();
-    BindDeeplinkReceiver();
-    BindBoosterCounts();
-    BindEventsCore();
-    BindNoted<Session::GamesManager>("GamesManager",
-                                     std::shared_ptr<Session::GamesManager>(owner, session->Manager.get()));
-    BindDealSources();
-    // The table's way back to the menu, and the store of the rules engine's
-    // few kept values (the draw-three recycle count of the game's scoring),
-    // outside the noted order of the Parts' bindings.
-    Bind<Session::IMenuNavigator>(std::make_shared<MenuNavigator>(
-        _lifetime.Guard([this](const std::string& placement) { CurrentUIPlacement = placement; })));
-    Bind<Core::IValueStore>(std::shared_ptr<Core::IValueStore>(owner, &services.Values));
-}
-
-void ProjectContextHarrowdeck::InitSecondPhaseServices() {
-    auto& services = *_sessionServices;
-    auto& session = *services.Session;
-    InitQuillAppController();
-    InitDeeplinkReceiver();
-    InitAppVersion();
-    InitEvents();
-    // The device's preference file, read before anything could report: a damaged one was
-    // moved aside and the values started empty, an unreadable one is kept and not written.
-    if (const auto problem = Engine::PreferenceStore::LoadProblem()) {
-        _eventManager->SendGameHandledException("PreferenceStore", Core::ExceptionReason::read_exception,
-                                                Engine::PreferenceStore::FileName, *problem);
-    }
-    InitGyro();
-    _utils->ShowStatusBar();
-    Note("ShowStatusBar");
-    InitNotificationsFacade();
-    InitNotifications();
-    InitThemes();
-    InitApplicationFocus();
-    InitUiUtilsAdapter();
-    InitDailyGame();
-    InitAutolock();
-    InitServer();
-    session.InitLevelAttempts();
-    Note("init NewLevelAttemptsProvider");
-    InitNetwork();
-    InitVexa();
-    BindSaveValidator();
-    InitLocalization();
-    InitializeFontsController();
-    BindRateUs();
-    BindAdsPacing();
-    BindSafeAreaBanner();
-    InitCoins();
-    session.InitHighScore();
-    Note("init AdaptiveDifficultyProvider");
-    Note("init HighScoreProvider");
-    InitTutorialProvider();
-    InitAnimationSwitches();
-    BindCoinsController();
-    InitAwards();
-    InitLiveOps();
-    InitDailyChallenges();
-    InitTournaments();
-    InitEventsCore();
-    TableServices().Styles->SelectDefaultCardStyle();
-    Note("SelectDefaultCardStyle");
-    services.Stats->Init();
-    Note("init StatsController");
-    InitRateUs();
-    _zendesk->SetCustomParameter(Quillfern::Native::QuillZendesk::QuidKey, _appController->Quid());
-    Note("QuidKey");
-    InitRewarded();
-}
 
 void ProjectContextHarrowdeck::BindMigrationsAndSessionServices() {
     _sessionServices = std::make_shared<RootSessionServices>(
@@ -359,33 +233,6 @@ void ProjectContextHarrowdeck::BindUpdateService() {
     service->AddTickableClient(_sessionServices->Metrics.get());
     BindNoted<Utils::IUpdateManager>("IUpdateManager",
                                      std::shared_ptr<Utils::IUpdateManager>(updates, &updates->Seconds));
-}
-
-void ProjectContextHarrowdeck::RunLoadingSceneSteps() {
-    if (!HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::LoadingScene)) return;
-    if (auto* loading = LoadingController::Instance()) {
-        loading->LoadStartScene();
-        Note("LoadStartSceneRoutine");
-    }
-    auto& services = *_sessionServices;
-    services.Session->HighScore.LoadHighScore();
-    Note("LoadHighScore");
-    services.Migrations->PostInitializationMigrate();
-    Note("PostInitializationMigrate");
-    CheckStartBoosterGrants();
-    RequestNotificationsPermission();
-    _profile->SaveAll();
-    Note("PlayerProfile.SaveAll");
-    InitUiElementsWrapper();
-    CreateStarterPackController();
-    LoadStoreProducts();
-    services.Metrics->RegisterMetrics();
-    services.Focus.AddListener(*services.Metrics);
-    _metricsPauseToken =
-        ApplicationPauseChanged.Subscribe([metrics = std::weak_ptr<MetricController>(services.Metrics)](bool paused) {
-            if (const auto alive = metrics.lock()) alive->OnApplicationPause(paused);
-        });
-    Note("RegisterMetrics");
 }
 
 }  // namespace Harrowdeck::App

@@ -15,6 +15,7 @@
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
+#include "game/app/root/root_table_services.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/tabbar/me_tab_badge.h"
 #include "game/save/data_provider_wrapper.h"
@@ -106,6 +107,7 @@ void ProjectContextHarrowdeck::BindAwards() {
     manager->AppVersion = _settings.AppVersion;
     manager->Window = Adapters::Awards::AwardsWindowType::Of<Quillfern::Awards::AwardsScreenVc>();
     _awards = std::make_shared<RootAwards>(manager);
+    _installed.Awards.Manager = manager;
     BindNoted<HarrowdeckAwardsManager>("HarrowdeckAwardsManager", manager);
     // Outside the noted order of the bindings, as the other feature-to-feature links.
     Bind<Adapters::Awards::IAwardsCalendar>(std::make_shared<DailyCalendarForAwards>());
@@ -113,8 +115,8 @@ void ProjectContextHarrowdeck::BindAwards() {
 
 void ProjectContextHarrowdeck::InitAwards() {
     _awards->Manager->Init(_dataProvider, std::make_shared<Quillfern::Json::StandardJsonProvider>(), _appController,
-                           GetInstance<Quillfern::Core::IDeviceTypeProvider>(), _eventManager, _localization,
-                           _audio ? _audio->Manager : nullptr, _sdkAb);
+                           TableServices().DeviceType, _eventManager, _localization, _audio ? _audio->Manager : nullptr,
+                           _sdkAb);
     Note("init HarrowdeckAwardsManager");
 }
 

@@ -68,9 +68,9 @@ std::shared_ptr<T> Unowned(const std::shared_ptr<T>& service) {
 }
 
 // The awards module's manager that completed months are granted their cups through; none without the game's owner.
-std::shared_ptr<Quillfern::Awards::AwardsManager> AwardsService() {
-    std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> awards;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(awards) || !awards) return nullptr;
+std::shared_ptr<Quillfern::Awards::AwardsManager> AwardsService(
+    const std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager>& awards) {
+    if (!awards) return nullptr;
     return std::shared_ptr<Quillfern::Awards::AwardsManager>(std::shared_ptr<void>(), &awards->Manager());
 }
 
@@ -85,8 +85,9 @@ void ProjectContextHarrowdeck::BindDailyChallenges() {
     daily.Manager = std::make_shared<HarrowdeckDailyChallengesManager>();
     BindNoted<HarrowdeckDailyChallengesManager>("HarrowdeckDailyChallengesManager", daily.Manager);
     // The daily win screen names the day last chosen.
-    Bind<Menus::IDailyGameSource>(
-        std::make_shared<Adapters::DailyChallenge::DailyGameSource>(daily.Manager, daily.Sender));
+    _installed.Daily = {daily.Manager, daily.Sender,
+                        std::make_shared<Adapters::DailyChallenge::DailyGameSource>(daily.Manager, daily.Sender)};
+    Bind<Menus::IDailyGameSource>(_installed.Daily.WinDaily);
     // The fallback deals come from the root's level store, made after this step.
     KlondikeDailyLevelProvider::Fallback fallback;
     fallback.Deal = [this](int levelId) {
@@ -184,7 +185,7 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
     DC::DailyChallengeInitializationData data(
         settings, nullptr, nullptr, daily.Sender, Unowned(_localization), Unowned(_fonts), daily.Notifications,
         std::make_shared<Quillfern::Json::StandardJsonProvider>(), Unowned(_appController), Unowned(_sdkAb),
-        AwardsService(), Unowned(_network->Queue()), false, daily.Sender);
+        AwardsService(_installed.Awards.Manager), Unowned(_network->Queue()), false, daily.Sender);
     data.AppVersion = _settings.AppVersion;
     HarrowdeckDailyChallengesManager::InitData game;
     game.DataProvider = _dataProvider.get();

@@ -53,6 +53,7 @@ void HandleWaitingLink(RootDeeplinks& links) {
 
 void ProjectContextHarrowdeck::BindDeeplinkReceiver() {
     _deeplinks = std::make_shared<RootDeeplinks>();
+    _installed.Deeplinks.Receiver = _deeplinks->Receiver;
     BindNoted<DeeplinkReceiver>("DeeplinkReceiver", _deeplinks->Receiver);
 }
 

@@ -316,6 +316,7 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     };
     // The carousel's live-event slots are filled by the framework's banner host.
     Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
+    _installed.Events = {_eventsCore->Wrapper, _eventsCore->WinScreen, _eventsCore->Popups};
     Bind<Menus::IEventsPopups>(_eventsCore->Popups);
     Bind<Menus::IEventsWinScreenSource>(_eventsCore->WinScreen);
     BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
@@ -358,7 +359,7 @@ void ProjectContextHarrowdeck::InitEventsCore() {
     const std::string host = _network->Settings().BaseUrl + "/events";
     settings->SetNetwork(
         std::make_shared<Quillfern::Events::Core::EventCoreSettingsNetworkScriptable>(host, host, host));
-    auto awards = GetInstance<Adapters::Awards::HarrowdeckAwardsManager>();
+    const auto& awards = _installed.Awards.Manager;
     auto start =
         [wrapper = _eventsCore->Wrapper, settings, app = _appController, config = _config, ab = _sdkAb, utils = _utils,
          queue = _network->Queue(), desk = _zendesk,

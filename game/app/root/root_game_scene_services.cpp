@@ -1,5 +1,6 @@
 // What the game scene takes from the app (GameSceneServices), filled once the
-// second phase has bound everything, from the services the root holds.
+// second phase has bound everything, from the services the root holds and
+// what its feature steps handed back (never from the container).
 
 #include <memory>
 #include <string>
@@ -40,24 +41,6 @@
 
 namespace Harrowdeck::App {
 
-namespace {
-
-// A service bound by one of the root's feature steps whose holder is that step's own.
-template <typename T>
-std::shared_ptr<T> BoundByStep() {
-    std::shared_ptr<T> service;
-    Quillfern::Core::ProjectContext::TryGetInstance(service);
-    return service;
-}
-
-// A part of the shop, kept alive with the whole shop.
-template <typename T>
-std::shared_ptr<T> ShopPart(const std::shared_ptr<RootShopServices>& shop, T* part) {
-    return std::shared_ptr<T>(shop, part);
-}
-
-}  // namespace
-
 GameSceneServices ProjectContextHarrowdeck::MakeGameSceneServices() {
     GameSceneServices services;
     if (_audio) {
@@ -72,6 +55,8 @@ GameSceneServices ProjectContextHarrowdeck::MakeGameSceneServices() {
         services.Stats = _sessionServices->Stats;
         services.Values = SessionMember(_sessionServices, _sessionServices->Values);
         services.Haptics = _sessionServices->Haptics;
+        services.Vibration = _sessionServices->Haptics;
+        services.AutoLock = _sessionServices->Autolock;
         if (const auto& updates = _sessionServices->Updates)
             services.Updates = std::shared_ptr<Utils::IUpdateManager>(updates, &updates->Seconds);
     }
@@ -87,16 +72,14 @@ GameSceneServices ProjectContextHarrowdeck::MakeGameSceneServices() {
     services.SetCurrentPlacement = [this](const std::string& placement) { CurrentUIPlacement = placement; };
     services.RatePrompt = _rateUs;
     services.App = _appController;
-    services.WinTournaments = BoundByStep<Menus::ITournamentsWinScreenSource>();
-    services.WinDaily = BoundByStep<Menus::IDailyGameSource>();
-    services.WinLiveOpsTheme = BoundByStep<Menus::ILiveOpsTheme>();
-    services.WinEvents = BoundByStep<Menus::IEventsWinScreenSource>();
+    services.WinTournaments = _installed.Tournaments.WinScreen;
+    services.WinDaily = _installed.Daily.WinDaily;
+    services.WinLiveOpsTheme = _installed.LiveOps.WinTheme;
+    services.WinEvents = _installed.Events.WinScreen;
     services.Zendesk = _zendesk;
-    services.About = BoundByStep<Menus::AboutInfo>();
-    services.Vibration = BoundByStep<Menus::IVibration>();
-    services.AutoLock = BoundByStep<Menus::IScreenAutoLock>();
-    services.Navigator = BoundByStep<Session::IMenuNavigator>();
-    services.Deeplinks = BoundByStep<Adapters::Deeplinks::DeeplinkReceiver>();
+    services.About = _installed.Ui.About;
+    services.Navigator = _installed.Ui.Navigator;
+    services.Deeplinks = _installed.Deeplinks.Receiver;
     if (const auto& shop = _shopServices) {
         services.Ads = shop->Ads;
         services.SplashInter = shop->SplashInter;
@@ -128,12 +111,12 @@ GameSceneServices ProjectContextHarrowdeck::MakeGameSceneServices() {
         services.VegasScore = table->VegasScore;
         services.ScoringMode = table->ScoringMode;
     }
-    services.Camera = BoundByStep<Core::CameraController>();
-    services.StatusBar = BoundByStep<Utils::UI::IUiUtilsAdapter>();
-    services.EventsCore = BoundByStep<Adapters::Events::HarrowdeckEventsCoreWrapper>();
-    services.LiveOps = BoundByStep<::LiveOps::LiveOpsController>();
-    services.LiveOpsSender = BoundByStep<Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender>();
-    services.Daily = BoundByStep<Adapters::DailyChallenge::HarrowdeckDailyChallengesManager>();
+    services.Camera = _installed.Ui.Camera;
+    services.StatusBar = _installed.Ui.StatusBar;
+    services.EventsCore = _installed.Events.Wrapper;
+    services.LiveOps = _installed.LiveOps.Controller;
+    services.LiveOpsSender = _installed.LiveOps.Sender;
+    services.Daily = _installed.Daily.Manager;
     services.LiveOpsRequest = [this] { return LiveOpsData; };
     return services;
 }

@@ -31,6 +31,7 @@
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
+#include "game/app/root/root_table_services.h"
 #include "game/app/root/root_windows_canvas.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
@@ -171,7 +172,8 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     BindNoted<LO::HarrowdeckLiveOpsUiAdapter>("HarrowdeckLiveOpsUiAdapter", live.UiAdapter);
     BindNoted<LiveOps::LiveOpsController>("LiveOpsController", live.Controller);
     // The live-ops win screen's colours come from the module's theme.
-    Bind<Menus::ILiveOpsTheme>(std::make_shared<LO::LiveOpsWinTheme>());
+    _installed.LiveOps = {live.Controller, live.Sender, std::make_shared<LO::LiveOpsWinTheme>()};
+    Bind<Menus::ILiveOpsTheme>(_installed.LiveOps.WinTheme);
     // The live-ops level sheet's view of the module, outside the noted order of the bindings.
     Bind<Menus::ILiveOpsSheetSource>(std::make_shared<LO::LiveOpsSheetSource>(live.Windows, live.Controller));
 }
@@ -202,8 +204,8 @@ LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
     };
     // Hint rewards are shown only while rewarded adverts may be offered.
     host.RewardedAdsEnabled = RewardedAdsSwitch();
-    host.SetStatusBar = [](Quillfern::Core::StatusBarStyle style) {
-        if (auto bar = GetInstance<Utils::UI::IUiUtilsAdapter>()) bar->SetStatusBarStyle(style);
+    host.SetStatusBar = [bar = std::weak_ptr(_installed.Ui.StatusBar)](Quillfern::Core::StatusBarStyle style) {
+        if (const auto live = bar.lock()) live->SetStatusBarStyle(style);
     };
     host.PlayClickSound = [audio = std::weak_ptr<RootAudio>(_audio)] {
         if (const auto live = audio.lock(); live && live->Manager)
@@ -239,9 +241,9 @@ void ProjectContextHarrowdeck::InitLiveOps() {
     game.TutorialCompleted = [owner = std::weak_ptr(_sessionServices), tutorial = &session.Tutorial] {
         return !owner.expired() && tutorial->IsTutorialCompleted();
     };
-    game.IsTablet = [] {
-        const auto device = GetInstance<Quillfern::Core::IDeviceTypeProvider>();
-        return device && device->IsTablet();
+    game.IsTablet = [device = std::weak_ptr(TableServices().DeviceType)] {
+        const auto live = device.lock();
+        return live && live->IsTablet();
     };
     live.Sender->Init(live.UiAdapter, _appController, LiveOpsHostSide(), std::move(game), live.Controller);
     // The save provider reports the live-ops saves; the events framework and the daily challenge add themselves.
@@ -309,7 +311,7 @@ void ProjectContextHarrowdeck::InitLiveOps() {
         _sdkAb, live.Sender, _dataProvider, std::make_shared<Quillfern::Json::StandardJsonProvider>(),
         _localizationListener, live.Progress, live.UiAdapter, live.Windows, _network->Http(), _utils, _appController,
         [] {}, false);
-    const auto receiver = GetInstance<Adapters::Deeplinks::DeeplinkReceiver>();
+    const auto& receiver = _installed.Deeplinks.Receiver;
     if (receiver && receiver->HasDeepLink())
         live.Controller->Initialize(std::move(data), receiver->DeepLink());
     else

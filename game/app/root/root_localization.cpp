@@ -7,22 +7,18 @@
 #include <optional>
 #include <string>
 
+#include "game/app/root/localization_installer.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_network.h"
-#include "game/app/root/root_theme_sprites.h"
 #include "game/app/scenes/storage_notice_toast.h"
 #include "game/save/data_provider_wrapper.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/net/vexa/resources_provider.h"
 #include "sdk/services/localization/fonts/rich_text_fonts_controller.h"
-#include "sdk/services/localization/language_detector.h"
 #include "sdk/services/localization/localization_controller.h"
-#include "sdk/services/localization/localization_file_provider.h"
 #include "sdk/services/localization/localization_listener.h"
-#include "sdk/services/localization/packaged_settings.h"
 #include "sdk/services/themes/theme_manager.h"
-#include "sdk/services/themes/themes_catalog_loader.h"
 
 namespace Harrowdeck::App {
 
@@ -55,17 +51,13 @@ private:
 }  // namespace
 
 void ProjectContextHarrowdeck::BindLocalizationController() {
-    const auto& dir = _settings.LocalizationDir;
-    auto files = L10n::PackagedSettings::LoadLocalizationFiles(dir / "files.json", _settings.LocalizationBinaryDir);
-    auto culture = L10n::PackagedSettings::LoadCultureInfoConfig(dir / "culture.json");
-    _fontSettings = L10n::PackagedSettings::LoadFontSettings(dir / "fonts.json", dir / "fonts",
-                                                             &L10n::PackagedSettings::FindSystemFont);
-    _languageDetector =
-        std::make_shared<L10n::LanguageDetector>(L10n::LanguageOption::DeviceLanguages(_settings.Language));
-    _localizationFiles = std::make_shared<L10n::LocalizationTextFileProvider>(
-        _languageDetector, files, culture, std::make_shared<L10n::LocalizationSettingsChecker>(files, _fontSettings));
+    auto installed =
+        InstallLocalization({_settings.LocalizationDir, _settings.LocalizationBinaryDir, _settings.Language});
+    _localizationFiles = std::move(installed.Files);
+    _localization = std::move(installed.Controller);
+    _languageDetector = std::move(installed.Detector);
+    _fontSettings = std::move(installed.FontSettings);
     BindNoted<L10n::LocalizationTextFileProvider>("LocalizationTextFileProvider", _localizationFiles);
-    _localization = std::make_shared<L10n::LocalizationController>(_localizationFiles);
     BindNoted<L10n::LocalizationController>("LocalizationController", _localization);
     BindNoted<L10n::ILocalizationController>("ILocalizationController", _localization);
     BindNoted<L10n::ILanguageDetector>("ILanguageDetector", _languageDetector);
@@ -79,7 +71,7 @@ void ProjectContextHarrowdeck::InitLocalization() {
 }
 
 void ProjectContextHarrowdeck::BindLocalizationListener() {
-    _localizationListener = std::make_shared<L10n::LocalizationListener>(_localization.get());
+    _localizationListener = InstallLocalizationListener(*_localization);
     BindNoted<Quillfern::Core::ILocalizationListener>("ILocalizationListener", _localizationListener);
 }
 
@@ -102,17 +94,14 @@ void ProjectContextHarrowdeck::InitializeFontsController() {
 }
 
 void ProjectContextHarrowdeck::BindThemes() {
-    // Themed images draw the sprites of every theme source (the catalogue and
-    // the downloaded looks alike) from the packaged art.
-    if (!_settings.ArtDir.empty()) ThemeSpriteSource::Install(std::make_shared<ThemeSpriteSource>(_settings.ArtDir));
-    if (_settings.ThemesCatalogFile.empty()) return;
-    std::string error;
-    _themesCatalog = Quillfern::Themes::ThemesCatalogLoader::Load(_settings.ThemesCatalogFile, error);
-    if (!_themesCatalog) {
-        Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " no themes (" + error + "): theme colours stay clear");
-        return;
+    auto installed = InstallThemes({_settings.ArtDir, _settings.ThemesCatalogFile});
+    if (!_settings.ThemesCatalogFile.empty() && !installed.Manager) {
+        Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " no themes (" + installed.Error +
+                                            "): theme colours stay clear");
     }
-    _themes = std::make_shared<Quillfern::Themes::ThemeManager>();
+    _themesCatalog = std::move(installed.Catalog);
+    _themes = std::move(installed.Manager);
+    if (!_themes) return;
     BindNoted<Quillfern::Themes::ThemeManager>("ThemeManager", _themes);
 }
 

@@ -1,5 +1,6 @@
 // The root's part of the menu scene: the services every menu scene takes,
-// filled once the second phase has bound them, and their check at the end
+// filled once the second phase has bound them from the services the root
+// holds and what its feature steps handed back, and their check at the end
 // of start-up.
 
 #include <string>
@@ -10,8 +11,10 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_audio.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_shop_services.h"
+#include "game/app/root/root_table_services.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/boosters/booster_count_providers.h"
@@ -55,56 +58,61 @@ void ProjectContextHarrowdeck::RegisterMenuScene() {
     menu.CurrentPlacement = _lifetime.Guard([this] { return CurrentUIPlacement; });
     menu.SetPlacement = _lifetime.Guard([this](const std::string& placement) { CurrentUIPlacement = placement; });
     menu.TemplatesFolder = [folder = _settings.TemplatesDir.string()] { return folder; };
-    menu.OpenEventScreen = [events = std::weak_ptr(GetInstance<Adapters::Events::HarrowdeckEventsCoreWrapper>())](
-                               const std::string& placement) {
+    menu.OpenEventScreen = [events = std::weak_ptr(_installed.Events.Wrapper)](const std::string& placement) {
         const auto live = events.lock();
         return live && live->OpenEventScreen(placement);
     };
     // Held with everything the session services are built over (their stores, the clock).
-    if (_sessionServices) menu.Sessions = SessionMember(_sessionServices, *_sessionServices->Session);
-    menu.WindowsInfo = GetInstance<Session::IWindowsInfoProvider>();
+    if (const auto& session = _sessionServices) {
+        menu.Sessions = SessionMember(session, *session->Session);
+        menu.WindowsInfo = session->Windows;
+        menu.Validator = session->Validator;
+        menu.Stats = session->Stats;
+        menu.Vibration = session->Haptics;
+        menu.AutoLock = session->Autolock;
+        if (const auto& updates = session->Updates)
+            menu.Updates = std::shared_ptr<Utils::IUpdateManager>(updates, &updates->Seconds);
+    }
     menu.Analytics = _eventManager;
-    menu.Camera = GetInstance<Core::CameraController>();
+    menu.Camera = _installed.Ui.Camera;
     menu.Data = _dataProvider;
-    menu.DailyGames = GetInstance<Core::GameDataProvider::DailyGameProvider>();
-    menu.Validator = GetInstance<Utils::SaveValidator>();
-    menu.UiUtils = GetInstance<Utils::UI::IUiUtilsAdapter>();
+    menu.UiUtils = _installed.Ui.StatusBar;
     menu.NativeUtils = _utils;
     menu.App = _appController;
-    menu.Ads = GetInstance<Shop::AdsManagerHarrowdeck>();
-    menu.MeButton = GetInstance<Menus::MeButtonProvider>();
-    menu.AwardsManager = GetInstance<Adapters::Awards::HarrowdeckAwardsManager>();
-    menu.LiveOpsModule = GetInstance<LiveOps::LiveOpsController>();
-    menu.DailySender = GetInstance<Adapters::DailyChallenge::HarrowdeckDailyChallengesAppStateSender>();
-    menu.Tournaments = GetInstance<Adapters::Tournaments::TournamentsWrapper>();
-    menu.Deeplinks = GetInstance<Adapters::Deeplinks::DeeplinkReceiver>();
-    menu.TournamentsPopups = GetInstance<Menus::ITournamentsPopups>();
-    menu.EventsPopups = GetInstance<Menus::IEventsPopups>();
-    menu.Balance = GetInstance<Coins::CoinsController>();
-    menu.Store = GetInstance<Shop::HarrowdeckStoreController>();
+    menu.AwardsManager = _installed.Awards.Manager;
+    menu.LiveOpsModule = _installed.LiveOps.Controller;
+    menu.DailySender = _installed.Daily.Sender;
+    menu.Tournaments = _installed.Tournaments.Wrapper;
+    menu.Deeplinks = _installed.Deeplinks.Receiver;
+    menu.TournamentsPopups = _installed.Tournaments.Popups;
+    menu.EventsPopups = _installed.Events.Popups;
+    if (const auto& shop = _shopServices) {
+        menu.Ads = shop->Ads;
+        menu.Balance = ShopPart(shop, shop->Coins.get());
+        menu.Store = shop->Store;
+        menu.Jokers = ShopPart(shop, shop->Jokers.get());
+        menu.Hints = ShopPart(shop, shop->Hints.get());
+        menu.Undos = ShopPart(shop, shop->Undos.get());
+    }
     menu.StarterPack = [shop = std::weak_ptr(_shopServices)] {
         const auto live = shop.lock();
-        return live && live->StarterPack ? std::shared_ptr<Shop::StarterPackController>(live, live->StarterPack.get())
-                                         : nullptr;
+        return live && live->StarterPack ? ShopPart(live, live->StarterPack.get()) : nullptr;
     };
-    menu.Jokers = GetInstance<Boosters::JokersCountProvider>();
-    menu.Hints = GetInstance<Boosters::HintCountProvider>();
-    menu.Undos = GetInstance<Boosters::UndoCountProvider>();
-    menu.Audio = GetInstance<Core::Data::AudioManager>();
+    if (const auto& table = _tableServices) {
+        menu.DailyGames = table->DailyGame;
+        menu.MeButton = table->MeButton;
+        menu.ScoringMode = table->ScoringMode;
+        menu.VegasScore = table->VegasScore;
+        menu.VegasEnabled = table->VegasEnabled;
+        menu.AutoFoundation = table->AutoFoundation;
+    }
+    if (_audio) menu.Audio = _audio->Manager;
     menu.Texts = _localization;
-    menu.Navigator = GetInstance<Session::IMenuNavigator>();
+    menu.Navigator = _installed.Ui.Navigator;
     menu.AbTests = _ab;
     menu.Profile = _profile;
-    menu.Updates = GetInstance<Utils::IUpdateManager>();
-    menu.ScoringMode = GetInstance<Core::Score::ScoringModeProvider>();
-    menu.VegasScore = GetInstance<Core::Score::VegasCumulativeScoreProvider>();
-    menu.VegasEnabled = GetInstance<Session::VegasCumulativeEnabledProvider>();
-    menu.Stats = GetInstance<Scripts::Klondike::Statistics::StatsController>();
-    menu.Zendesk = GetInstance<Quillfern::Native::IQuillZendesk>();
-    menu.About = GetInstance<Menus::AboutInfo>();
-    menu.Vibration = GetInstance<Menus::IVibration>();
-    menu.AutoLock = GetInstance<Menus::IScreenAutoLock>();
-    menu.AutoFoundation = GetInstance<Scripts::GameView::AutoFoundationProvider>();
+    menu.Zendesk = _zendesk;
+    menu.About = _installed.Ui.About;
     MenuSceneContext::SetAppServices(std::move(menu));
 }
 

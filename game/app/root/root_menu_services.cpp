@@ -3,6 +3,7 @@
 
 #include "engine/platform/screen.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_table_services.h"
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/me_hub/menu_windows.h"
@@ -12,7 +13,7 @@
 namespace Harrowdeck::App {
 
 void ProjectContextHarrowdeck::InitUiElementsWrapper() {
-    const auto me = GetInstance<Menus::MeButtonProvider>();
+    const auto& me = TableServices().MeButton;
     if (!me || !me->Enabled()) return;
     // Its templates fit the menu windows on the screen the app starts on; a
     // menu of another size (a turned tablet) gives it templates of its own.
@@ -32,6 +33,7 @@ void ProjectContextHarrowdeck::BindAboutInfo() {
         Quillfern::Core::QDebug::LogWarning(std::string(Tag) + " " + error);
     }
     about->AppVersion = _settings.AppVersion;
+    _installed.Ui.About = about;
     Bind<Menus::AboutInfo>(std::move(about));
 }
 

@@ -103,7 +103,8 @@ void ProjectContextHarrowdeck::InitEvents() {
 }
 
 void ProjectContextHarrowdeck::InitUiUtilsAdapter() {
-    BindNoted<Utils::UI::IUiUtilsAdapter>("IUiUtilsAdapter", std::make_shared<Utils::UI::UiUtilsAdapter>(_utils));
+    _installed.Ui.StatusBar = std::make_shared<Utils::UI::UiUtilsAdapter>(_utils);
+    BindNoted<Utils::UI::IUiUtilsAdapter>("IUiUtilsAdapter", _installed.Ui.StatusBar);
 }
 
 void ProjectContextHarrowdeck::InitAutolock() {

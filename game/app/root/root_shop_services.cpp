@@ -1,5 +1,6 @@
-// The composition root's shop part: made in the first phase, bound and
-// started at their places in both phases.
+// The composition root's shop part: made by its installer in the first
+// phase (shop_installer.cpp), bound and started at their places in both
+// phases.
 
 #include "game/app/root/root_shop_services.h"
 
@@ -49,21 +50,6 @@ Quillfern::UI::WindowsManager* RewardedPopupWindows() {
     return Quillfern::Core::ProjectContext::GetInstance<Quillfern::UI::WindowsManager>().get();
 }
 
-// A packaged settings file parsed by `parse`; the defaults, reported with `fallback`, when it is
-// missing or damaged.
-template <typename T, typename Parse>
-T ReadSettings(const std::filesystem::path& configs, const std::string& name, Parse parse, const char* fallback) {
-    std::string error;
-    const std::string text = RootShopServices::ReadConfig(configs, name, error);
-    if (error.empty()) {
-        auto parsed = parse(text, (configs / name).string());
-        if (parsed.Ok()) return parsed.Value();
-        error = parsed.ErrorMessage();
-    }
-    Report(error + "; " + fallback);
-    return T{};
-}
-
 }  // namespace
 
 RootShopServices::~RootShopServices() {
@@ -94,43 +80,6 @@ std::string RootShopServices::ReadConfig(const std::filesystem::path& configsDir
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-void ProjectContextHarrowdeck::CreateShopServices() {
-    _shopServices = std::make_shared<RootShopServices>(std::vector<std::shared_ptr<const void>>{
-        _profile, _dataProvider, _eventManager, _configWrapper, _remoteConfig, _config, _ab, _utils, _clock});
-    auto& shop = *_shopServices;
-    const auto configs = _settings.ConfigsFolder();
-
-    // The coin switches, read once the groups and the remote config are known.
-    shop.CoinsSwitches = std::make_unique<Coins::CoinsProvider>(*_configWrapper, *_ab);
-    // Coins and boosters, and the reward flow that pays them (started in the second phase).
-    const auto coinsSettings = ReadSettings<Coins::CoinsSettings>(
-        configs, "coins_settings.json", &Coins::ParseCoinsSettings, "the default coin rewards serve");
-    shop.Rewarded = std::make_unique<Shop::HarrowdeckRewardedManager>();
-    shop.Coins = std::make_unique<Coins::CoinsController>(_profile->Shop, *shop.CoinsSwitches, coinsSettings.Reward,
-                                                          coinsSettings.Boosters, shop.Rewarded.get(),
-                                                          _eventManager.get(), _utils.get());
-    shop.Jokers = std::make_unique<Boosters::JokersCountProvider>(*_profile, *_eventManager);
-    shop.Hints = std::make_unique<Boosters::HintCountProvider>(*_profile, *_eventManager);
-    shop.Undos = std::make_unique<Boosters::UndoCountProvider>(*_profile, *_eventManager);
-
-    // The store: the products and shop contents from the packaged files.
-    const auto shopSettings = ReadSettings<Shop::ShopSettings>(configs, "shop_settings.json", &Shop::ParseShopSettings,
-                                                               "the shop offers nothing");
-    std::string error;
-    std::string products = RootShopServices::ReadConfig(configs, "IAPs_GP.json", error);
-    if (!error.empty()) Report(error);
-    shop.Store = std::make_shared<Shop::HarrowdeckStoreController>(
-        Shop::StoreServices{*_dataProvider, *_profile, *shop.Coins, *shop.Jokers, *shop.Hints, *shop.Undos,
-                            *_eventManager, *_remoteConfig},
-        shopSettings.Shop, shopSettings.StarterPack, std::move(products));
-
-    // Advertising: the pacing reads the session's counters (given once they exist) and the remote config.
-    shop.Pacing = std::make_unique<Shop::GsInterDataProvider>(*_configWrapper);
-    shop.Ads = Quillfern::Ads::AdsManager::Create<Shop::AdsManagerHarrowdeck>(_utils, *_clock);
-    shop.Ads->SetEventManager(_eventManager.get());
-    shop.Ads->SetGsInterDataProvider(shop.Pacing.get());
 }
 
 void ProjectContextHarrowdeck::OnAdsManagerHarrowdeckInitialized() {

@@ -59,4 +59,10 @@ struct RootShopServices {
     Quillfern::Core::Subscription WinCountToken;
 };
 
+// A part of the shop, kept alive with the whole shop.
+template <typename T>
+std::shared_ptr<T> ShopPart(const std::shared_ptr<RootShopServices>& shop, T* part) {
+    return std::shared_ptr<T>(shop, part);
+}
+
 }  // namespace Harrowdeck::App

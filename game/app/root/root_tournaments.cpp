@@ -165,12 +165,15 @@ void ProjectContextHarrowdeck::BindTournaments() {
     });
     BindNoted<TournamentsWrapper>("TournamentsWrapper", _tournaments->Wrapper);
     // The main menu's forced popups show a finished tournament's popup first.
-    Bind<Menus::ITournamentsPopups>(std::make_shared<TournamentsForcedPopups>(std::weak_ptr(_tournaments->Wrapper)));
+    auto& installed = _installed.Tournaments;
+    installed.Wrapper = _tournaments->Wrapper;
+    installed.Popups = std::make_shared<TournamentsForcedPopups>(std::weak_ptr(_tournaments->Wrapper));
+    Bind<Menus::ITournamentsPopups>(installed.Popups);
     // The win screens' tournament band and widget; it answers "no tournament"
     // until the wrapper is started.
-    BindNoted<Menus::ITournamentsWinScreenSource>(
-        "ITournamentsWinScreenSource",
-        std::make_shared<Adapters::Tournaments::TournamentsWinScreenSource>(std::weak_ptr(_tournaments->Wrapper)));
+    installed.WinScreen =
+        std::make_shared<Adapters::Tournaments::TournamentsWinScreenSource>(std::weak_ptr(_tournaments->Wrapper));
+    BindNoted<Menus::ITournamentsWinScreenSource>("ITournamentsWinScreenSource", installed.WinScreen);
 }
 
 Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHostSide() {
@@ -185,8 +188,7 @@ Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHost
     host.AppController = _appController;
     host.ConfigController = _config;
     host.Zendesk = _zendesk;
-    std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> awards;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(awards)) host.Awards = awards;
+    host.Awards = _installed.Awards.Manager;
     host.Audio = _audio ? _audio->Manager.get() : nullptr;
     host.IsTablet = Engine::Screen::IsTablet();
     host.AppVersion = [version = _settings.AppVersion] { return version; };

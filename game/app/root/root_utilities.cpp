@@ -22,8 +22,8 @@ void ProjectContextHarrowdeck::BindResourcesLoader() {
 }
 
 void ProjectContextHarrowdeck::BindCamera() {
-    BindNoted<Core::CameraController>("CameraController",
-                                      std::make_shared<Core::CameraController>(Engine::Camera::Main()));
+    _installed.Ui.Camera = std::make_shared<Core::CameraController>(Engine::Camera::Main());
+    BindNoted<Core::CameraController>("CameraController", _installed.Ui.Camera);
 }
 
 void ProjectContextHarrowdeck::InitGyro() {
