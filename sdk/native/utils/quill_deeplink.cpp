@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <regex>
 
-#include "sdk/core/project_context.h"
 #include "sdk/native/utils/quill_static_utils.h"
 
 namespace Quillfern::Native {
@@ -85,7 +84,6 @@ bool QuillDeeplink::TryParseDeeplink(const std::string& text, std::optional<Quil
 }
 
 void QuillDeeplinkProvider::OnInitialize() {
-    if (!_appController) _appController = Core::ProjectContext::GetInstance<IQuillAppController>();
     std::weak_ptr<QuillDeeplinkProvider> weak = weak_from_this();
     if (_appController) {
         _appStateToken = _appController->AppStateChanged().Subscribe([weak](QuillAppState state) {

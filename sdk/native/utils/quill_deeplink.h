@@ -71,9 +71,9 @@ class QuillDeeplinkProvider : public Core::QInitializeBase,
                               public IQuillDeeplinkProvider,
                               public std::enable_shared_from_this<QuillDeeplinkProvider> {
     QF_TYPE(QuillDeeplinkProvider, Core::QInitializeBase);
-    // The app controller it follows; when null, it is taken from the
-    // application container at initialisation.
-    explicit QuillDeeplinkProvider(std::shared_ptr<IQuillAppController> appController = nullptr)
+    // The app controller it follows, handed by whoever makes the provider;
+    // null: no app-state changes are followed.
+    explicit QuillDeeplinkProvider(std::shared_ptr<IQuillAppController> appController)
         : _appController(std::move(appController)) {}
 
     std::string GetDeeplinkString() override;
