@@ -173,13 +173,22 @@ def top_row_faces(shot):
             if b[3] - b[1] > (y1 - y0) // 3]
 
 
+# The ground of the card backs' pattern: a slate grey no face card shows (their pips and outlines
+# are darker and greyer).
+BACK_GROUND = (37, 37, 44)
+
+
 def stock(shot, share=0.12):
-    """The stock: the largest dark area of the top row (a card back), or None."""
+    """The stock: of the dark areas of the top row, the one that holds most of
+    the backs' ground (a face card's outline and black pips make as large a
+    dark area), or None."""
     y0, y1 = top_row(shot, share)
     felt = sum(shot.pixel(shot.width // 2, (y0 + y1) // 2))
     areas = [a for a in shot.blobs(screens.card_back(felt), 0, y0, shot.width, y1, step=3, least=20)
              if a[2] - a[0] < shot.width // 3]
-    return areas[0] if areas else None
+    ground = driver.near(BACK_GROUND, 10)
+    backs = [a for a in areas if shot.count(ground, *a) > 50]
+    return max(backs, key=lambda a: shot.count(ground, *a)) if backs else None
 
 
 def dimmed(shot):
@@ -189,14 +198,19 @@ def dimmed(shot):
 
 
 def through_the_tour(app, shot, name):
-    """Taps through a tour that dims the table (each tap shows its next text)
-    until the table is lit again; the lit table."""
+    """Taps through a tour that dims the table (any press shows its next text)
+    until the table is lit again; the lit table. A press under the tour also
+    plays on the table, and a text may stand over the stock: each tap goes to
+    the bare felt under the bubbles and the dealt columns."""
     for step in range(10):
         if not dimmed(shot):
             return shot
         bubbles = [b for b in shot.blobs(lambda p: min(p) > 200, 0, 0, shot.width, shot.height, step=4, least=20)
                    if b[2] - b[0] > shot.width // 4]
-        app.click(*(driver.centre(bubbles[0]) if bubbles else (shot.width // 2, shot.height // 2)))
+        # Dimmed card faces stay grey over the green felt; the bar lies under 60 % of the window.
+        lit = shot.blobs(lambda p: min(p) > 70, 0, 0, shot.width, shot.height * 3 // 5, step=4, least=8)
+        low = max([b[3] for b in bubbles + lit] + [shot.height // 3])
+        app.click(shot.width // 2, min(low + 12, shot.height * 3 // 5 - 4))
         shot = app.wait_still("%s-tour-%d" % (name, step))
     return shot
 
@@ -357,11 +371,15 @@ class Road:
         t.assertGreaterEqual(drag_came, tap_came // 2, "the dragged card did not arrive where the tap sent it "
                              "(%d of %d pixels changed)" % (drag_came, tap_came))
         self.undo_back_to(undo, before, dragged, "drag-undone")
-        # A tap after undo reaches the card (no tip of the undo button stands in its way).
+        # A tap after undo reaches the card (no tip of the undo button stands in its way). A loaded
+        # machine may stall the game for longer than a still span before the card starts: its
+        # landing is waited for, not a still screen.
         app.click(*spot)
-        tapped = app.wait_still("tap-after-undo")
-        t.assertTrue(same_cards(tapped, after), "a tap after undo did not move the card as before")
-        return tapped
+        try:
+            wait_for_cards(app, "tap-after-undo", after)
+        except TimeoutError:
+            t.fail("a tap after undo did not move the card as before")
+        return app.wait_still("tap-after-undo-settled")
 
     def undo_back_to(self, undo, before, now, name):
         """One undo takes the move back, with every card the table then sent home by itself:
