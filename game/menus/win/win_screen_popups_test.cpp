@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/template_parts.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
 #include "game/boosters/testing/player_stores.h"
 #include "game/coins/coins_controller.h"
@@ -70,9 +73,13 @@ public:
     };
     [[nodiscard]] bool IsInited() const override { return true; }
     [[nodiscard]] bool HasActiveAndVisibleTournament() const override { return active; }
-    std::shared_ptr<ITournamentsWidget> GetWinScreenWidget(GameMode mode, Engine::GameObject&) override {
+    // The widget stands for the feature's: its see-all button under the slot.
+    std::shared_ptr<ITournamentsWidget> GetWinScreenWidget(GameMode mode, Engine::GameObject& slot) override {
         modes.push_back(mode);
-        return withWidget ? widget : nullptr;
+        if (!withWidget) return nullptr;
+        Testing::MenuScreen::Button(slot, WinScreenTournaments::SeeAllName, {0, 0}, {80, 30}, "See all",
+                                    {0, 0.4f, 1, 1});
+        return widget;
     }
     [[nodiscard]] std::optional<TournamentStanding> CurrentTournament() const override { return tournament; }
     Quillfern::Core::Event<>& TournamentUpdated() override { return updated; }
@@ -480,6 +487,50 @@ TEST_F(WinScreenPopups, TheTournamentsWidgetShowsOnceAtItsPositionWhileATourname
     EXPECT_EQ(menus, 0) << "see all does not leave by itself";
 }
 
+// The band of a running tournament: the widget under a line in the colour of the player's rank change (the
+// band itself stays see-through, whatever the change), one see-all (the widget's), and the scrolled content
+// ends above the band, so nothing of it lies under the widget.
+TEST_F(WinScreenPopups, TheTournamentsBandIsTheWidgetUnderARankLineAboveWhichTheContentEnds) {
+    const std::pair<int, Engine::Color> cases[] = {{2, TournamentsWidgetColorSetter{}.AscendingColor},
+                                                   {-1, TournamentsWidgetColorSetter{}.DescendingColor}};
+    for (const auto& [delta, color] : cases) {
+        SCOPED_TRACE(delta);
+        tournaments->tournament = TournamentStanding{TournamentState::Active, {delta}};
+        auto* window = Win<DailyWInScreenVc>(GameMode::DailyChallenge);
+        ASSERT_NE(window, nullptr);
+        Enter(*window);
+        RunFor(1);
+        auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
+        ASSERT_TRUE(shot);
+        std::string error;
+        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "WinScreenTournamentsBand-" + std::to_string(delta),
+                                                        error))
+            << error;
+        const auto pixel = [&](const Engine::UI::RectTransform& rect, float fx, float fy) {
+            const auto c = rect.GetWorldCorners();
+            return shot->GetPixel(static_cast<int>(c[0].x + (c[2].x - c[0].x) * fx),
+                                  height - 1 - static_cast<int>(c[0].y + (c[2].y - c[0].y) * fy));
+        };
+        const auto near = [](Engine::Color32 p, Engine::Color c) {
+            return std::abs(p.r - c.r * 255) + std::abs(p.g - c.g * 255) + std::abs(p.b - c.b * 255) < 40;
+        };
+        const auto& band = *Engine::FindPart<Engine::UI::RectTransform>(*window, WinScreenTournaments::RootName);
+        const auto& line = *Engine::FindPart<Engine::UI::RectTransform>(*window, "RankLine");
+        const auto onLine = pixel(line, 0.1f, 0.5f);
+        EXPECT_TRUE(near(onLine, color)) << "the line is not in the rank change's colour: " << int(onLine.r) << ","
+                                         << int(onLine.g) << "," << int(onLine.b);
+        for (const float fy : {0.2f, 0.5f})
+            EXPECT_FALSE(near(pixel(band, 0.25f, fy), color)) << "the band is painted in the rank change's colour";
+        EXPECT_EQ(Engine::FindParts<Engine::UI::RectTransform>(*window, WinScreenTournaments::SeeAllName).size(), 1u);
+        const auto scroll =
+            Engine::FindPart<Engine::UI::RectTransform>(*window, WinScreenTournaments::ScrollName)->GetWorldCorners();
+        EXPECT_GE(scroll[0].y, band.GetWorldCorners()[2].y - 0.5f) << "the content runs on under the band";
+        manager->CloseAll();
+        manager->UnloadController(manager->GetController(typeid(DailyWInScreenVc)));
+        Step();
+    }
+}
+
 TEST_F(WinScreenPopups, NoActiveTournamentHidesItsPartsAndSeeAllChoosesTheMainWindow) {
     tournaments->active = false;
     tournaments->withWidget = false;
@@ -525,7 +576,8 @@ TEST(TournamentsWidgetColorSetter, ColoursEachSetByTheRankChangeOfItsLeaderboard
 TEST_F(WinScreenPopups, AFinishedTournamentKeepsTheColoursListeningUntilItChangesAgain) {
     auto* window = Win<LiveOpsWinScreenVc>(GameMode::LiveOps);
     ASSERT_NE(window, nullptr);
-    auto* band = Engine::FindPart<Engine::UI::Graphic>(*window, WinScreenTournaments::RootName);
+    // The band's line in the rank change's colour.
+    auto* band = Engine::FindPart<Engine::UI::Graphic>(*window, "RankLine");
     auto* setter = Engine::FindPart<TournamentsWidgetColorSetter>(*window, WinScreenTournaments::RootName);
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->GetColor(), setter->AscendingColor);

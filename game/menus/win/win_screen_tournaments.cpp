@@ -8,7 +8,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "game/menus/win/win_template_parts.h"
 
 namespace Harrowdeck::Menus {
@@ -31,7 +30,8 @@ void WinScreenTournaments::Init(const Engine::Component& window, std::shared_ptr
     _root = Engine::FindPartObject(window, RootName);
     _slot = Engine::FindPartObject(window, SlotName);
     _colorSetter = Engine::FindPart<TournamentsWidgetColorSetter>(window, RootName);
-    _seeAllButton = Engine::FindPart<Engine::UI::Button>(window, SeeAllName);
+    _scroll = Engine::FindPart<Engine::UI::RectTransform>(window, ScrollName);
+    if (_scroll) _scrollBottom = _scroll->OffsetMin().y;
     if (_colorSetter) {
         // The copy's graphics, not the template's.
         for (auto& list : {&_colorSetter->_graphics1, &_colorSetter->_graphics2}) {
@@ -41,7 +41,9 @@ void WinScreenTournaments::Init(const Engine::Component& window, std::shared_ptr
 }
 
 void WinScreenTournaments::SetTournamentsRootActive(bool active) const {
-    if (_root) _root->SetActive(active);
+    if (!_root) return;
+    _root->SetActive(active);
+    if (_scroll) _scroll->SetOffsetMin({_scroll->OffsetMin().x, _scrollBottom + (active ? BandHeight : 0)});
 }
 
 void WinScreenTournaments::ShowTournamentsWidget(int position) {
@@ -52,6 +54,7 @@ void WinScreenTournaments::ShowTournamentsWidget(int position) {
     if (_widgetShown) return;
     InitTournamentsWidget(position);
     if (_widget) _widget->Show();
+    LinkSeeAll();
     SetWidgetColors();
     _widgetShown = true;
     // The window subscribes before its show makes the widget: catch up now.
@@ -98,7 +101,22 @@ void WinScreenTournaments::SetWidgetColors() const {
 }
 
 void WinScreenTournaments::SubscribeSeeAll(std::function<void()> onClick) {
-    _seeAllLinks.Add(_seeAllButton, std::move(onClick));
+    _onSeeAll = std::move(onClick);
+    LinkSeeAll();
+}
+
+void WinScreenTournaments::UnsubscribeSeeAll() {
+    _seeAllLinks.Clear();
+    _seeAllLinked = false;
+    _onSeeAll = nullptr;
+}
+
+void WinScreenTournaments::LinkSeeAll() {
+    if (_seeAllLinked || !_onSeeAll || !_slot) return;
+    auto* button = Engine::FindPart<Engine::UI::Button>(_slot->GetTransform(), SeeAllName);
+    if (!button) return;
+    _seeAllLinks.Add(button, _onSeeAll);
+    _seeAllLinked = true;
 }
 
 void WinScreenTournaments::ShowPendingPopUp() const {
@@ -111,19 +129,14 @@ void WinScreenTournaments::CheckTournamentFinished() const {
 
 void AddWinScreenTournamentParts(Engine::GameObject& layer, float width) {
     using namespace WinParts;
-    // A band above the buttons, tall enough for the feature's widget (a header
-    // and two score rows, about 135 high), which hangs from the slot's middle:
-    // the slot sits at the band's top, see all at its bottom right, under the widget.
-    constexpr float bandHeight = 176;
+    // A band above the buttons, tall enough for the feature's widget (a header and two score rows, about
+    // 135 high, with its own see-all), which hangs from the slot's middle at the band's top. Over the
+    // widget a line takes the colour of the player's rank change.
+    constexpr float bandHeight = WinScreenTournaments::BandHeight;
     auto& band = Rect(layer, WinScreenTournaments::RootName, {0.5f, 0}, {0, 96 + bandHeight / 2}, {width, bandHeight});
-    auto& back = Fill(band, {0, 0, 0, 0.25f});
-    Rect(band, WinScreenTournaments::SlotName, {0.5f, 1}, {0, -6}, {width - 16, 12});
-    auto& seeAll = Rect(band, WinScreenTournaments::SeeAllName, {0.5f, 0}, {width / 2 - 50, 18}, {84, 26});
-    Fill(seeAll, {1, 1, 1, 0.18f}, true);
-    seeAll.AddComponent<Engine::UI::Button>();
-    Label(Stretch(seeAll, "Text", 4, 4, 0, 0), 14, {1, 1, 1, 1}, Engine::HorizontalAlignment::Center, false,
-          "win_screen_see_all");
-    band.AddComponent<TournamentsWidgetColorSetter>()->_graphics1 = {&back};
+    auto& line = Fill(Rect(band, "RankLine", {0.5f, 1}, {0, -1.5f}, {width - 16, 3}), {1, 1, 1, 0.4f});
+    Rect(band, WinScreenTournaments::SlotName, {0.5f, 1}, {0, -10}, {width - 16, 12});
+    band.AddComponent<TournamentsWidgetColorSetter>()->_graphics1 = {&line};
     band.SetActive(false);
 }
 

@@ -22,6 +22,7 @@
 namespace Engine::UI {
 class Button;
 class Graphic;
+class RectTransform;
 }  // namespace Engine::UI
 
 namespace Harrowdeck::Menus {
@@ -81,7 +82,11 @@ class WinScreenTournaments {
 public:
     static constexpr const char* RootName = "TournamentsRoot";
     static constexpr const char* SlotName = "TournamentsWidget";
+    // The widget's own see-all button, which the window's see-all listens to as well.
     static constexpr const char* SeeAllName = "SeeAllButton";
+    // The window's scrolled content, kept above the band while the band shows.
+    static constexpr const char* ScrollName = "Scroll";
+    static constexpr float BandHeight = 176;
     static constexpr int TournamentsScreen = 4;
 
     // Takes the feature (when bound) and finds the parts below `window`.
@@ -98,14 +103,16 @@ public:
     void SubscribeTournamentsWidget();
     void UnsubscribeTournamentsWidget();
     void SetWidgetColors() const;
-    // The see-all button runs `onClick` (the window chooses where the menu opens).
+    // The widget's see-all button also runs `onClick` (the window chooses where the menu opens), from
+    // now or from when the widget comes.
     void SubscribeSeeAll(std::function<void()> onClick);
-    void UnsubscribeSeeAll() { _seeAllLinks.Clear(); }
+    void UnsubscribeSeeAll();
     // Asks for the waiting tournament popup (nothing without the feature).
     void ShowPendingPopUp() const;
     // Shows the waiting tournament popup when one is waiting.
     void CheckTournamentFinished() const;
-    // The objects shown only while a tournament is active and visible (none in the template: nothing).
+    // The objects shown only while a tournament is active and visible (none in the template: nothing);
+    // the scrolled content ends above them while they show.
     void SetTournamentsRootActive(bool active) const;
 
     [[nodiscard]] bool WidgetShown() const { return _widgetShown; }
@@ -114,13 +121,17 @@ public:
 private:
     void InitTournamentsWidget(int position);
     void OnTournamentUpdated();
+    void LinkSeeAll();
 
     std::shared_ptr<ITournamentsWinScreenSource> _source;
     Core::GameMode _mode = Core::GameMode::Random;
     Engine::GameObject* _root = nullptr;
     Engine::GameObject* _slot = nullptr;
     TournamentsWidgetColorSetter* _colorSetter = nullptr;
-    Engine::UI::Button* _seeAllButton = nullptr;
+    Engine::UI::RectTransform* _scroll = nullptr;
+    float _scrollBottom = 0;
+    std::function<void()> _onSeeAll;
+    bool _seeAllLinked = false;
     std::shared_ptr<ITournamentsWidget> _widget;
     bool _widgetShown = false;
     bool _tournamentWidgetExists = false;
@@ -131,7 +142,8 @@ private:
     Quillfern::Core::Subscription _updated;
 };
 
-// Adds the tournament band (hidden) above the buttons of a win-screen template.
+// Adds the tournament band (hidden) above the buttons of a win-screen template: the widget hangs from its
+// top, under a line in the colour of the player's rank change.
 void AddWinScreenTournamentParts(Engine::GameObject& layer, float width);
 
 }  // namespace Harrowdeck::Menus
