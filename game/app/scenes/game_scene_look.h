@@ -79,8 +79,9 @@ public:
     [[nodiscard]] GameView::VisualHintController* VisualHints() const { return _visualHints.get(); }
     [[nodiscard]] GameView::CardWinAnimationController* WinAnimation() const { return _win.get(); }
     [[nodiscard]] const GameView::TapAnimationsHandler* Taps() const { return _taps.get(); }
-    // The pooled table effects (null without the effect art).
+    // The pooled table effects (null without the effect art) and the object they hang under.
     [[nodiscard]] const GameView::EffectPool* Effects() const { return _pool.get(); }
+    [[nodiscard]] const std::shared_ptr<Engine::GameObject>& EffectsRoot() const { return _effectsObject; }
     [[nodiscard]] TableCardStyles::ICardCustomizationFacade& CardStyles() { return *_cardStyles; }
     [[nodiscard]] TableBackgrounds::IBackgroundCustomizationFacade& Backgrounds() { return *_backgrounds; }
     [[nodiscard]] Klondike::GameView::GameBackground& Background() { return *_background; }

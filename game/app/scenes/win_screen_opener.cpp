@@ -1,9 +1,11 @@
 #include "game/app/scenes/win_screen_opener.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -35,6 +37,7 @@
 #include "sdk/core/context_base.h"
 #include "sdk/core/global_context.h"
 #include "sdk/services/localization/localization_controller.h"
+#include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/widgets/wallet_templates.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -83,9 +86,23 @@ void WinScreenOpener::MakeCanvas() {
     _canvas = Engine::UI::RectTransform::Create("WinScreens", &GetTransform());
     auto canvas = _canvas->AddComponent<Engine::UI::Canvas>();
     canvas->sortingOrder = SortingOrder;
+    // The window stands for the device's screen: the screens keep the size they have there (a
+    // constant physical size on the device's own screen) and scale with a window of another size, so
+    // that they fit a smaller or larger window as they fit the device. Turned sideways, the device's
+    // screen turns with them.
     auto scaler = _canvas->AddComponent<Engine::UI::CanvasScaler>();
-    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ConstantPhysicalSize;
-    scaler->Apply();
+    scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
+    scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
+    auto scalerUtil = _canvas->AddComponent<Quillfern::UI::CanvasScalerUtil>();
+    const auto& device = Engine::Screen::Profile();
+    const float unitsPerPixel = device.dpi > 0 ? scaler->settings.physicalUnitDpi / device.dpi : 1.0f;
+    const Engine::Vector2 upright{static_cast<float>(std::min(device.width, device.height)) * unitsPerPixel,
+                                  static_cast<float>(std::max(device.width, device.height)) * unitsPerPixel};
+    const Engine::Vector2 sideways{upright.y, upright.x};
+    scalerUtil->DefaultPhoneReferenceResolution = scalerUtil->DefaultTabletReferenceResolution = upright;
+    scalerUtil->DefaultPhoneLandscapeReferenceResolution = scalerUtil->DefaultTabletLandscapeReferenceResolution =
+        sideways;
+    scalerUtil->ApplyDefaultReferenceResolution();
     _canvas->AddComponent<Engine::UI::GraphicRaycaster>();
     Engine::UI::EventSystem::EnsureCurrent();
     auto root = Engine::UI::RectTransform::Create("Windows", &_canvas->GetTransform());
@@ -106,7 +123,7 @@ void WinScreenOpener::MakeCanvas() {
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     // Mirrored for right-to-left languages by the app's listener; the win screens lay themselves out.
     _localization = GameSceneContext::AppServices().Localization.Get();
-    _windows->Initialize({_templates.settings}, nullptr, _localization.get());
+    _windows->Initialize({_templates.settings}, nullptr, _localization.get(), nullptr, scalerUtil.get());
     // The windows opened here are the scene's: its screen analytics count them.
     _windowOpened = _windows->OpenWindow().Subscribe([](Quillfern::UI::IWindowController* window) {
         if (auto* ui = GameSceneUi::Current(); ui && window) ui->ReportWindowOpened(*window);
@@ -181,6 +198,12 @@ Core::ScreenshotMaker* WinScreenOpener::Screenshots() {
         _screenshots = std::make_unique<Core::ScreenshotMaker>(
             *scene->Camera(), scene->GameController()->Table().ViewData(), [game] { return game->GameMode; },
             [] { return Core::BackgroundStyle::Background1; });
+        // The picture is the table itself: the table's effects and the win animation's glows, which
+        // start as the animation opens, stay out of it.
+        if (auto* look = scene->Look()) {
+            _screenshots->LeaveOut(look->EffectsRoot());
+            if (look->WinAnimation()) _screenshots->LeaveOut(look->WinAnimation()->Root());
+        }
     }
     return _screenshots.get();
 }

@@ -9,11 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/template_parts.h"
+#include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_submitter.h"
@@ -34,6 +39,7 @@
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/core/games_manager.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "game/table/mover/animation_switches.h"
 #include "game/table/widgets/numbers_formatter.h"
 #include "sdk/core/project_context.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -146,6 +152,46 @@ TEST_F(WinScreenAppTest, ThePictureShowsTheWonTableWithItsCardsHome) {
     Solve(7);
     ExpectCardFacesIn(Entered().Settings().Picture);
 }
+
+// The win screen's picture is the won table as it lies, without the win animation's effects: the same deal
+// won under the new animation (its glows over the waste and the cards start with it) pictures the same table
+// as under the old one, which has none; on a phone and a tablet.
+class WinScreenPicture : public WinScreenAppTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WinScreenPicture, TheWonTablesPictureShowsNoneOfTheWinAnimationsGlows) {
+    UseProfile(GetParam());
+    Quillfern::Core::ScreenUtils::Reset();
+    Resize(Engine::Screen::Width(), Engine::Screen::Height());
+    StartApp();
+    auto animations = Quillfern::Core::ProjectContext::GetInstance<Scripts::GameView::AnimationNewProvider>();
+    ASSERT_NE(animations, nullptr);
+    std::shared_ptr<const Engine::Texture> pictures[2];
+    for (const bool glows : {false, true}) {
+        animations->Init("4.0.1", std::string(glows ? "1,1,1,1,1,1" : "1,1,0,1,1,1"));
+        pictures[glows] = WinBySolving(20261227).Settings().Picture;
+        ASSERT_NE(pictures[glows], nullptr);
+    }
+    const auto& plain = *pictures[0];
+    const auto& glowing = *pictures[1];
+    ASSERT_EQ(plain.Width(), glowing.Width());
+    ASSERT_EQ(plain.Height(), glowing.Height());
+    std::string error;
+    EXPECT_TRUE(glowing.WritePng(
+        (std::filesystem::path(HD_BUILD_DIR) / "game/app/screenshots" / ("win_picture_" + std::string(GetParam()) + ".png")).string(),
+        error))
+        << error;
+    int differing = 0;
+    for (int y = 0; y < plain.Height(); ++y)
+        for (int x = 0; x < plain.Width(); ++x) {
+            const auto a = plain.GetPixel(x, y), b = glowing.GetPixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++differing;
+        }
+    EXPECT_LT(differing, plain.Width() * plain.Height() / 500)
+        << differing << " of the picture's pixels differ from the table's under the old animation";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, WinScreenPicture, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) { return std::string(info.param[0] == 'p' ? "Phone" : "Tablet"); });
 
 // The win screen is the scene's current screen, its opening is reported and counts as a solved game (what
 // the game-screen interstitial's minimum of solved games reads), and the table's cards and piles are hidden.
@@ -471,6 +517,52 @@ TEST_F(WinScreenModesTest, TheDailyAndEventScreensContinueToTheMenu) {
         ASSERT_TRUE(pump.StepUntil(
             [&] { return HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene); }, 600))
             << "the menu was not opened";
+        pump.StepFor(1);
+    }
+}
+
+// The screens follow the window's size: in a phone window smaller than the device's screen (as a desktop
+// gives one), and in one larger, the live-ops screen's title, a sentence wider than the screen, wraps with
+// every letter inside the window, and its statistics and Continue lie inside it too.
+TEST_F(WinScreenModesTest, TheLiveOpsScreenFitsWindowsSmallerAndLargerThanThePhone) {
+    UseProfile("phone-portrait");
+    Quillfern::Core::ScreenUtils::Reset();
+    const std::pair<int, int> sizes[] = {{425, 922}, {640, 1386}};
+    Resize(sizes[0].first, sizes[0].second);
+    StartApp();
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(width);
+        Resize(width, height);
+        auto& window = WinMode(Core::GameMode::LiveOps);
+        Shoot("win_screen_liveops_phone-portrait_" + std::to_string(width));
+        const auto frame = FrameArea();
+        ASSERT_EQ(frame.width, static_cast<float>(width));
+        for (const char* part : {"Statistics", "ContinueButton"}) {
+            SCOPED_TRACE(part);
+            const auto c = Engine::FindPart<Engine::UI::RectTransform>(window, part)->GetWorldCorners();
+            EXPECT_GE(c[0].x, 0);
+            EXPECT_LE(c[2].x, frame.width);
+        }
+        // The title's letters: the white pixels of the rows of its box, held against the window's edges.
+        const auto c = Engine::FindPart<Engine::UI::RectTransform>(window, "Title")->GetWorldCorners();
+        const auto shot = driver->Frames().Capture();
+        int left = width, right = -1;
+        const int top = std::max(height - 1 - static_cast<int>(c[2].y), 0);
+        const int bottom = std::min(height - 1 - static_cast<int>(c[0].y), height);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < width; ++x) {
+                const auto p = shot->GetPixel(x, y);
+                if (p.r > 235 && p.g > 235 && p.b > 235) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GE(right, 0) << "no title on the screen";
+        EXPECT_GE(left, 4) << "the title reaches the window's left edge";
+        EXPECT_LT(right, width - 4) << "the title reaches the window's right edge";
+        Press(window, "ContinueButton");
+        ASSERT_TRUE(pump.StepUntil(
+            [&] { return HarrowdeckSceneManager::IsCurrentScene(HarrowdeckSceneManager::MenuScene); }, 600));
         pump.StepFor(1);
     }
 }

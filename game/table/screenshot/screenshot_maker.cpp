@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/renderer_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/table/views/camera_size_fitter.h"
 
@@ -69,6 +70,10 @@ void ScreenshotMaker::SetScreenshotVignettesActive(bool active) {
     for (auto& v : _screenshotVignettes) v->SetActive(active);
 }
 
+void ScreenshotMaker::LeaveOut(const std::shared_ptr<Engine::GameObject>& root) {
+    if (root) _leftOut.push_back(root);
+}
+
 bool ScreenshotMaker::VignettesActive() const {
     return std::any_of(_screenshotVignettes.begin(), _screenshotVignettes.end(),
                        [](const auto& v) { return v->ActiveSelf(); });
@@ -111,8 +116,16 @@ std::shared_ptr<Engine::Texture> ScreenshotMaker::CaptureGameViewAsTexture(bool 
     _screenshotCamera->SetTargetTexture(target);
     const ScreenshotRect r = ScreenshotRect::FromCardArea(left, rightX, width, height);
     auto picture = Engine::Texture::Create(r.side, r.side, "screenshot");
+    // The camera takes the scene as it renders: the renderers left out are off for that moment only.
+    std::vector<std::shared_ptr<Engine::Renderer2D>> off;
+    for (const auto& weak : _leftOut)
+        if (auto root = weak.lock())
+            for (auto& renderer : root->GetComponentsInChildren<Engine::Renderer2D>())
+                if (renderer->Enabled()) off.push_back(renderer);
+    for (auto& renderer : off) renderer->SetEnabled(false);
     _screenshotCamera->Render();
     picture->Blit(*target, -r.x, -r.y);
+    for (auto& renderer : off) renderer->SetEnabled(true);
     _screenshotCamera->SetTargetTexture(nullptr);
     // Our cameras draw every layer: the vignettes would darken the live table too.
     SetScreenshotVignettesActive(false);

@@ -59,6 +59,9 @@ public:
     [[nodiscard]] bool VignettesActive() const;
     // Forgets the kept picture.
     void Clear() { BeforeWinAnimationTexture.reset(); }
+    // Leaves the renderers under `root` out of every capture (effects that play over the table, such as
+    // the win animation's glows): the picture is the table itself. Kept weakly.
+    void LeaveOut(const std::shared_ptr<Engine::GameObject>& root);
 
     std::vector<BackgroundStyle> BackgroundStylesWithShadows{BackgroundStyle::Background1};
     std::shared_ptr<Engine::Texture> BeforeWinAnimationTexture;
@@ -71,6 +74,7 @@ private:
     std::shared_ptr<Engine::GameObject> _cameraObject;
     std::shared_ptr<Engine::Camera> _screenshotCamera;
     std::vector<std::shared_ptr<Engine::GameObject>> _screenshotVignettes;
+    std::vector<std::weak_ptr<Engine::GameObject>> _leftOut;
 };
 
 }  // namespace Harrowdeck::Core

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "game/table/effects/effect_sprites.h"
 #include "game/table/views/testing/dealt_table.h"
 
@@ -119,6 +125,39 @@ TEST_F(Screenshot, ThePictureIsTheCardAreaOfTheFrame) {
         }
         maker.reset();
     }
+}
+
+// Effects left out of the picture (a flash over a card here) are not in it, and draw on the live table again
+// after the capture.
+TEST_F(Screenshot, RenderersLeftOutAreNotInThePictureAndDrawAgainAfterIt) {
+    Build("tablet-landscape");
+    auto plain = maker->CaptureGameViewAsTexture(true);
+    std::string error;
+    auto effects = GameView::EffectSprites::Load(HD_ART_DIR, error);
+    ASSERT_TRUE(effects) << error;
+    auto root = Engine::GameObject::Create("Effects");
+    auto flash = Engine::GameObject::Create("Flash", &root->GetTransform());
+    auto renderer = flash->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(effects->Get("card_flash"));
+    renderer->SetColor({1, 0, 1, 1});
+    renderer->SetSortingLayerName("Effect");
+    const Core::Vector3 at = table->ViewOf(game->Pile(4)->TopCard())->Position();
+    flash->GetTransform().SetPosition({at.x, at.y, 0});
+    const auto probe = [&](const Engine::Texture& picture) {
+        const auto& p = Engine::Screen::Profile();
+        const auto border = BorderCardsPositionProvider(table->ViewData()).GetBorderCardsPositions();
+        const ScreenshotRect r = ScreenshotRect::FromCardArea(
+            camera->WorldToScreenPoint({border[0].x, border[0].y, 0}),
+            camera->WorldToScreenPoint({border[1].x, border[1].y, 0}).x, p.width, p.height);
+        const Engine::Vector3 s = camera->WorldToScreenPoint({at.x, at.y, 0});
+        return picture.GetPixel(static_cast<int>(s.x) - r.x, p.height - 1 - static_cast<int>(s.y) - r.y);
+    };
+    const auto card = probe(*plain);
+    const auto flashed = probe(*maker->CaptureGameViewAsTexture(true));
+    EXPECT_NE(flashed, card) << "the flash is in a picture that keeps it";
+    maker->LeaveOut(root);
+    EXPECT_EQ(probe(*maker->CaptureGameViewAsTexture(true)), card) << "the flash left out shows in the picture";
+    EXPECT_TRUE(renderer->Enabled()) << "the flash is off on the live table after the capture";
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ public:
     void OnFocusChanged(bool isFocus);
     void HideWinAnimationCards();
     void ResizeWellDoneText();
+    // The object the flying cards and the animation's effects hang under.
+    [[nodiscard]] const std::shared_ptr<Engine::GameObject>& Root() const { return _object; }
     // Stops listening to focus changes.
     void Dispose() { _focusSubscribed = false; }
 
