@@ -176,9 +176,10 @@ TEST_P(WinScreenPicture, TheWonTablesPictureShowsNoneOfTheWinAnimationsGlows) {
     ASSERT_EQ(plain.Width(), glowing.Width());
     ASSERT_EQ(plain.Height(), glowing.Height());
     std::string error;
-    EXPECT_TRUE(glowing.WritePng(
-        (std::filesystem::path(HD_BUILD_DIR) / "game/app/screenshots" / ("win_picture_" + std::string(GetParam()) + ".png")).string(),
-        error))
+    EXPECT_TRUE(glowing.WritePng((std::filesystem::path(HD_BUILD_DIR) / "game/app/screenshots" /
+                                  ("win_picture_" + std::string(GetParam()) + ".png"))
+                                     .string(),
+                                 error))
         << error;
     int differing = 0;
     for (int y = 0; y < plain.Height(); ++y)

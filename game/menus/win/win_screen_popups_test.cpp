@@ -503,8 +503,8 @@ TEST_F(WinScreenPopups, TheTournamentsBandIsTheWidgetUnderARankLineAboveWhichThe
         auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
         ASSERT_TRUE(shot);
         std::string error;
-        EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "WinScreenTournamentsBand-" + std::to_string(delta),
-                                                        error))
+        EXPECT_TRUE(
+            Engine::UI::Testing::SaveScreenshot(*shot, "WinScreenTournamentsBand-" + std::to_string(delta), error))
             << error;
         const auto pixel = [&](const Engine::UI::RectTransform& rect, float fx, float fy) {
             const auto c = rect.GetWorldCorners();
