@@ -36,13 +36,15 @@ def _label_grey(p):
     return max(p) - min(p) < 16 and 110 <= p[0] <= 205
 
 
-def _digit_black(p):
-    return sum(p) < 240
+def _day_mark(p):
+    """A day's number: black for a day gone by, light grey for one still to come (the 1st's week alone is
+    black on a month's first day), or today's dark circle."""
+    return sum(p) < 240 or (max(p) - min(p) < 16 and p[0] <= 215)
 
 
 def calendar_grid(shot):
     """The weekday labels (the grey line of seven names) and the rows of day numbers under
-    them (black), each as merged boxes left to right; None when no such line shows."""
+    them (black or grey), each as merged boxes left to right; None when no such line shows."""
     play = screens.daily_play(shot)
     bottom = play[1] if play else shot.height
     gap = max(6, shot.width // 60)
@@ -55,7 +57,7 @@ def calendar_grid(shot):
     if labels is None:
         return None
     below = max(b[3] for b in labels)
-    days = [_merge(row, gap) for row in _rows(shot.blobs(_digit_black, 0, below, shot.width, bottom, step=1, least=3))]
+    days = [_merge(row, gap) for row in _rows(shot.blobs(_day_mark, 0, below, shot.width, bottom, step=1, least=3))]
     return labels, [row for row in days if row]
 
 
