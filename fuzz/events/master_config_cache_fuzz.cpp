@@ -2,8 +2,12 @@
 // configuration, as the configuration fetch does, and compares what was
 // read with itself and with changed copies of it. Any crash, sanitizer
 // report or hang is a fault, and so is a comparison that answers against
-// its rules: a configuration whose event ids are all different equals
-// itself, and one with an event less never equals it.
+// its rules: an event whose packages, awards and avatars each have
+// different ids equals its copy, a configuration whose event ids are all
+// different equals itself, and one with an event less never equals it.
+// (Lists are matched by id against the first item with that id, so an
+// event holding two different packages under one id is unequal even to
+// itself.)
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +22,26 @@
 
 using namespace Quillfern::Events::Core;
 
+template <typename T, typename Key>
+static bool DistinctKeys(const std::optional<T>& list, Key key) {
+    if (!list) return true;
+    std::set<decltype(key(list->front()))> seen;
+    for (const auto& item : *list) {
+        if (!seen.insert(key(item)).second) return false;
+    }
+    return true;
+}
+
+static bool DistinctListIds(const MasterConfigEvent& e) {
+    return DistinctKeys(e.Packages, [](const auto& p) { return p.PackageId; }) &&
+           DistinctKeys(e.Awards, [](const auto& a) { return a.AwardId; }) &&
+           DistinctKeys(e.Avatars, [](const auto& a) { return a.AvatarId; });
+}
+
 static bool DistinctIds(const MasterConfig& config) {
     std::set<std::optional<std::uint32_t>> ids;
     for (const auto& e : *config.Content) {
+        if (!DistinctListIds(e)) return false;
         if (!ids.insert(e.Meta ? std::optional(e.Meta->EventId) : std::nullopt).second) return false;
     }
     return true;
@@ -41,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& e : *config->Content) {
         (void)MasterConfigEventExt::IsValid(&e, validity);
         const auto copy = MasterConfigEventExt::CreateCopy(&e);
-        if (!copy || !MasterConfigEventExt::IsEquals(&e, &*copy)) __builtin_trap();
+        if (!copy) __builtin_trap();
+        if (DistinctListIds(e) && !MasterConfigEventExt::IsEquals(&e, &*copy)) __builtin_trap();
     }
     if (DistinctIds(*config) && !MasterConfigExt::IsEquals(&*config, &*config)) __builtin_trap();
     if (!config->Content->empty()) {
