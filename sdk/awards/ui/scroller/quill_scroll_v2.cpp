@@ -31,8 +31,6 @@ void QuillScrollV2::Rebuild(bool notify) {
     _viewHeight = m_Viewport->GetRect().height;
     _count = _provider->GetCount();
     Release();
-    _items.assign(static_cast<std::size_t>(std::max(_count, 0)), nullptr);
-    _bottomIndex = _topIndex = 0;
     // The top padder stands for the top padding and the rows hidden above.
     // Row positions are measured from the content's top: the first row starts
     // below the top padding, and the content ends with the bottom padding.
@@ -65,13 +63,7 @@ void QuillScrollV2::SetPadderHeight(RectTransform& padder, float height) {
 
 void QuillScrollV2::Release() {
     StopMovement();
-    if (_shown && _factory != nullptr) {
-        for (int i = _topIndex; i <= _bottomIndex; ++i) {
-            if (_items[static_cast<std::size_t>(i)]) _factory->ReleaseItem(Row(i));
-        }
-    }
-    _items.clear();
-    _shown = false;
+    _rows.HideAll();
 }
 
 void QuillScrollV2::ResetScrollPosition() {
@@ -96,8 +88,7 @@ void QuillScrollV2::SetContentHeight(float height) {
 }
 
 AScrollerRowItem* QuillScrollV2::RowAt(int index) const {
-    if (!_shown || index < _topIndex || index > _bottomIndex) return nullptr;
-    return _items[static_cast<std::size_t>(index)].get();
+    return _rows.ViewAt(index);
 }
 
 void QuillScrollV2::SetContentAnchoredPosition(Vector2 position) {
@@ -108,17 +99,15 @@ void QuillScrollV2::SetContentAnchoredPosition(Vector2 position) {
 
 void QuillScrollV2::FirstFill() {
     if (_count <= 0) return;
-    ShowAtBottom();
-    _shown = true;
-    while (Row(_bottomIndex).Bottom() < _currentScrollPosition + _viewHeight + Margin && _bottomIndex < _count - 1) {
-        ++_bottomIndex;
-        ShowAtBottom();
+    if (!ShowAtBottom(0)) return;
+    while (Row(BottomIndex()).Bottom() < _currentScrollPosition + _viewHeight + Margin && BottomIndex() < _count - 1 &&
+           ShowAtBottom(BottomIndex() + 1)) {
     }
     _prevScrollPosition = _currentScrollPosition;
 }
 
 void QuillScrollV2::Fill() {
-    if (!_shown || std::abs(_currentScrollPosition - _prevScrollPosition) < 0.01f) return;
+    if (!HasRows() || std::abs(_currentScrollPosition - _prevScrollPosition) < 0.01f) return;
     const bool down = _prevScrollPosition < _currentScrollPosition;
     // Hiding never empties the shown range, so a move longer than the range
     // walks row by row instead of running past it.
@@ -134,61 +123,59 @@ bool QuillScrollV2::RecycleStep(bool down) {
     // holds no more rows at once than a window's worth.
     while (true) {
         if (down) {
-            while (_topIndex < _bottomIndex && Row(_topIndex).Bottom() < windowTop) {
+            while (TopIndex() < BottomIndex() && Row(TopIndex()).Bottom() < windowTop) {
                 HideTop();
-                ++_topIndex;
                 changed = true;
             }
-            if (Row(_bottomIndex).Bottom() >= windowBottom || _bottomIndex >= _count - 1) break;
-            ++_bottomIndex;
-            ShowAtBottom();
+            const int bottom = BottomIndex();
+            if (Row(bottom).Bottom() >= windowBottom || bottom >= _count - 1 || !ShowAtBottom(bottom + 1)) break;
         } else {
-            while (_bottomIndex > _topIndex && Row(_bottomIndex).Position > windowBottom) {
+            while (BottomIndex() > TopIndex() && Row(BottomIndex()).Position > windowBottom) {
                 HideBottom();
-                --_bottomIndex;
                 changed = true;
             }
-            if (Row(_topIndex).Position <= windowTop || _topIndex <= 0) break;
-            --_topIndex;
-            ShowAtTop();
+            const int top = TopIndex();
+            if (Row(top).Position <= windowTop || top <= 0 || !ShowAtTop(top - 1)) break;
         }
         changed = true;
     }
     return changed;
 }
 
-void QuillScrollV2::ShowAtBottom() {
-    auto item = _factory->GetItem(_bottomIndex);
-    _items[static_cast<std::size_t>(_bottomIndex)] = item;
+bool QuillScrollV2::ShowAtBottom(int index) {
+    if (!_rows.ShowIndex(index)) return false;
+    AScrollerRowItem* item = _rows.ViewAt(index);
     item->Position = _bottomPosition;
     _bottomPosition += item->Height;
     SetContentHeight(_bottomPosition + static_cast<float>(_bottomPadderHeight));
     item->GetTransform().SetAsLastSibling();
     _bottomPadder->SetAsLastSibling();
+    return true;
 }
 
-void QuillScrollV2::ShowAtTop() {
-    auto item = _factory->GetItem(_topIndex);
-    _items[static_cast<std::size_t>(_topIndex)] = item;
+bool QuillScrollV2::ShowAtTop(int index) {
+    if (!_rows.ShowIndex(index)) return false;
+    AScrollerRowItem* item = _rows.ViewAt(index);
     item->GetTransform().SetParent(m_Content.get(), Engine::WorldPositionStays::No);
     item->GetTransform().SetSiblingIndex(_topPadder->GetSiblingIndex() + 1);
     _topPosition -= item->Height;
     item->Position = _topPosition;
     SetPadderHeight(*_topPadder, _topPosition);
+    return true;
 }
 
 void QuillScrollV2::HideTop() {
-    AScrollerRowItem& row = Row(_topIndex);
-    _topPosition += row.Height;
-    _factory->ReleaseItem(row);
+    const int top = TopIndex();
+    _topPosition += Row(top).Height;
+    _rows.HideIndex(top);
     SetPadderHeight(*_topPadder, _topPosition);
 }
 
 void QuillScrollV2::HideBottom() {
-    AScrollerRowItem& row = Row(_bottomIndex);
-    _bottomPosition -= row.Height;
+    const int bottom = BottomIndex();
+    _bottomPosition -= Row(bottom).Height;
     SetContentHeight(_bottomPosition + static_cast<float>(_bottomPadderHeight));
-    _factory->ReleaseItem(row);
+    _rows.HideIndex(bottom);
 }
 
 }  // namespace Quillfern::Awards

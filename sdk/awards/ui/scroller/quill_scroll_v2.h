@@ -12,10 +12,10 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "sdk/awards/ui/scroller/quill_scroll_rect_v2.h"
 #include "sdk/awards/ui/scroller/scroller_row_item.h"
+#include "sdk/ui/list/recycling_list.h"
 
 namespace Quillfern::Awards {
 
@@ -45,9 +45,9 @@ public:
     void SetContentAnchoredPosition(Engine::Vector2 position) override;
 
     // --- the shown range, for the views and tests ---------------------------------
-    [[nodiscard]] int TopIndex() const { return _topIndex; }
-    [[nodiscard]] int BottomIndex() const { return _bottomIndex; }
-    [[nodiscard]] bool HasRows() const { return _shown; }
+    [[nodiscard]] int TopIndex() const { return HasRows() ? _rows.ShownRange().first : 0; }
+    [[nodiscard]] int BottomIndex() const { return HasRows() ? _rows.ShownRange().last : 0; }
+    [[nodiscard]] bool HasRows() const { return !_rows.Empty(); }
     [[nodiscard]] AScrollerRowItem* RowAt(int index) const;
     [[nodiscard]] Engine::UI::RectTransform* TopPadder() const { return _topPadder; }
 
@@ -58,15 +58,22 @@ private:
     // Hides and shows rows towards `down` until the window is covered; true
     // when anything changed.
     bool RecycleStep(bool down);
-    void ShowAtBottom();
-    void ShowAtTop();
+    // The row of `index` comes below the shown rows / above them; false when
+    // the factory gave none.
+    bool ShowAtBottom(int index);
+    bool ShowAtTop(int index);
     void HideTop();
     void HideBottom();
     void SetPadderHeight(Engine::UI::RectTransform& padder, float height);
     [[nodiscard]] Engine::UI::RectTransform* MakePadder(const char* name);
-    [[nodiscard]] AScrollerRowItem& Row(int index) const { return *_items[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] AScrollerRowItem& Row(int index) const { return *_rows.ViewAt(index); }
 
-    std::vector<std::shared_ptr<AScrollerRowItem>> _items;
+    // The shown rows by index, from the factory's pools; row positions and
+    // heights live on the rows, measured once they are filled.
+    UI::RecyclingList<AScrollerRowItem> _rows{[this](int index) { return _factory->GetItem(index); },
+                                              [this](int, AScrollerRowItem& row) {
+                                                  if (_factory != nullptr) _factory->ReleaseItem(row);
+                                              }};
     Engine::UI::RectTransform* _topPadder = nullptr;
     Engine::UI::RectTransform* _bottomPadder = nullptr;
     float _viewHeight = 0;
@@ -75,11 +82,8 @@ private:
     float _currentScrollPosition = 0;
     float _topPosition = 0;
     float _bottomPosition = 0;
-    int _topIndex = 0;
-    int _bottomIndex = 0;
     IScrollerDataProvider* _provider = nullptr;
     IScrollerFactory* _factory = nullptr;
-    bool _shown = false;
     int _topPadderHeight = 0;
     int _bottomPadderHeight = 0;
 };
