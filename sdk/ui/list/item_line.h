@@ -25,6 +25,8 @@ struct IndexRange {
 
 class ItemLine {
 public:
+    // No items.
+    ItemLine() = default;
     // `count` items of one size.
     static ItemLine Fixed(int count, float size);
     // `count` items of the sizes `sizeOf` gives (each at least 0), read once.
@@ -47,7 +49,6 @@ public:
     [[nodiscard]] float EndAt(int index, float viewport) const;
 
 private:
-    ItemLine() = default;
     [[nodiscard]] float Clamped(float offset, float viewport) const;
 
     int _count = 0;

@@ -30,9 +30,19 @@ public:
     using Take = std::function<Ptr(int index)>;
     // The view stops standing for `index`: it goes back where it came from.
     using Give = std::function<void(int index, View& view)>;
+    // Called once the view taken for `index` is bound (ViewAt answers with
+    // it), for a list whose filling looks the view up.
+    using Fill = std::function<void(int index, View& view)>;
 
     RecyclingList() = default;
-    RecyclingList(Take take, Give give) : _take(std::move(take)), _give(std::move(give)) {}
+    RecyclingList(Take take, Give give, Fill fill = {})
+        : _take(std::move(take)), _give(std::move(give)), _fill(std::move(fill)) {}
+    // The hooks belong to the owner (they capture it): an owner's copy makes
+    // its own list.
+    RecyclingList(const RecyclingList&) = delete;
+    RecyclingList& operator=(const RecyclingList&) = delete;
+    RecyclingList(RecyclingList&&) noexcept = default;
+    RecyclingList& operator=(RecyclingList&&) noexcept = default;
 
     // Shows exactly the indices of `range`: the views of other indices are
     // given back first, in index order, then the missing indices take views,
@@ -57,7 +67,8 @@ public:
         if (_shown.contains(index)) return true;
         Ptr view = _take ? _take(index) : nullptr;
         if (!view) return false;
-        _shown.emplace(index, std::move(view));
+        View& bound = *_shown.emplace(index, std::move(view)).first->second;
+        if (_fill) _fill(index, bound);
         return true;
     }
     void HideIndex(int index) {
@@ -92,6 +103,7 @@ private:
 
     Take _take;
     Give _give;
+    Fill _fill;
     std::map<int, Ptr> _shown;
 };
 

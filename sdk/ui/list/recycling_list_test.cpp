@@ -75,18 +75,23 @@ struct Fixture {
     int made = 0;
     std::vector<std::string> log;
     bool refuse = false;
-    RecyclingList<View> list{[this](int i) -> std::shared_ptr<View> {
-                                 if (refuse) return nullptr;
-                                 auto view = pools.Take(0, [this] { return std::make_shared<View>(View{made++}); });
-                                 view->index = i;
-                                 log.push_back("take " + std::to_string(i) + "<-v" + std::to_string(view->made));
-                                 return view;
-                             },
-                             [this](int i, View& view) {
-                                 log.push_back("give " + std::to_string(i));
-                                 view.index = -1;
-                                 pools.Return(0, &view);
-                             }};
+    RecyclingList<View> list{
+        [this](int i) -> std::shared_ptr<View> {
+            if (refuse) return nullptr;
+            auto view = pools.Take(0, [this] { return std::make_shared<View>(View{made++}); });
+            view->index = i;
+            log.push_back("take " + std::to_string(i) + "<-v" + std::to_string(view->made));
+            return view;
+        },
+        [this](int i, View& view) {
+            log.push_back("give " + std::to_string(i));
+            view.index = -1;
+            pools.Return(0, &view);
+        },
+        [this](int i, View& view) {
+            // The filling may look the view up already.
+            log.push_back((list.ViewAt(i) == &view ? "fill " : "fill unbound ") + std::to_string(i));
+        }};
 };
 
 TEST(RecyclingListTest, AMoveGivesBackFirstThenReusesTheLastViewGivenBack) {
@@ -95,11 +100,12 @@ TEST(RecyclingListTest, AMoveGivesBackFirstThenReusesTheLastViewGivenBack) {
     f.log.clear();
     // One step down: 0 leaves, 3 comes with 0's view.
     EXPECT_EQ(f.list.Show({1, 3}), (std::vector<int>{3}));
-    EXPECT_EQ(f.log, (std::vector<std::string>{"give 0", "take 3<-v0"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"give 0", "take 3<-v0", "fill 3"}));
     f.log.clear();
     // A jump: every view goes back in index order and serves again from the last one.
     f.list.Show({10, 11});
-    EXPECT_EQ(f.log, (std::vector<std::string>{"give 1", "give 2", "give 3", "take 10<-v0", "take 11<-v2"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"give 1", "give 2", "give 3", "take 10<-v0", "fill 10", "take 11<-v2",
+                                               "fill 11"}));
     EXPECT_EQ(f.list.ShownRange(), (IndexRange{10, 11}));
     EXPECT_EQ(f.list.ViewAt(10)->index, 10);
     EXPECT_EQ(f.list.ViewAt(3), nullptr);

@@ -24,15 +24,12 @@ float DailyChallengeScrollController::GetCellViewSize(int dataIndex) const {
     return _data ? (*_data)[static_cast<size_t>(dataIndex)]->GetCellSize() : 0;
 }
 
-float DailyChallengeScrollController::OffsetOf(int dataIndex) const {
-    float offset = 0;
-    for (int i = 0; i < dataIndex; ++i) offset += GetCellViewSize(i);
-    return offset;
+UI::ItemLine DailyChallengeScrollController::Line() const {
+    return UI::ItemLine::Sized(GetNumberOfCells(), [this](int i) { return GetCellViewSize(i); });
 }
 
 float DailyChallengeScrollController::ScrollSize() const {
-    const int n = GetNumberOfCells();
-    return n == 0 ? 0 : std::max(0.0F, OffsetOf(n) - ViewportWidth());
+    return Line().ScrollRange(ViewportWidth());
 }
 
 void DailyChallengeScrollController::SetData(const Records* data, float scrollPosition, bool clearAll) {
@@ -49,26 +46,19 @@ void DailyChallengeScrollController::ReloadData(float scrollPosition) {
 }
 
 void DailyChallengeScrollController::RecycleAll() {
-    for (auto it = _active.begin(); it != _active.end();) {
-        const int index = it->first;
-        ++it;
-        Recycle(index);
-    }
+    _active.HideAll();
 }
 
 void DailyChallengeScrollController::ClearAll() {
     if (_jump) _jump->Kill();
     _jump.reset();
     RecycleAll();
-    for (auto& [id, pool] : _pool) {
-        for (auto& view : pool.All()) Engine::Destroy(view->GetGameObject());
-    }
-    _pool.clear();
+    for (auto& view : _pool.All()) Engine::Destroy(view->GetGameObject());
+    _pool.Clear();
 }
 
 DailyChallengeAbstractScrollElement* DailyChallengeScrollController::GetCellViewAtDataIndex(int dataIndex) const {
-    auto it = _active.find(dataIndex);
-    return it == _active.end() ? nullptr : it->second.get();
+    return _active.ViewAt(dataIndex);
 }
 
 void DailyChallengeScrollController::SetPosition(float position) {
@@ -77,64 +67,44 @@ void DailyChallengeScrollController::SetPosition(float position) {
     Refresh();
 }
 
-void DailyChallengeScrollController::Recycle(int dataIndex) {
-    auto it = _active.find(dataIndex);
-    if (it == _active.end()) return;
-    auto view = it->second;
-    _active.erase(it);
-    view->WillRecycle();
-    view->DataIndex = -1;
-    view->GetGameObject().SetActive(false);
-    PoolOf(view->TemplateId).Return(view);
-}
-
-Pool::ObjectPool<DailyChallengeAbstractScrollElement>& DailyChallengeScrollController::PoolOf(int templateId) {
-    return _pool.try_emplace(templateId, Pool::Reuse::LastReturned, Pool::InUseList::Owner).first->second;
+void DailyChallengeScrollController::RecycleView(View& view) {
+    view.WillRecycle();
+    view.DataIndex = -1;
+    view.GetGameObject().SetActive(false);
+    _pool.Return(view.TemplateId, &view);
 }
 
 void DailyChallengeScrollController::Refresh() {
     auto* content = Content();
     const int n = GetNumberOfCells();
     if (!content || n == 0) return;
-    const float left = _position, right = _position + std::max(ViewportWidth(), 1.0F);
-    std::vector<int> wanted;
-    float offset = 0;
-    for (int i = 0; i < n; ++i) {
-        const float size = GetCellViewSize(i);
-        if (offset + size > left && offset < right) wanted.push_back(i);
-        offset += size;
-    }
-    for (auto it = _active.begin(); it != _active.end();) {
-        const int index = it->first;
-        ++it;
-        if (std::find(wanted.begin(), wanted.end(), index) == wanted.end()) Recycle(index);
-    }
-    for (int index : wanted) {
-        if (_active.count(index) != 0) continue;
-        auto& record = *(*_data)[static_cast<size_t>(index)];
-        const int id = record.GetTemplateId();
-        auto view = PoolOf(id).TakeSpare();
-        if (!view) {
-            // A record without a template is a template error.
-            view = _templates.at(id)(content->GetGameObject());
-            view->TemplateId = id;
-        }
-        auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&view->GetTransform());
-        rect->SetAnchors({0, 0}, {0, 1});
-        rect->SetPivot({0, 0.5F});
-        rect->SetSizeDelta({record.GetCellSize(), 0});
-        rect->SetAnchoredPosition({OffsetOf(index), 0});
-        view->DataIndex = index;
-        view->GetGameObject().SetActive(true);
-        _active[index] = view;
-        view->SetData(record);
-    }
+    _line = Line();
+    _active.Show(_line.Meeting(_position, _position + std::max(ViewportWidth(), 1.0F)));
+}
+
+std::shared_ptr<DailyChallengeAbstractScrollElement> DailyChallengeScrollController::TakeView(int dataIndex) {
+    auto& record = *(*_data)[static_cast<size_t>(dataIndex)];
+    const int id = record.GetTemplateId();
+    auto view = _pool.Take(id, [this, id] {
+        // A record without a template is a template error.
+        auto made = _templates.at(id)(Content()->GetGameObject());
+        made->TemplateId = id;
+        return made;
+    });
+    auto* rect = dynamic_cast<Engine::UI::RectTransform*>(&view->GetTransform());
+    rect->SetAnchors({0, 0}, {0, 1});
+    rect->SetPivot({0, 0.5F});
+    rect->SetSizeDelta({record.GetCellSize(), 0});
+    rect->SetAnchoredPosition({_line.StartOf(dataIndex), 0});
+    view->DataIndex = dataIndex;
+    view->GetGameObject().SetActive(true);
+    return view;
 }
 
 void DailyChallengeScrollController::JumpToDataIndex(int dataIndex, float duration,
                                                      std::function<void(int)> onComplete) {
     if (_jump) _jump->Kill();
-    const float target = std::clamp(OffsetOf(dataIndex), 0.0F, ScrollSize());
+    const float target = Line().StartAt(dataIndex, ViewportWidth());
     _jump = Engine::Anim::Float(_position, target, duration, [this](float x) { SetPosition(x); });
     _jump->SetEase(Engine::Anim::Ease::Linear)
         .SetLink(GetGameObject())

@@ -15,8 +15,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/ui/event_handlers.h"
 #include "sdk/core/event.h"
-#include "sdk/core/pool/object_pool.h"
 #include "sdk/dailychallenge/ui/calendar_month/daily_challenge_calendar_view_data.h"
+#include "sdk/ui/list/item_line.h"
+#include "sdk/ui/list/recycling_list.h"
+#include "sdk/ui/list/view_pools.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -80,20 +82,27 @@ protected:
     void OnDestroy() override;
 
 private:
+    using View = DailyChallengeAbstractScrollElement;
+
     void SetPosition(float position);
     void Refresh();
-    void Recycle(int dataIndex);
-    [[nodiscard]] Pool::ObjectPool<DailyChallengeAbstractScrollElement>& PoolOf(int templateId);
-    [[nodiscard]] float OffsetOf(int dataIndex) const;
+    // A view of the page's template, placed on the page.
+    [[nodiscard]] std::shared_ptr<View> TakeView(int dataIndex);
+    void RecycleView(View& view);
+    // The pages side by side, by their records' sizes.
+    [[nodiscard]] UI::ItemLine Line() const;
     [[nodiscard]] Engine::UI::RectTransform* Content() const;
     [[nodiscard]] float ViewportWidth() const;
 
     const Records* _data = nullptr;
     float _position = 0;
     bool _dragging = false;
-    std::map<int, std::shared_ptr<DailyChallengeAbstractScrollElement>> _active;
+    UI::ItemLine _line;  // as of the last refresh
     // The spare views of each template; the last one recycled comes back first.
-    std::map<int, Pool::ObjectPool<DailyChallengeAbstractScrollElement>> _pool;
+    UI::ViewPools<View> _pool;
+    UI::RecyclingList<View> _active{
+        [this](int index) { return TakeView(index); }, [this](int, View& view) { RecycleView(view); },
+        [this](int index, View& view) { view.SetData(*(*_data)[static_cast<size_t>(index)]); }};
     std::optional<Engine::Anim::Tween> _jump;
 };
 
