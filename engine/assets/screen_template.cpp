@@ -21,6 +21,19 @@ struct Pending {
     std::string where;  // "path: Type.field"
 };
 
+// A text field of an object node, or the fallback where the node is not an
+// object or the field is missing or not a text (Check refuses a name that is
+// not a text by the fallback's path).
+std::string TextField(const json& node, const char* key, const char* fallback) {
+    if (!node.is_object()) return fallback;
+    const auto field = node.find(key);
+    return field != node.end() && field->is_string() ? field->get<std::string>() : std::string(fallback);
+}
+
+std::string NodeName(const json& node, const char* fallback) {
+    return TextField(node, "name", fallback);
+}
+
 class Builder {
 public:
     Builder(const std::string& name, const ComponentRegistry& registry) : _name(name), _registry(registry) {}
@@ -28,6 +41,7 @@ public:
     // First pass: every type and field must be known before anything is made.
     bool Check(const json& node, const std::string& path) {
         if (!node.is_object()) return Fail(path, "an object node is expected");
+        if (node.contains("name") && !node["name"].is_string()) return Fail(path, "\"name\" must be a text");
         if (node.contains("children") && !node["children"].is_array()) return Fail(path, "\"children\" must be a list");
         if (node.contains("components")) {
             if (!node["components"].is_array()) return Fail(path, "\"components\" must be a list");
@@ -50,14 +64,14 @@ public:
         }
         if (node.contains("children")) {
             for (const auto& child : node["children"]) {
-                if (!Check(child, path + "/" + child.value("name", std::string("?")))) return false;
+                if (!Check(child, path + "/" + NodeName(child, "?"))) return false;
             }
         }
         return true;
     }
 
     std::shared_ptr<GameObject> Build(const json& node, Transform* parent, const std::string& path) {
-        auto object = UI::RectTransform::Create(node.value("name", std::string("GameObject")), parent);
+        auto object = UI::RectTransform::Create(NodeName(node, "GameObject"), parent);
         if (!_root) _root = object.get();
         auto& rt = static_cast<UI::RectTransform&>(object->GetTransform());
         if (node.contains("rect")) ApplyRect(rt, node["rect"], path);
@@ -82,7 +96,7 @@ public:
         }
         if (node.contains("children")) {
             for (const auto& child : node["children"]) {
-                Build(child, &object->GetTransform(), path + "/" + child.value("name", std::string("GameObject")));
+                Build(child, &object->GetTransform(), path + "/" + NodeName(child, "GameObject"));
             }
         }
         if (node.contains("active") && node["active"].is_boolean()) object->SetActive(node["active"].get<bool>());
@@ -159,8 +173,8 @@ const json* PickVariant(const json& doc, DeviceKind kind, bool landscape) {
     for (const auto& device : {own, other}) {
         for (bool exact : {true, false}) {
             for (const auto& v : doc["variants"]) {
-                if (!v.is_object() || v.value("device", "") != device || !v.contains("root")) continue;
-                const std::string o = v.value("orientation", "any");
+                if (!v.is_object() || TextField(v, "device", "") != device || !v.contains("root")) continue;
+                const std::string o = TextField(v, "orientation", "any");
                 if (exact ? o == orientation : true) return &v["root"];
             }
         }
@@ -196,8 +210,8 @@ TemplateResult TemplateStore::InstantiateFromText(const std::string& name, const
     const json* root = PickVariant(*doc, kind, landscape);
     if (!root) return {nullptr, "Template \"" + name + "\": no variant with a \"root\""};
     Builder builder(name, _registry);
-    if (!builder.Check(*root, root->value("name", std::string("?")))) return {nullptr, builder.Error()};
-    auto object = builder.Build(*root, parent, root->value("name", std::string("GameObject")));
+    if (!builder.Check(*root, NodeName(*root, "?"))) return {nullptr, builder.Error()};
+    auto object = builder.Build(*root, parent, NodeName(*root, "GameObject"));
     builder.ResolveReferences();
     if (!builder.Error().empty()) {
         // A bad value: nothing of the half-made tree stays.

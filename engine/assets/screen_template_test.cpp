@@ -129,6 +129,11 @@ TEST_F(ScreenTemplateTest, UnknownComponentsFieldsAndValuesAreRefusedByName) {
         {R"({"root": {"name": "W", "components": [{"type": "ParticleSystem", "maxParticles": 1e9}]}})",
          R"(Template "Probe" at W: ParticleSystem.maxParticles: a whole number from 0 to 20000 is expected)"},
         {R"({"root": )", R"(Template "Probe": the file is not valid JSON)"},
+        {R"({"root": {"name": {"text": "W"}}})", R"(Template "Probe" at ?: "name" must be a text)"},
+        {R"({"root": {"name": "W", "children": [{"name": 7}]}})", R"(Template "Probe" at W/?: "name" must be a text)"},
+        {R"({"root": {"name": "W", "children": [3]}})", R"(Template "Probe" at W/?: an object node is expected)"},
+        {R"({"variants": [{"device": 5, "orientation": [], "root": {"name": "W"}}]})",
+         R"(Template "Probe": no variant with a "root")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
