@@ -4,16 +4,26 @@
 
 namespace Engine {
 
-int SubmitText(DrawList& list, const TextLayout& layout, const DrawItem& item, Vector2 topLeft,
-               const TextEffects& effects, GlyphCache& cache, const SpriteLookup& sprites) {
+namespace {
+
+std::uint64_t g_quadRunsMade = 0;
+
+}  // namespace
+
+std::uint64_t TextQuadRunsMade() {
+    return g_quadRunsMade;
+}
+
+void MakeTextQuads(std::vector<DrawList::Quad>& quads, const TextLayout& layout, Vector2 topLeft,
+                   const TextEffects& effects, GlyphCache& cache) {
     struct Glyph {
         Rect rect;
         Rect uv;
         Color32 color;
     };
-    // Every text on screen comes here each frame: the buffers are kept between calls.
+    ++g_quadRunsMade;
+    // The glyphs of a run are gathered again for every run made: the buffer is kept between calls.
     thread_local std::vector<Glyph> glyphs;
-    thread_local std::vector<DrawList::Quad> quads;
     glyphs.clear();
     quads.clear();
     glyphs.reserve(layout.Glyphs().size());
@@ -49,13 +59,22 @@ int SubmitText(DrawList& list, const TextLayout& layout, const DrawItem& item, V
         for (Vector2 o : offsets) copies(o, Multiply(effects.outlineColor, effects.tint));
     }
     for (const Glyph& g : glyphs) quads.push_back({g.rect, g.uv, g.color});
-    int added = 0;
-    if (!quads.empty()) {
-        DrawItem text = item;
-        text.texture = cache.AtlasTexture();
-        list.AddQuads(std::move(text), quads);
-        ++added;
-    }
+}
+
+void AddTextQuads(DrawList& list, std::span<const DrawList::Quad> quads, const DrawItem& item, GlyphCache& cache) {
+    if (quads.empty()) return;
+    DrawItem text = item;
+    text.texture = cache.AtlasTexture();
+    list.AddQuads(std::move(text), quads);
+}
+
+int SubmitText(DrawList& list, const TextLayout& layout, const DrawItem& item, Vector2 topLeft,
+               const TextEffects& effects, GlyphCache& cache, const SpriteLookup& sprites) {
+    // Every text drawn without keeping its run comes here each frame: the buffer is kept between calls.
+    thread_local std::vector<DrawList::Quad> quads;
+    MakeTextQuads(quads, layout, topLeft, effects, cache);
+    AddTextQuads(list, quads, item, cache);
+    int added = quads.empty() ? 0 : 1;
     if (sprites) {
         for (const PositionedGlyph& g : layout.Glyphs()) {
             if (g.sprite < 0) continue;

@@ -3,9 +3,12 @@
 // glyph atlas (shadow and outline copies first, then the glyphs), plus one
 // item per inline sprite, all with the caller's sort key, clip and mask.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
@@ -35,5 +38,17 @@ using SpriteLookup = std::function<std::shared_ptr<const Sprite>(const std::stri
 int SubmitText(DrawList& list, const TextLayout& layout, const DrawItem& item, Vector2 topLeft,
                const TextEffects& effects = {}, GlyphCache& cache = GlyphCache::Shared(),
                const SpriteLookup& sprites = {});
+
+// The glyph quads SubmitText adds for `layout` at `topLeft` (shadow and
+// outline copies first, then the glyphs), on `cache`'s atlas as it is now:
+// a holder may keep them while the layout, place, effects and the cache's
+// Generation() stay the same. Replaces what `quads` held.
+void MakeTextQuads(std::vector<DrawList::Quad>& quads, const TextLayout& layout, Vector2 topLeft,
+                   const TextEffects& effects = {}, GlyphCache& cache = GlyphCache::Shared());
+// Adds such quads as one item on `cache`'s atlas (nothing for none).
+void AddTextQuads(DrawList& list, std::span<const DrawList::Quad> quads, const DrawItem& item,
+                  GlyphCache& cache = GlyphCache::Shared());
+// How many runs of glyph quads were made so far (MakeTextQuads calls).
+[[nodiscard]] std::uint64_t TextQuadRunsMade();
 
 }  // namespace Engine

@@ -1,7 +1,12 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/text/text_mesh.h"
@@ -12,6 +17,46 @@ namespace {
 DigitShapes& LanguageDigitShapes() {
     static DigitShapes digits = DigitShapes::Latin;
     return digits;
+}
+
+// The glyph quads a text drew last and what they were made from. They are
+// kept beside the texts: an entry is a text's while the text at its address
+// has the instance id it was made for (ids are never reused); entries of
+// texts that went are dropped as the table grows.
+struct KeptRun {
+    std::int32_t instanceId = 0;
+    std::weak_ptr<const Object> owner;
+    bool current = false;  // false: not made yet, or the layout was made anew since
+    Vector2 topLeft;
+    Color32 tint;
+    std::uint64_t generation = 0;
+    std::vector<DrawList::Quad> quads;
+};
+
+struct KeptRuns {
+    std::mutex mutex;
+    std::unordered_map<const Text*, KeptRun> runs;
+    std::size_t sweepAt = 64;
+};
+
+KeptRuns& TheKeptRuns() {
+    static KeptRuns kept;
+    return kept;
+}
+
+// The kept run of `text` (one not made yet for a text new at that address). The table's lock is held.
+KeptRun& KeptRunOf(KeptRuns& kept, const Text& text) {
+    if (kept.runs.size() >= kept.sweepAt) {
+        std::erase_if(kept.runs, [](const auto& entry) { return entry.second.owner.expired(); });
+        kept.sweepAt = std::max<std::size_t>(64, kept.runs.size() * 2);
+    }
+    KeptRun& run = kept.runs[&text];
+    if (run.instanceId != text.GetInstanceID()) {
+        run = {};
+        run.instanceId = text.GetInstanceID();
+        run.owner = text.weak_from_this();
+    }
+    return run;
 }
 
 }  // namespace
@@ -104,6 +149,10 @@ const TextLayout* Text::Layout() {
         _layoutText = _text;
         _layoutFont = f;
         _layoutFontHold = font;
+        KeptRuns& kept = TheKeptRuns();
+        std::lock_guard lock(kept.mutex);
+        const auto found = kept.runs.find(this);
+        if (found != kept.runs.end()) found->second.current = false;
     }
     return &*_layout;
 }
@@ -161,9 +210,22 @@ std::size_t Text::IndexAt(float localX) {
 void Text::Submit(DrawList& list, const DrawItem& base, Vector2 topLeftScreen, Color32 tint) {
     const TextLayout* layout = Layout();
     if (!layout) return;
-    TextEffects effects;
-    effects.tint = tint;
-    SubmitText(list, *layout, base, topLeftScreen, effects);
+    GlyphCache& cache = GlyphCache::Shared();
+    KeptRuns& kept = TheKeptRuns();
+    std::lock_guard lock(kept.mutex);
+    KeptRun& run = KeptRunOf(kept, *this);
+    // The quads hold screen places and atlas coordinates: made again when the text is laid out
+    // anew, moves, takes another tint, or the atlas moved its glyphs.
+    if (!run.current || run.topLeft != topLeftScreen || run.tint != tint || run.generation != cache.Generation()) {
+        TextEffects effects;
+        effects.tint = tint;
+        MakeTextQuads(run.quads, *layout, topLeftScreen, effects, cache);
+        run.current = true;
+        run.topLeft = topLeftScreen;
+        run.tint = tint;
+        run.generation = cache.Generation();
+    }
+    AddTextQuads(list, run.quads, base, cache);
 }
 
 }  // namespace Engine::UI
