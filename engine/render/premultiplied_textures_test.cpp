@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/render/texture_region.h"
 
 namespace Engine::Internal {
 namespace {
@@ -62,6 +65,65 @@ TEST(PremultipliedTexturesTest, AChangedTextureIsPremultipliedAgainAndAGoneOnesC
     EXPECT_EQ(changed.get()[0], 100);
     (void)PremultipliedTexels(TwoTone({1, 2, 3, 255}, {1, 2, 3, 255}));
     EXPECT_EQ(PremultipliedCopyBytes(), before);
+}
+
+// The bytes a texture with `texture`'s pixels premultiplies to whole.
+std::vector<std::uint8_t> WholePremultiplied(const Texture& texture) {
+    auto copy = Texture::Create(texture.Width(), texture.Height());
+    copy->Blit(texture, 0, 0);
+    const TexelBytes bytes = PremultipliedTexels(copy, true);
+    return {bytes.get(), bytes.get() + copy->Pixels().size()};
+}
+
+constexpr Color32 Glyph{255, 255, 255, 90}, Opaque{40, 80, 120, 255};
+
+// A glyph atlas's writes: one rectangle at a time, marked as such.
+TEST(PremultipliedTexturesTest, ARectangleMarkedChangedIsPremultipliedThereAlone) {
+    struct Case {
+        std::string name;
+        Color32 start;                           // the texture's texels before
+        Color32 written;                         // into the rectangle (1, 1) 2 × 2
+        std::function<void(Texture&)> unmarked;  // a write before it, told as a change of the whole
+        bool holdOldBytes;                       // a frame still reads the bytes of before
+        bool inPlace;                            // the same bytes come back
+        bool ownPixels;                          // sampled from the texture's own pixels
+    };
+    const std::vector<Case> cases = {
+        {"into a copy no one reads", {255, 255, 255, 0}, Glyph, {}, false, true, false},
+        {"into a copy a frame reads", {255, 255, 255, 0}, Glyph, {}, true, false, false},
+        {"after a write told only as a change",
+         {255, 255, 255, 0},
+         Glyph,
+         [](Texture& t) { t.SetPixel(3, 0, Glyph); },
+         false,
+         false,
+         false},
+        {"opaque into the texture's own pixels", {0, 0, 0, 0}, Opaque, {}, false, true, true},
+        {"translucent into the texture's own pixels", {0, 0, 0, 0}, Glyph, {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto texture = Texture::Create(4, 3);
+        texture->Fill(c.start);
+        TexelBytes old = PremultipliedTexels(texture);
+        const std::vector<std::uint8_t> oldContent(old.get(), old.get() + texture->Pixels().size());
+        const std::uint8_t* oldAddress = old.get();
+        if (!c.holdOldBytes) old.reset();
+        if (c.unmarked) c.unmarked(*texture);
+        const auto pixels = texture->MutablePixels();
+        for (int y = 1; y < 3; ++y)
+            for (int x = 1; x < 3; ++x) {
+                std::uint8_t* p = &pixels[static_cast<std::size_t>(y * 4 + x) * 4];
+                p[0] = c.written.r, p[1] = c.written.g, p[2] = c.written.b, p[3] = c.written.a;
+            }
+        MarkRegionChanged(*texture, 1, 1, 2, 2);
+        const TexelBytes now = PremultipliedTexels(texture);
+        EXPECT_EQ(std::vector<std::uint8_t>(now.get(), now.get() + texture->Pixels().size()),
+                  WholePremultiplied(*texture));
+        EXPECT_EQ(now.get() == oldAddress, c.inPlace);
+        EXPECT_EQ(now.get() == texture->Pixels().data(), c.ownPixels);
+        if (old) EXPECT_EQ(std::vector<std::uint8_t>(old.get(), old.get() + oldContent.size()), oldContent);
+    }
 }
 
 }  // namespace

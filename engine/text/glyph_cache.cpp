@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/render/texture_region.h"
+
 namespace Engine {
 
 namespace {
@@ -90,7 +92,7 @@ GlyphSlot GlyphCache::Rasterise(const FaceChoice& choice, std::uint32_t glyph, i
             dst[col * 4 + 3] = src[col];
         }
     }
-    _texture->MarkChanged();
+    MarkRegionChanged(*_texture, x, y, static_cast<int>(bm.width), static_cast<int>(bm.rows));
     const float w = static_cast<float>(_size);
     const float h = static_cast<float>(_height);
     slot.uv = {x / w, y / h, bm.width / w, bm.rows / h};

@@ -1,6 +1,8 @@
 #include "engine/render/internal/premultiplied_textures.h"
 
+#include <algorithm>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -10,7 +12,7 @@ namespace Engine::Internal {
 
 namespace {
 
-using Copy = std::shared_ptr<const std::vector<std::uint8_t>>;
+using Copy = std::shared_ptr<std::vector<std::uint8_t>>;
 
 struct Entry {
     std::weak_ptr<const Texture> texture;  // expired: the address may be another texture's now
@@ -28,6 +30,13 @@ Cache& TheCache() {
     return cache;
 }
 
+// Whether texel `i` of `pixels` premultiplies to itself.
+bool PremultipliesToItself(std::span<const std::uint8_t> pixels, std::size_t i) {
+    const std::uint32_t a = pixels[i + 3];
+    return a == 255 || (MulDiv255(a, pixels[i]) == pixels[i] && MulDiv255(a, pixels[i + 1]) == pixels[i + 1] &&
+                        MulDiv255(a, pixels[i + 2]) == pixels[i + 2]);
+}
+
 // The premultiplied copy of `texture`'s pixels; null when it would equal them (unless
 // `always`).
 Copy Premultiply(const Texture& texture, bool always) {
@@ -35,14 +44,7 @@ Copy Premultiply(const Texture& texture, bool always) {
     std::size_t first = 0;
     if (!always) {
         // Only a texel below full alpha with some colour changes.
-        while (first < pixels.size()) {
-            const std::uint32_t a = pixels[first + 3];
-            if (a != 255 &&
-                (MulDiv255(a, pixels[first]) != pixels[first] || MulDiv255(a, pixels[first + 1]) != pixels[first + 1] ||
-                 MulDiv255(a, pixels[first + 2]) != pixels[first + 2]))
-                break;
-            first += 4;
-        }
+        while (first < pixels.size() && PremultipliesToItself(pixels, first)) first += 4;
         if (first == pixels.size()) return nullptr;
     }
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(pixels.begin(), pixels.end());
@@ -84,6 +86,48 @@ TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bo
     std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });
     cache.entries[texture.get()] = {texture, revision, copy};
     return BytesOf(copy, texture);
+}
+
+void PremultipliedRegionChanged(const Texture& texture, std::uint64_t previous, int x, int y, int width, int height) {
+    // Reading a texture with drawing deferred into it would rasterise under the cache's lock.
+    if (texture.HasDeferredDrawing()) return;
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(texture.Width(), x + width), y1 = std::min(texture.Height(), y + height);
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    const auto found = cache.entries.find(&texture);
+    if (found == cache.entries.end()) return;
+    Entry& entry = found->second;
+    if (entry.revision != previous || entry.texture.lock().get() != &texture) return;
+    if (x0 >= x1 || y0 >= y1) {
+        entry.revision = texture.Revision();
+        return;
+    }
+    const auto pixels = texture.Pixels();
+    const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * 4;
+    auto at = [&](int row, int col) {
+        return static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(col) * 4;
+    };
+    if (!entry.copy) {
+        // Sampled from the texture's own pixels: still so while the rectangle premultiplies to itself.
+        for (int row = y0; row < y1; ++row)
+            for (int col = x0; col < x1; ++col)
+                if (!PremultipliesToItself(pixels, at(row, col))) return;
+        entry.revision = texture.Revision();
+        return;
+    }
+    // A frame still rasterising reads the old bytes: it keeps them.
+    if (entry.copy.use_count() > 1) entry.copy = std::make_shared<std::vector<std::uint8_t>>(*entry.copy);
+    std::vector<std::uint8_t>& bytes = *entry.copy;
+    for (int row = y0; row < y1; ++row) {
+        for (std::size_t i = at(row, x0), end = at(row, x1); i < end; i += 4) {
+            const std::uint32_t a = pixels[i + 3];
+            bytes[i + 3] = pixels[i + 3];
+            for (std::size_t c = 0; c < 3; ++c)
+                bytes[i + c] = a == 255 ? pixels[i + c] : static_cast<std::uint8_t>(MulDiv255(a, pixels[i + c]));
+        }
+    }
+    entry.revision = texture.Revision();
 }
 
 std::size_t PremultipliedCopyBytes() {

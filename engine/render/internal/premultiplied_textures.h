@@ -24,6 +24,13 @@ using TexelBytes = std::shared_ptr<const std::uint8_t>;
 // sampled). Safe to call from several threads.
 [[nodiscard]] TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bool ownCopy = false);
 
+// `texture` took revision Revision() from `previous` by writes inside the
+// rectangle x, y, width × height alone (rows from the top): a copy made for
+// `previous` is premultiplied again in that rectangle only (in place while no
+// one reads it, else in a copy of it). Anything else is left for the next
+// PremultipliedTexels, which premultiplies the texture whole.
+void PremultipliedRegionChanged(const Texture& texture, std::uint64_t previous, int x, int y, int width, int height);
+
 // The bytes of the premultiplied copies the cache holds.
 [[nodiscard]] std::size_t PremultipliedCopyBytes();
 

@@ -1,0 +1,14 @@
+#pragma once
+// Writes into a part of a texture that leave the rest as it was: what the
+// rasteriser made from the texture's earlier pixels (its premultiplied copy)
+// is brought up to date in that part only, not made again whole.
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+// Texture::MarkChanged for writes inside the rectangle x, y, width × height
+// alone (pixels, rows from the top) since the texture's last revision.
+void MarkRegionChanged(Texture& texture, int x, int y, int width, int height);
+
+}  // namespace Engine
