@@ -37,9 +37,10 @@ public:
     RecyclingList() = default;
     RecyclingList(Take take, Give give, Fill fill = {})
         : _take(std::move(take)), _give(std::move(give)), _fill(std::move(fill)) {}
-    // The hooks belong to the owner (they capture it): an owner's copy makes
-    // its own list.
-    RecyclingList(const RecyclingList&) = delete;
+    // The hooks belong to the owner (they capture it), and the views to the
+    // list: a copy (an owner's copy) binds nothing and has no hooks until its
+    // owner gives it its own.
+    RecyclingList(const RecyclingList&) {}
     RecyclingList& operator=(const RecyclingList&) = delete;
     RecyclingList(RecyclingList&&) noexcept = default;
     RecyclingList& operator=(RecyclingList&&) noexcept = default;

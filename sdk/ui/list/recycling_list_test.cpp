@@ -127,6 +127,11 @@ TEST(RecyclingListTest, AnIndexWithoutAViewStaysUnshown) {
     EXPECT_TRUE(f.list.ShowIndex(4));
     EXPECT_TRUE(f.list.ShowIndex(4));  // shown already: no second take
     EXPECT_EQ(f.pools.Made(), 1u);
+    // A copy (its owner's copy) shares neither the views nor the hooks.
+    const RecyclingList<View> copy(f.list);
+    EXPECT_TRUE(copy.Empty());
+    EXPECT_FALSE(RecyclingList<View>(f.list).ShowIndex(5));
+    EXPECT_EQ(f.pools.Made(), 1u);
 }
 
 TEST(ViewPoolsTest, EachTemplateReusesOnlyItsOwnViews) {

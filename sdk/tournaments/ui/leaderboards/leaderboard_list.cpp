@@ -51,6 +51,11 @@ void LeaderboardList::Build(LeaderboardRowColors colors) {
         row->SetConfig(&_config);
         return row;
     });
+    _rows = UI::RecyclingList<LeaderboardPlayerEntryView>(
+        [this](int index) {
+            return _pool.SpawnItem(_content->GetGameObject(), -RowHeight * (static_cast<float>(index) + 0.5f));
+        },
+        [this](int, LeaderboardPlayerEntryView& row) { _pool.DespawnItem(row); });
     auto shadow = T::Child(self, "Shadow", {0, 1}, {1, 1}, {0, 10});
     T::Rect(*shadow).SetPivot({0.5f, 1});
     _shadow = T::Paint(*shadow, {0, 0, 0, 0});
@@ -64,7 +69,7 @@ void LeaderboardList::InitOuterScroll(Engine::UI::ScrollRect& pageScroll) {
 
 void LeaderboardList::OnVerticalMove() {
     _scrollTween.Kill();
-    for (auto& [index, row] : _itemViews) row->OnScrollChanged();
+    for (const auto& [index, row] : _rows.Shown()) row->OnScrollChanged();
     _timeDelta = 1;
     _isShadowVisible = true;
 }
@@ -109,7 +114,7 @@ void LeaderboardList::LateUpdate() {
 
 void LeaderboardList::SetConfig(PlayerEntryConfig config) {
     _config = std::move(config);
-    for (auto& [index, row] : _itemViews) row->SetConfig(&_config);
+    for (const auto& [index, row] : _rows.Shown()) row->SetConfig(&_config);
 }
 
 void LeaderboardList::SetData(const std::vector<LeaderboardUserData>& rows, bool resetScroll,
@@ -137,22 +142,21 @@ void LeaderboardList::OnDataUpdated() {
 }
 
 LeaderboardPlayerEntryView* LeaderboardList::Entry(int index) const {
-    const auto found = _itemViews.find(index);
-    return found == _itemViews.end() ? nullptr : found->second;
+    return _rows.ViewAt(index);
 }
 
 void LeaderboardList::UpdateTheme(bool forWidget) {
     _colors.UpdateColors(forWidget);
     _config.Theme = _colors;
-    for (auto& [index, row] : _itemViews) row->ApplyThemed();
+    for (const auto& [index, row] : _rows.Shown()) row->ApplyThemed();
 }
 
 void LeaderboardList::HidePopovers() {
-    for (auto& [index, row] : _itemViews) row->HidePopover();
+    for (const auto& [index, row] : _rows.Shown()) row->HidePopover();
 }
 
 void LeaderboardList::OnHide() {
-    for (auto& [index, row] : _itemViews) row->OnHide();
+    for (const auto& [index, row] : _rows.Shown()) row->OnHide();
 }
 
 float LeaderboardList::ViewportHeight() const {
@@ -168,7 +172,7 @@ void LeaderboardList::UpdateItemsInTheList(bool refreshAll) {
     // Before the layout has run: keep what is there.
     if (view <= 0) return;
     if (_data.empty()) {
-        ReleaseAll();
+        _rows.HideAll();
         return;
     }
     float y = ScrollOffset();
@@ -180,62 +184,22 @@ void LeaderboardList::UpdateItemsInTheList(bool refreshAll) {
     const int top = std::clamp(static_cast<int>(std::floor((y - Delta) / RowHeight)), 0, last);
     const int bottom =
         std::clamp(static_cast<int>(std::floor((std::max(y, 0.0f) + view + Delta) / RowHeight)), top, last);
-    if (_currentTopIndex < 0 || bottom < _currentTopIndex || top > _currentBottomIndex) {
-        ReleaseAll();
-        CreateItems(top, bottom);
-        _currentTopIndex = top;
-        _currentBottomIndex = bottom;
+    const UI::IndexRange shown = _rows.ShownRange();
+    // A jump past every live row: all of them come anew.
+    const bool jumped = shown.Empty() || bottom < shown.first || top > shown.last;
+    const std::vector<int> added = _rows.Show({top, bottom});
+    if (refreshAll || jumped) {
         UpdateItemsBetweenIndices(top, bottom, true);
         return;
     }
-    const int oldTop = _currentTopIndex;
-    const int oldBottom = _currentBottomIndex;
-    if (top > oldTop) ReleaseItems(oldTop, top - 1);
-    if (bottom < oldBottom) ReleaseItems(bottom + 1, oldBottom);
-    // Rows beyond a shortened board.
-    ReleaseItems(last + 1, std::max(last + 1, oldBottom));
-    if (top < oldTop) {
-        CreateItems(top, oldTop - 1);
-        if (!refreshAll) UpdateItemsBetweenIndices(top, oldTop - 1, true);
-    }
-    if (bottom > oldBottom) {
-        CreateItems(oldBottom + 1, bottom);
-        if (!refreshAll) UpdateItemsBetweenIndices(oldBottom + 1, bottom, true);
-    }
-    _currentTopIndex = top;
-    _currentBottomIndex = bottom;
-    if (refreshAll) {
-        UpdateItemsBetweenIndices(top, bottom, true);
-    } else if (_animatingEntryReplacement) {
-        // The data stays; only the sliding rows' places change.
-        UpdateItemsBetweenIndices(top, bottom, false);
-    }
-}
-
-void LeaderboardList::CreateItems(int from, int to) {
-    for (int i = from; i <= to; ++i) {
-        if (_itemViews.contains(i)) continue;
-        auto* row = _pool.SpawnItem(_content->GetGameObject(), -RowHeight * (static_cast<float>(i) + 0.5f));
-        if (row != nullptr) _itemViews[i] = row;
-    }
-}
-
-void LeaderboardList::ReleaseItems(int from, int to) {
-    for (auto it = _itemViews.lower_bound(from); it != _itemViews.end() && it->first <= to;) {
-        _pool.DespawnItem(*it->second);
-        it = _itemViews.erase(it);
-    }
-}
-
-void LeaderboardList::ReleaseAll() {
-    for (auto& [index, row] : _itemViews) _pool.DespawnItem(*row);
-    _itemViews.clear();
-    _currentTopIndex = -1;
-    _currentBottomIndex = -1;
+    for (int index : added) UpdateItemsBetweenIndices(index, index, true);
+    // The data stays; only the sliding rows' places change.
+    if (_animatingEntryReplacement) UpdateItemsBetweenIndices(top, bottom, false);
 }
 
 void LeaderboardList::UpdateItemsBetweenIndices(int from, int to, bool fill) {
-    for (auto it = _itemViews.lower_bound(from); it != _itemViews.end() && it->first <= to; ++it) {
+    const auto& rows = _rows.Shown();
+    for (auto it = rows.lower_bound(from); it != rows.end() && it->first <= to; ++it) {
         const int i = it->first;
         auto& row = *it->second;
         row.Position = i;
@@ -298,23 +262,23 @@ Engine::Anim::Tween LeaderboardList::AnimateEntryReplacement(int from, int to, f
     _animatingEntryReplacement = true;
     _animatedHeight = RowHeight;
     const Engine::Handle<LeaderboardList> self(*this);
-    _replacementTween =
-        Engine::Anim::Float(RowHeight, 0, seconds,
-                            [self](float height) {
-                                if (auto list = self.Get()) {
-                                    list->_animatedHeight = height;
-                                    list->TryUpdateView();
-                                }
-                            })
-            .SetLink(GetGameObject())
-            .OnKill([self] {
-                // Completed or stopped: the rows go back to their own places.
-                auto list = self.Get();
-                if (list == nullptr || !list->_animatingEntryReplacement) return;
-                list->_animatingEntryReplacement = false;
-                list->_animatedHeight = 0;
-                list->UpdateItemsBetweenIndices(list->_currentTopIndex, list->_currentBottomIndex, false);
-            });
+    _replacementTween = Engine::Anim::Float(RowHeight, 0, seconds,
+                                            [self](float height) {
+                                                if (auto list = self.Get()) {
+                                                    list->_animatedHeight = height;
+                                                    list->TryUpdateView();
+                                                }
+                                            })
+                            .SetLink(GetGameObject())
+                            .OnKill([self] {
+                                // Completed or stopped: the rows go back to their own places.
+                                auto list = self.Get();
+                                if (list == nullptr || !list->_animatingEntryReplacement) return;
+                                list->_animatingEntryReplacement = false;
+                                list->_animatedHeight = 0;
+                                const UI::IndexRange shown = list->_rows.ShownRange();
+                                list->UpdateItemsBetweenIndices(shown.first, shown.last, false);
+                            });
     return _replacementTween;
 }
 
@@ -344,17 +308,11 @@ void LeaderboardList::StopScroll() {
 }
 
 float LeaderboardList::CenteredOffset(int index) const {
-    if (!_content) return 0;
-    const float view = ViewportHeight();
-    const float range = std::max(0.0f, RowHeight * static_cast<float>(Count()) - view);
-    return std::clamp(RowHeight * (static_cast<float>(index) + 0.5f) - view / 2, 0.0f, range);
+    return _content ? Line().CentreAt(index, ViewportHeight()) : 0;
 }
 
 float LeaderboardList::BottomedOffset(int index) const {
-    if (!_content) return 0;
-    const float view = ViewportHeight();
-    const float range = std::max(0.0f, RowHeight * static_cast<float>(Count()) - view);
-    return std::clamp(RowHeight * (static_cast<float>(index) + 1) - view, 0.0f, range);
+    return _content ? Line().EndAt(index, ViewportHeight()) : 0;
 }
 
 float LeaderboardList::GetAnchoredPositionForIndexCentered(int index) const {
@@ -422,10 +380,10 @@ std::vector<LeaderboardPlayerEntryView*> LeaderboardList::PrizesElements() const
     const float view = ViewportHeight();
     const float offset = ScrollOffset();
     // The map keeps the rows in index order.
-    for (const auto& [index, row] : _itemViews) {
+    for (const auto& [index, row] : _rows.Shown()) {
         const float top = RowHeight * static_cast<float>(index) - offset;
         if (top + RowHeight <= 0 || top >= view) continue;
-        if (row->HasGiftToReceive()) rows.push_back(row);
+        if (row->HasGiftToReceive()) rows.push_back(row.get());
     }
     return rows;
 }

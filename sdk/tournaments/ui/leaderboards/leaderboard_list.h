@@ -20,6 +20,8 @@
 #include "sdk/tournaments/ui/entries/entry_templates.h"
 #include "sdk/tournaments/ui/entries/player_entry_config.h"
 #include "sdk/tournaments/ui/leaderboards/leaderboard_list_pool.h"
+#include "sdk/ui/list/item_line.h"
+#include "sdk/ui/list/recycling_list.h"
 
 namespace Engine::UI {
 class Image;
@@ -70,7 +72,9 @@ public:
     // The live row showing item `index`, or null (out of sight or out of range).
     [[nodiscard]] LeaderboardPlayerEntryView* Entry(int index) const;
     // The live rows by data index.
-    [[nodiscard]] const std::map<int, LeaderboardPlayerEntryView*>& ItemViews() const { return _itemViews; }
+    [[nodiscard]] const std::map<int, std::shared_ptr<LeaderboardPlayerEntryView>>& ItemViews() const {
+        return _rows.Shown();
+    }
     // Every row object made so far, live or pooled.
     [[nodiscard]] std::size_t RowObjects() const { return _pool.Created(); }
     // Re-reads the scroll position and the viewport and brings the live rows
@@ -160,14 +164,13 @@ private:
     [[nodiscard]] float ViewportHeight() const;
     [[nodiscard]] float ScrollRange() const;
     void UpdateItemsInTheList(bool refreshAll);
-    void CreateItems(int from, int to);
-    void ReleaseItems(int from, int to);
-    void ReleaseAll();
     // Places the live rows from..to (with the row move's shift) and, with
     // `fill`, gives them their data.
     void UpdateItemsBetweenIndices(int from, int to, bool fill);
     void SetItemContent(LeaderboardPlayerEntryView& row);
     [[nodiscard]] float Shift(int index) const;
+    // The rows side by side from the content's top.
+    [[nodiscard]] UI::ItemLine Line() const { return UI::ItemLine::Fixed(Count(), RowHeight); }
 
     LeaderboardRowColors _colors;
     PlayerEntryConfig _config;
@@ -176,9 +179,8 @@ private:
     std::shared_ptr<Engine::GameObject> _starTemplate;
     std::shared_ptr<Engine::GameObject> _giftTemplate;
     LeaderboardListPool _pool;
-    std::map<int, LeaderboardPlayerEntryView*> _itemViews;
-    int _currentTopIndex = -1;
-    int _currentBottomIndex = -1;
+    // The live rows, from the pool; given their hooks by Build.
+    UI::RecyclingList<LeaderboardPlayerEntryView> _rows;
     float _laidOffset = 0;
     float _laidViewport = -1;
     Engine::Anim::Tween _scrollTween;

@@ -6,7 +6,7 @@
 
 namespace Quillfern::Tournaments {
 
-LeaderboardPlayerEntryView* LeaderboardListPool::SpawnItem(Engine::GameObject& parent, float y) {
+std::shared_ptr<LeaderboardPlayerEntryView> LeaderboardListPool::SpawnItem(Engine::GameObject& parent, float y) {
     auto row = _rows.TakeSpare();
     if (row) {
         row->EnableItem(true);
@@ -17,7 +17,7 @@ LeaderboardPlayerEntryView* LeaderboardListPool::SpawnItem(Engine::GameObject& p
         _rows.AddInUse(row);
     }
     row->Rt()->SetAnchoredPosition({0, y});
-    return row.get();
+    return row;
 }
 
 std::shared_ptr<LeaderboardPlayerEntryView> LeaderboardListPool::CreateCopy(LeaderboardPlayerEntryView& row,

@@ -27,7 +27,7 @@ public:
 
     // A pooled row switched on, or a new one under `parent`, placed at
     // anchored (0, y).
-    LeaderboardPlayerEntryView* SpawnItem(Engine::GameObject& parent, float y);
+    std::shared_ptr<LeaderboardPlayerEntryView> SpawnItem(Engine::GameObject& parent, float y);
     // Switches the row off and keeps it for later.
     void DespawnItem(LeaderboardPlayerEntryView& row);
     // A new row beside `row` (same parent, place and index), then moved, on

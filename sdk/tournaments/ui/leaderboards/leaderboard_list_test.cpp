@@ -70,7 +70,7 @@ TEST_F(LeaderboardListTest, ScrollingA200RowBoardReusesAHandfulOfRowsEachShowing
     DragList(-20000);
     EXPECT_NEAR(page.ScrollOffset(), 0, 0.01);
     ExpectLiveRowsShowTheirIndex("Player", Player);
-    EXPECT_EQ(page.Entry(0), page.ItemViews().begin()->second);
+    EXPECT_EQ(page.Entry(0), page.ItemViews().begin()->second.get());
 
     const float bottom = 200 * H - view;
     bool probed = false;
@@ -257,7 +257,7 @@ TEST_F(LeaderboardListTest, ACopyOfARowStaysOnScreenWhileTheListScrolls) {
     const auto at = UI::Testing::UiScreen::CentreOf(*row->Rt());
     auto near = [](Engine::Vector2 a, Engine::Vector2 b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 0.5f; };
     EXPECT_TRUE(near(UI::Testing::UiScreen::CentreOf(*copy->Rt()), at));
-    for (const auto& [index, live] : page.ItemViews()) EXPECT_NE(live, copy.get());
+    for (const auto& [index, live] : page.ItemViews()) EXPECT_NE(live.get(), copy.get());
     DragList(150);
     EXPECT_TRUE(near(UI::Testing::UiScreen::CentreOf(*copy->Rt()), at));
     if (auto* moved = page.Entry(120)) {
