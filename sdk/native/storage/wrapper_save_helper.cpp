@@ -55,6 +55,16 @@ std::uint32_t Checksum(const std::vector<std::uint8_t>& bytes, std::size_t count
     return static_cast<std::uint32_t>(::crc32(::crc32(0L, Z_NULL, 0), bytes.data(), static_cast<uInt>(count)));
 }
 
+// Whether a date read from a bare slot is one an earlier version could have written (see
+// BareDateBytes): with no checksum, a flipped bit shows only as a date out of that range.
+bool IsPlausibleBareDate(const Engine::DateTime& date) {
+    using Engine::DateTime;
+    if (date.Ticks() == DateTime::UnixEpochTicks) return true;
+    const auto first = DateTime(WrapperSaveHelper::FirstReleaseYear, 1, 1).Ticks() - DateTime::TicksPerDay;
+    const auto last = DateTime::UtcNow().Ticks() + DateTime::TicksPerDay;
+    return date.Ticks() >= first && date.Ticks() <= last;
+}
+
 // Slots past the backup count tried in place of slots that are folders.
 constexpr std::int32_t MaxSlotsPassedOver = 16;
 
@@ -203,7 +213,7 @@ bool WrapperSaveHelper::TryToRead(const std::string& key, Engine::DateTime& valu
         if (bytes.size() != CheckedDateBytes && bytes.size() != BareDateBytes) return false;
         if (bytes.size() == CheckedDateBytes && ReadLittleEndian(bytes, 8, 4) != Checksum(bytes, 8)) return false;
         date = DateTimeBinary::FromBinary(static_cast<std::int64_t>(ReadLittleEndian(bytes, 0, 8)));
-        return date.has_value();
+        return date && (bytes.size() == CheckedDateBytes || IsPlausibleBareDate(*date));
     });
     if (!found) return false;
     value = *date;

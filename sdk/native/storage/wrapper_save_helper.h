@@ -40,14 +40,19 @@ public:
     // those 8 bytes (4 bytes, little-endian).
     void Save(const std::string& key, const Engine::DateTime& value);
     static constexpr std::size_t CheckedDateBytes = 12;
-    // The bare 8-byte form that earlier versions wrote, still read.
+    // The bare 8-byte form that earlier versions wrote, still read. It has no checksum, so
+    // its date must be one such a version could have written: the Unix epoch (a device that
+    // knew no install date answered 0), or a day from FirstReleaseYear to today, within a
+    // day either way for the time zone of an unspecified or local date.
     static constexpr std::size_t BareDateBytes = 8;
+    static constexpr int FirstReleaseYear = 2020;
 
     bool TryToRead(const std::string& key, std::string& text) const;
     bool TryToRead(const std::string& key, std::vector<std::uint8_t>& bytes) const;
     // The newest slot that holds a date: the checked form with a matching
-    // checksum, or the bare form. Damaged slots are reported (parse_error)
-    // and passed over; false with the zero date when no slot holds a date.
+    // checksum, or the bare form with a date it could hold. Damaged slots are
+    // reported (parse_error) and passed over; false with the zero date when
+    // no slot holds a date.
     bool TryToRead(const std::string& key, Engine::DateTime& value) const;
 
     // Deletes every file of the key's folder (the folder stays).

@@ -225,6 +225,59 @@ TEST_F(WrapperSaveHelperTest, DateSlotsWithAFlippedBitAreRefused) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// The bare form has no checksum: a date it holds is taken only when an earlier version could
+// have written it. Any other is reported like a damaged slot and the read answers nothing, so
+// the owner falls back as for a slot it cannot read.
+TEST_F(WrapperSaveHelperTest, BareDateSlotsHoldingNoDateAVersionCouldHaveWrittenAreRefused) {
+    using Engine::DateTime;
+    using Engine::DateTimeKind;
+    const auto now = DateTime::UtcNow();
+    const auto bare = [](const DateTime& date) {
+        std::string bytes;
+        const auto binary = static_cast<std::uint64_t>(DateTimeBinary::ToBinary(date));
+        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(binary >> (8 * i)));
+        return bytes;
+    };
+    const auto installed = DateTime(2024, 6, 15, 13, 45, 30, 0, DateTimeKind::Utc);
+    const std::uint64_t installedBinary = static_cast<std::uint64_t>(DateTimeBinary::ToBinary(installed));
+    const auto flipped = [&](int bit) {
+        return *DateTimeBinary::FromBinary(static_cast<std::int64_t>(installedBinary ^ (std::uint64_t{1} << bit)));
+    };
+    struct Case {
+        const char* name;
+        DateTime date;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"an install of 2024", installed, true},
+        {"the epoch of a device that knew no date", DateTime(DateTime::UnixEpochTicks, DateTimeKind::Utc), true},
+        {"the first release year's first day", DateTime(WrapperSaveHelper::FirstReleaseYear, 1, 1), true},
+        {"a local time of today", now.ToLocalTime(), true},
+        {"a day before the first release year", DateTime(WrapperSaveHelper::FirstReleaseYear - 1, 12, 30), false},
+        {"a day after the epoch", DateTime(1970, 1, 2, 0, 0, 0, 0, DateTimeKind::Utc), false},
+        {"two days from now", DateTime(now.Ticks() + 2 * DateTime::TicksPerDay, DateTimeKind::Utc), false},
+        {"the first day of the calendar", DateTime(0, DateTimeKind::Utc), false},
+        {"a bit flipped towards the future", flipped(58), false},
+        {"a bit flipped towards the past", flipped(55), false},
+    };
+    WrapperSaveHelper helper(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Slot("when", 0), bare(c.date));
+        DateTime read;
+        EXPECT_EQ(helper.TryToRead("when", read), c.taken);
+        EXPECT_EQ(read.Ticks(), c.taken ? c.date.Ticks() : 0);
+        const auto reports = TakeEvents();
+        if (c.taken) {
+            EXPECT_TRUE(reports.empty());
+        } else {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].second.find(R"("reason":"parse_error","object":"when/0.bytes")"), std::string::npos)
+                << reports[0].second;
+        }
+    }
+}
+
 TEST_F(WrapperSaveHelperTest, DateKindsSurviveTheBinaryForm) {
     const auto utc = Engine::DateTime(2001, 2, 3, 4, 5, 6, 7, Engine::DateTimeKind::Utc);
     const auto plain = Engine::DateTime(utc.Ticks(), Engine::DateTimeKind::Unspecified);
