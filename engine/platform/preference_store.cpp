@@ -160,6 +160,18 @@ Result<void> WriteFile(SharedMap& shared) {
     return status;
 }
 
+// A failed write is said on standard error once until a write works again, whether it was a
+// write on change or the quit's flush: each attempt's message names its own temporary file.
+void SayWriteOutcome(SharedMap& shared, const Result<void>& status) {
+    std::lock_guard lock(shared.mutex);
+    if (status) {
+        shared.lastWriteProblem.clear();
+    } else if (shared.lastWriteProblem.empty()) {
+        shared.lastWriteProblem = status.ErrorMessage();
+        std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
+    }
+}
+
 // The pool's job queued by a change.
 void WriteQueued() {
     SharedMap& shared = Shared();
@@ -168,15 +180,7 @@ void WriteQueued() {
         shared.writeQueued = false;
         if (!shared.writeOnChange) return;
     }
-    const Result<void> status = WriteFile(shared);
-    std::lock_guard lock(shared.mutex);
-    if (status) {
-        shared.lastWriteProblem.clear();
-    } else if (shared.lastWriteProblem.empty()) {
-        // Said once until a write works again: each attempt's message names its own temporary file.
-        shared.lastWriteProblem = status.ErrorMessage();
-        std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
-    }
+    SayWriteOutcome(shared, WriteFile(shared));
 }
 
 }  // namespace
@@ -274,11 +278,7 @@ void PreferenceStore::StopWritingOnChange() {
 }
 
 void PreferenceStore::FlushOnQuit() {
-    Application::Quitting().Add([] {
-        if (Result<void> status = PreferenceStore().Flush(); !status) {
-            std::fprintf(stderr, "preferences: %s\n", status.ErrorMessage().c_str());
-        }
-    });
+    Application::Quitting().Add([] { SayWriteOutcome(Shared(), PreferenceStore().Flush()); });
 }
 
 }  // namespace Engine

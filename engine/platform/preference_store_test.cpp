@@ -213,7 +213,8 @@ TEST_F(PreferenceStoreTest, WrittenOnChangeEachChangeReachesTheFileWithoutAFlush
 }
 
 // A folder so deep that the file's name fits but its temporary copy's does not: every write on
-// change fails, and the failure is said on standard error once, not at every change.
+// change fails, and the failure is said on standard error once, not at every change nor again by
+// the quit's flush.
 TEST_F(PreferenceStoreTest, WritesOnChangeThatKeepFailingAreSaidOnce) {
     fs::path deep = dir;
     while (deep.native().size() < 3850) deep /= std::string(200, 'd');
@@ -223,11 +224,16 @@ TEST_F(PreferenceStoreTest, WritesOnChangeThatKeepFailingAreSaidOnce) {
     PreferenceStore::WriteOnChange();
     ::testing::internal::CaptureStderr();
     PreferenceStore store;
-    for (int i = 0; i < 4; ++i) {
-        store.SetString("counter", std::to_string(i));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // each change meets its own write
+    {
+        FramePump pump;
+        PreferenceStore::FlushOnQuit();
+        for (int i = 0; i < 4; ++i) {
+            store.SetString("counter", std::to_string(i));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // each change meets its own write
+        }
+        PreferenceStore::StopWritingOnChange();
+        pump.GetWorld().NotifyQuit();  // what failed to be written is still to write
     }
-    PreferenceStore::StopWritingOnChange();
     const std::string said = ::testing::internal::GetCapturedStderr();
     std::size_t lines = 0;
     for (std::size_t at = said.find("preferences: "); at != std::string::npos; at = said.find("preferences: ", at + 1))
