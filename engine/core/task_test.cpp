@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -122,6 +124,38 @@ TEST(ThreadPoolTest, RunsJobsInParallelAndDrainsOnShutdown) {
         pool.Enqueue([] { throw std::runtime_error("a failing job does not stop the worker"); });
     }
     EXPECT_EQ(done, 52);
+}
+
+// At the process's exit the shared pool's workers stop where a static pool would go; a static made
+// before the pool's first use goes after that and may still reach it (a write or a continuation
+// from its destructor): it finds a live pool that refuses jobs, knows its threads and hands the
+// continuation back to run in place.
+TEST(ThreadPoolDeathTest, TheSharedPoolOutlivesTheStaticsThatGoAfterIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the pool is made in it
+    EXPECT_EXIT(
+        {
+            struct LateUser {
+                ~LateUser() {
+                    auto& pool = ThreadPool::Shared();
+                    bool refused = false;
+                    try {
+                        pool.Enqueue([] {});
+                    } catch (const std::logic_error&) {
+                        refused = true;
+                    }
+                    TaskSource<int> source;
+                    const auto next = source.GetTask().ContinueWith([](const Task<int>& t) { return t.Result() + 1; });
+                    source.TrySetResult(1);
+                    const bool ok = refused && !pool.IsWorkerThread() && next.IsCompleted() && next.Result() == 2;
+                    std::fputs(ok ? "late user: served\n" : "late user: not served\n", stderr);
+                    if (!ok) std::_Exit(3);
+                }
+            };
+            static LateUser late;
+            EXPECT_EQ(Task<int>::Run([] { return 1; }).Result(), 1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "late user: served");
 }
 
 }  // namespace

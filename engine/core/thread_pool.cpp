@@ -14,12 +14,18 @@ ThreadPool::ThreadPool(unsigned workers) {
 }
 
 ThreadPool::~ThreadPool() {
+    Stop();
+}
+
+void ThreadPool::Stop() {
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
     }
     _wake.notify_all();
-    for (auto& worker : _workers) worker.join();
+    for (auto& worker : _workers) {
+        if (worker.joinable()) worker.join();
+    }
 }
 
 void ThreadPool::Enqueue(std::function<void()> job) {
@@ -62,8 +68,12 @@ void ThreadPool::RunJob(const std::function<void()>& job, const char* owner) {
 }
 
 ThreadPool& ThreadPool::Shared() {
-    static ThreadPool pool;
-    return pool;
+    static ThreadPool* const pool = new ThreadPool;
+    // Made right after the pool, so it goes where a static pool would.
+    static const struct Stopper {
+        ~Stopper() { pool->Stop(); }
+    } stopper;
+    return *pool;
 }
 
 }  // namespace Engine

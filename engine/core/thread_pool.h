@@ -28,13 +28,18 @@ public:
     // True on one of this pool's worker threads.
     [[nodiscard]] bool IsWorkerThread() const;
 
-    // The process-wide pool used by Task::Run by default.
+    // The process-wide pool used by Task::Run by default. Its workers stop (after running what
+    // is queued) when the process's statics made before its first use go, at the point where a
+    // static pool would be destroyed; the pool itself stays, so a job, continuation or write
+    // that reaches it later is refused (std::logic_error) by a live object.
     static ThreadPool& Shared();
     // Runs a job, writing an exception that escapes it to stderr as
     // "<owner>: a job threw: ...".
     static void RunJob(const std::function<void()>& job, const char* owner);
 
 private:
+    // Refuses new jobs, runs the queued ones and joins the workers; a second call does nothing.
+    void Stop();
     void WorkerLoop();
     mutable std::mutex _mutex;
     std::condition_variable _wake;
