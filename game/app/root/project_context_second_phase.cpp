@@ -1,8 +1,9 @@
 // The composition root's second phase steps over the session services: the
-// migrations and the session services, their counters, the save validator,
-// the focus listeners, the metrics, the audio, the update service and the deal
-// sources, the app controller's session starts and the start grants (each
-// run at its place in root_install_order.cpp).
+// session's installer (session_installer.h) with the migrations' bind and
+// run, the counters, the save validator, the focus listeners, the metrics,
+// the audio, the update service and the deal sources, the app controller's
+// session starts and the start grants (each run at its place in
+// root_install_order.cpp).
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "game/app/root/root_shop_services.h"
 #include "game/app/root/root_table_services.h"
 #include "game/app/root/root_ticker.h"
+#include "game/app/root/session_installer.h"
 #include "game/app/root/start_boosters.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
@@ -37,74 +39,28 @@
 
 namespace Harrowdeck::App {
 
-namespace {
-
-std::int32_t RandomInclusive(std::int32_t min, std::int32_t max) {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<std::int32_t>(min, max)(generator);
-}
-
-}  // namespace
-
 void ProjectContextHarrowdeck::BindMigrationsAndSessionServices() {
-    _sessionServices = std::make_shared<RootSessionServices>(
-        *_dataProvider, *_profile,
-        std::vector<std::shared_ptr<const void>>{_localStorage, _saveFiles, _dataProvider, _profile, _eventManager,
-                                                 _sink, _clock, _config, _remoteConfig, _configWrapper, _ab});
-    auto& services = *_sessionServices;
-
-    // The migrations run before the session services read their records.
-    services.MigrationHost = std::make_unique<AppMigrationHost>(
-        *_eventManager, *_remoteConfig, *_ab, services.Values,
-        [this]() -> Session::SessionRoot* { return _sessionServices ? _sessionServices->Session.get() : nullptr; });
-    services.Migrations = std::make_shared<Migration::MigrationController>(
-        *_dataProvider, *_profile, *services.MigrationHost, _settings.AppVersion,
-        [clock = _clock] { return clock->UnixSeconds(); });
-    BindNoted<Migration::IMigrationController>("IMigrationController", services.Migrations);
-    services.Migrations->BeforeInitializationMigrate();
-    Note("BeforeInitializationMigrate");
-
-    // The levels' native metrics are counted from the first game on; the
-    // metrics are bound at their own place below.
-    services.NativeMetrics = std::make_shared<Quillfern::Native::QuillMetrics>();
-    services.Metrics = std::make_shared<MetricController>(
-        *services.NativeMetrics, [app = _appController] { return app->SessionNs(); }, *_dataProvider,
-        [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); });
-
-    Session::SessionStores stores;
-    stores.Hub = _eventManager.get();
-    stores.Config = _configWrapper.get();
-    stores.Clock = _clock.get();
-    stores.Values = &services.Values;
-    stores.SessionRecords = &services.HighScoreRuns;
-    stores.HighScoreRecords = &services.HighScoreRecords;
-    stores.Games = &services.Games;
-    stores.Analytics = &services.Analytics;
-    stores.Settings = &services.Settings;
-    stores.Ab = _ab.get();
-    stores.Tutorial = &services.TutorialStore;
-    stores.ScoringMode = [profile = _profile.get()] { return profile->Settings.ScoringMode(); };
-    stores.SetCommonParam = [sink = _sink.get()](const char* key, const std::string& value) {
-        sink->SetCommonParam(key, value);
+    SessionInput input;
+    input.Data = _dataProvider;
+    input.Profile = _profile;
+    input.Hub = _eventManager;
+    input.Sink = _sink;
+    input.Clock = _clock;
+    input.RemoteConfig = _remoteConfig;
+    input.Config = _configWrapper;
+    input.Ab = _ab;
+    input.App = _appController;
+    input.AppVersion = _settings.AppVersion;
+    input.KeptAlive = {_localStorage, _saveFiles,    _dataProvider,  _profile, _eventManager, _sink, _clock,
+                       _config,       _remoteConfig, _configWrapper, _ab};
+    input.Migrate = [this](const std::shared_ptr<RootSessionServices>& services) {
+        _sessionServices = services;
+        BindNoted<Migration::IMigrationController>("IMigrationController", services->Migrations);
+        services->Migrations->BeforeInitializationMigrate();
+        Note("BeforeInitializationMigrate");
     };
-    stores.CurrentScene = [] { return HarrowdeckSceneManager::CurrentScene(); };
-    stores.RandomInclusive = &RandomInclusive;
-    stores.Metrics = services.Metrics.get();
-    // The session's initialisations run at their places in the second phase's initialisations.
-    stores.InitsByCaller = true;
-    services.Session = std::make_shared<Session::SessionRoot>(std::move(stores));
-    services.Session->Manager->Services().SceneLoader = &services.SceneLoader;
+    _sessionServices = InstallSession(input);
     BindSessionCounters();
-
-    services.Retention = std::make_unique<Events::RetentionEvents>(
-        *_eventManager, services.Values, *_clock,
-        [app = _appController]() -> std::optional<Session::LocalDate> {
-            const Engine::DateTime install = app->InstallDate();
-            if (install.Ticks() == 0) return std::nullopt;
-            const Engine::DateTime local = install.ToLocalTime();
-            return Session::LocalDate{local.Year(), local.Month(), local.Day()};
-        },
-        [analytics = &services.Analytics] { return analytics->Data().Session; });
 }
 
 void ProjectContextHarrowdeck::BindSessionCounters() {

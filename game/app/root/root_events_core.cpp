@@ -30,6 +30,7 @@
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/back_key_route.h"
+#include "game/app/root/event_types_installer.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_events_popups.h"
 #include "game/app/root/root_events_preparation.h"
@@ -78,10 +79,7 @@ using Adapters::Events::HarrowdeckEventsCoreWrapper;
 namespace EC = Quillfern::Events::Core;
 namespace BR = Quillfern::Events::Bramblerun;
 
-// root_events_quest.cpp: the quest games' win rates for the deal sources,
-// and the carousel asked again once the framework has started.
-std::shared_ptr<Session::IQuestEventWinrates> MakeQuestEventWinrates(
-    std::shared_ptr<HarrowdeckBramblerunWrapper> bramble);
+// root_events_quest.cpp: the carousel asked again once the framework has started.
 void RefreshMenuEventBanners();
 
 namespace {
@@ -189,7 +187,9 @@ private:
 // The wrapper and what it does as a game starts (a won one is completed by the game-end
 // pipeline's events step).
 struct RootEventsCore {
-    RootEventsCore(Adapters::Events::EventsCoreHost host, Engine::Transform& root) : Windows(root) {
+    RootEventsCore(Adapters::Events::EventsCoreHost host, Engine::Transform& root, QuestOutputs quest,
+                   PreparationOutputs preparation)
+        : Windows(root), Quest(std::move(quest)), Preparation(std::move(preparation)) {
         host.Windows = Windows.Windows.get();
         // The start screen is the menu's: the framework's windows above it go first.
         host.Scenes.OpenStartScreen = [windows = Engine::Handle<Quillfern::UI::WindowsManager>(*Windows.Windows),
@@ -210,8 +210,8 @@ struct RootEventsCore {
             if (auto live = windows.Get(); live && live->IsInitialized()) live->Back();
             return true;
         };
-        host.Bramble = Bramble.get();
-        host.Preparation = Preparation.get();
+        host.Bramble = Quest.Wrapper.get();
+        host.Preparation = Preparation.Wrapper.get();
         Wrapper = std::make_shared<HarrowdeckEventsCoreWrapper>(std::move(host));
         Popups = std::make_shared<RootEventsPopups>(Wrapper);
         WinScreen = std::make_shared<RootEventsWinScreen>(Wrapper, Popups, root);
@@ -246,10 +246,9 @@ struct RootEventsCore {
     std::shared_ptr<RootEventsPopups> Popups;
     // The win screens' colours, popups, cards and way back to the event's screen.
     std::shared_ptr<RootEventsWinScreen> WinScreen;
-    // The event types' wrappers, decided in the same start as the framework.
-    std::shared_ptr<HarrowdeckBramblerunWrapper> Bramble = std::make_shared<HarrowdeckBramblerunWrapper>();
-    std::shared_ptr<HarrowdeckEventPreparationWrapper> Preparation =
-        std::make_shared<HarrowdeckEventPreparationWrapper>();
+    // The event types, from their installers, decided in the same start as the framework.
+    QuestOutputs Quest;
+    PreparationOutputs Preparation;
 
 private:
     Quillfern::Core::Subscription _configUpdated;
@@ -298,7 +297,9 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     host.Store = {_dataProvider.get(), &session.Saves, &session.Keys};
     host.Reports = _eventManager.get();
     host.RewardedAdsEnabled = RewardedAdsSwitch();
-    _eventsCore = std::make_shared<RootEventsCore>(std::move(host), GetGameObject().GetTransform());
+    const EventTypeInput types{_ab, _configWrapper, _config, _localStorage, _appController};
+    _eventsCore = std::make_shared<RootEventsCore>(std::move(host), GetGameObject().GetTransform(), InstallQuest(types),
+                                                   InstallPreparation(types));
     _gameEnd->Set(GameEndPipeline::Step::EventsLevelStart,
                   [core = std::weak_ptr(_eventsCore)](const Session::HarrowdeckGame& game) {
                       if (const auto live = core.lock()) live->OnGameStarted(game);
@@ -320,9 +321,9 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     Bind<Menus::IEventsPopups>(_eventsCore->Popups);
     Bind<Menus::IEventsWinScreenSource>(_eventsCore->WinScreen);
     BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
-    BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation);
-    BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Bramble);
-    Bind<Session::IQuestEventWinrates>(MakeQuestEventWinrates(_eventsCore->Bramble));
+    BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation.Wrapper);
+    BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Quest.Wrapper);
+    Bind<Session::IQuestEventWinrates>(_eventsCore->Quest.Winrates);
 }
 
 std::optional<Session::EventPlayRequest> ProjectContextHarrowdeck::HeldEventRequest() const {
@@ -337,14 +338,10 @@ void ProjectContextHarrowdeck::InitEventsCore() {
     // The event types' wrappers decide on the remote config, so they start
     // with the framework, just before it, once that config can be read.
     _eventsCore->Windows.Load(_settings.TemplatesDir / "events", _localizationListener.get());
-    auto types = [windows = &_eventsCore->Windows, bramble = _eventsCore->Bramble,
-                  preparation = _eventsCore->Preparation, ab = _ab, configWrapper = _configWrapper,
-                  app = _appController, config = _config, storage = _localStorage] {
-        const auto group = ab ? ab->NewLoopGroup() : Session::NewLoopGroup::ab_newloop_off;
-        bramble->Init(std::make_shared<Quillfern::Events::Bramblerun::BramblerunSettingsScriptable>(), group,
-                      *configWrapper, config, storage);
-        if (bramble->BramblerunController()) windows->Install(*bramble->BramblerunController());
-        preparation->Init({}, app, config, storage, group, *configWrapper);
+    auto types = [windows = &_eventsCore->Windows, quest = _eventsCore->Quest.Start,
+                  preparation = _eventsCore->Preparation.Start] {
+        if (auto* controller = quest()) windows->Install(*controller);
+        preparation();
     };
     // The packaged settings sit beside the templates folder; a bad file leaves the framework off.
     const auto folder = (_settings.TemplatesDir.parent_path() / "events").string();

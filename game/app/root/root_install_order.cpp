@@ -11,6 +11,7 @@
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_table_services.h"
+#include "game/app/root/table_installer.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/loading_controller.h"
 #include "game/app/scenes/menu_scene_context.h"
@@ -38,6 +39,10 @@ void ProjectContextHarrowdeck::RunSecondPhase() {
         {Block::Binds, &R::BindNetworkQueue},
         {Block::Binds, &R::BindMigrationsAndSessionServices},
         {Block::Binds, [](R& r) { r._gameEnd->Watch(*r._sessionServices->Session->Manager); }},
+        {Block::Binds,
+         [](R& r) {
+             InstallTable({r._profile, r._sessionServices, r._settings.ArtDir}, r.TableServices());
+         }},
         {Block::Binds, &R::BindVegasCumulativeEnabled},
         {Block::Binds, &R::BindAudio},
         {Block::Binds, &R::BindInputLocker},

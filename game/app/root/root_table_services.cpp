@@ -1,5 +1,7 @@
-// The composition root's binds of the card table's services (the second
-// phase calls each at its place in the fixed order) and their start-up.
+// The composition root's binds of the card table's services, made by the
+// table's installer (table_installer.h) except the device type made here
+// (the second phase calls each at its place in the fixed order), and their
+// start-up.
 
 #include "game/app/root/root_table_services.h"
 
@@ -7,7 +9,6 @@
 #include "engine/platform/screen.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_session_services.h"
-#include "game/menus/common/windows_touch_block.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/config_wrapper.h"
 
@@ -16,12 +17,6 @@ namespace Harrowdeck::App {
 namespace {
 
 namespace Backgrounds = Scripts::GameView::Background::Implementations;
-
-// A new T over `args` whose binding also keeps `owner` (what T refers to) alive.
-template <typename T, typename... Args>
-std::shared_ptr<T> Keeping(std::shared_ptr<const void> owner, Args&&... args) {
-    return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [owner = std::move(owner)](T* p) { delete p; });
-}
 
 }  // namespace
 
@@ -59,68 +54,48 @@ void ProjectContextHarrowdeck::BindDeviceTypeProvider() {
 
 void ProjectContextHarrowdeck::BindVegasCumulativeEnabled() {
     auto& table = TableServices();
-    table.VegasEnabled = Keeping<Session::VegasCumulativeEnabledProvider>(_sessionServices, _sessionServices->Values);
     BindNoted<Session::VegasCumulativeEnabledProvider>("VegasCumulativeEnabledProvider", table.VegasEnabled);
 }
 
 void ProjectContextHarrowdeck::BindInputLocker() {
     auto& table = TableServices();
-    table.InputLocker = std::make_shared<Core::InputLocker>(Menus::WindowsTouchBlock::ForInputLocker());
     BindNoted<Core::InputLocker>("InputLocker", table.InputLocker);
 }
 
 void ProjectContextHarrowdeck::BindAnimationSwitches() {
     auto& table = TableServices();
-    table.AutoFoundation = std::make_shared<Scripts::GameView::AutoFoundationProvider>();
     BindNoted<Scripts::GameView::AutoFoundationProvider>("AutoFoundationProvider", table.AutoFoundation);
-    // Whether the Me tab replaces the main window's navigation bar.
-    table.MeButton = std::make_shared<Menus::MeButtonProvider>();
     BindNoted<Menus::MeButtonProvider>("MeButtonProvider", table.MeButton);
-    table.Animations = std::make_shared<Scripts::GameView::AnimationNewProvider>();
     BindNoted<Scripts::GameView::AnimationNewProvider>("AnimationNewProvider", table.Animations);
 }
 
 void ProjectContextHarrowdeck::BindCardFactory() {
     auto& table = TableServices();
-    table.CardFactory = std::make_shared<Core::Cards::CardFactory>();
     BindNoted<Core::Cards::ICardFactory>("ICardFactory", table.CardFactory);
 }
 
 void ProjectContextHarrowdeck::BindDailyGame() {
     auto& table = TableServices();
-    table.DailyGame = std::make_shared<Core::GameDataProvider::DailyGameProvider>();
     BindNoted<Core::GameDataProvider::DailyGameProvider>("DailyGameProvider", table.DailyGame);
 }
 
 void ProjectContextHarrowdeck::BindScoreModeProvider() {
     auto& table = TableServices();
-    auto settings = Keeping<ProfileScoringSettings>(_profile, *_profile);
-    table.ScoringMode = Keeping<Core::Score::ScoringModeProvider>(settings, *settings);
     BindNoted<Core::Score::ScoringModeProvider>("ScoringModeProvider", table.ScoringMode);
 }
 
 void ProjectContextHarrowdeck::BindTutorialConfig() {
     auto& table = TableServices();
-    table.TutorialConfig =
-        std::make_shared<Session::TutorialConfigModel>(Session::TutorialConfigModel::KlondikeDefault());
     BindNoted<Session::TutorialConfigModel>("TutorialConfigModel", table.TutorialConfig);
 }
 
 void ProjectContextHarrowdeck::BindStyleProvider() {
     auto& table = TableServices();
-    table.CardsStyles = std::make_shared<Menus::CardsStyleConfig>(Menus::CardsStyleConfig::Packaged());
-    table.CardBacks = std::make_shared<Menus::CardBackConfig>(Menus::CardBackConfig::Packaged());
-    table.BackgroundStyles =
-        std::make_shared<Backgrounds::BackgroundStylesConfig>(Backgrounds::BackgroundStylesConfig::Packaged());
-    table.Styles =
-        std::make_shared<Menus::StyleProvider>(_profile, *table.CardsStyles, *table.CardBacks, *table.BackgroundStyles);
     BindNoted<Menus::IStyleProvider>("IStyleProvider", table.Styles);
 }
 
 void ProjectContextHarrowdeck::BindBackgroundCustomization() {
-    // The pictures come from the packaged art (without it none loads and the facade says why).
     auto& table = TableServices();
-    table.Backgrounds = std::make_shared<RootBackgrounds>(_settings.ArtDir.string(), *table.BackgroundStyles);
     BindNoted<Backgrounds::IBackgroundCustomizationFacade>(
         "IBackgroundCustomizationFacade",
         std::shared_ptr<Backgrounds::IBackgroundCustomizationFacade>(table.Backgrounds, &table.Backgrounds->Facade));
@@ -128,16 +103,12 @@ void ProjectContextHarrowdeck::BindBackgroundCustomization() {
 
 void ProjectContextHarrowdeck::BindCardAnimations() {
     auto& table = TableServices();
-    table.AnimationSettings = std::make_shared<GameView::CardAnimationSettings>();
     BindNoted<GameView::CardAnimationSettings>("CardAnimationSettings", table.AnimationSettings);
-    table.MoveTime = Keeping<GameView::CardMoveTimeProvider>(table.AnimationSettings, *table.AnimationSettings);
     BindNoted<GameView::ICardMoveTimeProvider>("ICardMoveTimeProvider", table.MoveTime);
 }
 
 void ProjectContextHarrowdeck::BindCumulativeScoreProvider() {
     auto& table = TableServices();
-    auto& session = *_sessionServices->Session;
-    table.VegasScore = Keeping<Core::Score::VegasCumulativeScoreProvider>(_sessionServices, session.HighScoreSession);
     BindNoted<Core::Score::VegasCumulativeScoreProvider>("VegasCumulativeScoreProvider", table.VegasScore);
 }
 
@@ -150,7 +121,6 @@ void ProjectContextHarrowdeck::BindCardViewConfigs() {
 
 void ProjectContextHarrowdeck::BindNoMoreMoves() {
     auto& table = TableServices();
-    table.NoMoreMoves = Keeping<GameView::NoMoreMovesProvider>(_profile, _profile->Settings);
     BindNoted<GameView::NoMoreMovesProvider>("NoMoreMovesProvider", table.NoMoreMoves);
 }
 
