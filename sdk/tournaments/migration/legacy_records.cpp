@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
+
 #include "sdk/tournaments/backend/tournaments_response.h"
 #include "sdk/tournaments/progress/saved_games_provider.h"
 
@@ -19,12 +21,15 @@ std::optional<json> Parse(std::string_view text) {
 }
 
 // The member's value, or `fallback` when it is missing or null; throws
-// json::type_error for another kind.
+// json::type_error for another kind and json::out_of_range for a number
+// its field cannot hold.
 template <typename T>
 T Member(const json& object, const char* name, T fallback) {
     const auto it = object.find(name);
     if (it == object.end() || it->is_null()) return fallback;
-    return it->get<T>();
+    T value{};
+    Engine::JsonGetTo(*it, value);
+    return value;
 }
 
 // The object elements of a list member (nulls skipped); none when missing.

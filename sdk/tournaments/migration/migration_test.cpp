@@ -145,22 +145,25 @@ TEST_F(TournamentsMigrationTest, TheSecondFormOfSavedGamesIsReadAndAnUnreadableO
     for (const auto& [id, json] : TakeEvents()) reports += id == "game_handled_exception";
     EXPECT_EQ(reports, 0);
 
-    // Another install with an unreadable text: one report, nothing saved,
-    // the migration completes.
-    TournamentsSavedGameResultsDataWrapper::Create(*Storage)->Delete();
-    TournamentsMigrationDataWrapper::Create(*Storage)->Delete();
-    Prefs->SetValue<std::string>("TournamentsSavedGameResults", "{not json");
-    TournamentsMigrateToLocalStorageCommand(*Prefs, *Storage).Execute();
-    std::vector<std::string> found;
-    for (const auto& [id, json] : TakeEvents()) {
-        if (id == "game_handled_exception") found.push_back(json);
+    // Another install with an unreadable text (not JSON, or a number no
+    // field holds): one report, nothing saved, the migration completes.
+    for (const char* text : {"{not json", R"([{"ResultId": 5e121, "Token": "q", "Result": {"GameInfo": {}}}])"}) {
+        SCOPED_TRACE(text);
+        TournamentsSavedGameResultsDataWrapper::Create(*Storage)->Delete();
+        TournamentsMigrationDataWrapper::Create(*Storage)->Delete();
+        Prefs->SetValue<std::string>("TournamentsSavedGameResults", text);
+        TournamentsMigrateToLocalStorageCommand(*Prefs, *Storage).Execute();
+        std::vector<std::string> found;
+        for (const auto& [id, json] : TakeEvents()) {
+            if (id == "game_handled_exception") found.push_back(json);
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_NE(found[0].find("TournamentsSavedGameResult"), std::string::npos);
+        EXPECT_NE(found[0].find("tournaments_migration"), std::string::npos);
+        EXPECT_FALSE(Exists<TournamentsSavedGameResultsDataWrapper>());
+        EXPECT_TRUE(Reread<TournamentsMigrationDataWrapper>().IsDataMigratedToLocalStorage);
+        EXPECT_FALSE(Prefs->HasKey("TournamentsSavedGameResults"));
     }
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_NE(found[0].find("TournamentsSavedGameResult"), std::string::npos);
-    EXPECT_NE(found[0].find("tournaments_migration"), std::string::npos);
-    EXPECT_FALSE(Exists<TournamentsSavedGameResultsDataWrapper>());
-    EXPECT_TRUE(Reread<TournamentsMigrationDataWrapper>().IsDataMigratedToLocalStorage);
-    EXPECT_FALSE(Prefs->HasKey("TournamentsSavedGameResults"));
 }
 
 TEST_F(TournamentsMigrationTest, TheRepairsOfVersionTwoOneRunForItsOldReleasesOnly) {
