@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/core/game_object.h"
-
 namespace Quillfern::Awards {
 
 std::shared_ptr<AScrollerRowItem> PooledScrollerFactory::GetItem(int index) {
@@ -11,23 +9,20 @@ std::shared_ptr<AScrollerRowItem> PooledScrollerFactory::GetItem(int index) {
         throw std::logic_error("PooledScrollerFactory: GetItem before InitializeFactory");
     }
     const AScrollerRowItem& reference = _provider->GetItemReference(index);
-    Engine::Transform* parent = _parent != nullptr ? _parent : _poolParent;
-    auto item = _pools.Take(reference.ObjectType, [&] {
-        std::shared_ptr<AScrollerRowItem> made = Engine::Instantiate(reference, parent);
-        return made;
-    });
-    item->GetTransform().SetParent(parent, Engine::WorldPositionStays::No);
-    item->GetTransform().SetLocalPosition({});
-    item->OnCollect();
+    auto [pool, added] = _pools.try_emplace(reference.ObjectType);
+    if (added) {
+        pool->second.Initialize(reference, _poolParent);
+    }
+    auto item = pool->second.Collect(_parent, Engine::Vector3{}, true);
     item->ObjectType = reference.ObjectType;
     _provider->FillItem(*item, index);
     return item;
 }
 
 void PooledScrollerFactory::ReleaseItem(AScrollerRowItem& item) {
-    if (_pools.Find(item.ObjectType) != nullptr) {
-        item.OnRelease();
-        _pools.Return(item.ObjectType, &item);
+    const auto pool = _pools.find(item.ObjectType);
+    if (pool != _pools.end()) {
+        pool->second.Release(&item);
     }
     item.GetTransform().SetParent(_poolParent, Engine::WorldPositionStays::No);
 }

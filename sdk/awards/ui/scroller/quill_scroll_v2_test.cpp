@@ -166,8 +166,8 @@ TEST(QuillScrollV2Test, DragsRecycleRowsFromPoolsAndKeepEveryShownRowInPlace) {
     }
     // Rows of one type share a pool, which holds no more than a window's worth.
     const auto& pools = screen.factory.Pools();
-    ASSERT_EQ(pools.Pools().size(), 2u);
-    EXPECT_LE(static_cast<int>(pools.Made()), firstShown + 6);
+    ASSERT_EQ(pools.size(), 2u);
+    EXPECT_LE(static_cast<int>(pools.at("row").size() + pools.at("header").size()), firstShown + 6);
 }
 
 TEST(QuillScrollV2Test, TheContentStopsHardAtBothEnds) {
@@ -277,8 +277,8 @@ TEST(QuillScrollV2Test, ReleaseReturnsEveryRowAndKeepsTheHeights) {
     EXPECT_GT(padder, 0);
     screen.scroll->Release();
     EXPECT_FALSE(screen.scroll->HasRows());
-    for (const auto& [type, pool] : screen.factory.Pools().Pools()) {
-        EXPECT_EQ(pool.InUseCount(), 0u) << type;
+    for (const auto& [type, pool] : screen.factory.Pools()) {
+        EXPECT_TRUE(pool.GetAllWithState(true).empty()) << type;
     }
     EXPECT_FLOAT_EQ(screen.scroll->GetContentHeight(), contentHeight);
     EXPECT_FLOAT_EQ(screen.scroll->TopPadder()->GetRect().height, padder);
