@@ -39,7 +39,8 @@ public:
         : _take(std::move(take)), _give(std::move(give)), _fill(std::move(fill)) {}
     // The hooks belong to the owner (they capture it), and the views to the
     // list: a copy (an owner's copy) binds nothing and has no hooks until its
-    // owner gives it its own.
+    // owner gives it its own. Moving one in (an owner setting its hooks)
+    // is for an empty list: views it held are not given back.
     RecyclingList(const RecyclingList&) {}
     RecyclingList& operator=(const RecyclingList&) = delete;
     RecyclingList(RecyclingList&&) noexcept = default;
@@ -47,8 +48,8 @@ public:
 
     // Shows exactly the indices of `range`: the views of other indices are
     // given back first, in index order, then the missing indices take views,
-    // in index order (so the views given back last serve first). Returns the
-    // indices newly shown.
+    // in index order (with a last-returned pool, the views given back last
+    // serve first). Returns the indices newly shown.
     std::vector<int> Show(IndexRange range) {
         for (auto it = _shown.begin(); it != _shown.end();) {
             if (range.Contains(it->first)) {
