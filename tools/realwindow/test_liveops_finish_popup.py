@@ -3,7 +3,9 @@ against the back-end stand-in: its postcard event served with a short time
 (a copy of the fixtures); the first start shows the event's card in the main
 menu's carousel, the event's time runs out, and the next start's main menu
 offers the event's finish popup over it: its card with the event's picture
-and an OK button, which closes it and gives the menu back."""
+and an OK button, which closes it and gives the menu back. What that start
+learnt of the event is on the disk as it changes: the game killed moments
+later keeps it, and the start after does not offer the closed popup again."""
 
 import json
 import os
@@ -46,6 +48,12 @@ def finish_popup(shot):
     return (cards[0], buttons[0]) if pictures and buttons else None
 
 
+def saved_event_states(data):
+    """The live-ops event states as the preferences file in the data folder holds them."""
+    with open(os.path.join(data, "preferences.json")) as source:
+        return json.loads(json.load(source)["liveops_state_2.3"])
+
+
 def fixtures_with_a_short_event(test):
     folder = tempfile.mkdtemp(prefix="hd-realwindow-fixtures-")
     test.addCleanup(shutil.rmtree, folder, True)
@@ -76,12 +84,32 @@ class LiveOpsFinishPopupTest(harness.RealWindowTest):
         time.sleep(max(0.0, EVENT_SECONDS + 5 - (time.monotonic() - started)))
         app.screenshot("event-over")
         self.assertEqual(app.stop(), 0, "exit status on a close (log: %s)" % app.log_path)
+        running = saved_event_states(data)
 
         again = self.launch(services=services, data_dir=data, tag="second-start")
+        launched = time.monotonic()
         again.wait_for("finish-popup", lambda s: finish_popup(s) is not None)
+        popup_after = time.monotonic() - launched
         shot = again.wait_still("finish-popup-settled")
         found = finish_popup(shot)
         self.assertIsNotNone(found, "the finish popup did not stay")
         again.click(*driver.centre(found[1]))
         menu = again.wait_for("main-menu-again", lambda s: finish_popup(s) is None and screens.main_menu_new_game(s))
         self.assertIsNotNone(screens.main_menu_new_game(menu))
+        again.wait_still("main-menu-settled")
+        again.kill()
+        # What the second start learnt of the event (that it is over) went to the disk as it
+        # changed, with no quit or focus change to write it.
+        self.assertNotEqual(saved_event_states(data), running,
+                            "the event's state the second start changed was lost with the kill")
+
+        # The third start shows the menu and, for twice the time the popup took to come on the
+        # second one, no popup.
+        third = self.launch(services=services, data_dir=data, tag="third-start")
+        launched = time.monotonic()
+        third.wait_for("main-menu-third", lambda s: screens.main_menu_new_game(s) is not None)
+        while time.monotonic() - launched < max(10.0, 2 * popup_after):
+            shot = third.grab()
+            self.assertIsNone(finish_popup(shot), "the closed finish popup came back after the game was killed")
+            time.sleep(0.2)
+        third.screenshot("no-popup")
