@@ -24,10 +24,14 @@ float UntilTheNextSecond(TimeLeft left) {
 
 void Countdown::Start(Engine::Object& owner, Ticks ticks, Core::Event<>* refreshOn) {
     Stop();
-    _ticks = std::move(ticks);
+    _ticks = std::make_shared<const Ticks>(std::move(ticks));
     _owner = owner.weak_from_this();
-    if (auto host = Core::RoutineManager::Instance()) _routine = host->StartCor(Run(_owner));
+    if (auto host = Core::RoutineManager::Instance()) _routine = host->StartCor(Run(_owner, _ticks, [this] { End(); }));
     if (refreshOn != nullptr) _refresh = refreshOn->Subscribe([this] { Refresh(); });
+}
+
+Engine::Routine Countdown::Routine(Engine::Object& owner, Ticks ticks) {
+    return Run(owner.weak_from_this(), std::make_shared<const Ticks>(std::move(ticks)), {});
 }
 
 void Countdown::Stop() {
@@ -41,35 +45,36 @@ void Countdown::End() {
 }
 
 void Countdown::Refresh() {
-    if (!Alive(_owner.lock()) || !_ticks.Left || !_ticks.Show) return;
-    if (_ticks.Relabel) _ticks.Relabel();
-    _ticks.Show(_ticks.Left());
+    if (!_ticks || !Alive(_owner.lock()) || !_ticks->Left || !_ticks->Show) return;
+    if (_ticks->Relabel) _ticks->Relabel();
+    _ticks->Show(_ticks->Left());
 }
 
-Engine::Routine Countdown::Run(std::weak_ptr<Engine::Object> owner) {
+Engine::Routine Countdown::Run(std::weak_ptr<Engine::Object> owner, std::shared_ptr<const Ticks> ticks,
+                               std::function<void()> ended) {
+    const Ticks& t = *ticks;
     {
         const auto live = owner.lock();
         if (!Alive(live)) co_return;
-        if (_ticks.First) _ticks.First();
+        if (t.First) t.First();
     }
     while (true) {
         auto live = owner.lock();
-        if (!Alive(live) || !_ticks.Left || !_ticks.Show) co_return;
-        const TimeLeft left = _ticks.Left();
-        const bool over = _ticks.End == EndAt::Zero ? left <= TimeLeft::zero() : left < TimeLeft::zero();
-        const TimeLeft shown = over && _ticks.Overrun == PastFinish::ShowZero ? TimeLeft::zero() : left;
-        if (!_ticks.Show(shown)) {
-            End();
+        if (!Alive(live) || !t.Left || !t.Show) co_return;
+        const TimeLeft left = t.Left();
+        const bool over = t.End == EndAt::Zero ? left <= TimeLeft::zero() : left < TimeLeft::zero();
+        const TimeLeft shown = over && t.Overrun == PastFinish::ShowZero ? TimeLeft::zero() : left;
+        if (!t.Show(shown)) {
+            if (ended) ended();
             co_return;
         }
         if (over) {
-            End();
-            // Finished may start the countdown again: it gets its own copy.
-            if (auto finished = _ticks.Finished) finished(left);
+            if (ended) ended();
+            if (t.Finished) t.Finished(left);
             co_return;
         }
         live.reset();
-        switch (_ticks.Pace) {
+        switch (t.Pace) {
             case Timing::Scaled:
                 co_await Engine::Wait::Seconds(1);
                 break;
@@ -81,8 +86,8 @@ Engine::Routine Countdown::Run(std::weak_ptr<Engine::Object> owner) {
                 // left again inside one (a start between frames counts from
                 // the next).
                 co_await Engine::Wait::NextFrame();
-                if (!Alive(owner.lock()) || !_ticks.Left) co_return;
-                const TimeLeft now = _ticks.Left();
+                if (!Alive(owner.lock()) || !t.Left) co_return;
+                const TimeLeft now = t.Left();
                 using std::chrono::duration_cast;
                 using std::chrono::seconds;
                 if (now >= TimeLeft::zero() && duration_cast<seconds>(now) == duration_cast<seconds>(left)) {

@@ -10,6 +10,10 @@
 //                            .Show = [this](TimeLeft left) { return WriteText(left); }},
 //                    &localization->OnLanguageChange());
 //
+// A countdown whose caller starts and stops the routine itself (keeping the
+// handle) takes Countdown::Routine instead: the same ticks, without a member
+// to hold, no followed event and no Stop.
+//
 // The routine holds its owner weakly and ends without a word when the owner
 // is gone or destroyed. A copy is an idle countdown (labels are copied with
 // their templates). Main thread only.
@@ -70,12 +74,21 @@ public:
     void Stop();
     [[nodiscard]] bool IsRunning() const { return _routine.IsRunning(); }
 
+    // The ticking as a routine for the caller to start: its first step is the
+    // first tick, it ends as Start's does (Finished included) or when the
+    // caller stops it.
+    [[nodiscard]] static Engine::Routine Routine(Engine::Object& owner, Ticks ticks);
+
 private:
-    Engine::Routine Run(std::weak_ptr<Engine::Object> owner);
+    // `ended` runs when the ticking ends by itself, before Finished.
+    static Engine::Routine Run(std::weak_ptr<Engine::Object> owner, std::shared_ptr<const Ticks> ticks,
+                               std::function<void()> ended);
     void Refresh();
     void End();
 
-    Ticks _ticks;
+    // Shared with the running routine, so that a Start from Finished leaves
+    // the ending one its own.
+    std::shared_ptr<const Ticks> _ticks;
     std::weak_ptr<Engine::Object> _owner;
     Engine::RoutineHandle _routine;
     Core::Subscription _refresh;

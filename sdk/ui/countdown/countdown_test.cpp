@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "sdk/core/hosts/routine_manager.h"
 
 namespace Quillfern::Ui {
 namespace {
@@ -135,6 +136,63 @@ TEST(CountdownTest, StopsWithItsOwnerAndARestartCountsOnce) {
         screen.label->countdown.Start(*screen.label, screen.Ticks(Countdown::PastFinish::ShowZero));
         screen.Second();
         EXPECT_EQ(screen.shown, (std::vector<seconds>{seconds(2), seconds(2), seconds(1)}));
+    }
+}
+
+TEST(CountdownTest, ARestartFromFinishedRunsOnItsOwnTicks) {
+    CountdownScreen screen;
+    screen.left = seconds(1);
+    auto ticks = screen.Ticks(Countdown::PastFinish::ShowZero);
+    ticks.Finished = [&screen](TimeLeft) {
+        screen.calls.push_back("finished");
+        screen.left = seconds(3);
+        screen.label->countdown.Start(*screen.label, screen.Ticks(Countdown::PastFinish::ShowZero));
+    };
+    screen.label->countdown.Start(*screen.label, std::move(ticks));
+    screen.Second();  // 0 left: finished, started again at 3 s
+    EXPECT_TRUE(screen.label->countdown.IsRunning());
+    screen.Second();
+    EXPECT_EQ(screen.shown, (std::vector<seconds>{seconds(1), seconds(0), seconds(3), seconds(2)}));
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"first", "finished", "first"}));
+}
+
+TEST(CountdownTest, ARoutineTheCallerStartsTicksAndEndsAsStartDoes) {
+    {
+        SCOPED_TRACE("runs to the finish");
+        CountdownScreen screen;
+        auto ticks = screen.Ticks(Countdown::PastFinish::ShowZero);
+        ticks.Pace = Countdown::Timing::Scaled;
+        auto handle = Core::RoutineManager::Instance()->StartCor(Countdown::Routine(*screen.label, std::move(ticks)));
+        EXPECT_EQ(screen.shown, std::vector<seconds>{seconds(2)});  // the first tick runs at the start
+        screen.Second();
+        screen.Second();
+        screen.Second();
+        EXPECT_EQ(screen.shown, (std::vector<seconds>{seconds(2), seconds(1), seconds(0)}));
+        EXPECT_EQ(screen.calls, (std::vector<std::string>{"first", "finished 0"}));
+        EXPECT_FALSE(handle.IsRunning());
+    }
+    {
+        SCOPED_TRACE("stopped by the caller");
+        CountdownScreen screen;
+        screen.left = seconds(5);
+        auto handle = Core::RoutineManager::Instance()->StartCor(
+            Countdown::Routine(*screen.label, screen.Ticks(Countdown::PastFinish::ShowZero)));
+        screen.Second();
+        handle.Stop();
+        screen.Second();
+        EXPECT_EQ(screen.shown, (std::vector<seconds>{seconds(5), seconds(4)}));
+        EXPECT_EQ(screen.calls, std::vector<std::string>{"first"});
+    }
+    {
+        SCOPED_TRACE("owner destroyed");
+        CountdownScreen screen;
+        auto handle = Core::RoutineManager::Instance()->StartCor(
+            Countdown::Routine(*screen.label, screen.Ticks(Countdown::PastFinish::ShowZero)));
+        Engine::Destroy(*screen.object);
+        screen.Second();
+        screen.Second();
+        EXPECT_EQ(screen.shown, std::vector<seconds>{seconds(2)});
+        EXPECT_FALSE(handle.IsRunning());
     }
 }
 

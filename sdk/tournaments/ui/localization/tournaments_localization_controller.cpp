@@ -1,24 +1,14 @@
 #include "sdk/tournaments/ui/localization/tournaments_localization_controller.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
-#include "engine/core/handle.h"
 #include "engine/ui/text.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/services/localization/localization_file_provider.h"
 #include "sdk/services/localization/rtl/arabic_shaper.h"
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
+#include "sdk/ui/countdown/countdown.h"
 
 namespace Quillfern::Tournaments {
-
-namespace {
-// The one wait every countdown of the module shares.
-const Engine::Wait::Seconds& OneSecond() {
-    static const Engine::Wait::Seconds wait(1.0f);
-    return wait;
-}
-}  // namespace
 
 TournamentsLocalizationController::TournamentsLocalizationController()
     : TournamentsLocalizationController(Localization::LocalizationControllerBase::Instance()) {}
@@ -60,17 +50,18 @@ bool TournamentsLocalizationController::IsArabic() const {
 
 Engine::Routine TournamentsLocalizationController::TimerRoutine(std::int64_t targetTime, Engine::UI::Text& label,
                                                                 const TimeStampController& timeStamps) {
-    const Engine::Handle<Engine::UI::Text> handle(label);
-    if (auto text = handle.Get()) text->GetGameObject().SetActive(true);
-    while (true) {
-        auto text = handle.Get();
-        if (!text) co_return;
-        const std::int64_t left = std::max<std::int64_t>(0, targetTime - timeStamps.ServerTimeStamp());
-        text->SetText(FormatTime(std::chrono::seconds(left)));
-        if (left < 1) co_return;
-        text.reset();
-        co_await OneSecond();
-    }
+    using std::chrono::seconds;
+    return Ui::Countdown::Routine(
+        label,
+        {.Left = [targetTime, &timeStamps] { return Ui::TimeLeft(seconds(targetTime - timeStamps.ServerTimeStamp())); },
+         .Show =
+             [this, &label](Ui::TimeLeft left) {
+                 label.SetText(FormatTime(std::chrono::duration_cast<seconds>(left)));
+                 return true;
+             },
+         .First = [&label] { label.GetGameObject().SetActive(true); },
+         .Pace = Ui::Countdown::Timing::Scaled,
+         .Overrun = Ui::Countdown::PastFinish::ShowZero});
 }
 
 }  // namespace Quillfern::Tournaments

@@ -53,7 +53,7 @@ public:
     // `label`: activates the label's object, shows the time left (never
     // below zero) each second and ends after showing the zero countdown.
     // The caller starts it on its routine host; it ends early when the label
-    // is destroyed.
+    // is destroyed. Ticks are a second of the game's (scaled) time apart.
     [[nodiscard]] Engine::Routine TimerRoutine(std::int64_t targetTime, Engine::UI::Text& label,
                                                const TimeStampController& timeStamps);
 
