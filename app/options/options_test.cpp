@@ -162,15 +162,18 @@ TEST_F(AppRunTest, EverythingARunWritesLiesInItsDataFolder) {
 }
 
 // A data folder that takes no writes (here: every file is full at 0 bytes) is said once, on
-// standard error, and the game still plays its frames and quits normally.
+// standard error, and so is the preferences' failing write (by the writes on change and the
+// quit's flush together); the game still plays its frames and quits normally.
 TEST_F(AppRunTest, AFullDataFolderIsSaidOnceAndTheGamePlaysOn) {
     const auto run = RunGame("--frames 30 --services http://127.0.0.1:9 --data-dir " + _folder.string(),
                              "trap \"\" XFSZ; ulimit -f 0;");
     EXPECT_EQ(run.status, 0) << run.errors;
-    const std::string notice = "does not take writes";
-    const auto first = run.errors.find(notice);
-    EXPECT_NE(first, std::string::npos) << run.errors;
-    EXPECT_EQ(run.errors.find(notice, first + 1), std::string::npos) << run.errors;
+    for (const std::string notice : {"does not take writes", "preferences: cannot write"}) {
+        SCOPED_TRACE(notice);
+        const auto first = run.errors.find(notice);
+        EXPECT_NE(first, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find(notice, first + 1), std::string::npos) << run.errors;
+    }
 }
 
 // A data folder so deep that the names of the game's own files in it pass the system's limit on a
