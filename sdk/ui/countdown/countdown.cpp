@@ -26,8 +26,9 @@ void Countdown::Start(Engine::Object& owner, Ticks ticks, Core::Event<>* refresh
     Stop();
     _ticks = std::make_shared<const Ticks>(std::move(ticks));
     _owner = owner.weak_from_this();
-    if (auto host = Core::RoutineManager::Instance()) _routine = host->StartCor(Run(_owner, _ticks, [this] { End(); }));
+    // Followed before the first tick, so that a countdown over at once follows nothing.
     if (refreshOn != nullptr) _refresh = refreshOn->Subscribe([this] { Refresh(); });
+    if (auto host = Core::RoutineManager::Instance()) _routine = host->StartCor(Run(_owner, _ticks, [this] { End(); }));
 }
 
 Engine::Routine Countdown::Routine(Engine::Object& owner, Ticks ticks) {

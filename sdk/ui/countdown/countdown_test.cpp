@@ -119,6 +119,16 @@ TEST(CountdownTest, TheFollowedEventShowsAgainOnlyWhileItRuns) {
     EXPECT_FALSE(screen.languageChanged.HasSubscribers());
 }
 
+TEST(CountdownTest, ACountdownOverAtTheStartFollowsNothing) {
+    CountdownScreen screen;
+    screen.left = -seconds(3);
+    screen.label->countdown.Start(*screen.label, screen.Ticks(Countdown::PastFinish::ShowZero),
+                                  &screen.languageChanged);
+    screen.languageChanged.Raise();
+    EXPECT_EQ(screen.shown, std::vector<seconds>{seconds(0)});
+    EXPECT_FALSE(screen.languageChanged.HasSubscribers());
+}
+
 TEST(CountdownTest, StopsWithItsOwnerAndARestartCountsOnce) {
     {
         SCOPED_TRACE("owner destroyed");
