@@ -31,6 +31,8 @@ VIDEO_BUTTON = (242, 242, 247)
 # The stage animation's title and the run's end screen's gold score badges (one a record).
 STAGE_TITLE = (255, 214, 77)
 RECORD_BADGE = (220, 184, 66)
+# The run's end screen's New Game button (the native stand-in's banner is a paler yellow, 250, 219, 89).
+RUN_END_NEW_GAME = (250, 199, 64)
 
 
 def stuck_game_save():
@@ -90,6 +92,19 @@ def run_end_screen(shot):
     """The run's end screen: the gold score badges of its records, one over the other."""
     badges = [b for b in screens.buttons(shot, RECORD_BADGE, 8, 20) if b[2] - b[0] > shot.width // 8]
     return len(badges) >= 3
+
+
+def run_end_buttons(shot):
+    """The run's end screen's New Game (its gold button in the window's lowest fifth, the width of about
+    half the content) and, beside it at the left, the Menu button's white label: (menu label, new game)
+    boxes, or None while either is not seen (under the native stand-in's banner, say)."""
+    region = (0, shot.height * 4 // 5, shot.width, shot.height)
+    gold = [b for b in screens.buttons(shot, RUN_END_NEW_GAME, 6, 100, region) if b[2] - b[0] > shot.width // 3]
+    if not gold:
+        return None
+    new_game = gold[0]
+    label = shot.find(lambda p: min(p) > 235, 0, new_game[1], new_game[0], new_game[3])
+    return (label, new_game) if label else None
 
 
 class JokerTest(harness.RealWindowTest):
@@ -164,6 +179,10 @@ class JokerTest(harness.RealWindowTest):
         # Finish is the light button under the green one, as tall as it, a little below.
         use = joker_offer(offer)
         app.click(driver.centre(use)[0], use[3] + (use[3] - use[1]) * 2 // 3)
-        # The run is given up: its end screen comes, not the stuck table.
+        # The run is given up: its end screen comes, not the stuck table, and no banner covers its ways on.
         app.wait_for("run-end-screen", run_end_screen)
-        app.wait_still("run-end-screen-settled")
+        shot = app.wait_still("run-end-screen-settled")
+        found = run_end_buttons(shot)
+        self.assertIsNotNone(found, "the end screen's Menu and New Game are not seen (log: %s)" % app.log_path)
+        app.click(*driver.centre(found[1]))
+        app.wait_for("new-run-dealt", lambda s: screens.at_table(s) and not run_end_screen(s))

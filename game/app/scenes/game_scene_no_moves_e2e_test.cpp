@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/template_parts.h"
@@ -243,6 +244,40 @@ TEST_F(NoMovesApp, TheJokerOfferForAVideosCancelButtonGivesTheStuckGameUp) {
                 Scene()->Game()->LevelNumber() != stuckLevel)
         << "the cancel button left the stuck game in play";
     EXPECT_EQ(Scene()->Game()->Result, Core::GameResult::NoResult);
+}
+
+// The bottom banner belongs to the game screen: a run given up at the joker offer ends on its results,
+// which keep it hidden (it would cover their buttons); a video watched for the joker gives the table back
+// with it.
+TEST_F(NoMovesApp, TheBannerComesBackWithTheTableAfterTheJokerVideoButNotOverTheRunsResults) {
+    for (const char* button : {"CancelButton", "AdButton"}) {
+        SCOPED_TRACE(button);
+        const bool givenUp = std::string(button) == "CancelButton";
+        OpenIn(Core::GameMode::HighScore);
+        auto* game = dynamic_cast<Session::HarrowdeckGame*>(Scene()->Game());
+        ASSERT_NE(game, nullptr);
+        game->SetGameMode(Core::GameMode::HighScore);
+        auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+        ASSERT_NE(ads, nullptr);
+        ads->SetIsRewardedEnable(true);
+        ASSERT_TRUE(ads->IsBannerShown()) << "no banner under the running table";
+        PlayTheLastMove();
+        auto* popup = Top<Quillfern::Ads::RewardedPopupVc>();
+        ASSERT_NE(popup, nullptr) << "the stuck game offered no joker";
+        TapIn(*popup, button);
+        if (givenUp) {
+            ASSERT_TRUE(EndScreenComes()) << "no end screen for the given-up run";
+        } else {
+            for (int i = 0; i < 40 && !JokerOnTable(); ++i) {
+                Deliver();
+                pump.StepFor(0.25);
+            }
+            ASSERT_NE(JokerOnTable(), nullptr) << "the video earned no joker";
+        }
+        pump.StepFor(1.0);
+        Settle();
+        EXPECT_EQ(ads->IsBannerShown(), !givenUp);
+    }
 }
 
 TEST_F(NoMovesApp, TheJokerOffersVideoEarnsAJokerWithoutStockOrCoins) {

@@ -23,12 +23,14 @@
 #include "game/app/scenes/game_scene_tutorial.h"
 #include "game/app/scenes/game_scene_window_look.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
+#include "game/app/scenes/win_screen_opener.h"
 #include "game/app/scenes/window_opened_analytics.h"
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
 #include "game/menus/common/handed_services.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/me_hub/menu_windows.h"
+#include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/player_profile.h"
@@ -231,7 +233,10 @@ void GameSceneUi::Open(GameSceneContext& scene) {
 }
 
 bool GameSceneUi::GameScreenOnTop() const {
-    return _screen && _windows && _windows->GetTop() == _screen;
+    if (!_screen || !_windows || _windows->GetTop() != _screen) return false;
+    auto opener = _scene ? _scene->GetGameObject().GetComponent<WinScreenOpener>() : nullptr;
+    auto* winScreen = opener ? opener->Window() : nullptr;
+    return !winScreen || !winScreen->GetGameObject().ActiveInHierarchy();
 }
 
 void GameSceneUi::OpenSettingsAfterStart() {
@@ -246,6 +251,11 @@ void GameSceneUi::ReportWindowOpened(const Quillfern::UI::IWindowController& win
     }
     if (!_analytics) _analytics = std::make_unique<WindowOpenedAnalytics>();
     _analytics->OnGameSceneWindowOpened(window, game && game->Mode() == Core::GameMode::HighScore);
+}
+
+void GameSceneUi::OnWindowOpenedOverTheTable(const Quillfern::UI::IWindowController& window) {
+    ReportWindowOpened(window);
+    if (_scene) _scene->HideBanner();
 }
 
 void GameSceneUi::OnWindowOpened(Quillfern::UI::IWindowController& window) {

@@ -49,7 +49,7 @@ public:
 
     [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const { return _windows.get(); }
     [[nodiscard]] GameScreen::GameScreenVc* GameScreen() const { return _screen; }
-    // The game screen is the scene's top window.
+    // The game screen is the scene's top window, with no win screen over the table.
     [[nodiscard]] bool GameScreenOnTop() const;
     // The scene's joker provider, top-ups and popups; null until opened.
     [[nodiscard]] GameSceneBoosters* Boosters() const { return _boosters.get(); }
@@ -60,6 +60,9 @@ public:
     // A window opened in this scene (here or over the table's win screens): outside a tutorial game
     // its screen becomes the app's current screen; then its screen analytics.
     void ReportWindowOpened(const Quillfern::UI::IWindowController& window);
+    // A window opened over the table's win screens (a win screen, a popup of the reward flow): the
+    // bottom banner, which belongs to the game screen, goes.
+    void OnWindowOpenedOverTheTable(const Quillfern::UI::IWindowController& window);
     // The settings screen over the table, opened from the game screen ("game_screen"): a popup on
     // tablets, a window of its own on phones.
     void OpenSettingsAfterStart();

@@ -124,9 +124,10 @@ void WinScreenOpener::MakeCanvas() {
     // Mirrored for right-to-left languages by the app's listener; the win screens lay themselves out.
     _localization = GameSceneContext::AppServices().Localization.Get();
     _windows->Initialize({_templates.settings}, nullptr, _localization.get(), nullptr, scalerUtil.get());
-    // The windows opened here are the scene's: its screen analytics count them.
+    // The windows opened here are the scene's: its screen analytics count them, and they cover the game
+    // screen's banner.
     _windowOpened = _windows->OpenWindow().Subscribe([](Quillfern::UI::IWindowController* window) {
-        if (auto* ui = GameSceneUi::Current(); ui && window) ui->ReportWindowOpened(*window);
+        if (auto* ui = GameSceneUi::Current(); ui && window) ui->OnWindowOpenedOverTheTable(*window);
     });
     // The reward flow opens its popup on the app's windows manager: these windows, over the table.
     _windowsContext = std::make_shared<Quillfern::Core::ContextBase>();
