@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/template_parts.h"
@@ -368,17 +369,25 @@ TEST(HighScoreWinScreenTurn, TurningATabletWhileTheTopNodeMovesSendsItToItsNewPl
     Engine::Screen::SetSize(1024, 768);
 }
 
+// The screen of a run that beat its all-time record, once its entrance has ended.
+template <typename Screen>
+EndlessModeWinScreenVcNHS* OpenWithABeatenRecord(Screen& screen) {
+    screen.Records(900, 0, 0, 0, 1250);
+    auto* window = screen.Open();
+    if (!window) return nullptr;
+    window->PlayAnimations(nullptr);
+    screen.RunFor(5);
+    return window;
+}
+
 // A beaten record lights the table's picture from behind: the light is strongest by the picture and fades out
 // before the edges of its square, so no square of it stands round the picture on phones and tablets.
 TEST(HighScoreWinScreenLooks, TheLightBehindABeatenRecordsPictureFadesOutBeforeItsSquaresCorners) {
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);
         HighScoreScreenOn<DeviceScreen> screen(profile, "en");
-        screen.Records(900, 0, 0, 0, 1250);
-        auto* window = screen.Open();
+        auto* window = OpenWithABeatenRecord(screen);
         ASSERT_NE(window, nullptr);
-        window->PlayAnimations(nullptr);
-        screen.RunFor(5);
         auto* rays = Engine::FindPart<Engine::UI::RectTransform>(*window, "Rays");
         auto* frame = Engine::FindPart<Engine::UI::RectTransform>(*window, "GameViewBorder");
         ASSERT_TRUE(rays && frame);
@@ -408,6 +417,100 @@ TEST(HighScoreWinScreenLooks, TheLightBehindABeatenRecordsPictureFadesOutBeforeI
         // Beside the frame's side the light shows.
         const float y = (f[0].y + f[2].y) / 2;
         EXPECT_GT(off(pixel(f[2].x + 4, y), pixel(1, y)), 40) << "no light by the picture";
+    }
+}
+
+// The rows of a picture of the screen where a part draws: where the picture differs from one taken with the
+// part hidden (top row first, as the picture is seen).
+struct DrawnRows {
+    int first = -1;
+    int last = -1;
+};
+// A picture of the screen after a frame, kept apart from the canvases' own.
+template <typename Screen>
+std::shared_ptr<Engine::Texture> PictureOf(Screen& screen) {
+    screen.Step();
+    auto picture = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+    auto copy = Engine::Texture::Create(picture->Width(), picture->Height());
+    copy->Blit(*picture, 0, 0);
+    return copy;
+}
+template <typename Screen>
+DrawnRows RowsWherePartDraws(Screen& screen, Engine::GameObject& part) {
+    const auto with = PictureOf(screen);
+    part.SetActive(false);
+    const auto without = PictureOf(screen);
+    part.SetActive(true);
+    screen.Step();
+    DrawnRows rows;
+    for (int y = 0; y < with->Height(); ++y)
+        for (int x = 0; x < with->Width(); ++x) {
+            const Engine::Color32 a = with->GetPixel(x, y), b = without->GetPixel(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            if (rows.first < 0) rows.first = y;
+            rows.last = y;
+            break;
+        }
+    return rows;
+}
+
+// The records' last row never draws behind the buttons: on a sideways tablet the picture's slot takes the
+// picture's smaller side, so the whole table stands above them; where the content is taller than its
+// view (a small phone) the rows are cut at the view's lower edge until scrolled.
+TEST(HighScoreWinScreenLooks, TheLastRecordsRowDrawsAboveTheButtons) {
+    struct Case {
+        const char* profile;
+        bool wholeRowShown;
+    } cases[] = {{"tablet-landscape", true}, {"phone-portrait", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        HighScoreScreenOn<DeviceScreen> screen(c.profile, "en");
+        auto* window = OpenWithABeatenRecord(screen);
+        ASSERT_NE(window, nullptr);
+        auto* last = Engine::FindPartObject(*window, "Cell3");
+        auto* buttons = Engine::FindPartObject(*window, "Buttons");
+        ASSERT_TRUE(last && buttons);
+        const DrawnRows row = RowsWherePartDraws(screen, *last);
+        const DrawnRows under = RowsWherePartDraws(screen, *buttons);
+        ASSERT_GE(under.first, 0) << "the buttons draw nothing";
+        if (row.first >= 0) EXPECT_LT(row.last, under.first) << "the last row draws behind the buttons";
+        if (c.wholeRowShown) {
+            ASSERT_GE(row.first, 0) << "the last row is not shown";
+            const auto corners = Engine::FindPart<Engine::UI::RectTransform>(*window, "Cell3")->GetWorldCorners();
+            EXPECT_GE(row.last - row.first + 2, static_cast<int>(corners[1].y - corners[0].y)) << "the row is cut";
+        }
+    }
+}
+
+// The title, the total and the deal stand in front of the light of a beaten record: where the total's
+// letters are white, the light does not tint them.
+TEST(HighScoreWinScreenLooks, TheLightOfABeatenRecordLiesBehindTheTotal) {
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        HighScoreScreenOn<DeviceScreen> screen(profile, "en");
+        auto* window = OpenWithABeatenRecord(screen);
+        ASSERT_NE(window, nullptr);
+        auto* rays = Engine::FindPartObject(*window, "Rays");
+        auto* score = Engine::FindPart<Engine::UI::RectTransform>(*window, "ScoreText");
+        ASSERT_TRUE(rays && score && rays->ActiveInHierarchy());
+        const auto lit = PictureOf(screen);
+        rays->SetActive(false);
+        const auto unlit = PictureOf(screen);
+        rays->SetActive(true);
+        const auto c = score->GetWorldCorners();
+        int letters = 0, changed = 0;
+        for (int y = static_cast<int>(c[0].y); y < static_cast<int>(c[1].y); ++y)
+            for (int x = static_cast<int>(c[0].x); x < static_cast<int>(c[2].x); ++x) {
+                const int row = screen.height - 1 - y;  // the picture's rows run from the top
+                const Engine::Color32 a = unlit->GetPixel(x, row), b = lit->GetPixel(x, row);
+                if (a.r < 250 || a.g < 250 || a.b < 250) continue;
+                ++letters;
+                // Letters' soft edges blend with what lies behind them; a letter's own white does not change.
+                if (std::abs(a.r - b.r) > 6 || std::abs(a.g - b.g) > 6 || std::abs(a.b - b.b) > 6) ++changed;
+            }
+        ASSERT_GT(letters, 100) << "no white letters of the total";
+        EXPECT_EQ(changed, 0) << "the light draws over " << changed << " of the total's " << letters
+                              << " letter pixels";
     }
 }
 

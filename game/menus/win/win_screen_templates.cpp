@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -147,6 +148,8 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
     scrollRect->horizontal = false;
     // Off until the scroll handler finds the content taller than the view.
     scrollRect->vertical = false;
+    // What is scrolled out of the view is cut at its edges, so no row shows behind the buttons.
+    scroll.AddComponent<Engine::UI::RectMask2D>();
     scroll.AddComponent<WinScreenScrollDragHandler>();
     const float frame = slot;
     const float statsHeight = static_cast<float>(parts.statsRows) * 46 + 8;
@@ -185,6 +188,9 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
         borderRect = &RectOf(border);
         pictureRect = &RectOf(picture);
     }
+
+    // The head's texts stand in front of the light behind the picture, which reaches up under them.
+    RectOf(head).SetAsLastSibling();
 
     const float statsTop = -150 - pictureHeight;
     auto& stats = Rect(content, parts.statsName, {0.5f, 1}, {0, statsTop - statsHeight / 2}, {width, statsHeight});

@@ -126,8 +126,33 @@ Engine::Routine WinScreenVcBase::CheckScrollAtEndOfFrame() {
 void WinScreenVcBase::ResizeGameView() {
     const float side = GameViewHeight();
     if (_gameViewTransform) _gameViewTransform->SetSizeDelta({side, side});
+    FitPictureSlot(side);
     if (_nhsShadow) _nhsShadow->SetSize();
     if (_gameViewBorder) _gameViewBorder->SetSize(GameViewBorder::DefaultBorderSize);
+}
+
+void WinScreenVcBase::FitPictureSlot(float side) {
+    auto* slot = _gameViewTransform ? dynamic_cast<Engine::UI::RectTransform*>(_gameViewTransform->Parent()) : nullptr;
+    auto* content = slot ? dynamic_cast<Engine::UI::RectTransform*>(slot->Parent()) : nullptr;
+    if (!content) return;
+    const auto size = slot->SizeDelta();
+    const float shrink = size.y - side;
+    if (shrink == 0) return;
+    // The slot keeps its top edge; the rows under it follow its lower edge, and the content ends with them.
+    const auto at = slot->AnchoredPosition();
+    for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+        auto* row = dynamic_cast<Engine::UI::RectTransform*>(&content->GetChild(i));
+        if (!row || row == slot || row->AnchoredPosition().y >= at.y) continue;
+        row->SetAnchoredPosition({row->AnchoredPosition().x, row->AnchoredPosition().y + shrink});
+    }
+    slot->SetAnchoredPosition({at.x, at.y + shrink / 2});
+    slot->SetSizeDelta({side, side});
+    // The light behind the picture keeps its size to the picture's.
+    if (auto* rays = Engine::FindPart<Engine::UI::RectTransform>(*slot, "Rays")) {
+        const auto light = rays->SizeDelta();
+        rays->SetSizeDelta(light * (side / size.y));
+    }
+    content->SetSizeDelta({content->SizeDelta().x, content->SizeDelta().y - shrink});
 }
 
 void WinScreenVcBase::OnOrientationChanged(QuillScreenOrientation orientation) {

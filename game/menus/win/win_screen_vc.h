@@ -144,6 +144,9 @@ protected:
     [[nodiscard]] virtual const char* ScrollTargetName() const = 0;
     // The side of the picture's frame follows the device and orientation.
     virtual void ResizeGameView();
+    // The picture's slot in the scrolled content takes the frame's side; the rows under it move with its
+    // lower edge and the content's height follows.
+    void FitPictureSlot(float side);
     // The entrance has ended.
     virtual void OnEntranceFinished() { TryShowPopups(); }
     // Readies the fly-in with the settings' picture (the content then comes in with it).
