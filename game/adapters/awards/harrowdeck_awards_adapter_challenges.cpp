@@ -5,15 +5,14 @@
 #include "engine/core/date_time.h"
 #include "game/adapters/awards/i_awards_calendar.h"
 #include "game/menus/me_hub/me_hub_entries.h"
-#include "sdk/core/project_context.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
 
 namespace Harrowdeck::Adapters::Awards {
 
-using Quillfern::Core::ProjectContext;
-
-HarrowdeckAwardsAdapterChallenges::HarrowdeckAwardsAdapterChallenges(std::function<void()> closeAwards)
-    : _closeAwards(std::move(closeAwards)) {}
+HarrowdeckAwardsAdapterChallenges::HarrowdeckAwardsAdapterChallenges(std::shared_ptr<IAwardsCalendar> calendar,
+                                                                     std::function<void()> closeAwards,
+                                                                     MeHubSource meHub)
+    : _calendar(std::move(calendar)), _closeAwards(std::move(closeAwards)), _meHub(std::move(meHub)) {}
 
 std::optional<std::uint32_t> HarrowdeckAwardsAdapterChallenges::MonthStartDate(int year, int month) {
     // Unsigned 32-bit seconds reach into February 2106.
@@ -21,20 +20,14 @@ std::optional<std::uint32_t> HarrowdeckAwardsAdapterChallenges::MonthStartDate(i
     return Quillfern::DailyChallenge::DateTimeExtensions::ToUnixTimestamp(Engine::DateTime(year, month, 1));
 }
 
-Menus::UiElementsWrapper* HarrowdeckAwardsAdapterChallenges::Wrapper() {
-    if (!_wrapper) _wrapper = ProjectContext::GetInstance<Menus::UiElementsWrapper>();
-    return _wrapper.get();
-}
-
 bool HarrowdeckAwardsAdapterChallenges::OpenCalendar(int year, int month) {
     const auto date = MonthStartDate(year, month);
-    auto calendar = ProjectContext::GetInstance<IAwardsCalendar>();
-    if (!date || !calendar) return false;
-    if (auto* wrapper = Wrapper()) wrapper->Unsubscribe();
+    if (!date || !_calendar) return false;
+    if (auto* wrapper = _meHub ? _meHub() : nullptr) wrapper->Unsubscribe();
     if (_closeAwards) _closeAwards();
     AwardsCalendarRequest request;
     request.MonthDate = *date;
-    calendar->OpenCalendar(request);
+    _calendar->OpenCalendar(request);
     return true;
 }
 

@@ -20,12 +20,19 @@ class IAwardsCalendar;
 
 class HarrowdeckAwardsAdapterChallenges final : public Quillfern::Awards::IAwardsAdapterChallenges {
 public:
-    // `closeAwards` closes the trophy room's window, reopening the one below.
-    explicit HarrowdeckAwardsAdapterChallenges(std::function<void()> closeAwards);
+    // The Me hub's holder while there is one (the Me tab may be off); null
+    // while there is none.
+    using MeHubSource = std::function<Menus::UiElementsWrapper*()>;
+
+    // `calendar` is the daily challenge's calendar (none: a cup opens
+    // nothing); `closeAwards` closes the trophy room's window, reopening the
+    // one below.
+    HarrowdeckAwardsAdapterChallenges(std::shared_ptr<IAwardsCalendar> calendar, std::function<void()> closeAwards,
+                                      MeHubSource meHub = {});
 
     // Answers true once the calendar was asked to open; false for a month
     // that is no daily-challenge date (outside 1..12, before 1970 or past
-    // 2105) and while no calendar is bound.
+    // 2105) and without a calendar.
     bool OpenCalendar(int year, int month) override;
 
     // The first day of that month at 00:00 as a daily-challenge date; none
@@ -33,11 +40,9 @@ public:
     [[nodiscard]] static std::optional<std::uint32_t> MonthStartDate(int year, int month);
 
 private:
-    // The container's, looked up again while it was not bound yet.
-    Menus::UiElementsWrapper* Wrapper();
-
+    std::shared_ptr<IAwardsCalendar> _calendar;
     std::function<void()> _closeAwards;
-    std::shared_ptr<Menus::UiElementsWrapper> _wrapper;
+    MeHubSource _meHub;
 };
 
 }  // namespace Harrowdeck::Adapters::Awards

@@ -6,8 +6,8 @@
 #include "game/adapters/awards/harrowdeck_awards_adapter_challenges.h"
 #include "game/adapters/awards/harrowdeck_awards_adapter_sounds.h"
 #include "game/menus/main/main_screen_vc.h"
+#include "game/menus/me_hub/me_hub_entries.h"
 #include "game/session/events/event_manager_harrowdeck.h"
-#include "sdk/core/project_context.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/net/queue/qnetwork.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
@@ -30,17 +30,17 @@ void HarrowdeckAwardsManager::Init(
     std::shared_ptr<Events::EventManagerHarrowdeck> eventManager,
     std::shared_ptr<Quillfern::Localization::LocalizationControllerBase> localizationController,
     std::shared_ptr<Core::Data::AudioManager> audioManager,
-    std::shared_ptr<Quillfern::Native::IQuillAbController> abController) {
+    std::shared_ptr<Quillfern::Native::IQuillAbController> abController, AwardsJoins joins) {
     if (_initialized) return;
     _initialized = true;
     _eventManager = std::move(eventManager);
     _deviceType = std::move(deviceTypeProvider);
-    _challenges = std::make_shared<HarrowdeckAwardsAdapterChallenges>([this] { CloseAwards(); });
+    _challenges = std::make_shared<HarrowdeckAwardsAdapterChallenges>(
+        std::move(joins.Calendar), [this] { CloseAwards(); }, [this] { return _meHub.get(); });
     _sounds = std::make_shared<HarrowdeckAwardsAdapterSounds>(std::move(audioManager));
     Quillfern::Awards::AwardsManagerSetup setup(
-        std::move(dataProvider), std::move(jsonProvider), std::move(appController), _sounds,
-        Quillfern::Core::ProjectContext::GetInstance<Quillfern::Network::QNetwork>(), std::move(localizationController),
-        std::move(abController), _challenges);
+        std::move(dataProvider), std::move(jsonProvider), std::move(appController), _sounds, std::move(joins.Network),
+        std::move(localizationController), std::move(abController), _challenges);
     setup.Services = Services;
     setup.AppVersion = AppVersion;
     _manager->Init(std::move(setup), Settings);

@@ -27,12 +27,26 @@ class EventManagerHarrowdeck;
 namespace Quillfern::Core {
 class IDeviceTypeProvider;
 }
+namespace Quillfern::Network {
+class QNetwork;
+}
+namespace Harrowdeck::Menus {
+class UiElementsWrapper;
+}
 // The setup header names the module's other collaborators.
 
 namespace Harrowdeck::Adapters::Awards {
 
 class HarrowdeckAwardsAdapterChallenges;
 class HarrowdeckAwardsAdapterSounds;
+class IAwardsCalendar;
+
+// What the awards reach outside the module: the request queue of its
+// services and the daily challenge's calendar a tapped monthly cup opens.
+struct AwardsJoins {
+    std::shared_ptr<Quillfern::Network::QNetwork> Network;
+    std::shared_ptr<IAwardsCalendar> Calendar;
+};
 
 class HarrowdeckAwardsManager final : public Engine::Behaviour {
 public:
@@ -55,8 +69,7 @@ public:
     [[nodiscard]] bool IsInitialized() const { return _initialized; }
     [[nodiscard]] bool IsAwardsOpened() const { return _isAwardsOpened; }
 
-    // Once; a second call does nothing. The request queue is the container's
-    // QNetwork.
+    // Once; a second call does nothing.
     void Init(std::shared_ptr<Quillfern::DataManagement::IDataProvider> dataProvider,
               std::shared_ptr<Quillfern::Json::IJsonProvider> jsonProvider,
               std::shared_ptr<Quillfern::Native::IQuillAppController> appController,
@@ -64,7 +77,11 @@ public:
               std::shared_ptr<Events::EventManagerHarrowdeck> eventManager,
               std::shared_ptr<Quillfern::Localization::LocalizationControllerBase> localizationController,
               std::shared_ptr<Core::Data::AudioManager> audioManager,
-              std::shared_ptr<Quillfern::Native::IQuillAbController> abController);
+              std::shared_ptr<Quillfern::Native::IQuillAbController> abController, AwardsJoins joins);
+
+    // The Me hub's holder, made after Init while the Me tab is on: a cup that
+    // opens the calendar stops it following its events.
+    void SetMeHub(std::shared_ptr<Menus::UiElementsWrapper> meHub) { _meHub = std::move(meHub); }
 
     // Opens the trophy room in the subscribed windows manager, sliding up
     // from the bottom: a popup on the "OverUI" layer on tablets, a full
@@ -91,6 +108,7 @@ private:
     std::shared_ptr<HarrowdeckAwardsAdapterSounds> _sounds;
     std::shared_ptr<Events::EventManagerHarrowdeck> _eventManager;
     std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> _deviceType;
+    std::shared_ptr<Menus::UiElementsWrapper> _meHub;
     Engine::Handle<Quillfern::UI::WindowsManager> _windows;
     Quillfern::Core::Subscription _opened, _closed;
     bool _initialized = false;

@@ -2,14 +2,17 @@
 // room opens as a popup on the "OverUI" layer on tablets and as a full
 // window on phones, its opening and closing keep IsAwardsOpened, other
 // windows are ignored, and nothing follows the manager after Unsubscribe.
-// The cup's calendar date and the calendar's absence.
+// The cup's calendar date, the calendar it opens and the calendar's absence.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/adapters/awards/harrowdeck_awards_adapter_challenges.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/adapters/awards/i_awards_calendar.h"
 #include "sdk/core/screen/screen_utils.h"
 #include "sdk/ui/testing/window_fixture.h"
 
@@ -123,9 +126,30 @@ TEST(HarrowdeckAwardsAdapterChallengesTest, ACupsMonthIsItsFirstDayAsADailyChall
     }
 }
 
+struct RecordedCalendar final : IAwardsCalendar {
+    std::vector<AwardsCalendarRequest> opened;
+    void OpenCalendar(const AwardsCalendarRequest& request) override { opened.push_back(request); }
+};
+
+TEST(HarrowdeckAwardsAdapterChallengesTest, ACupOpensTheCalendarItIsGivenOnlyForADateAndClosesTheTrophyRoomFirst) {
+    auto calendar = std::make_shared<RecordedCalendar>();
+    int closed = 0;
+    HarrowdeckAwardsAdapterChallenges challenges(calendar, [&] {
+        ++closed;
+        EXPECT_TRUE(calendar->opened.empty()) << "the room closes before the calendar opens";
+    });
+    EXPECT_FALSE(challenges.OpenCalendar(2024, 13));
+    EXPECT_EQ(closed, 0);
+    ASSERT_TRUE(challenges.OpenCalendar(2024, 3));
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(calendar->opened.size(), 1u);
+    EXPECT_EQ(calendar->opened[0].MonthDate, 1709251200u);
+    EXPECT_EQ(calendar->opened[0].Placement, CalendarPlacementAwards);
+}
+
 TEST(HarrowdeckAwardsAdapterChallengesTest, WithoutACalendarACupOpensNothingAndKeepsTheTrophyRoom) {
     int closed = 0;
-    HarrowdeckAwardsAdapterChallenges challenges([&closed] { ++closed; });
+    HarrowdeckAwardsAdapterChallenges challenges(nullptr, [&closed] { ++closed; });
     EXPECT_FALSE(challenges.OpenCalendar(2024, 3));
     EXPECT_EQ(closed, 0);
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/adapters/dailychallenge/daily_level_provider.h"
-#include "sdk/dailychallenge/core/daily_challenge_context.h"
 #include "sdk/dailychallenge/opening/daily_challenge_quill_popup_data.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/dailychallenge/ui/calendar_opener/daily_challenge_calendar_opener.h"
@@ -148,9 +147,8 @@ bool HarrowdeckDailyChallengesAppStateSender::ShowResultScreen(const Date& date,
         return manager->Open<DC::DailyChallengeWinScreen, DC::DailyChallengeGameResultScreenSettingsPtr>(settings) !=
                nullptr;
     }
-    auto restart = [] {
-        if (auto root = DC::DailyChallengeContext::GetInstance<DC::DailyChallengeController>())
-            root->RestartLevelFromLoseScreen();
+    auto restart = [this] {
+        if (_host.RestartFromLoseScreen) _host.RestartFromLoseScreen();
     };
     auto settings = std::make_shared<DC::DailyChallengeLoseScreenSettings>(
         ui, date, std::vector<DC::DailyChallengeWidgetPairLegacy>{}, std::vector<DC::DailyChallengeWidgetPair>{},

@@ -52,6 +52,8 @@ struct DailyChallengesHost {
     std::function<std::shared_ptr<Quillfern::UI::IWindowsManager>()> WindowsManager;
     std::function<void()> ShowLoadingScreen;
     std::function<void()> CloseLoadingScreen;
+    // The module's restart of the day from its lose screen.
+    std::function<void()> RestartFromLoseScreen;
 };
 
 // The session's side: where saves and games are.

@@ -45,6 +45,7 @@ protected:
             Log.push_back("menu " + placement);
             return true;
         };
+        host.RestartFromLoseScreen = [this] { Root->RestartLevelFromLoseScreen(); };
         Sender->Init(std::move(host), {});
         Started =
             Sender->LevelStarted().Subscribe([this](const DC::Date& date, float progress, DC::PlayClickSource source) {

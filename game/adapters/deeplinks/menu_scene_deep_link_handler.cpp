@@ -2,7 +2,6 @@
 
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
-#include "sdk/core/project_context.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
 #include "sdk/events/core/public_api/events_public_api_events.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
@@ -19,14 +18,14 @@ bool MenuSceneDeepLinkHandler::IsOpenedScreenWorksWithDeeplink() {
 }
 
 bool MenuSceneDeepLinkHandler::ExecuteEventsCore(const std::string& link) {
-    auto wrapper = Quillfern::Core::ProjectContext::GetInstance<Events::HarrowdeckEventsCoreWrapper>();
+    const auto wrapper = _menu.EventsCore ? _menu.EventsCore() : nullptr;
     auto* api = wrapper ? wrapper->PublicApi() : nullptr;
     auto* events = api ? api->Events() : nullptr;
     return events && events->TryOpenByDeeplink(link);
 }
 
 bool MenuSceneDeepLinkHandler::ExecuteLiveOps(const std::string& link) {
-    const auto controller = Quillfern::Core::ProjectContext::GetInstance<::LiveOps::LiveOpsController>();
+    const auto controller = _menu.LiveOps ? _menu.LiveOps() : nullptr;
     const auto* event = controller ? controller->CurrentEvent().get() : nullptr;
     if (!event || event->State() != ::LiveOps::LiveOpsEventState::Started) return false;
     if (!(::LiveOps::LiveOpsTimeManager::Now() < event->FinishDate())) return false;
@@ -36,8 +35,8 @@ bool MenuSceneDeepLinkHandler::ExecuteLiveOps(const std::string& link) {
 }
 
 bool MenuSceneDeepLinkHandler::ExecuteTournament(const std::string& link) {
-    std::shared_ptr<Tournaments::TournamentsWrapper> wrapper;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(wrapper) || !wrapper) return false;
+    const auto wrapper = _menu.Tournaments ? _menu.Tournaments() : nullptr;
+    if (!wrapper) return false;
     if (!wrapper->IsInited() || !wrapper->HasActiveAndVisibleTournament()) return false;
     const auto& controller = wrapper->TournamentsController();
     return controller && controller->OpenTournamentsScreenFromDeeplink(link);

@@ -45,7 +45,7 @@ public:
     HarrowdeckLiveOpsUiAdapter& operator=(const HarrowdeckLiveOpsUiAdapter&) = delete;
 
     // Once, before the app-state sender's Init.
-    void Init(Events::EventManagerHarrowdeck* eventManager, LiveOpsHost host,
+    void Init(Harrowdeck::Events::EventManagerHarrowdeck* eventManager, LiveOpsHost host,
               Session::IWindowsInfoProvider* windowsInfo, Session::ScreenOpenedCountProvider* openings,
               std::shared_ptr<Quillfern::UI::WindowsManager> liveOpsWindowsManager,
               std::weak_ptr<::LiveOps::LiveOpsController> controller);
@@ -78,7 +78,7 @@ private:
     void SetStatusBar(Quillfern::Core::StatusBarStyle style) const;
 
     bool _inited = false;
-    Events::EventManagerHarrowdeck* _eventManager = nullptr;
+    Harrowdeck::Events::EventManagerHarrowdeck* _eventManager = nullptr;
     LiveOpsHost _host;
     Session::IWindowsInfoProvider* _windowsInfo = nullptr;
     Session::ScreenOpenedCountProvider* _openings = nullptr;

@@ -4,7 +4,6 @@
 #include "game/adapters/liveops/harrowdeck_live_ops_app_state_sender.h"
 #include "game/adapters/notifications/local_notifications_priorities.h"
 #include "sdk/core/extensions/date_time_ext.h"
-#include "sdk/core/project_context.h"
 #include "sdk/events/core/controller/i_controller_sub_controllers.h"
 #include "sdk/events/core/public_api/events_public_api_events.h"
 
@@ -56,7 +55,7 @@ void HarrowdeckLiveOpsNotificationAdapter::RequestNotifications() {
 
 void HarrowdeckEventsCoreNotificationAdapter::RequestNotifications() {
     auto* factory = _facade ? _facade->NotificationParametersFactory() : nullptr;
-    auto wrapper = Quillfern::Core::ProjectContext::GetInstance<Events::HarrowdeckEventsCoreWrapper>();
+    const auto wrapper = _events.lock();
     auto* api = wrapper && Events::HarrowdeckEventsCoreWrapper::IsEnabled() ? wrapper->PublicApi() : nullptr;
     auto* events = api ? api->Events() : nullptr;
     if (!factory || !events) return;

@@ -17,6 +17,9 @@
 namespace Harrowdeck::Adapters::LiveOps {
 class HarrowdeckLiveOpsAppStateSender;
 }
+namespace Harrowdeck::Adapters::Events {
+class HarrowdeckEventsCoreWrapper;
+}
 
 namespace Harrowdeck::Adapters::Notifications {
 
@@ -69,16 +72,18 @@ private:
     Reminders _reminders;
 };
 
-// Reads the framework through the game's events wrapper in the application
-// container; nothing while it is missing, disabled or not started.
+// Reads the framework through the game's events wrapper it is given; nothing
+// while the wrapper is gone, disabled or not started.
 class HarrowdeckEventsCoreNotificationAdapter final : public IHarrowdeckNotificationAdapter {
 public:
-    explicit HarrowdeckEventsCoreNotificationAdapter(std::shared_ptr<INotificationsScheduleFacade> facade)
-        : _facade(std::move(facade)) {}
+    HarrowdeckEventsCoreNotificationAdapter(std::shared_ptr<INotificationsScheduleFacade> facade,
+                                            std::weak_ptr<Events::HarrowdeckEventsCoreWrapper> events)
+        : _facade(std::move(facade)), _events(std::move(events)) {}
     void RequestNotifications() override;
 
 private:
     std::shared_ptr<INotificationsScheduleFacade> _facade;
+    std::weak_ptr<Events::HarrowdeckEventsCoreWrapper> _events;
 };
 
 }  // namespace Harrowdeck::Adapters::Notifications

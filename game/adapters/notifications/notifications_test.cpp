@@ -166,7 +166,8 @@ TEST_F(NotificationsTest, LosingFocusSchedulesTheFeaturesByPriorityAndGainingItC
     });
     ApplicationFocusListenerNotificationAdapter focus(
         facade, {std::make_shared<HarrowdeckDailyChallengeNotificationRequest>(daily), liveOps,
-                 std::make_shared<HarrowdeckEventsCoreNotificationAdapter>(facade)});
+                 std::make_shared<HarrowdeckEventsCoreNotificationAdapter>(
+                     facade, std::weak_ptr<Events::HarrowdeckEventsCoreWrapper>{})});
 
     focus.OnApplicationFocusChanged(false);
     EXPECT_EQ(Posted(), (std::vector<std::string>{"old@01/01/2027 00:00:00", "Daily@03/05/2027 19:05:00",

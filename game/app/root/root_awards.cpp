@@ -52,6 +52,8 @@ struct RootAwards {
     }
 
     std::shared_ptr<HarrowdeckAwardsManager> Manager;
+    // The daily challenge's calendar a tapped cup opens.
+    std::shared_ptr<Adapters::Awards::IAwardsCalendar> Calendar;
 
 private:
     Engine::CallbackList<Engine::Scene>::Token _sceneLoaded = 0;
@@ -107,16 +109,17 @@ void ProjectContextHarrowdeck::BindAwards() {
     manager->AppVersion = _settings.AppVersion;
     manager->Window = Adapters::Awards::AwardsWindowType::Of<Quillfern::Awards::AwardsScreenVc>();
     _awards = std::make_shared<RootAwards>(manager);
+    _awards->Calendar = std::make_shared<DailyCalendarForAwards>();
     _installed.Awards.Manager = manager;
     BindNoted<HarrowdeckAwardsManager>("HarrowdeckAwardsManager", manager);
     // Outside the noted order of the bindings, as the other feature-to-feature links.
-    Bind<Adapters::Awards::IAwardsCalendar>(std::make_shared<DailyCalendarForAwards>());
+    Bind<Adapters::Awards::IAwardsCalendar>(_awards->Calendar);
 }
 
 void ProjectContextHarrowdeck::InitAwards() {
     _awards->Manager->Init(_dataProvider, std::make_shared<Quillfern::Json::StandardJsonProvider>(), _appController,
                            TableServices().DeviceType, _eventManager, _localization, _audio ? _audio->Manager : nullptr,
-                           _sdkAb);
+                           _sdkAb, {_network->Queue(), _awards->Calendar});
     Note("init HarrowdeckAwardsManager");
 }
 

@@ -22,6 +22,7 @@
 #include "game/menus/common/menu_services.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/session/events/event_manager_harrowdeck.h"
+#include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
 #include "sdk/native/support/quill_zendesk.h"
@@ -166,6 +167,11 @@ DailyChallengesHost ProjectContextHarrowdeck::DailyChallengesHostSide() {
         auto* windows = menu ? menu->Windows() : nullptr;
         // The scene's object owns its manager.
         return windows ? std::shared_ptr<Quillfern::UI::IWindowsManager>(std::shared_ptr<void>(), windows) : nullptr;
+    };
+    host.RestartFromLoseScreen = [manager = std::weak_ptr(_installed.Daily.Manager)] {
+        const auto live = manager.lock();
+        if (const auto controller = live ? live->DailyChallengeController() : nullptr)
+            controller->RestartLevelFromLoseScreen();
     };
     return host;
 }

@@ -22,20 +22,10 @@ using Adapters::Deeplinks::DeeplinkReceiver;
 using Adapters::Deeplinks::MenuSceneDeepLinkHandler;
 
 struct RootDeeplinks {
+    explicit RootDeeplinks(Adapters::Deeplinks::MenuSceneLinks menu) : Menu(std::move(menu)) {}
+
     std::shared_ptr<DeeplinkReceiver> Receiver = std::make_shared<DeeplinkReceiver>();
-    MenuSceneDeepLinkHandler Menu{Adapters::Deeplinks::MenuSceneLinks{
-        [] {
-            auto* menu = MenuSceneContext::Current();
-            return menu ? menu->Windows() : nullptr;
-        },
-        [](Quillfern::UI::IWindowController& window) {
-            return dynamic_cast<Menus::MainScreenViewController*>(&window) != nullptr;
-        },
-        [] {
-            auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
-            return ads && (ads->IsInterstitialShown() || ads->IsRewardedShown() ||
-                           ads->CurrentAdState() == Quillfern::Ads::AdState::showing);
-        }}};
+    MenuSceneDeepLinkHandler Menu;
 };
 
 namespace {
@@ -52,7 +42,23 @@ void HandleWaitingLink(RootDeeplinks& links) {
 }  // namespace
 
 void ProjectContextHarrowdeck::BindDeeplinkReceiver() {
-    _deeplinks = std::make_shared<RootDeeplinks>();
+    // The features are read when a link comes: the live-event framework is installed after this step.
+    const auto& features = _installed;
+    _deeplinks = std::make_shared<RootDeeplinks>(Adapters::Deeplinks::MenuSceneLinks{
+        [] {
+            auto* menu = MenuSceneContext::Current();
+            return menu ? menu->Windows() : nullptr;
+        },
+        [](Quillfern::UI::IWindowController& window) {
+            return dynamic_cast<Menus::MainScreenViewController*>(&window) != nullptr;
+        },
+        [] {
+            auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+            return ads && (ads->IsInterstitialShown() || ads->IsRewardedShown() ||
+                           ads->CurrentAdState() == Quillfern::Ads::AdState::showing);
+        },
+        [&features] { return features.Events.Wrapper; }, [&features] { return features.LiveOps.Controller; },
+        [&features] { return features.Tournaments.Wrapper; }});
     _installed.Deeplinks.Receiver = _deeplinks->Receiver;
     BindNoted<DeeplinkReceiver>("DeeplinkReceiver", _deeplinks->Receiver);
 }

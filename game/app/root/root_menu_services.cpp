@@ -2,6 +2,7 @@
 // launch while the Me tab is on, whose sender and factory every menu scene uses.
 
 #include "engine/platform/screen.h"
+#include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_table_services.h"
 #include "game/menus/main/main_screen_parts.h"
@@ -19,6 +20,7 @@ void ProjectContextHarrowdeck::InitUiElementsWrapper() {
     // menu of another size (a turned tablet) gives it templates of its own.
     auto hub = Menus::MakeMeHub(Menus::MenuWindowsUnits(), Engine::Screen::IsTablet(), nullptr, true);
     BindNoted<Menus::UiElementsWrapper>("UiElementsWrapper", hub.wrapper);
+    if (_installed.Awards.Manager) _installed.Awards.Manager->SetMeHub(hub.wrapper);
     BindMeBadges();
     Note("InitUiElementsWrapper");
 }

@@ -59,7 +59,8 @@ void ProjectContextHarrowdeck::InitNotifications() {
                 _dailyChallenges ? DailyNotificationAdapter() : nullptr),
             std::make_shared<N::HarrowdeckLiveOpsNotificationAdapter>(
                 notifications.Facade, N::HarrowdeckLiveOpsNotificationAdapter::RemindersOf(LiveOpsSender())),
-            std::make_shared<N::HarrowdeckEventsCoreNotificationAdapter>(notifications.Facade)});
+            std::make_shared<N::HarrowdeckEventsCoreNotificationAdapter>(notifications.Facade,
+                                                                         _installed.Events.Wrapper)});
     _sessionServices->Focus.AddListener(*notifications.FocusListener);
     Note("InitNotifications");
 }

@@ -402,7 +402,8 @@ TEST_F(MenuDailyApp, AMonthlyCupOpensTheCalendarOnItsMonth) {
         << "no Me hub";
     // What a tapped cup of this month does: the trophy room closes and the calendar opens.
     int closed = 0;
-    Adapters::Awards::HarrowdeckAwardsAdapterChallenges challenges([&] { ++closed; });
+    Adapters::Awards::HarrowdeckAwardsAdapterChallenges challenges(
+        ProjectContext::GetInstance<Adapters::Awards::IAwardsCalendar>(), [&] { ++closed; });
     ASSERT_TRUE(challenges.OpenCalendar(Today.Year(), Today.Month()));
     EXPECT_EQ(closed, 1);
     ASSERT_TRUE(pump.StepUntil([] { return Calendar() != nullptr; }, 120)) << "the cup opened no calendar";
