@@ -1,10 +1,8 @@
 #pragma once
-// How the game's storage reports a problem it has handled. The game's
-// analytics service (EventManagerHarrowdeck) implements the reporter and is
-// bound in the service container under `IGameHandledExceptionReporter`; it
-// sends "game_handled_exception" with module "game" and the four texts.
-// Storage code looks the reporter up on first use and skips reports while
-// none is bound.
+// How the game's storage reports a problem it has handled. The composition
+// root hands the storage a reporter that forwards to the game's analytics
+// service (EventManagerHarrowdeck), which sends "game_handled_exception" with
+// module "game" and the four texts. Storage without a reporter skips reports.
 
 #include <string>
 

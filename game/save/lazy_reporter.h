@@ -1,7 +1,8 @@
 #pragma once
-// A lazily resolved reference to the game's handled-exception reporter. The
-// resolver is asked on each report until it answers; the answer is then
-// kept. While nothing answers, reports are dropped.
+// A lazily resolved reference to the game's handled-exception reporter, given
+// by the storage's maker. The resolver is asked on each report until it
+// answers; the answer is then kept. While nothing answers (and without a
+// resolver), reports are dropped.
 
 #include <functional>
 #include <string>
@@ -14,8 +15,8 @@ class LazyReporter {
 public:
     using Resolver = std::function<IGameHandledExceptionReporter*()>;
 
-    // The default resolver asks the application's service container.
-    LazyReporter();
+    // Drops every report.
+    LazyReporter() = default;
     explicit LazyReporter(Resolver resolver) : _resolver(std::move(resolver)) {}
 
     void Send(const std::string& source, ExceptionReason reason, const std::string& object,

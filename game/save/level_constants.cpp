@@ -3,19 +3,23 @@
 #include <optional>
 
 #include "game/save/ab_groups.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::Core::Data {
 
 namespace {
 bool _dealsChecked = false;
 bool _moreDeals = false;
+std::shared_ptr<const IHarrowdeckAbGroups> _groups;
 }  // namespace
+
+void SpiderLevelsConstants::UseAbGroups(std::shared_ptr<const IHarrowdeckAbGroups> groups) {
+    _groups = std::move(groups);
+}
 
 bool SpiderLevelsConstants::IsMoreDeals() {
     if (_dealsChecked) return _moreDeals;
-    std::shared_ptr<IHarrowdeckAbGroups> groups;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(groups)) return false;
+    const auto groups = _groups;
+    if (!groups) return false;
     _moreDeals = groups->DealsNewGroup() == ab_deals_new::ab_deals_new_on ||
                  groups->DealsOldGroup() == ab_deals_old::ab_deals_old_on;
     _dealsChecked = true;
@@ -23,6 +27,7 @@ bool SpiderLevelsConstants::IsMoreDeals() {
 }
 
 void SpiderLevelsConstants::ResetForTests() {
+    _groups.reset();
     _dealsChecked = false;
     _moreDeals = false;
 }

@@ -4,6 +4,7 @@
 // of a saved Spider deal; the Spider daily challenge's level list.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "game/rules/model/card_enums.h"
 
 namespace Harrowdeck::Core::Data {
+
+class IHarrowdeckAbGroups;
 
 struct KlondikeLevelsConstants {
     static constexpr const char* LevelsQfrName = "KlondikeLevels";
@@ -33,8 +36,11 @@ public:
     static constexpr std::int32_t MoreDealsNumOf2SuitsLevels = 500;
     static constexpr std::int32_t MoreDealsNumOf4SuitsLevels = 500;
 
+    // The A/B groups to decide from, given by the composition root once they
+    // are read.
+    static void UseAbGroups(std::shared_ptr<const IHarrowdeckAbGroups> groups);
     // Decided once per process from the deals A/B groups (either "on"); while
-    // no A/B groups are bound the answer is false and asked again next time.
+    // no A/B groups are given the answer is false and asked again next time.
     static bool IsMoreDeals();
     static std::int32_t NumOf1SuitsLevelsUsed();
     static std::int32_t NumOf2SuitsLevelsUsed();
@@ -48,7 +54,7 @@ public:
     // Four suits seen: Suits4 (at once); exactly two: Suits2; else Suits1.
     static SuitsMode GetSuitsModeFromSerializedCards(std::span<const std::int32_t> serializedCards);
 
-    // For tests: forget the cached A/B decision.
+    // For tests: forget the given groups and the cached A/B decision.
     static void ResetForTests();
 };
 

@@ -9,9 +9,6 @@
 #include "game/rules/model/card.h"
 #include "game/save/ab_groups.h"
 #include "game/save/data_keys.h"
-#include "sdk/core/context_base.h"
-#include "sdk/core/global_context.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {
@@ -82,19 +79,9 @@ public:
 
 struct MoreDeals : ::testing::Test {
     std::shared_ptr<FakeAbGroups> groups = std::make_shared<FakeAbGroups>();
-    MoreDeals() {
-        Quillfern::Core::ProjectContext::ResetStatic();
-        SpiderLevelsConstants::ResetForTests();
-    }
-    ~MoreDeals() override {
-        Quillfern::Core::ProjectContext::ResetStatic();
-        SpiderLevelsConstants::ResetForTests();
-    }
-    void Bind() {
-        auto context = std::make_shared<Quillfern::Core::ContextBase>();
-        context->Bind<IHarrowdeckAbGroups>(groups);
-        Quillfern::Core::GlobalContext::Process().RegisterContext(context);
-    }
+    MoreDeals() { SpiderLevelsConstants::ResetForTests(); }
+    ~MoreDeals() override { SpiderLevelsConstants::ResetForTests(); }
+    void Bind() { SpiderLevelsConstants::UseAbGroups(groups); }
 };
 
 TEST_F(MoreDeals, EitherDealsGroupOnUsesEveryDealOfThePackage) {
@@ -107,10 +94,10 @@ TEST_F(MoreDeals, EitherDealsGroupOnUsesEveryDealOfThePackage) {
                           {ab_deals_new::ab_deals_new_off, ab_deals_old::ab_deals_old_off, false},
                           {ab_deals_new::ab_deals_new_on, ab_deals_old::ab_deals_old_off, true},
                           {ab_deals_new::ab_deals_new_out, ab_deals_old::ab_deals_old_on, true}};
-    Bind();
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.dealsNew) * 10 + static_cast<int>(c.dealsOld));
         SpiderLevelsConstants::ResetForTests();
+        Bind();
         groups->DealsNew = c.dealsNew;
         groups->DealsOld = c.dealsOld;
         EXPECT_EQ(SpiderLevelsConstants::IsMoreDeals(), c.more);
@@ -122,7 +109,7 @@ TEST_F(MoreDeals, EitherDealsGroupOnUsesEveryDealOfThePackage) {
 }
 
 TEST_F(MoreDeals, TheFirstAnswerHoldsForTheRunAndNoGroupsYetIsAskedAgain) {
-    EXPECT_FALSE(SpiderLevelsConstants::IsMoreDeals());  // nothing bound yet
+    EXPECT_FALSE(SpiderLevelsConstants::IsMoreDeals());  // no groups given yet
     groups->DealsNew = ab_deals_new::ab_deals_new_on;
     Bind();
     EXPECT_TRUE(SpiderLevelsConstants::IsMoreDeals());

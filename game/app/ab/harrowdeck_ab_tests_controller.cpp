@@ -1,16 +1,19 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 
-#include "sdk/core/global_context.h"
-#include "sdk/core/i_stoppable.h"
 #include "sdk/native/config/i_quill_ab_controller.h"
 
 namespace Harrowdeck::App {
 
 void HarrowdeckAbTestsController::OnInitialize() {
-    _wait = Quillfern::Core::GlobalContext::Process().AddCallback<Quillfern::Native::IQuillAbController>(
-        [this](std::shared_ptr<Quillfern::Native::IQuillAbController> sdk) {
-            QuillAbControllerOnInitialized(std::move(sdk));
-        });
+    if (_sdkService) {
+        // The SDK may finish on its own thread between the subscription and the
+        // check: whichever comes first hands the groups on, once.
+        auto deliver = [this] {
+            if (!_sdkDelivered.exchange(true)) QuillAbControllerOnInitialized(_sdkService);
+        };
+        _sdkReady = _sdkService->Initialized().Subscribe([deliver](Quillfern::Core::IQInitialize&) { deliver(); });
+        if (_sdkService->IsInitialized()) deliver();
+    }
     CreateDebugAccess();
 }
 

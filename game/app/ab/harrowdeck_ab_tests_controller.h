@@ -6,6 +6,7 @@
 // that.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +15,6 @@
 
 #include "game/session/ports/app_services.h"
 #include "sdk/core/event.h"
-#include "sdk/core/i_stoppable.h"
 #include "sdk/core/lifetime.h"
 #include "sdk/core/q_initialize_base.h"
 #include "sdk/native/config/i_quill_ab_controller.h"
@@ -46,8 +46,12 @@ using MainThreadPost = std::function<void(std::function<void()>)>;
 class HarrowdeckAbTestsController : public Quillfern::Core::QInitializeBase, public Session::IAbTests {
     QF_TYPE(HarrowdeckAbTestsController, Quillfern::Core::QInitializeBase);
 
-    // `post` runs the reads on the main thread; empty: at once.
-    explicit HarrowdeckAbTestsController(MainThreadPost post = {}) : _post(std::move(post)) {}
+    // `sdk` is the native SDK's A/B service, whose groups are read once it is
+    // initialised (none: nothing is read until QuillAbControllerOnInitialized
+    // is called); `post` runs the reads on the main thread; empty: at once.
+    explicit HarrowdeckAbTestsController(std::shared_ptr<Quillfern::Native::IQuillAbController> sdk = nullptr,
+                                         MainThreadPost post = {})
+        : _sdkService(std::move(sdk)), _post(std::move(post)) {}
 
     [[nodiscard]] Session::NewLoopGroup GetNewLoopGroup() const override { return NewLoopGroup(); }
     [[nodiscard]] virtual ab_newloop NewLoopGroup() const = 0;
@@ -94,11 +98,13 @@ protected:
 private:
     void ReadGroups();
 
+    std::shared_ptr<Quillfern::Native::IQuillAbController> _sdkService;
     MainThreadPost _post;
     std::shared_ptr<Quillfern::Native::IQuillAbProvider> _sdk;
     std::vector<std::function<void()>> _pending;
     Quillfern::Core::Event<> _allTestStarted;
-    std::shared_ptr<Quillfern::Core::IStoppable> _wait;
+    Quillfern::Core::Subscription _sdkReady;
+    std::atomic<bool> _sdkDelivered = false;
     Quillfern::Core::Lifetime _lifetime;
 };
 

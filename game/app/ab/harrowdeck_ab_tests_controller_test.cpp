@@ -103,5 +103,37 @@ TEST_F(AbTestsControllerTest, SpiderFoldsTheWinScreenOffsIntoOffAndReadsBothDeal
     }
 }
 
+// The controller the root makes is given the SDK's service: it reads the groups
+// once the service is initialised, whether that was before or after its own start.
+TEST_F(AbTestsControllerTest, TheGivenSdkServiceIsReadOnceWhetherItWasReadyBeforeOrAfterTheStart) {
+    for (const bool readyFirst : {true, false}) {
+        SCOPED_TRACE(readyFirst ? "ready before the start" : "ready after the start");
+        Settings.AbGroups = {{"ab_newloop", "ab_newloop_off"}};
+        Install();
+        auto sdk = Quillfern::Native::QuillAbController::Create();
+        if (readyFirst) {
+            sdk->Initialize();
+            Sdk->WaitIdle();
+        }
+        AndroidHarrowdeckAbTestsController controller(sdk);
+        int started = 0;
+        auto counted = controller.AllTestStarted().Subscribe([&started] { ++started; });
+        controller.Initialize();
+        if (!readyFirst) {
+            EXPECT_FALSE(controller.IsInitialized()) << "nothing is read before the service is ready";
+            sdk->Initialize();
+        }
+        Sdk->WaitIdle();
+        EXPECT_TRUE(controller.IsInitialized());
+        EXPECT_EQ(controller.NewLoopGroup(), ab_newloop::ab_newloop_off);
+        EXPECT_EQ(started, 1);
+        counted.Reset();
+        sdk.reset();
+        Sdk->WaitIdle();
+        Sdk.reset();
+        Quillfern::Native::WrapperContext::Reset();
+    }
+}
+
 }  // namespace
 }  // namespace Harrowdeck::App

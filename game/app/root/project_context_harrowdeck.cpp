@@ -2,6 +2,8 @@
 #include "game/app/root/back_key_route.h"
 
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/application.h"
@@ -26,7 +28,11 @@
 #include "game/app/scenes/white_ui.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
+#include "game/save/ab_groups.h"
 #include "game/save/data_provider_wrapper.h"
+#include "game/save/handled_exception_reporter.h"
+#include "game/save/lazy_reporter.h"
+#include "game/save/level_constants.h"
 #include "game/save/player_profile.h"
 #include "game/save/queued_save_files.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -51,6 +57,50 @@ namespace Harrowdeck::App {
 
 namespace {
 ProjectContextHarrowdeck* g_instance = nullptr;
+
+// The storage's handled problems, sent by the analytics hub while it lives.
+class StorageReports final : public Core::Data::IGameHandledExceptionReporter {
+public:
+    explicit StorageReports(std::weak_ptr<Events::EventManagerHarrowdeck> hub) : _hub(std::move(hub)) {}
+    void SendGameHandledException(const std::string& source, Core::ExceptionReason reason, const std::string& paramName,
+                                  const std::string& errorMessage) override {
+        if (const auto live = _hub.lock()) live->SendGameHandledException(source, reason, paramName, errorMessage);
+    }
+
+private:
+    std::weak_ptr<Events::EventManagerHarrowdeck> _hub;
+};
+
+// The A/B groups as the storage's constants read them, from the game's controller once its groups are read.
+class StorageAbGroups final : public Core::Data::IHarrowdeckAbGroups {
+public:
+    explicit StorageAbGroups(std::weak_ptr<const HarrowdeckAbTestsController> ab) : _ab(std::move(ab)) {}
+    [[nodiscard]] Core::Data::ab_newloop NewLoopGroup() const override {
+        const auto live = _ab.lock();
+        return live ? static_cast<Core::Data::ab_newloop>(live->NewLoopGroup())
+                    : Core::Data::ab_newloop::ab_newloop_out;
+    }
+    [[nodiscard]] Core::Data::ab_deals_new DealsNewGroup() const override {
+        const auto live = _ab.lock();
+        return live ? static_cast<Core::Data::ab_deals_new>(live->DealsNewGroup())
+                    : Core::Data::ab_deals_new::ab_deals_new_out;
+    }
+    [[nodiscard]] Core::Data::ab_deals_old DealsOldGroup() const override {
+        const auto live = _ab.lock();
+        return live ? static_cast<Core::Data::ab_deals_old>(live->DealsOldGroup())
+                    : Core::Data::ab_deals_old::ab_deals_old_out;
+    }
+
+private:
+    std::weak_ptr<const HarrowdeckAbTestsController> _ab;
+};
+
+Core::Data::LazyReporter StorageReportsTo(std::weak_ptr<Events::EventManagerHarrowdeck> hub) {
+    return Core::Data::LazyReporter(
+        [reports = std::make_shared<StorageReports>(std::move(hub))]() -> Core::Data::IGameHandledExceptionReporter* {
+            return reports.get();
+        });
+}
 }  // namespace
 
 namespace Native = Quillfern::Native;
@@ -181,8 +231,9 @@ void ProjectContextHarrowdeck::InitContainer() {
     _sdkAb = Native::QuillAbController::Create();
     // The SDK's A/B service reports from its own thread: the groups are read,
     // and the second phase runs, on the main thread.
-    _ab = std::make_shared<AndroidHarrowdeckAbTestsController>(
-        [](std::function<void()> action) { Quillfern::Core::MainThreadDispatcher::EnqueueStatic(std::move(action)); });
+    _ab = std::make_shared<AndroidHarrowdeckAbTestsController>(_sdkAb, [](std::function<void()> action) {
+        Quillfern::Core::MainThreadDispatcher::EnqueueStatic(std::move(action));
+    });
 
     _config = Native::QuillConfig::Create(_settings.AppVersion);
     _remoteConfig = std::make_shared<Session::NativeRemoteConfig>(*_config);
@@ -208,9 +259,9 @@ void ProjectContextHarrowdeck::InitContainer() {
 
     const auto persistent =
         _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
-    _saveFiles = std::make_shared<Core::Data::QueuedSaveFiles>(_localStorage->IO());
+    _saveFiles = std::make_shared<Core::Data::QueuedSaveFiles>(_localStorage->IO(), StorageReportsTo(_eventManager));
     _dataProvider = std::make_shared<Core::Data::DataProviderWrapper>(
-        *_saveFiles, (std::filesystem::path(persistent) / "save").string());
+        *_saveFiles, (std::filesystem::path(persistent) / "save").string(), StorageReportsTo(_eventManager));
     _profile = std::make_shared<Core::Data::PlayerProfile>(*_dataProvider);
     BindNoted<Core::Data::PlayerProfile>("PlayerProfile", _profile);
     auto json = std::make_shared<Quillfern::Json::EngineJsonProvider>();
@@ -280,6 +331,8 @@ void ProjectContextHarrowdeck::OnAbControllerInitialized(const std::shared_ptr<H
     Note(std::string("gate ab_newloop=") +
          std::string(Native::AbTestEnum<ab_newloop>::Members[static_cast<std::size_t>(ab->NewLoopGroup())]));
     Note("phase two");
+    // The Spider deals in use follow the deals groups, read from now on.
+    Core::Data::SpiderLevelsConstants::UseAbGroups(std::make_shared<StorageAbGroups>(ab));
     UpdateCrashSnapshot();
     RunSecondPhase();
     CheckWiring();

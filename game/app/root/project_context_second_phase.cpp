@@ -12,7 +12,6 @@
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
-#include "game/app/ab/in_apps_config_wrapper.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_deal_sources.h"
@@ -134,7 +133,7 @@ void ProjectContextHarrowdeck::OnSessionStarted() {
 void ProjectContextHarrowdeck::CheckStartBoosterGrants() {
     auto& shop = *_shopServices;
     const StartBoosters start{_profile->Boosters, *_configWrapper, shop.Coins->BoostersPerCoinsBalanceSettings(),
-                              _ab->NewLoopGroup() == ab_newloop::ab_newloop_on, InAppsConfigWrapper::IsShopEnabled()};
+                              _ab->NewLoopGroup() == ab_newloop::ab_newloop_on, shop.CoinsSwitches->CoinsEnabled()};
     start.CheckStartHintsAndUndo(*shop.Hints, *shop.Undos);
     Note("CheckStartHintsAndUndo");
     start.CheckStartBoosters(*shop.Jokers);

@@ -49,8 +49,10 @@ void ProjectContextHarrowdeck::BindWindowInfoProvider() {
 }
 
 void ProjectContextHarrowdeck::BindTutorialProvider() {
-    BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider",
-                                                SessionMember(_sessionServices, _sessionServices->Session->Tutorial));
+    auto& session = *_sessionServices->Session;
+    BindNoted<Core::Tutorial::TutorialProvider>("TutorialProvider", SessionMember(_sessionServices, session.Tutorial));
+    // The booster bar's small variants follow the session's tutorial state.
+    session.Configs.BoosterButtonsSettingsContainer._tutorialProvider = &session.Tutorial;
 }
 
 void ProjectContextHarrowdeck::BindAppVersion() {

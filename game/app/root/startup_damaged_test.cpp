@@ -16,6 +16,7 @@
 #include "engine/platform/preference_store.h"
 #include "game/app/root/testing/startup_fixture.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/save/staged_save_files.h"
 #include "nativesdk/notification_tray.h"
 #include "sdk/native/storage/wrapper_save_helper.h"
 
@@ -40,6 +41,16 @@ protected:
             stores[name].push_back(entry.path());
         }
         return stores;
+    }
+    // A first start that finishes the tutorial and reaches the menu, then stops; `events` is how
+    // many analytics events it sent.
+    void FirstStartToTheMenu(std::size_t& events) {
+        StartApp();
+        ASSERT_TRUE(RunUntilSecondPhase());
+        Session().Tutorial.FinishTutorial();
+        ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
+        events = Events().size();
+        StopApp();
     }
     std::size_t Reports() const {
         const auto events = Events();
@@ -154,12 +165,8 @@ TEST_F(StartupDamagedTest, EachStoreCutShortOrReplacedAloneIsReportedAndTheRestI
 // install date and of the purchases: every start used to die reading the install date. The
 // start reaches the menu, the controller answers its ids, and each slot is reported once.
 TEST_F(StartupDamagedTest, WrapperSlotsThatAreFoldersAreReportedAndTheStartGoesOn) {
-    StartApp();
-    ASSERT_TRUE(RunUntilSecondPhase());
-    Session().Tutorial.FinishTutorial();
-    ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
-    const auto before = Events().size();
-    StopApp();
+    std::size_t before = 0;
+    ASSERT_NO_FATAL_FAILURE(FirstStartToTheMenu(before));
 
     const fs::path wrappers = Quillfern::Native::WrapperSaveHelper::RootFolder();
     for (const char* key : {"install_date", "consumed_products"}) {
@@ -196,6 +203,31 @@ TEST_F(StartupDamagedTest, WrapperSlotsThatAreFoldersAreReportedAndTheStartGoesO
                      json.find("install_date") != std::string::npos)
             << json;
     }
+}
+
+// The storage's own handled problems reach the app's analytics: a journal of an unfinished save
+// that does not decode is dropped at the next start and reported as a read problem of the journal.
+TEST_F(StartupDamagedTest, AnUnfinishedSavesJournalThatDoesNotDecodeIsReportedByTheStart) {
+    std::size_t before = 0;
+    ASSERT_NO_FATAL_FAILURE(FirstStartToTheMenu(before));
+
+    const fs::path journal = Folder / "data" / "save" / Core::Data::StagedSaveFiles::JournalName;
+    ASSERT_TRUE(fs::is_directory(journal.parent_path()));
+    {
+        std::ofstream out(journal, std::ios::binary | std::ios::trunc);
+        out << "\x01garbage\xff not a journal";
+    }
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
+    const auto events = Events();
+    int reports = 0;
+    for (std::size_t i = before; i < events.size(); ++i) {
+        reports += events[i].first == "game_handled_exception" &&
+                   events[i].second.find(R"("reason":"read_exception")") != std::string::npos &&
+                   events[i].second.find("StagedSaveFiles.Replay") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(fs::exists(journal)) << "the journal was not dropped";
 }
 
 }  // namespace

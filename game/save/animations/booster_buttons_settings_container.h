@@ -33,15 +33,15 @@ public:
     Float _counterFontSize5, _counterFontSizeDefault;
     LayoutElement _heightSettings5, _heightSettingsDefault;
     LayoutGroup _middleSettings2, _middleSettings3, _middleSettings4, _middleSettings5;
-    // The tutorial state to read; when null, the one bound in the project context.
+    // The tutorial state to read, set by the owner of the session's configs; when
+    // null, the default variants apply.
     const Tutorial::TutorialProvider* _tutorialProvider = nullptr;
 
     // The game's own asset: the booster bar's layouts for phones and tablets.
     [[nodiscard]] static BoosterButtonsSettingsContainer Shipped();
 
-    // `_tutorialProvider` when set, else the bound tutorial service; null when neither exists.
-    [[nodiscard]] const Tutorial::TutorialProvider* TutorialProvider() const;
-    // True once the multipliers tutorial is done; false while no tutorial service is known.
+    [[nodiscard]] const Tutorial::TutorialProvider* TutorialProvider() const { return _tutorialProvider; }
+    // True once the multipliers tutorial is done; false without a tutorial state.
     [[nodiscard]] bool SmallElement() const;
 
     // The small variant while `SmallElement`, else the default one.
