@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "engine/ui/text.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/support/quill_zendesk.h"
 
 namespace Harrowdeck::Ui {
@@ -11,10 +10,15 @@ namespace Harrowdeck::Ui {
 void MeTabBarButton::OnEnable() {
     _messageCounter = Engine::FindPartObject(*this, "MessageCounter");
     _messageCounterText = Engine::FindPart<Engine::UI::Text>(*this, "MessageCounterText");
-    _zendesk = Quillfern::Core::ProjectContext::GetInstance<Quillfern::Native::IQuillZendesk>();
     if (_zendesk)
         _countToken =
             _zendesk->UpdateMessagesCount().Subscribe([this](std::int32_t count) { _zendeskMessagesCount = count; });
+}
+
+void MeTabBarButton::Follow(std::shared_ptr<Quillfern::Native::IQuillZendesk> zendesk) {
+    _countToken.Reset();
+    _zendesk = std::move(zendesk);
+    if (IsActiveAndEnabled()) OnEnable();
 }
 
 void MeTabBarButton::OnDisable() {

@@ -1,6 +1,6 @@
 #pragma once
 // MeTabBarButton: the Me tab's button. While it is active it follows the
-// support desk's unread-reply count and keeps the last one; its counter
+// unread-reply count of the support desk it is given and keeps the last one; its counter
 // parts ("MessageCounter" with "MessageCounterText") keep the state the
 // template gave them.
 
@@ -24,6 +24,7 @@ public:
     MeTabBarButton() = default;
     MeTabBarButton(const MeTabBarButton& other) : TabBarButton(other) {}
 
+    void Follow(std::shared_ptr<Quillfern::Native::IQuillZendesk> zendesk);
     [[nodiscard]] std::int32_t ZendeskMessagesCount() const { return _zendeskMessagesCount; }
     // Leaves the counter parts as they are.
     void ShowMessageCounter() {}

@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/support/quill_zendesk.h"
 
 namespace Harrowdeck::App::Components {
@@ -60,8 +59,13 @@ void ImageRotate::Update() {
     transform.SetLocalEulerAngles(angles);
 }
 
+void ZendeskUnreadMessagesMark::Follow(std::shared_ptr<Quillfern::Native::IQuillZendesk> zendesk) {
+    _countToken.Reset();
+    _zendesk = std::move(zendesk);
+    if (IsActiveAndEnabled()) OnEnable();
+}
+
 void ZendeskUnreadMessagesMark::OnEnable() {
-    if (!_zendesk) Quillfern::Core::ProjectContext::TryGetInstance(_zendesk);
     if (!_zendesk) {
         SetCount(0);
         return;

@@ -65,12 +65,14 @@ protected:
 };
 
 // The support desk's unread replies: hidden below 1, the count up to 98,
-// only the mark from 99 on.
+// only the mark from 99 on. It follows the desk it is given while enabled
+// (none: hidden).
 class ZendeskUnreadMessagesMark : public Engine::Behaviour {
 public:
     Engine::UI::Image* _image = nullptr;
     Engine::UI::Text* _countText = nullptr;
 
+    void Follow(std::shared_ptr<Quillfern::Native::IQuillZendesk> zendesk);
     void SetCount(std::int32_t count);
 
 protected:

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/text.h"
+#include "game/me/testing/support_desk.h"
 
 namespace Harrowdeck::App::Components {
 namespace {
@@ -14,6 +18,17 @@ using Engine::UI::Testing::UiFixture;
 
 struct ComponentsTest : ::testing::Test, UiFixture {
     float Y(Engine::GameObject& o) const { return RectOf(o).AnchoredPosition().y; }
+    // An unread mark on its image with its count label.
+    ZendeskUnreadMessagesMark* MakeMark() {
+        auto markObject = MakeTarget<Engine::UI::Image>("Mark", *canvasObject, {0, 0}, {30, 30});
+        auto label = MakeTarget<Engine::UI::Text>("Count", *markObject, {0, 0}, {30, 30});
+        auto mark = markObject->AddComponent<ZendeskUnreadMessagesMark>();
+        mark->_image = markObject->GetComponent<Engine::UI::Image>().get();
+        mark->_countText = label->GetComponent<Engine::UI::Text>().get();
+        kept.push_back(markObject);
+        return mark.get();
+    }
+    std::vector<std::shared_ptr<Engine::GameObject>> kept;
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) Step();
     }
@@ -63,11 +78,7 @@ TEST_F(ComponentsTest, SpinnerTurnsByUnscaledTimeEvenWhenTheGameIsPaused) {
 }
 
 TEST_F(ComponentsTest, UnreadMarkHidesBelowOneAndDropsTheNumberFromNinetyNine) {
-    auto markObject = MakeTarget<Engine::UI::Image>("Mark", *canvasObject, {0, 0}, {30, 30});
-    auto label = MakeTarget<Engine::UI::Text>("Count", *markObject, {0, 0}, {30, 30});
-    auto mark = markObject->AddComponent<ZendeskUnreadMessagesMark>();
-    mark->_image = markObject->GetComponent<Engine::UI::Image>().get();
-    mark->_countText = label->GetComponent<Engine::UI::Text>().get();
+    auto* mark = MakeMark();
     struct Case {
         int count;
         bool image, text;
@@ -82,6 +93,23 @@ TEST_F(ComponentsTest, UnreadMarkHidesBelowOneAndDropsTheNumberFromNinetyNine) {
         EXPECT_EQ(mark->_countText->GetText(), c.shown);
         EXPECT_TRUE(mark->IsActiveAndEnabled());
     }
+}
+
+TEST_F(ComponentsTest, UnreadMarkFollowsTheDeskItIsGivenOnlyWhileEnabled) {
+    auto* mark = MakeMark();
+    auto desk = std::make_shared<Harrowdeck::Testing::SupportDesk>();
+    desk->count = 4;
+    mark->Follow(desk);
+    EXPECT_EQ(desk->requests, 1) << "an enabled mark asks the desk at once";
+    EXPECT_EQ(mark->_countText->GetText(), "4");
+    desk->update.Raise(6);
+    EXPECT_EQ(mark->_countText->GetText(), "6");
+    mark->SetEnabled(false);
+    desk->update.Raise(9);
+    EXPECT_EQ(mark->_countText->GetText(), "6") << "not followed while disabled";
+    mark->SetEnabled(true);
+    EXPECT_EQ(desk->requests, 2);
+    EXPECT_EQ(mark->_countText->GetText(), "4") << "the desk's own count again";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/core/project_context.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/core/screen/screen_utils.h"
 
@@ -22,7 +21,6 @@ RectTransform* HarrowdeckSafeAreaContent::OwnRect() const {
 
 void HarrowdeckSafeAreaContent::Start() {
     if (!_manualApply) Apply();
-    Quillfern::Core::ProjectContext::TryGetInstance(_deviceTypeProvider);
 }
 
 void HarrowdeckSafeAreaContent::CheckForceReInitNeeded() {

@@ -36,7 +36,12 @@ public:
     // its parent at once, and applied one frame later.
     void OnRotate(Quillfern::UI::QuillScreenOrientation orientation) override;
     // Phones re-read the parent's size at every apply, tablets keep it.
+    // Without a device type given, the size is kept.
     void CheckForceReInitNeeded();
+    // Whether the device is a tablet; set by the maker before the first frame.
+    void SetDeviceType(std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> deviceType) {
+        _deviceTypeProvider = std::move(deviceType);
+    }
 
     [[nodiscard]] float BottomSafeAreaSize() const { return _bottomSafeAreaSize; }
     void SetBottomSafeAreaSize(float size) { _bottomSafeAreaSize = size; }

@@ -5,9 +5,6 @@
 #include "engine/platform/device_profile.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/testing/ui_fixture.h"
-#include "sdk/core/context_base.h"
-#include "sdk/core/global_context.h"
-#include "sdk/core/project_context.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/core/screen/safe_area_detector.h"
 #include "sdk/core/screen/screen_utils.h"
@@ -19,22 +16,13 @@ using Engine::UI::Testing::UiFixture;
 using Quillfern::UI::QuillScreenOrientation;
 
 // A full-screen parent (the canvas at scale 1, so units are pixels) holding
-// the content, with the device-type provider bound in the container.
+// the content, given the screen's device-type provider.
 struct SafeAreaTest : ::testing::Test, UiFixture {
-    std::shared_ptr<Quillfern::Core::ContextBase> context = std::make_shared<Quillfern::Core::ContextBase>();
     std::shared_ptr<Engine::GameObject> parent;
     std::shared_ptr<Engine::GameObject> contentObject;
     std::shared_ptr<HarrowdeckSafeAreaContent> content;
 
-    SafeAreaTest() {
-        Quillfern::Core::ProjectContext::ResetStatic();
-        context->Bind<Quillfern::Core::IDeviceTypeProvider>(std::make_shared<Quillfern::Core::DeviceTypeProvider>());
-        Quillfern::Core::GlobalContext::Process().RegisterContext(context);
-    }
-    ~SafeAreaTest() override {
-        Quillfern::Core::ProjectContext::ResetStatic();
-        Quillfern::Core::ScreenUtils::Reset();
-    }
+    ~SafeAreaTest() override { Quillfern::Core::ScreenUtils::Reset(); }
 
     void UseScreen(const Engine::DeviceProfile& profile) {
         Engine::Screen::SetProfile(profile);
@@ -55,6 +43,7 @@ struct SafeAreaTest : ::testing::Test, UiFixture {
         content->_ignoreBottom = ignoreBottom;
         content->_manualApply = manual;
         content->_parentRectTransform = &pr;
+        content->SetDeviceType(std::make_shared<Quillfern::Core::DeviceTypeProvider>());
     }
 
     // The content's distance from the parent's bottom and its height.
