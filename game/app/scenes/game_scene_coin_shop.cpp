@@ -26,6 +26,8 @@ GameSceneCoinShop::GameSceneCoinShop(Boosters::JokersCountProvider* jokers, Boos
     _services.Undos = undoes;
     _services.Analytics = app.Hub.Get().get();
     _services.Rewarded = app.Rewarded.Get().get();
+    // Its bottom banner shows again when the shop closes over the game screen.
+    _services.Ads = app.Ads.Get().get();
     // The same offer as the menu's shop, and the same connection check before a purchase.
     _services.StarterPack = app.StarterPack.Get().get();
     _services.IsInternet = [] { return Quillfern::Core::ApplicationUtils::IsInternetConnection(); };

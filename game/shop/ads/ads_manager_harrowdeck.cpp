@@ -7,37 +7,19 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/local_clock.h"
 #include "game/shop/ads/gs_inter_data_provider.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/utils/quill_utils.h"
 
 namespace Harrowdeck::Shop {
 
-using Quillfern::Core::ProjectContext;
-
 AdsManagerHarrowdeck::AdsManagerHarrowdeck(std::shared_ptr<Quillfern::Native::IQuillUtils> quillUtils,
                                            const Session::ILocalClock& clock)
     : _quillUtils(std::move(quillUtils)), _clock(clock) {}
-
-AdsManagerHarrowdeck::~AdsManagerHarrowdeck() {
-    for (const auto& wait : _waits)
-        if (wait) wait->Stop();
-}
 
 std::int64_t AdsManagerHarrowdeck::SecondsNow() const {
     return _clock.UnixSeconds();
 }
 
 void AdsManagerHarrowdeck::OnNativeModuleInitialized() {
-    // The pacing collaborators arrive through the application's container
-    // when there is one; without it (tests, tools) they are set directly.
-    if (ProjectContext::IsProjectContext()) {
-        _waits.push_back(ProjectContext::AddCallback<Events::EventManagerHarrowdeck>(
-            [this](std::shared_ptr<Events::EventManagerHarrowdeck> e) { _eventManagerHarrowdeck = e.get(); }, true));
-        _waits.push_back(ProjectContext::AddCallback<Session::FinishedDealsProvider>(
-            [this](std::shared_ptr<Session::FinishedDealsProvider> f) { _finishedDealsProvider = f.get(); }, true));
-        _waits.push_back(ProjectContext::AddCallback<GsInterDataProvider>(
-            [this](std::shared_ptr<GsInterDataProvider> d) { _gsInterDataProvider = d.get(); }, true));
-    }
     SetIsCrossPromoEnable(true);
     SetIsBannerEnable(true);
     SetIsInterstitialEnable(true);

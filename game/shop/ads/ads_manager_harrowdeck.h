@@ -22,7 +22,6 @@
 #include "game/session/core/application_focus_observer.h"
 #include "game/shop/ads/ad_placement.h"
 #include "sdk/ads/ads_manager.h"
-#include "sdk/core/i_stoppable.h"
 
 namespace Quillfern::Native {
 class IQuillUtils;
@@ -47,8 +46,6 @@ class AdsManagerHarrowdeck final : public Quillfern::Ads::AdsManager, public Ses
     QF_TYPE(AdsManagerHarrowdeck, Quillfern::Ads::AdsManager);
     // `clock` gives SecondsNow (UTC Unix seconds); `quillUtils` may be null.
     AdsManagerHarrowdeck(std::shared_ptr<Quillfern::Native::IQuillUtils> quillUtils, const Session::ILocalClock& clock);
-    // Its waits for the pacing collaborators end with it.
-    ~AdsManagerHarrowdeck() override;
 
     // --- overrides ------------------------------------------------------------
     using AdsManager::ShowBanner;
@@ -77,8 +74,8 @@ class AdsManagerHarrowdeck final : public Quillfern::Ads::AdsManager, public Ses
     [[nodiscard]] bool IsRequiredClassesInitialized() const;
     // Restarts the pacing clock: now, with no background time.
     void SetGsInterTimestamp();
-    // Binds the pacing collaborators (the composition root's container
-    // callbacks end here; tests call it directly). Null clears one.
+    // The pacing collaborators, given by the composition root as it makes
+    // them. Null clears one.
     void SetEventManager(Events::EventManagerHarrowdeck* eventManager) { _eventManagerHarrowdeck = eventManager; }
     void SetFinishedDealsProvider(Session::FinishedDealsProvider* provider) { _finishedDealsProvider = provider; }
     void SetGsInterDataProvider(GsInterDataProvider* data) { _gsInterDataProvider = data; }
@@ -113,7 +110,6 @@ private:
     std::int64_t _backgroundTime = 0;
     std::vector<AdPlacement> _availablePlacements{AdPlacement::LevelStart, AdPlacement::GameWin, AdPlacement::Waste,
                                                   AdPlacement::Foundation};
-    std::vector<std::shared_ptr<Quillfern::Core::IStoppable>> _waits;
 };
 
 }  // namespace Harrowdeck::Shop

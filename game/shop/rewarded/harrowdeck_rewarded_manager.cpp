@@ -8,7 +8,6 @@
 #include "game/shop/rewarded/rewarded_keys.h"
 #include "sdk/ads/popup/rewarded_popup_animation.h"
 #include "sdk/ads/popup/rewarded_popup_vc.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/standard/language_font.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -21,29 +20,27 @@ using Quillfern::UI::WindowsManager;
 
 // --- UI adapter -------------------------------------------------------------------
 
-RewardedUiAdapter::RewardedUiAdapter(ManagerGetter windows) : _windows(std::move(windows)) {
-    if (!_windows) {
-        _windows = []() -> WindowsManager* {
-            return Quillfern::Core::ProjectContext::GetInstance<WindowsManager>().get();
-        };
-    }
+RewardedUiAdapter::RewardedUiAdapter(ManagerGetter windows) : _windows(std::move(windows)) {}
+
+WindowsManager* RewardedUiAdapter::Windows() const {
+    return _windows ? _windows() : nullptr;
 }
 
 void RewardedUiAdapter::OpenPopup(const Quillfern::Ads::RewardedPopupVcSettings& settings) {
-    if (auto* windows = _windows())
+    if (auto* windows = Windows())
         windows->Open<RewardedPopupVc, Quillfern::Ads::RewardedPopupVcSettings>(settings, true);
 }
 
 void RewardedUiAdapter::PopupClose() {
-    if (auto* windows = _windows()) windows->Close<RewardedPopupVc>(true);
+    if (auto* windows = Windows()) windows->Close<RewardedPopupVc>(true);
 }
 
 void RewardedUiAdapter::PopupBack() {
-    if (auto* windows = _windows()) windows->Back();
+    if (auto* windows = Windows()) windows->Back();
 }
 
 Engine::UI::RectTransform* RewardedUiAdapter::GetMaskTarget() {
-    auto* windows = _windows();
+    auto* windows = Windows();
     return windows ? static_cast<Engine::UI::RectTransform*>(&windows->GetTransform()) : nullptr;
 }
 

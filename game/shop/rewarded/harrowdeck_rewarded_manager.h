@@ -24,9 +24,8 @@ namespace Harrowdeck::Shop {
 class RewardedUiAdapter final : public Quillfern::Ads::IRewardedUiAdapter {
 public:
     using ManagerGetter = std::function<Quillfern::UI::WindowsManager*()>;
-    // Asks `windows` on every call; by default the window manager bound in
-    // the application's container.
-    explicit RewardedUiAdapter(ManagerGetter windows = nullptr);
+    // Asks `windows` on every call (empty, or null: no popup).
+    explicit RewardedUiAdapter(ManagerGetter windows);
     void OpenPopup(const Quillfern::Ads::RewardedPopupVcSettings& settings) override;
     void PopupClose() override;
     void PopupBack() override;
@@ -34,6 +33,8 @@ public:
     Engine::UI::RectTransform* GetMaskTarget() override;
 
 private:
+    [[nodiscard]] Quillfern::UI::WindowsManager* Windows() const;
+
     ManagerGetter _windows;
 };
 

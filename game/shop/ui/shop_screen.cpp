@@ -18,7 +18,6 @@
 #include "game/shop/ui/shop_alerts.h"
 #include "game/shop/ui/shop_content_fit.h"
 #include "game/shop/ui/shop_screen_template.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/utils/quill_utils.h"
 #include "sdk/ui/transitions/quill_transition.h"
 
@@ -230,8 +229,6 @@ void ShopScreen::AfterHide() {
     auto* top = _manager != nullptr ? _manager->GetTop() : nullptr;
     if (top == nullptr || top->ScreenId() != "game_screen") return;
     AdsManagerHarrowdeck* ads = Services != nullptr ? Services->Ads : nullptr;
-    std::shared_ptr<AdsManagerHarrowdeck> bound;
-    if (ads == nullptr && Quillfern::Core::ProjectContext::TryGetInstance(bound)) ads = bound.get();
     if (ads != nullptr) ads->ShowBanner(Quillfern::Ads::QuillBannerPosition::bottom, "bottom");
 }
 

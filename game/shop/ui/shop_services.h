@@ -31,8 +31,7 @@ struct ShopServices {
     Core::Data::AudioManager* Audio = nullptr;  // none: silent
     // Touches are locked while rewards fly (none: the app's current locker).
     Core::InputLocker* Locker = nullptr;
-    // The bottom banner shows again when the shop closes over the game screen (none: the
-    // container's game ads manager, if any).
+    // The bottom banner shows again when the shop closes over the game screen (none: no banner).
     AdsManagerHarrowdeck* Ads = nullptr;
     // Whether the device has a connection (default: yes).
     std::function<bool()> IsInternet;
