@@ -135,8 +135,16 @@ void RewardedPopupVc::OnInit() {
     if (!_contentPartText) _contentPartText = &RewardedPopupTemplates::PartText;
     if (!_adButtonTemplate) _adButtonTemplate = &RewardedPopupTemplates::DefaultAdButton;
     if (!_cancelButtonTemplate) _cancelButtonTemplate = &RewardedPopupTemplates::DefaultCancelButton;
-    _rewardedManager = RewardedManagerContext::GetInstance<RewardedManager>();
-    if (!_rewardedManager) return;
+}
+
+void RewardedPopupVc::Open(const RewardedPopupVcSettings& settings) {
+    _settings = settings;
+    _rewardedManager = settings.Manager.lock();
+    if (_rewardedManager) StartFlow();
+    if (_animation && _rewardedItem) _animation->SetIsBottom(_rewardedItem->IsBottomPopup);
+}
+
+void RewardedPopupVc::StartFlow() {
     _rewardedItem = _rewardedManager->GetRewardedItem();
     _openReason = _rewardedManager->Reason;
     _forceAttempt = _rewardedManager->NeedForceAttempt();
@@ -144,11 +152,6 @@ void RewardedPopupVc::OnInit() {
     _triesUsed = _isNoAd ? 1 : 0;
     _isCompleted = false;
     _rewardedManager->SendAnalyticsPopupOpen();
-}
-
-void RewardedPopupVc::Open(const RewardedPopupVcSettings& settings) {
-    _settings = settings;
-    if (_animation && _rewardedItem) _animation->SetIsBottom(_rewardedItem->IsBottomPopup);
 }
 
 void RewardedPopupVc::ShowLogic(UI::Callback onComplete) {

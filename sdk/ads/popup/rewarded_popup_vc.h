@@ -42,6 +42,7 @@ class RewardedPopupVc : public UI::AbstractWindowViewController, public UI::IOpe
 public:
     static constexpr const char* ScreenIdText = "rewarded_popup";
     [[nodiscard]] std::string ScreenId() const override { return ScreenIdText; }
+    // Follows the flow the settings name (none: an empty popup).
     void Open(const RewardedPopupVcSettings& settings) override;
 
     // The built parts (tests and the game's contents read them).
@@ -76,6 +77,8 @@ protected:
     void Update() override;
 
 private:
+    // Takes the flow's item, reason and attempt, and reports the opening.
+    void StartFlow();
     void BuildFrame();
     void BuildUi();
     void BuildOfferContent();

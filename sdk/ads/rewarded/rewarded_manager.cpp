@@ -85,6 +85,7 @@ void RewardedManager::OpenPopup(bool overrideSorting, std::int32_t sortingOrder)
     if (!_uiAdapter) return;
     std::weak_ptr<RewardedManager> weak = weak_from_this();
     RewardedPopupVcSettings settings;
+    settings.Manager = weak;
     settings.CloseAction = [weak] {
         if (auto self = weak.lock()) self->OnPopupClose();
     };

@@ -125,7 +125,11 @@ struct RewardedConstants {
 };
 
 // What the popup is opened with.
+class RewardedManager;
+
 struct RewardedPopupVcSettings {
+    // The flow that opens the popup: its item, reason, texts and video.
+    std::weak_ptr<RewardedManager> Manager;
     std::function<void()> CloseAction;
     std::function<void()> BackAction;
     bool OverrideSorting = false;
