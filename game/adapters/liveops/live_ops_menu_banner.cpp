@@ -78,7 +78,7 @@ void LiveOpsMenuBanner::Initialize(std::function<void(bool, std::function<void()
                                    std::function<void(bool, std::function<void()>)> hide) {
     auto* banner = Make();
     if (!banner) return;
-    banner->Initialize(std::make_shared<SlotAnimation>(std::move(show), std::move(hide)), {});
+    banner->Initialize(_controller.lock().get(), std::make_shared<SlotAnimation>(std::move(show), std::move(hide)), {});
     if (const auto& provider = banner->StartScreenPopupProvider(); provider && _popupRequest)
         provider->SetRequestToShowPopup(
             [request = _popupRequest](::LiveOps::IStartScreenPopupProvider& /*provider*/) { request(); });

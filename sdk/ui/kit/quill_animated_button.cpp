@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/components/localized_components.h"
 #include "sdk/services/themes/theme_manager.h"
 #include "sdk/ui/anim/ui_alpha.h"
@@ -80,7 +79,6 @@ void QuillAnimatedButton::OnDestroy() {
 void QuillAnimatedButton::Initialize() {
     if (IsInitialized) return;
     IsInitialized = true;
-    if (!Controller) Core::ProjectContext::TryGetInstance(Controller);
     InternalSubscribe();
     if (!Controller) return;
     UpdatedAnimationSettings();

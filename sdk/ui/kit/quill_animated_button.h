@@ -56,8 +56,8 @@ public:
     std::shared_ptr<IQuillButtonAnimation> Animation;
     bool IsInitialized = false, IsInternalSubscribed = false;
     float Width = 0;
-    // The kit's service; when unset, Initialize takes the one bound in the
-    // project context, if any.
+    // The kit's service, set by the button's maker before Initialize; when
+    // unset the button keeps its authored look.
     std::shared_ptr<UiElementsController> Controller;
     // The current look; the press animations read it, the hooks write it.
     QuillButtonState State = QuillButtonState::None;

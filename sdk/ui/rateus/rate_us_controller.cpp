@@ -1,6 +1,5 @@
 #include "sdk/ui/rateus/rate_us_controller.h"
 
-#include "sdk/core/project_context.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/ui/rateus/rate_us_windows.h"
 #include "sdk/ui/windows/windows_manager.h"
@@ -9,11 +8,6 @@ namespace Quillfern::RateUs {
 
 using A = RateUsAnalytics;
 using Mode = RateUsConfig::RateUsMode;
-
-UI::WindowsManager* RateUsUIAdapterSimple::WindowsManager() {
-    std::shared_ptr<UI::WindowsManager> windows;
-    return Core::ProjectContext::TryGetInstance(windows) ? windows.get() : nullptr;
-}
 
 RateUsController::RateUsController(RateUsConfig defaultConfig, std::shared_ptr<IRateUsUiAdapter> ui,
                                    std::shared_ptr<DataManagement::IDataProvider> dataProvider,

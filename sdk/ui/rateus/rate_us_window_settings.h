@@ -52,10 +52,4 @@ public:
     virtual UI::WindowsManager* WindowsManager() = 0;
 };
 
-// The windows manager bound in the service container, looked up on every call.
-class RateUsUIAdapterSimple final : public IRateUsUiAdapter {
-public:
-    UI::WindowsManager* WindowsManager() override;
-};
-
 }  // namespace Quillfern::RateUs

@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/language_font.h"
 
@@ -165,12 +164,7 @@ void QuillEmojiElementBase::Initialize(const QuillEmojiData& data,
 }
 
 void QuillEmojiElementBase::Initialize(const QuillEmojiData& data) {
-    std::shared_ptr<Elements::UiElementsController> controller;
-    if (!Core::ProjectContext::TryGetInstance(controller)) {
-        _data = data;
-        return;
-    }
-    Initialize(data, controller->Settings ? controller->Settings->Emojis : nullptr);
+    _data = data;
 }
 
 void QuillEmojiElementBase::UpdateView() {

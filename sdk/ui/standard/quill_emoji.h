@@ -153,9 +153,8 @@ public:
     QuillEmojiElementBase(const QuillEmojiElementBase& other);
 
     virtual void Initialize(const QuillEmojiData& data, std::shared_ptr<UiElementsEmojisScriptableSettings> emojis);
-    // With the emoji entry of the kit's settings (the UiElementsController bound in the service
-    // container); without a controller or an entry only the data is kept, and the card stays
-    // uninitialized until it is given one.
+    // Without the faces: only the data is kept, and the card stays uninitialized until it is
+    // given faces.
     virtual void Initialize(const QuillEmojiData& data);
     virtual void UpdateView();
     virtual void UpdateEmojiInstance();

@@ -10,8 +10,6 @@
 #include "engine/ui/testing/ui_fixture.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "engine/ui/text.h"
-#include "sdk/core/context_base.h"
-#include "sdk/core/global_context.h"
 #include "sdk/ui/standard/emoji_templates.h"
 #include "sdk/ui/standard/find_part.h"
 #include "sdk/ui/standard/testing/packaged_fonts.h"
@@ -64,21 +62,14 @@ TEST(QuillEmojiTest, TheFaceFollowsTheIdAndTheTextsTheirPills) {
     EXPECT_FLOAT_EQ(screen.card->GetTransform().LocalScale().x, 54.0f / 150);
 }
 
-// Given only its data, a card takes the faces of the kit's settings from the service container; with no
-// kit bound it keeps the data and shows nothing until it is given faces.
-TEST(QuillEmojiTest, GivenOnlyItsDataTheCardTakesTheFacesOfTheKitInTheContainer) {
+// Given only its data, a card keeps it and shows nothing until it is given faces.
+TEST(QuillEmojiTest, GivenOnlyItsDataTheCardShowsNothingUntilItIsGivenFaces) {
     EmojiScreen screen;
     screen.card->Initialize({7, "Stars", "", nullptr, false, false});
     EXPECT_FALSE(screen.card->IsInitialized());
     EXPECT_EQ(screen.card->EmojiInstance(), nullptr);
 
-    auto kit = std::make_shared<Elements::UiElementsControllerSettings>();
-    kit->Emojis = screen.settings;
-    auto context = std::make_shared<Core::ContextBase>();
-    context->Bind<Elements::UiElementsController>(std::make_shared<Elements::UiElementsController>(kit));
-    Core::GlobalContext::Process().RegisterContext(context);
-    screen.card->Initialize({7, "Stars", "", nullptr, false, false});
-    Core::GlobalContext::Process().UnregisterContext(context);
+    screen.card->Initialize({7, "Stars", "", nullptr, false, false}, screen.settings);
     EXPECT_TRUE(screen.card->IsInitialized());
     ASSERT_NE(screen.card->EmojiInstance(), nullptr);
     EXPECT_EQ(screen.card->EmojiInstance()->EmojiId, 7);

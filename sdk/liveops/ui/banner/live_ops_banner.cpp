@@ -15,7 +15,6 @@
 #include "sdk/liveops/core/controller/live_ops_services.h"
 #include "sdk/liveops/core/host/i_live_ops_ui_adapter.h"
 #include "sdk/liveops/core/notifications/live_ops_sub_controller_sounds.h"
-#include "sdk/liveops/resources/context/live_ops_context.h"
 #include "sdk/liveops/resources/timers/live_ops_component_ext.h"
 #include "sdk/liveops/resources/utils/live_ops_time_manager.h"
 #include "sdk/liveops/ui/banner/live_ops_banner_views.h"
@@ -31,12 +30,11 @@ void LiveOpsBanner::Report(const char* subject, const std::string& message) {
     LiveOpsAnalytics::HandledException("banner", "invalid_usage", subject, message);
 }
 
-void LiveOpsBanner::Initialize(std::shared_ptr<IBannerAnimation> bannerAnimation,
+void LiveOpsBanner::Initialize(LiveOpsController* controller, std::shared_ptr<IBannerAnimation> bannerAnimation,
                                std::function<void()> recalculateFocus) {
     if (!_rootBannerObject) _rootBannerObject = &GetGameObject();
     _recalculateFocus = std::move(recalculateFocus);
-    auto controller = LiveOpsContext::GetInstance<LiveOpsController>();
-    _liveOpsController = controller.get();
+    _liveOpsController = controller;
     _adapter = controller && controller->UiAdapter ? controller->UiAdapter.get() : nullptr;
     // Past the banner's object the module is reached through its services, which go with the controller.
     std::weak_ptr<const LiveOpsServices> services = controller ? controller->Services() : nullptr;

@@ -45,8 +45,10 @@ public:
     LiveOpsBanner(const LiveOpsBanner& other)
         : Engine::Behaviour(other), _rootBannerObject(other._rootBannerObject), _canvasGroup(other._canvasGroup) {}
 
-    // Once. Without an animation the default one runs over the root object.
-    void Initialize(std::shared_ptr<IBannerAnimation> bannerAnimation, std::function<void()> recalculateFocus);
+    // Once, with the module's controller (borrowed; none: the banner stays
+    // off). Without an animation the default one runs over the root object.
+    void Initialize(LiveOpsController* controller, std::shared_ptr<IBannerAnimation> bannerAnimation,
+                    std::function<void()> recalculateFocus);
     void Subscribe();
     void Show();
     void Hide();

@@ -84,7 +84,7 @@ protected:
         Banner->_rootBannerObject = Slot.get();
         Event = StartEvent();
         ASSERT_TRUE(Event);
-        Banner->Initialize(nullptr, [this] { ++Focus; });
+        Banner->Initialize(Controller.get(), nullptr, [this] { ++Focus; });
         Banner->Subscribe();
     }
     void TearDown() override {
