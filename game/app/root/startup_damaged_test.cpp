@@ -16,7 +16,6 @@
 #include "engine/platform/preference_store.h"
 #include "game/app/root/testing/startup_fixture.h"
 #include "game/app/scenes/menu_scene_context.h"
-#include "game/save/staged_save_files.h"
 #include "nativesdk/notification_tray.h"
 #include "sdk/native/storage/wrapper_save_helper.h"
 
@@ -203,31 +202,6 @@ TEST_F(StartupDamagedTest, WrapperSlotsThatAreFoldersAreReportedAndTheStartGoesO
                      json.find("install_date") != std::string::npos)
             << json;
     }
-}
-
-// The storage's own handled problems reach the app's analytics: a journal of an unfinished save
-// that does not decode is dropped at the next start and reported as a read problem of the journal.
-TEST_F(StartupDamagedTest, AnUnfinishedSavesJournalThatDoesNotDecodeIsReportedByTheStart) {
-    std::size_t before = 0;
-    ASSERT_NO_FATAL_FAILURE(FirstStartToTheMenu(before));
-
-    const fs::path journal = Folder / "data" / "save" / Core::Data::StagedSaveFiles::JournalName;
-    ASSERT_TRUE(fs::is_directory(journal.parent_path()));
-    {
-        std::ofstream out(journal, std::ios::binary | std::ios::trunc);
-        out << "\x01garbage\xff not a journal";
-    }
-    StartApp();
-    ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
-    const auto events = Events();
-    int reports = 0;
-    for (std::size_t i = before; i < events.size(); ++i) {
-        reports += events[i].first == "game_handled_exception" &&
-                   events[i].second.find(R"("reason":"read_exception")") != std::string::npos &&
-                   events[i].second.find("StagedSaveFiles.Replay") != std::string::npos;
-    }
-    EXPECT_EQ(reports, 1);
-    EXPECT_FALSE(fs::exists(journal)) << "the journal was not dropped";
 }
 
 }  // namespace

@@ -146,13 +146,15 @@ TEST_F(StartupLiveOpsTest, TheServicesEventBecomesCurrentAndALevelStartedThrough
     ASSERT_TRUE(controller->GetLevel("101"));
     EXPECT_NE(controller->GetLevel("101")->State, LiveOpsLevelState::Complete);
 
-    // A live-ops link reaches the module through the container; the module's screens open it (here recorded).
+    // A live-ops link reaches the module the handler is given; the module's screens open it (here recorded).
     std::vector<::LiveOps::LiveOpsScreenPlacement> opened;
     controller->EventScreenOpener = [&](::LiveOps::LiveOpsScreenPlacement placement) {
         opened.push_back(placement);
         return true;
     };
-    Adapters::Deeplinks::MenuSceneDeepLinkHandler links({});
+    Adapters::Deeplinks::MenuSceneLinks menu;
+    menu.LiveOps = [controller] { return controller; };
+    Adapters::Deeplinks::MenuSceneDeepLinkHandler links(std::move(menu));
     EXPECT_FALSE(links.ExecuteLiveOps("quillfernharrowdeck://liveops?eventid=8")) << "another event's link";
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(links.ExecuteLiveOps("quillfernharrowdeck://liveops?eventid=7"));
