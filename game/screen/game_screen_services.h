@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/menus/common/menu_services.h"
 #include "game/rules/model/card_enums.h"
 #include "game/screen/banner_wafer.h"
 #include "game/table/mover/move_interstitials.h"
@@ -47,6 +48,15 @@ class TutorialProvider;
 }
 namespace Harrowdeck::Session {
 class HighScoreProvider;
+}
+namespace Harrowdeck::Utils::UI {
+class IUiUtilsAdapter;
+}
+namespace Harrowdeck::Scripts::GameView {
+class AnimationNewProvider;
+}
+namespace Harrowdeck::Scripts::Klondike::Statistics {
+class StatsController;
 }
 
 namespace Harrowdeck::GameScreen {
@@ -101,6 +111,14 @@ struct GameScreenServices {
     // Shows an interstitial placement due around a move and calls back when it is over (the
     // screen's animation queue fades around it); empty: the screen shows none.
     std::function<void(GameView::MoveInterstitial, std::function<void()>)> ShowMoveInterstitial;
+    // The menu windows' services: the screen's texts, sounds, analytics and the navigator.
+    Menus::MenuServices Menu;
+    // The status bar the screen sets light while it shows; none: left as it is.
+    Utils::UI::IUiUtilsAdapter* StatusBar = nullptr;
+    // The switches of the new animations (the auto-solve button's flare); none: the old look.
+    Scripts::GameView::AnimationNewProvider* AnimationNew = nullptr;
+    // The player's setting to show the statistics in the game; none: they show.
+    Scripts::Klondike::Statistics::StatsController* Stats = nullptr;
 };
 
 // The hooks other modules fill to take over a press the screen cannot serve

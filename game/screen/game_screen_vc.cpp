@@ -53,7 +53,6 @@
 #include "game/table/views/column_view.h"
 #include "game/table/widgets/new_hint_message.h"
 #include "game/table/widgets/ui_utils_adapter.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::GameScreen {
@@ -76,9 +75,8 @@ Engine::UI::RectTransform& RectOf(Engine::Component& part) {
     return static_cast<Engine::UI::RectTransform&>(part.GetTransform());
 }
 
-void SetStatusBar(Quillfern::Core::StatusBarStyle style) {
-    std::shared_ptr<Utils::UI::IUiUtilsAdapter> utils;
-    if (Quillfern::Core::ProjectContext::TryGetInstance(utils) && utils) utils->SetStatusBarStyle(style);
+void SetStatusBar(Utils::UI::IUiUtilsAdapter* utils, Quillfern::Core::StatusBarStyle style) {
+    if (utils) utils->SetStatusBarStyle(style);
 }
 
 std::string Replace(std::string text, const std::string& token, const std::string& value) {
@@ -92,7 +90,7 @@ std::string Replace(std::string text, const std::string& token, const std::strin
 
 void GameScreenVc::OnInit() {
     _lifetime.Renew();
-    _menu = Harrowdeck::Menus::MenuServices::Find();
+    _menu = services.Menu;
     _canvasGroup = GetComponent<Engine::UI::CanvasGroup>().get();
     auto& self = GetGameObject();
     GameScreenTemplates::BuildWindowContent(self, services.IsTablet);
@@ -104,7 +102,7 @@ void GameScreenVc::OnInit() {
     _autoSolveAnimation = FindIn<AutosolveButtonAnimation>(self, GameScreenTemplates::AutoSolveButton);
     _tutorialAutoSolveButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::TutorialAutoSolveButton);
     _tutorialAutoSolveAnimation = FindIn<AutosolveButtonAnimation>(self, GameScreenTemplates::TutorialAutoSolveButton);
-    Quillfern::Core::ProjectContext::TryGetInstance(_animationNew);
+    _animationNew = services.AnimationNew;
     _skipWinButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::SkipWinButton);
     _skipWinText = FindIn<Engine::UI::Text>(self, GameScreenTemplates::SkipWinText);
     _backButton = FindIn<Engine::UI::Button>(self, GameScreenTemplates::BackButton);
@@ -353,7 +351,7 @@ void GameScreenVc::LateUpdate() {
 
 void GameScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
-    SetStatusBar(Quillfern::Core::StatusBarStyle::Light);
+    SetStatusBar(services.StatusBar, Quillfern::Core::StatusBarStyle::Light);
     if (_bottomButtons) _bottomButtons->Show();
     TryShowDefaultStats();
 }
@@ -364,9 +362,7 @@ void GameScreenVc::TryShowDefaultStats() {
     bool visible = true;
     if (!services.NewLoopOn || services.CurrentGameMode == Core::GameMode::HighScore) {
         // The player's setting to show the statistics in the game (shown when it cannot be read).
-        std::shared_ptr<Scripts::Klondike::Statistics::StatsController> stats;
-        const bool showStats =
-            !Quillfern::Core::ProjectContext::TryGetInstance(stats) || !stats || stats->ShouldShowDefaultStatsInGame();
+        const bool showStats = !services.Stats || services.Stats->ShouldShowDefaultStatsInGame();
         visible = !services.NewLoopOn && showStats;
     }
     panel->Object().SetActive(visible);
@@ -831,7 +827,7 @@ void GameScreenVc::OnSettingsClick() {
     if (hooks.OpenSettings) {
         hooks.OpenSettings(ScreenId());
         // On phones the settings screen covers the game with its own light background.
-        if (!services.IsTablet) SetStatusBar(Quillfern::Core::StatusBarStyle::Dark);
+        if (!services.IsTablet) SetStatusBar(services.StatusBar, Quillfern::Core::StatusBarStyle::Dark);
     } else {
         Log("settings: the settings screen is not bound");
     }

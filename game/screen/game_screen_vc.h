@@ -271,7 +271,7 @@ private:
     Engine::UI::Button* _tutorialAutoSolveButton = nullptr;
     AutosolveButtonAnimation* _tutorialAutoSolveAnimation = nullptr;
     // The switches of the new animations (the auto-solve button's flare); none: the old look.
-    std::shared_ptr<Scripts::GameView::AnimationNewProvider> _animationNew;
+    Scripts::GameView::AnimationNewProvider* _animationNew = nullptr;
     Engine::UI::Button* _skipWinButton = nullptr;
     Engine::UI::Text* _skipWinText = nullptr;
     Engine::UI::Button* _backButton = nullptr;

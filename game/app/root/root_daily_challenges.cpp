@@ -150,7 +150,7 @@ DailyChallengesHost ProjectContextHarrowdeck::DailyChallengesHostSide() {
         if (auto* menu = MenuSceneContext::Current())
             menu->ShowDailyErrorPopup(std::move(popup), std::move(first), std::move(second));
     };
-    host.PlayClick = [] { Menus::MenuServices::Find().Click(); };
+    host.PlayClick = [] { MenuSceneContext::WindowServices().Click(); };
     host.BackToMainScreen = [](std::function<void()> covered) {
         if (auto* menu = MenuSceneContext::Current()) {
             menu->BackToMainScreenFromDaily(std::move(covered));

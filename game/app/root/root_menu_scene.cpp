@@ -20,10 +20,15 @@
 #include "game/boosters/booster_count_providers.h"
 #include "game/coins/coins_controller.h"
 #include "game/core/update_managers.h"
+#include "game/menus/carousel/event_banner_host.h"
+#include "game/menus/customization/style_provider.h"
 #include "game/menus/main/forced_popup_sources.h"
 #include "game/menus/main/main_screen_parts.h"
+#include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/settings/about_links.h"
 #include "game/menus/settings/settings_switches.h"
+#include "game/menus/sheets/action_sheet_live_ops.h"
+#include "game/menus/tabbar/me_tab_badge.h"
 #include "game/rules/deals/mode_level_sources.h"
 #include "game/rules/model/stats_controller.h"
 #include "game/rules/scoring/score_accumulator.h"
@@ -37,11 +42,13 @@
 #include "game/session/stages/high_scores_game_session.h"
 #include "game/session/tutorial/tutorial_exit.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
+#include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/shop/store/harrowdeck_store_controller.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/table/mover/animation_switches.h"
 #include "game/table/views/camera_controller.h"
 #include "game/table/widgets/ui_utils_adapter.h"
+#include "sdk/core/screen/device_type.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/support/quill_zendesk.h"
@@ -86,6 +93,11 @@ void ProjectContextHarrowdeck::RegisterMenuScene() {
     menu.Deeplinks = _installed.Deeplinks.Receiver;
     menu.TournamentsPopups = _installed.Tournaments.Popups;
     menu.EventsPopups = _installed.Events.Popups;
+    menu.EventsBanners = GetInstance<Menus::IEventsBannersHost>();
+    menu.LiveOpsSheet = GetInstance<Menus::ILiveOpsSheetSource>();
+    // Both made with the Me hub once the loading scene has run (none while the Me tab is off).
+    menu.MeBadges = [] { return GetInstance<Menus::MeBadgesController>(); };
+    menu.MeHub = [] { return GetInstance<Menus::UiElementsWrapper>(); };
     if (const auto& shop = _shopServices) {
         menu.Ads = shop->Ads;
         menu.Balance = ShopPart(shop, shop->Coins.get());
@@ -93,6 +105,7 @@ void ProjectContextHarrowdeck::RegisterMenuScene() {
         menu.Jokers = ShopPart(shop, shop->Jokers.get());
         menu.Hints = ShopPart(shop, shop->Hints.get());
         menu.Undos = ShopPart(shop, shop->Undos.get());
+        menu.Rewarded = ShopPart(shop, shop->Rewarded.get());
     }
     menu.StarterPack = [shop = std::weak_ptr(_shopServices)] {
         const auto live = shop.lock();
@@ -105,6 +118,8 @@ void ProjectContextHarrowdeck::RegisterMenuScene() {
         menu.VegasScore = table->VegasScore;
         menu.VegasEnabled = table->VegasEnabled;
         menu.AutoFoundation = table->AutoFoundation;
+        menu.DeviceType = table->DeviceType;
+        menu.Styles = table->Styles;
     }
     if (_audio) menu.Audio = _audio->Manager;
     menu.Texts = _localization;

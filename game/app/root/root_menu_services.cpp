@@ -5,11 +5,14 @@
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_table_services.h"
+#include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/me_hub/me_hub_entries.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/about_links.h"
 #include "sdk/core/q_debug.h"
+#include "sdk/native/app/quill_app_controller.h"
+#include "sdk/native/support/quill_zendesk.h"
 
 namespace Harrowdeck::App {
 
@@ -18,7 +21,10 @@ void ProjectContextHarrowdeck::InitUiElementsWrapper() {
     if (!me || !me->Enabled()) return;
     // Its templates fit the menu windows on the screen the app starts on; a
     // menu of another size (a turned tablet) gives it templates of its own.
-    auto hub = Menus::MakeMeHub(Menus::MenuWindowsUnits(), Engine::Screen::IsTablet(), nullptr, true);
+    // It reports through the menu windows' services (its sender lives as long as the app).
+    const auto& menu = MenuSceneContext::AppServices();
+    const Menus::MeHubServices services{MenuSceneContext::WindowServices(), menu.Zendesk.Get(), menu.App.Get()};
+    auto hub = Menus::MakeMeHub(Menus::MenuWindowsUnits(), Engine::Screen::IsTablet(), services, nullptr, true);
     BindNoted<Menus::UiElementsWrapper>("UiElementsWrapper", hub.wrapper);
     if (_installed.Awards.Manager) _installed.Awards.Manager->SetMeHub(hub.wrapper);
     BindMeBadges();

@@ -304,7 +304,9 @@ TEST_F(StartupTest, EveryRequiredHookIsJoinedAtTheEndOfStartUpAndAnEmptyOneIsNam
          {"GameSceneServices.Audio", "GameSceneServices.Session", "GameSceneServices.Coins",
           "GameSceneServices.LiveOpsRequest", "MenuSceneServices.Localization", "MenuSceneServices.LiveOpsRequest",
           "MenuSceneServices.SetPlacement", "MenuSceneServices.Sessions", "MenuSceneServices.AwardsManager",
-          "MenuSceneServices.Updates"})
+          "MenuSceneServices.Updates", "MenuSceneServices.DeviceType", "MenuSceneServices.EventsBanners",
+          "MenuSceneServices.LiveOpsSheet", "MenuSceneServices.MeBadges", "MenuSceneServices.MeHub",
+          "MenuSceneServices.Rewarded", "MenuSceneServices.Styles"})
         EXPECT_NE(std::find(scenes.begin(), scenes.end(), name), scenes.end()) << name << " is not checked";
     ASSERT_FALSE(again.Errors().empty());
     EXPECT_EQ(again.Errors().front(), "required hook GameSceneServices.Audio is not joined");

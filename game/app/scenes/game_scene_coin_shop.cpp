@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_menu_services.h"
 #include "game/menus/common/menu_services.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/shop/store/starter_pack_controller.h"
@@ -31,9 +32,9 @@ GameSceneCoinShop::GameSceneCoinShop(Boosters::JokersCountProvider* jokers, Boos
     // The same offer as the menu's shop, and the same connection check before a purchase.
     _services.StarterPack = app.StarterPack.Get().get();
     _services.IsInternet = [] { return Quillfern::Core::ApplicationUtils::IsInternetConnection(); };
-    _services.Audio = Harrowdeck::Menus::MenuServices::Find().audio.get();
-    _services.SetCurrentUIPlacement = [](const std::string& placement) {
-        Harrowdeck::Menus::MenuServices::Find().SetCurrentUIPlacement(placement);
+    _services.Audio = app.Audio.Get().get();
+    _services.SetCurrentUIPlacement = [menu = MenuServicesOf(app)](const std::string& placement) {
+        menu.SetCurrentUIPlacement(placement);
     };
     _services.Text = std::move(text);
 }

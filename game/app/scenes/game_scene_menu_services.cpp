@@ -33,6 +33,8 @@ Menus::MenuServices MenuServicesOf(const GameSceneServices& app) {
     services.abTests = app.Ab.Get();
     services.profile = app.Profile.Get();
     services.updates = app.Updates.Get();
+    services.deviceType = app.DeviceType.Get();
+    services.zendesk = app.Zendesk.Get();
     return services;
 }
 
@@ -56,6 +58,7 @@ std::shared_ptr<const Menus::SettingsServices> SettingsServicesOf(const GameScen
     auto services = SettingsServicesFrom(app, MenuServicesOf(app), app.Session.Get());
     services->Hand = std::make_shared<TableHandLayout>();
     services->Tutorial = std::make_shared<GameSceneTutorialStarter>();
+    services->UiUtils = app.StatusBar.Get();
     return services;
 }
 

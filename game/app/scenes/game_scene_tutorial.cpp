@@ -3,6 +3,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/platform/screen.h"
 #include "game/app/scenes/game_scene_context.h"
+#include "game/app/scenes/game_scene_menu_services.h"
 #include "game/app/scenes/white_ui.h"
 #include "game/menus/common/menu_services.h"
 #include "game/rules/model/tutorial_provider.h"
@@ -66,7 +67,7 @@ GameSceneTutorial::GameSceneTutorial(Engine::GameObject& screen, Session::Harrow
     if (session && session->Manager)
         _exit = std::make_unique<Session::TutorialExit>(*session->Manager, session->Saves, *_navigator, tutorial);
 
-    const auto menu = Menus::MenuServices::Find();
+    const auto menu = MenuServicesOf(app);
     const auto text = [menu](const std::string& key) { return menu.Text(key); };
     // The coach's pictures are the packaged art's "ui" atlas.
     const auto picture = [](const std::string& name) {

@@ -30,6 +30,7 @@
 #include "game/menus/common/handed_services.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/me_hub/menu_windows.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/menus/win/win_screen_vc.h"
 #include "game/rules/model/tutorial_provider.h"
 #include "game/save/data_provider_wrapper.h"
@@ -129,7 +130,7 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     _settings->tablet.ViewControllers.push_back(tablet);
 
     BindBoosters();
-    const auto menu = Harrowdeck::Menus::MenuServices::Find();
+    const auto menu = MenuServicesOf(GameSceneContext::AppServices());
     const GameSceneBoosters::TextFn text = [menu](const std::string& key) { return menu.Text(key); };
     _boosters = std::make_unique<GameSceneBoosters>(
         scene, GameSceneBoosterCounts{_hintCount.get(), _undoCount.get(), _jokersCount.get()});
@@ -167,6 +168,10 @@ void GameSceneUi::Open(GameSceneContext& scene) {
     if (auto modes = app.Modes.Get()) s.CurrentGameMode = modes->CurrentGameMode();
     if (auto ab = app.Ab.Get()) s.NewLoopOn = ab->NewLoopOn();
     s.IsTablet = Engine::Screen::IsTablet();
+    s.Menu = menu;
+    s.StatusBar = app.StatusBar.Get().get();
+    s.AnimationNew = app.Animations.Get().get();
+    s.Stats = app.Stats.Get().get();
     ServeShopAndTour(scene, s);
     s.BackActionName = BackActionName(HarrowdeckSceneManager::DefaultScreenType);
     if (auto* topUp = _boosters->TopUp()) {
@@ -323,9 +328,18 @@ void GameSceneUi::ServeBannerAndShop(GameScreen::GameScreenHooks& hooks) {
 }
 
 void GameSceneUi::AddMenuWindows(const GameSceneContext& scene) {
-    Harrowdeck::Menus::EnsureMenuWindowServices();
-    // The settings windows opened here take the app's services and the scene's from their manager's object.
-    Harrowdeck::Menus::HandDown(GetGameObject(), SettingsServicesOf(GameSceneContext::AppServices()));
+    // The settings windows opened here take the app's services and the scene's from their manager's object;
+    // the customization window re-skins this table through its looks.
+    auto settings = std::make_shared<Menus::SettingsServices>(*SettingsServicesOf(GameSceneContext::AppServices()));
+    if (auto* look = scene.Look()) {
+        settings->CardFaces =
+            std::shared_ptr<TableCardStyles::ICardCustomizationFacade>(std::shared_ptr<void>(), &look->CardStyles());
+        settings->Backgrounds = std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade>(
+            std::shared_ptr<void>(), &look->Backgrounds());
+    }
+    Harrowdeck::Menus::HandDown(GetGameObject(), std::shared_ptr<const Menus::SettingsServices>(std::move(settings)));
+    Harrowdeck::Menus::HandDown(
+        GetGameObject(), std::make_shared<const Menus::MenuServices>(MenuServicesOf(GameSceneContext::AppServices())));
     // The windows are built at this canvas's size in layout units.
     auto scaler = GetComponent<Engine::UI::CanvasScaler>();
     const Engine::Vector2 screen{static_cast<float>(Engine::Screen::Width()),

@@ -24,6 +24,7 @@
 #include "game/app/scenes/white_ui.h"
 #include "game/app/scenes/window_opened_analytics.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/main/main_screen_template.h"
@@ -70,6 +71,20 @@ const MenuSceneServices& MenuSceneContext::AppServices() {
     return AppServicesSlot();
 }
 
+namespace {
+// The balance, the booster counters and the starter-pack offer, as the main menu and the coin shop show them.
+Menus::MainScreenCurrencyServices CurrencyOf(const MenuSceneServices& app) {
+    Menus::MainScreenCurrencyServices currency;
+    currency.Coins = app.Balance.Get();
+    currency.Store = app.Store.Get();
+    if (app.StarterPack) currency.StarterPack = app.StarterPack();
+    currency.Jokers = app.Jokers.Get();
+    currency.Hints = app.Hints.Get();
+    currency.Undos = app.Undos.Get();
+    return currency;
+}
+}  // namespace
+
 std::shared_ptr<const Menus::MainScreenServices> MenuSceneContext::MainScreenServices() {
     const auto& app = AppServices();
     auto main = std::make_shared<Menus::MainScreenServices>();
@@ -82,12 +97,7 @@ std::shared_ptr<const Menus::MainScreenServices> MenuSceneContext::MainScreenSer
     main->Validator = app.Validator.Get();
     main->MeButton = app.MeButton.Get();
     main->UiUtils = app.UiUtils.Get();
-    main->Currency.Coins = app.Balance.Get();
-    main->Currency.Store = app.Store.Get();
-    main->Currency.StarterPack = app.StarterPack();
-    main->Currency.Jokers = app.Jokers.Get();
-    main->Currency.Hints = app.Hints.Get();
-    main->Currency.Undos = app.Undos.Get();
+    main->Currency = CurrencyOf(app);
     main->Popups.Tournaments = app.TournamentsPopups.Get();
     main->Popups.Events = app.EventsPopups.Get();
     main->Popups.LiveOps = _liveOpsPopups;
@@ -104,6 +114,9 @@ Menus::MenuServices MenuSceneContext::WindowServices() {
     services.abTests = app.AbTests.Get();
     services.profile = app.Profile.Get();
     services.updates = app.Updates.Get();
+    services.deviceType = app.DeviceType.Get();
+    if (app.MeBadges) services.meBadges = app.MeBadges();
+    services.zendesk = app.Zendesk.Get();
     return services;
 }
 
@@ -132,8 +145,17 @@ private:
 std::shared_ptr<const Menus::SettingsServices> SettingsServicesOf(MenuSceneContext& menu) {
     const auto& app = MenuSceneContext::AppServices();
     auto services = SettingsServicesFrom(app, MenuSceneContext::WindowServices(), app.Sessions.Get());
-    services->Tutorial = std::make_shared<MenuSceneTutorialStarter>(menu);
+    const auto tutorial = std::make_shared<MenuSceneTutorialStarter>(menu);
+    services->Tutorial = tutorial;
+    services->MeTutorial = tutorial;
+    services->Scene = std::shared_ptr<Menus::IMenuScene>(std::shared_ptr<void>(), &menu);
+    services->UiUtils = app.UiUtils.Get();
     return services;
+}
+
+// The coin shop's services over the menus.
+Menus::MenuShopServices ShopServicesOf(const MenuSceneServices& app) {
+    return {CurrencyOf(app), app.Rewarded.Get()};
 }
 
 }  // namespace
@@ -153,10 +175,11 @@ void MenuSceneContext::InitContainer() {
     Bind<Menus::IMenuScene>(std::shared_ptr<Menus::IMenuScene>(std::shared_ptr<void>(), this));
     const auto tutorial = std::make_shared<MenuSceneTutorialStarter>(*this);
     Bind<Menus::ITutorialStarter>(tutorial);
-    Bind<Menus::IMeTutorialStarter>(tutorial);
     _current = this;
     if (auto* found = Engine::FindDescendant(GetTransform(), "Windows")) {
         _windows = found->GetGameObject().GetComponent<Quillfern::UI::WindowsManager>().get();
+        // The main menu, its sheets and the daily windows take the menu windows' services from here.
+        Menus::HandDown(found->GetGameObject(), std::make_shared<const Menus::MenuServices>(WindowServices()));
         auto settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
         for (const bool tablet : {false, true}) {
             auto object = Menus::MakeMainScreenTemplate(tablet);
@@ -168,7 +191,8 @@ void MenuSceneContext::InitContainer() {
         const auto noInternet = [this](const std::string& placement) {
             if (auto* windows = MenuWindows()) windows->Open<Menus::DialogNoInternet, std::string>(placement, true);
         };
-        if (Menus::FindShopServices(_shopServices, _shopOwners, noInternet))
+        if (Menus::FillShopServices(_shopServices, _shopOwners, ShopServicesOf(services), WindowServices(),
+                                    services.Zendesk.Get(), noInternet))
             _templates.push_back(Shop::AddStarterPackPopupTemplate(*settings, &_shopServices));
         AddDailyWindows(*settings);
         AddLevelSheets(*settings);
@@ -326,7 +350,11 @@ void MenuSceneContext::OpenSettingsOrMe() {
 Quillfern::UI::WindowsManager* MenuSceneContext::MenuWindows() {
     if (!_windows) return nullptr;
     if (!_menuWindows || _menuWindows->IsDestroyPending()) {
-        _menuWindows = Menus::CreateMenuWindowsCanvas(_artDir.string(), SettingsServicesOf(*this));
+        Menus::MenuWindowsServices services;
+        services.Settings = SettingsServicesOf(*this);
+        services.Shop = ShopServicesOf(AppServices());
+        services.MeHub = AppServices().MeHub();
+        _menuWindows = Menus::CreateMenuWindowsCanvas(_artDir.string(), std::move(services));
         auto manager = _menuWindows->GetComponent<Quillfern::UI::WindowsManager>();
         _menuWindowClosed =
             manager->WindowClosed().Subscribe([this](Quillfern::UI::IWindowController*) { OnMenuWindowClosed(); });

@@ -15,10 +15,15 @@
 #include "game/adapters/liveops/harrowdeck_live_ops_ui_adapter.h"
 #include "game/adapters/liveops/live_ops_menu_banner.h"
 #include "game/adapters/liveops/live_ops_menu_popups.h"
+#include "game/adapters/tournaments/tournaments_menu_banner.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/main/main_screen_vc.h"
+#include "game/menus/main/menu_feature_services.h"
 #include "game/menus/sheets/action_sheet_dc.h"
+#include "game/menus/sheets/action_sheet_live_ops.h"
+#include "game/save/data_provider_wrapper.h"
 #include "game/session/app/session_root.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/widgets/ui_utils_adapter.h"
@@ -81,16 +86,25 @@ void MenuSceneContext::InitModules() {
     _awards = services.AwardsManager.Get();
     if (_awards && _windows) _awards->Subscribe(*_windows);
     _dailyBanner = std::make_shared<Adapters::DailyChallenge::DailyChallengeMenuBanner>();
-    Bind<Menus::IDailyChallengeBannerView>(_dailyBanner);
     if (const auto liveOps = services.LiveOpsModule.Get()) {
         _liveOpsBanner = std::make_shared<Adapters::LiveOps::LiveOpsMenuBanner>(liveOps);
-        Bind<Menus::ILiveOpsBannerView>(_liveOpsBanner);
         // The main screen's forced popups: the module's open windows and the ended event's finish popup.
         _liveOpsPopups = std::make_shared<Adapters::LiveOps::LiveOpsMenuPopups>(liveOps, _liveOpsBanner);
         Bind<Menus::ILiveOpsPopups>(_liveOpsPopups);
     }
     InitTournamentsBanner();
-    Bind<Menus::IDailyChallengeWindows>(std::make_shared<MenuDailyWindows>(*this));
+    // The carousel's banners and the level sheets take the features' views from the windows' manager.
+    if (_windows) {
+        auto features = std::make_shared<Menus::MenuFeatureServices>();
+        features->DailyBanner = _dailyBanner;
+        features->LiveOpsBanner = _liveOpsBanner;
+        features->TournamentsBanner = _tournamentsBanner;
+        features->EventsBanners = services.EventsBanners.Get();
+        features->ShownBanners = services.Data.Get();
+        features->DailyWindows = std::make_shared<MenuDailyWindows>(*this);
+        features->LiveOpsSheet = services.LiveOpsSheet.Get();
+        Menus::HandDown(_windows->GetGameObject(), std::shared_ptr<const Menus::MenuFeatureServices>(features));
+    }
     if (const auto sender = services.DailySender.Get())
         _closeDailyUI = sender->CloseDailyUI.Subscribe([this] { CloseDailyUI(); });
 }

@@ -14,8 +14,9 @@
 #include "game/session/core/session_services.h"
 
 namespace Quillfern::Core {
+class IDeviceTypeProvider;
 class ILocalizationListener;
-}
+}  // namespace Quillfern::Core
 namespace Quillfern::Localization {
 class ILocalizationController;
 }
@@ -51,16 +52,24 @@ class IUiUtilsAdapter;
 }
 namespace Harrowdeck::Shop {
 class AdsManagerHarrowdeck;
+class HarrowdeckRewardedManager;
 class HarrowdeckStoreController;
 class StarterPackController;
 }  // namespace Harrowdeck::Shop
+namespace Quillfern::Events::Core {
+class IEventsBannersHost;
+}
 namespace Harrowdeck::Menus {
 struct AboutInfo;
 class IEventsPopups;
+class ILiveOpsSheetSource;
 class IScreenAutoLock;
 class ITournamentsPopups;
 class IVibration;
+class IStyleProvider;
+class MeBadgesController;
 class MeButtonProvider;
+class UiElementsWrapper;
 }  // namespace Harrowdeck::Menus
 namespace Harrowdeck::Session {
 class VegasCumulativeEnabledProvider;
@@ -137,6 +146,11 @@ struct MenuSceneServices {
     Required<Quillfern::Native::QuillAppController> App;
     Required<Shop::AdsManagerHarrowdeck> Ads;
     Required<Menus::MeButtonProvider> MeButton;
+    // The Me tab's badge of unwatched awards, made with the Me hub once the loading scene has run;
+    // none while the Me tab is off.
+    Required<std::shared_ptr<Menus::MeBadgesController>()> MeBadges;
+    // The app's holder of the Me hub's sender and entries, made with the badge; none while the Me tab is off.
+    Required<std::shared_ptr<Menus::UiElementsWrapper>()> MeHub;
 
     // The features whose banners, windows and screens show in the menu.
     Required<Adapters::Awards::HarrowdeckAwardsManager> AwardsManager;
@@ -146,6 +160,9 @@ struct MenuSceneServices {
     Required<Adapters::Deeplinks::DeeplinkReceiver> Deeplinks;
     Required<Menus::ITournamentsPopups> TournamentsPopups;
     Required<Menus::IEventsPopups> EventsPopups;
+    // The live events' banners in the carousel, and the live-ops level's continue-or-restart sheet.
+    Required<Quillfern::Events::Core::IEventsBannersHost> EventsBanners;
+    Required<Menus::ILiveOpsSheetSource> LiveOpsSheet;
 
     // The main menu's balance, booster counters and starter-pack offer (the offer is made once the
     // store's packs are known, after the menu's services: asked for as the menu opens).
@@ -155,6 +172,8 @@ struct MenuSceneServices {
     Required<Boosters::JokersCountProvider> Jokers;
     Required<Boosters::HintCountProvider> Hints;
     Required<Boosters::UndoCountProvider> Undos;
+    // The videos the coin shop rewards.
+    Required<Shop::HarrowdeckRewardedManager> Rewarded;
 
     // What every menu window takes (Menus::MenuServices).
     Required<Core::Data::AudioManager> Audio;
@@ -163,6 +182,7 @@ struct MenuSceneServices {
     Required<Session::IAbTests> AbTests;
     Required<Core::Data::PlayerProfile> Profile;
     Required<Utils::IUpdateManager> Updates;
+    Required<Quillfern::Core::IDeviceTypeProvider> DeviceType;
 
     // What the settings windows and the Me hub's panels take besides (Menus::SettingsServices).
     Required<Core::Score::ScoringModeProvider> ScoringMode;
@@ -174,20 +194,28 @@ struct MenuSceneServices {
     Required<Menus::IVibration> Vibration;
     Required<Menus::IScreenAutoLock> AutoLock;
     Required<Scripts::GameView::AutoFoundationProvider> AutoFoundation;
+    // The card faces, backs and backgrounds the customization window shows and the player picks.
+    Required<Menus::IStyleProvider> Styles;
 
     static constexpr const char* FieldNames =
         "Localization, LiveOpsRequest, EventRequest, CurrentPlacement, SetPlacement, TemplatesFolder, OpenEventScreen, "
         "Sessions, WindowsInfo, Analytics, Camera, Data, DailyGames, Validator, UiUtils, NativeUtils, App, Ads, "
-        "MeButton, AwardsManager, LiveOpsModule, DailySender, Tournaments, Deeplinks, TournamentsPopups, EventsPopups, "
-        "Balance, Store, StarterPack, Jokers, Hints, Undos, Audio, Texts, Navigator, AbTests, Profile, Updates, "
-        "ScoringMode, VegasScore, VegasEnabled, Stats, Zendesk, About, Vibration, AutoLock, AutoFoundation";
+        "MeButton, MeBadges, MeHub, AwardsManager, LiveOpsModule, DailySender, Tournaments, Deeplinks, "
+        "TournamentsPopups, "
+        "EventsPopups, "
+        "EventsBanners, LiveOpsSheet, "
+        "Balance, Store, StarterPack, Jokers, Hints, Undos, Rewarded, Audio, Texts, Navigator, AbTests, Profile, "
+        "Updates, "
+        "DeviceType, "
+        "ScoringMode, VegasScore, VegasEnabled, Stats, Zendesk, About, Vibration, AutoLock, AutoFoundation, Styles";
     [[nodiscard]] auto Fields() const {
         return std::tie(Localization, LiveOpsRequest, EventRequest, CurrentPlacement, SetPlacement, TemplatesFolder,
                         OpenEventScreen, Sessions, WindowsInfo, Analytics, Camera, Data, DailyGames, Validator, UiUtils,
-                        NativeUtils, App, Ads, MeButton, AwardsManager, LiveOpsModule, DailySender, Tournaments,
-                        Deeplinks, TournamentsPopups, EventsPopups, Balance, Store, StarterPack, Jokers, Hints, Undos,
-                        Audio, Texts, Navigator, AbTests, Profile, Updates, ScoringMode, VegasScore, VegasEnabled,
-                        Stats, Zendesk, About, Vibration, AutoLock, AutoFoundation);
+                        NativeUtils, App, Ads, MeButton, MeBadges, MeHub, AwardsManager, LiveOpsModule, DailySender,
+                        Tournaments, Deeplinks, TournamentsPopups, EventsPopups, EventsBanners, LiveOpsSheet, Balance,
+                        Store, StarterPack, Jokers, Hints, Undos, Rewarded, Audio, Texts, Navigator, AbTests, Profile,
+                        Updates, DeviceType, ScoringMode, VegasScore, VegasEnabled, Stats, Zendesk, About, Vibration,
+                        AutoLock, AutoFoundation, Styles);
     }
 };
 static_assert(CoversAllFields<MenuSceneServices>());

@@ -1,10 +1,9 @@
 // The menu scene's tournaments banner: the carousel's tournaments slot
-// shows the module's banner while the tournaments wrapper is bound.
+// shows the module's banner while the tournaments wrapper is in the app.
 
 #include "game/adapters/tournaments/tournaments_menu_banner.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "game/app/scenes/menu_scene_context.h"
-#include "game/menus/carousel/banner_sources.h"
 
 namespace Harrowdeck::App {
 
@@ -12,7 +11,6 @@ void MenuSceneContext::InitTournamentsBanner() {
     const auto wrapper = AppServices().Tournaments.Get();
     if (!wrapper) return;
     _tournamentsBanner = std::make_shared<Adapters::Tournaments::TournamentsMenuBanner>(wrapper);
-    Bind<Menus::ITournamentsBannerView>(_tournamentsBanner);
 }
 
 }  // namespace Harrowdeck::App

@@ -8,12 +8,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/app/scenes/game_scene_context.h"
-#include "game/app/scenes/game_scene_menu_services.h"
+#include "game/app/scenes/game_scene_ui.h"
 #include "game/app/scenes/testing/table_app.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/customization/customization_screen_vc.h"
 #include "game/menus/me_hub/me_hub_panels.h"
 #include "game/menus/me_hub/menu_windows.h"
 #include "game/menus/settings/settings_screen_vc.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/games_manager.h"
 #include "game/table/widgets/settings_toggle.h"
@@ -29,9 +31,12 @@ protected:
     // The menu windows' canvas over the dealt table.
     Quillfern::UI::WindowsManager& Windows() {
         if (!_canvas || _canvas->IsDestroyPending()) {
-            // With the settings services the game scene hands its own windows (the open table re-laid).
-            _canvas = Menus::CreateMenuWindowsCanvas(Testing::ArtDir().string(),
-                                                     SettingsServicesOf(GameSceneContext::AppServices()));
+            // With the settings services the game scene hands its own windows (the open table re-laid and
+            // re-skinned), and the app's Me hub.
+            Menus::MenuWindowsServices services;
+            if (auto* ui = GameSceneUi::Current()) services.Settings = Menus::HandedDown<Menus::SettingsServices>(*ui);
+            services.MeHub = Quillfern::Core::ProjectContext::GetInstance<Menus::UiElementsWrapper>();
+            _canvas = Menus::CreateMenuWindowsCanvas(Testing::ArtDir().string(), std::move(services));
             pump.Step(Frame);
         }
         return *_canvas->GetComponent<Quillfern::UI::WindowsManager>();

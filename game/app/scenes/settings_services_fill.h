@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/app/scenes/service_fields.h"
+#include "game/menus/customization/style_provider.h"
 #include "game/menus/settings/settings_services.h"
 #include "game/session/app/session_root.h"
 
@@ -23,6 +24,7 @@ template <typename AppBundle>
         services->Modes = PartOf(session, &Session::SessionRoot::Modes);
         services->Games = PartOf(session, &Session::SessionRoot::Manager);
         services->HighScores = PartOf(session, &Session::SessionRoot::HighScore);
+        services->Openings = PartOf(session, &Session::SessionRoot::Openings);
     }
     services->Stats = app.Stats.Get();
     services->App = app.App.Get();
@@ -31,6 +33,7 @@ template <typename AppBundle>
     services->Vibration = app.Vibration.Get();
     services->AutoLock = app.AutoLock.Get();
     services->AutoFoundation = app.AutoFoundation.Get();
+    services->Styles = app.Styles.Get();
     return services;
 }
 

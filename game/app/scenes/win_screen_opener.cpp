@@ -120,6 +120,8 @@ void WinScreenOpener::MakeCanvas() {
     root->AddComponent<Engine::UI::CanvasGroup>();
     // The win screens take the app's services from their manager's object.
     Menus::HandDown(*root, WinScreenServicesOf(GameSceneContext::AppServices()));
+    Menus::HandDown(*root,
+                    std::make_shared<const Menus::MenuServices>(MenuServicesOf(GameSceneContext::AppServices())));
     _windows = root->AddComponent<Quillfern::UI::WindowsManager>();
     // Mirrored for right-to-left languages by the app's listener; the win screens lay themselves out.
     _localization = GameSceneContext::AppServices().Localization.Get();

@@ -4,12 +4,11 @@
 #include "engine/core/handle.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/carousel/banner_sources.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/main/menu_feature_services.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 
 namespace Harrowdeck::Menus {
-
-using Quillfern::Core::ProjectContext;
 
 namespace {
 // Puts a feature's view into the banner's content.
@@ -27,8 +26,8 @@ bool& DCBannerController::FirstShown() {
 }
 
 void DCBannerController::InitInternal() {
-    _services = MenuServices::Find();
-    _dcBanner = ProjectContext::GetInstance<IDailyChallengeBannerView>();
+    _services = *HandedDown<MenuServices>(*this);
+    _dcBanner = HandedDown<MenuFeatureServices>(*this)->DailyBanner;
     if (!_dcBanner) return;
     Adopt(*this, _dcBanner->ViewObject());
     _dcBanner->OnInitialize();
@@ -71,8 +70,9 @@ int& LiveOpsBannerController::LiveOpsIdShown() {
 }
 
 void LiveOpsBannerController::InitInternal() {
-    _liveOpsBanner = ProjectContext::GetInstance<ILiveOpsBannerView>();
-    _ids.Load(ProjectContext::GetInstance<Quillfern::DataManagement::IDataProvider>());
+    const auto features = HandedDown<MenuFeatureServices>(*this);
+    _liveOpsBanner = features->LiveOpsBanner;
+    _ids.Load(features->ShownBanners);
     if (!_liveOpsBanner) return;
     Adopt(*this, _liveOpsBanner->ViewObject());
     _liveOpsBanner->Initialize([this](bool animated, std::function<void()> done) { Show(animated, std::move(done)); },
@@ -134,8 +134,9 @@ int& TournamentsBannerController::TournamentIdShown() {
 }
 
 void TournamentsBannerController::InitInternal() {
-    _view = ProjectContext::GetInstance<ITournamentsBannerView>();
-    _ids.Load(ProjectContext::GetInstance<Quillfern::DataManagement::IDataProvider>());
+    const auto features = HandedDown<MenuFeatureServices>(*this);
+    _view = features->TournamentsBanner;
+    _ids.Load(features->ShownBanners);
     if (!_view) return;
     Adopt(*this, _view->ViewObject());
     _view->OnCanShowChanged([handle = Engine::Handle<TournamentsBannerController>(*this)] {

@@ -1,8 +1,8 @@
 #pragma once
 // What the carousel's banner kinds ask of their features: the daily
 // challenge's banner view, the live-ops event's banner view with its
-// current event and the tournaments' banner view. Each feature binds its source in the service container
-// when it is in the app; without it its banner never shows.
+// current event and the tournaments' banner view. The menu scene hands each feature's view down to
+// the banners (MenuFeatureServices) when the feature is in the app; without it its banner never shows.
 
 #include <functional>
 #include <optional>

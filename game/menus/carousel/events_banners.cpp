@@ -10,7 +10,8 @@
 #include "game/core/deferred.h"
 #include "game/menus/carousel/banners_controller.h"
 #include "game/menus/carousel/banners_scroll.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/main/menu_feature_services.h"
 
 namespace Harrowdeck::Menus {
 
@@ -171,7 +172,7 @@ EventsBannersAdapter::~EventsBannersAdapter() = default;
 
 void EventsBannersAdapter::Init(BannersController& carousel) {
     _carousel = &carousel;
-    _host = Quillfern::Core::ProjectContext::GetInstance<IEventsBannersHost>();
+    _host = HandedDown<MenuFeatureServices>(*this)->EventsBanners;
     if (!_host) return;
     InitHost();
 }

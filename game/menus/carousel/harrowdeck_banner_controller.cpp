@@ -5,7 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "game/menus/carousel/banner_sources.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/main/menu_feature_services.h"
 
 namespace Harrowdeck::Menus {
 
@@ -38,7 +39,7 @@ void HarrowdeckBannerController::Dispose() {
 namespace Harrowdeck::Ui {
 
 void LiveOpsBannerController::InitInternal() {
-    _liveOpsBanner = Quillfern::Core::ProjectContext::GetInstance<Menus::ILiveOpsBannerView>();
+    _liveOpsBanner = Menus::HandedDown<Menus::MenuFeatureServices>(*this)->LiveOpsBanner;
     if (!_liveOpsBanner) return;
     if (auto* view = _liveOpsBanner->ViewObject()) {
         auto* root = Engine::FindPartObject(*this, "LiveOpsBannerRoot");

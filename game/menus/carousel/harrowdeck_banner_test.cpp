@@ -90,7 +90,8 @@ TEST(HarrowdeckBanner, TheLiveOpsVariantRequestsAShowThenShowsItsView) {
         Testing::MenuScreen screen;
         auto view = std::make_shared<CallingBackView>();
         if (withView) screen.data.more.push_back([view](Testing::MenuTestRoot& r) { r.Add<ILiveOpsBannerView>(view); });
-        auto object = Engine::GameObject::Create("LiveOpsBanner");
+        // On the screen's canvas, where the menu's feature views are handed down.
+        auto object = Engine::GameObject::Create("LiveOpsBanner", &screen.canvasObject->GetTransform());
         auto banner = object->AddComponent<Ui::LiveOpsBannerController>();
         banner->Init(0);
         EXPECT_EQ(banner->LiveOpsBanner() != nullptr, withView);

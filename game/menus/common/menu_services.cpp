@@ -6,24 +6,9 @@
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/ports/app_services.h"
 #include "game/session/tutorial/tutorial_exit.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 
 namespace Harrowdeck::Menus {
-
-using Quillfern::Core::ProjectContext;
-
-MenuServices MenuServices::Find() {
-    MenuServices services;
-    services.audio = ProjectContext::GetInstance<Core::Data::AudioManager>();
-    services.analytics = ProjectContext::GetInstance<Events::EventManagerHarrowdeck>();
-    services.localization = ProjectContext::GetInstance<Quillfern::Localization::ILocalizationController>();
-    services.navigator = ProjectContext::GetInstance<Session::IMenuNavigator>();
-    services.abTests = ProjectContext::GetInstance<Session::IAbTests>();
-    services.profile = ProjectContext::GetInstance<Core::Data::PlayerProfile>();
-    services.updates = ProjectContext::GetInstance<Utils::IUpdateManager>();
-    return services;
-}
 
 void MenuServices::Click() const {
     if (audio) audio->PlaySound(Core::Data::SoundType::ButtonClick);

@@ -1,6 +1,8 @@
 #pragma once
-// The services the menu windows take from the service container when they
-// are created. Each may be absent (a window still works without sound,
+// The services every menu window takes. The scene that makes a windows
+// manager fills them from its own bundle and hands them down on the
+// manager's object (HandDown); a window reads them with HandedDown when it
+// is initialised. Each may be absent (a window still works without sound,
 // analytics or texts); the helpers below do nothing then.
 
 #include <functional>
@@ -26,8 +28,16 @@ class IUpdateManager;
 namespace Quillfern::Localization {
 class ILocalizationController;
 }
+namespace Quillfern::Core {
+class IDeviceTypeProvider;
+}
+namespace Quillfern::Native {
+class IQuillZendesk;
+}
 
 namespace Harrowdeck::Menus {
+
+class MeBadgesController;
 
 struct MenuServices {
     std::shared_ptr<Core::Data::AudioManager> audio;
@@ -38,9 +48,12 @@ struct MenuServices {
     std::shared_ptr<Core::Data::PlayerProfile> profile;
     // The game's once-a-second update service, paused while a window covers the game.
     std::shared_ptr<Utils::IUpdateManager> updates;
-
-    // Looks every service up in the process-wide container.
-    [[nodiscard]] static MenuServices Find();
+    // The app's phone-or-tablet decision (none: the screen's size decides).
+    std::shared_ptr<const Quillfern::Core::IDeviceTypeProvider> deviceType;
+    // What the Me tab's badge counts: the awards not yet watched (none while the Me tab is off, and
+    // in the game scene, which has no tab bar) and the support desk's unread replies.
+    std::shared_ptr<MeBadgesController> meBadges;
+    std::shared_ptr<Quillfern::Native::IQuillZendesk> zendesk;
 
     // The button-click sound.
     void Click() const;

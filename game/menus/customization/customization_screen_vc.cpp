@@ -9,19 +9,19 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/save/player_profile.h"
 #include "game/session/core/screen_opened_count_provider.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/table/styles/background_style.h"
 #include "game/table/styles/card_customizations_facade.h"
 #include "game/table/widgets/ui_utils_adapter.h"
-#include "sdk/core/project_context.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/transitions/window_swipe_transition.h"
 
 namespace Harrowdeck::Menus {
 
-using Quillfern::Core::ProjectContext;
 using Scripts::GameView::Style::Enums::BackgroundStyleExtension;
 using Scripts::GameView::Style::Enums::CardBackStyleExtension;
 using Scripts::GameView::Style::Enums::CardStyleExtension;
@@ -73,12 +73,13 @@ std::string CustomizationScreenVc::TabIdOf(CustomizationType type) {
 }
 
 void CustomizationScreenVc::OnInit() {
-    _services = MenuServices::Find();
-    _styles = ProjectContext::GetInstance<IStyleProvider>();
-    _cards =
-        ProjectContext::GetInstance<Scripts::GameView::CardViewProvider::Implementation::ICardCustomizationFacade>();
-    _background =
-        ProjectContext::GetInstance<Scripts::GameView::Background::Implementations::IBackgroundCustomizationFacade>();
+    const auto handed = HandedDown<SettingsServices>(*this);
+    _services = handed->Menu;
+    _styles = handed->Styles;
+    _cards = handed->CardFaces;
+    _background = handed->Backgrounds;
+    _openings = handed->Openings;
+    _uiUtils = handed->UiUtils;
     auto tab = [this](const char* name) { return Engine::FindPart<Engine::UI::Button>(*this, name); };
     _backgroundsButton = tab("BackgroundsTab");
     _cardBacksButton = tab("CardBacksTab");
@@ -172,8 +173,7 @@ void CustomizationScreenVc::ShowLogic(Quillfern::UI::Callback onComplete) {
 
 void CustomizationScreenVc::SendTabEvent() {
     const std::string tab = TabIdOf(_currentType);
-    if (auto openings = ProjectContext::GetInstance<Session::ScreenOpenedCountProvider>())
-        openings->IncreaseOpeningsNumberForScreen(tab);
+    if (_openings) _openings->IncreaseOpeningsNumberForScreen(tab);
     _services.ScreenDisplay(tab, Screen);
     _services.ScreenAction(Screen, tab);
 }
@@ -248,9 +248,9 @@ void CustomizationScreenVc::Close() {
     _services.SetCurrentUIPlacement(Screen);
     SetControlsActiveState(false);
     Unsubscribe();
-    if (auto utils = ProjectContext::GetInstance<Utils::UI::IUiUtilsAdapter>())
-        utils->SetStatusBarStyle(_isGameScene ? Quillfern::Core::StatusBarStyle::Light
-                                              : Quillfern::Core::StatusBarStyle::Dark);
+    if (_uiUtils)
+        _uiUtils->SetStatusBarStyle(_isGameScene ? Quillfern::Core::StatusBarStyle::Light
+                                                 : Quillfern::Core::StatusBarStyle::Dark);
     if (_animationController) {
         _animationController->RunCloseAnimation([this] { OnCloseAnimationComplete(); });
     } else {

@@ -28,6 +28,12 @@ class ICardCustomizationFacade;
 namespace Harrowdeck::Scripts::GameView::Background::Implementations {
 class IBackgroundCustomizationFacade;
 }
+namespace Harrowdeck::Session {
+class ScreenOpenedCountProvider;
+}
+namespace Harrowdeck::Utils::UI {
+class IUiUtilsAdapter;
+}
 
 namespace Harrowdeck::Menus {
 
@@ -112,6 +118,8 @@ private:
     std::shared_ptr<IStyleProvider> _styles;
     std::shared_ptr<Scripts::GameView::CardViewProvider::Implementation::ICardCustomizationFacade> _cards;
     std::shared_ptr<Scripts::GameView::Background::Implementations::IBackgroundCustomizationFacade> _background;
+    std::shared_ptr<Session::ScreenOpenedCountProvider> _openings;
+    std::shared_ptr<Utils::UI::IUiUtilsAdapter> _uiUtils;
     CustomizationType _currentType = CustomizationType::Backgrounds;
     CardStyle _selectedCardStyle = CardStyle::CardFace1;
     CardBackStyle _selectedCardBackStyle = CardBackStyle::CardBack17;

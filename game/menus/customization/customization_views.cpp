@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "game/menus/common/handed_services.h"
 #include "game/table/styles/background_style.h"
 #include "game/table/views/card_skin.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -219,7 +220,7 @@ void CustomizationScreenViewBase::Init(IStyleProvider* provider) {
     // The window runs this before its copy wakes.
     Awake();
     StyleProvider = provider;
-    _services = MenuServices::Find();
+    _services = *HandedDown<MenuServices>(*this);
     SetupButtons();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
+#include "game/menus/common/handed_services.h"
 
 namespace Harrowdeck::Menus {
 
@@ -22,7 +23,7 @@ Engine::UI::Button* DialogWindow::FindButton(const std::string& name) const {
 }
 
 void DialogWindow::OnInit() {
-    _services = MenuServices::Find();
+    _services = *HandedDown<MenuServices>(*this);
     _animationController = GetComponent<WindowAnimationControllerBase>();
     if (!_animationController) _animationController = GetGameObject().AddComponent<EmptyWindowAnimationController>();
     _openToken = _animationController->OnOpenAnimationComplete.Add([this] { OnOpenAnimationCompleteHandler(); });

@@ -9,13 +9,12 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/testing/ui_fixture.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/common/menu_services.h"
 #include "game/menus/layout/bottom_bar_handler.h"
 #include "game/menus/layout/height_fitter.h"
 #include "game/menus/layout/resolution_observer.h"
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
-#include "sdk/core/context_base.h"
-#include "sdk/core/global_context.h"
-#include "sdk/core/project_context.h"
 #include "sdk/core/screen/device_type.h"
 
 namespace Harrowdeck::Menus {
@@ -116,16 +115,16 @@ TEST(HeightFitter, SizesItsRectangleFromTheScreenWhenItStartsAndWhenTheSpaceKeyG
 using Testing::FixedDevice;
 
 // A 750 x 1334 screen under a 375 x 667 expand-mode canvas: scale 2.
+// The app's device type comes handed down with the menu windows' services.
 struct ResolutionScale : ::testing::TestWithParam<bool>, UiFixture {
-    std::shared_ptr<Quillfern::Core::ContextBase> context = std::make_shared<Quillfern::Core::ContextBase>();
     std::shared_ptr<Engine::GameObject> root, kept, scaled;
     std::shared_ptr<ResolutionDependedObjects> objects;
 
     ResolutionScale() : UiFixture(750, 1334) {
-        Quillfern::Core::ProjectContext::ResetStatic();
-        context->Bind<Quillfern::Core::IDeviceTypeProvider>(std::make_shared<FixedDevice>(GetParam()));
-        Quillfern::Core::GlobalContext::Process().RegisterContext(context);
         root = MakeRect("Root", *canvasObject, {0, 0}, {375, 667});
+        MenuServices services;
+        services.deviceType = std::make_shared<FixedDevice>(GetParam());
+        HandDown(*root, std::make_shared<const MenuServices>(std::move(services)));
         auto scaler = root->AddComponent<Engine::UI::CanvasScaler>();
         scaler->settings.uiScaleMode = Engine::UI::ScaleMode::ScaleWithScreenSize;
         scaler->settings.screenMatchMode = Engine::UI::ScreenMatchMode::Expand;
@@ -137,7 +136,6 @@ struct ResolutionScale : ::testing::TestWithParam<bool>, UiFixture {
         objects = group->AddComponent<ResolutionDependedObjects>();
         objects->_verticalScale = {&UiFixture::RectOf(*scaled), nullptr};
     }
-    ~ResolutionScale() override { Quillfern::Core::ProjectContext::ResetStatic(); }
 };
 
 TEST_P(ResolutionScale, UndoesTheCanvasScaleVerticallyWithATabletFloor) {

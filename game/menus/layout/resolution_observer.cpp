@@ -7,7 +7,8 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/common/menu_services.h"
 #include "sdk/core/screen/device_type.h"
 #include "sdk/core/screen/screen_utils.h"
 
@@ -18,7 +19,7 @@ void ResolutionDependedObjects::Awake() {
 }
 
 void ResolutionDependedObjects::Start() {
-    Quillfern::Core::ProjectContext::TryGetInstance(_deviceTypeProvider);
+    _deviceTypeProvider = HandedDown<MenuServices>(*this)->deviceType;
     Scale();
 }
 

@@ -3,7 +3,8 @@
 // that undoes the canvas's expand-mode scale (1 / that scale, at least 0.64
 // on tablets), so they keep their size in screen pixels. Scaled when the
 // component starts and by InitManually. ResolutionObserver scales its group
-// again whenever the screen's width or height changes.
+// again whenever the screen's width or height changes. Tablets are told by
+// the app's device type handed down with the menu windows' services.
 
 #include <memory>
 #include <vector>
@@ -38,7 +39,7 @@ protected:
 private:
     void Scale();
 
-    std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> _deviceTypeProvider;
+    std::shared_ptr<const Quillfern::Core::IDeviceTypeProvider> _deviceTypeProvider;
 };
 
 class ResolutionObserver : public Engine::Behaviour {

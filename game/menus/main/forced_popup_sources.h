@@ -2,8 +2,8 @@
 // What the main screen's forced popups ask of the live features that own
 // them: the tournaments' results popup, the live-event framework's popups
 // and the live-ops event's finish popup, and the carousel's settling. Each
-// feature binds its source in the service container when it is in the app;
-// a missing source shows nothing.
+// feature's source reaches the main screen in its MainScreenServices when
+// the feature is in the app; a missing source shows nothing.
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // What the menu windows ask of the menu scene: starting and continuing
 // games, the scene-change fade, the cross-promotion that the forced popups
 // step aside for, the feature screens the tab bar opens and the coin shop. The menu
-// scene's context implements it and binds it in its container; without it
-// the windows' game and tab actions do nothing.
+// scene's context implements it and hands it to its windows (MainScreenServices,
+// SettingsServices); without it the windows' game and tab actions do nothing.
 
 #include <functional>
 #include <string>

@@ -52,14 +52,14 @@ void Place(Engine::UI::Text* title, Engine::UI::RectTransform& row, float titleH
 // ---- text-sized entry ----------------------------------------------------------
 
 void MeButtonHarrowdeck::OnInitialize() {
-    auto localization = MenuServices::Find().localization;
+    const auto localization = HandedDown<SettingsServices>(*this)->Menu.localization;
     if (localization && !_languageToken)
         _languageToken = localization->OnLanguageChange().Subscribe([this] { ConfigureButtonHeightFromTextSize(); });
     MeWindowControlDefaultButton::OnInitialize();
 }
 
 void MeButtonHarrowdeck::ConfigureButtonHeightFromTextSize() {
-    auto localization = MenuServices::Find().localization;
+    const auto localization = HandedDown<SettingsServices>(*this)->Menu.localization;
     if (localization && Core::Data::LocalizationExtension::IsCurrentLanguageAsian(localization->GetActual())) {
         Place(_titleRichText, Rect(), _CellHeightSingleText, _CellHeightSingleText);
         return;
@@ -127,7 +127,7 @@ void PrivacyPreferencesMeWindowControlDefaultButton::ConfigureText() {
         if (auto label = _titleRichText->GetGameObject().GetComponent<MenuLabel>()) {
             label->SetKey(_key);
         } else {
-            _titleRichText->SetText(MenuServices::Find().Text(_key));
+            _titleRichText->SetText(HandedDown<SettingsServices>(*this)->Menu.Text(_key));
         }
     }
     StartHeightFix();

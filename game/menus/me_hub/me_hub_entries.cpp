@@ -7,12 +7,13 @@
 #include "engine/anim/tween.h"
 #include "engine/core/handle.h"
 #include "game/me/tab_bar_buttons.h"
+#include "game/menus/common/handed_services.h"
 #include "game/menus/main/menu_scene_port.h"
+#include "game/menus/settings/settings_services.h"
 #include "game/menus/settings/settings_sub_window.h"
 #include "game/menus/tabbar/tab_bar_button_click.h"
 #include "game/save/player_profile.h"
 #include "game/session/events/event_manager_harrowdeck.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/app/i_quill_app_controller.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/ui/me/me_window_controller.h"
@@ -20,7 +21,6 @@
 
 namespace Harrowdeck::Menus {
 
-using Quillfern::Core::ProjectContext;
 using Quillfern::UI::MeWindowElementModel;
 using Type = MeSettingsScriptableElementType;
 
@@ -59,18 +59,20 @@ MeSettingsFactoryScriptable::MeSettingsFactoryScriptable(std::shared_ptr<MeSetti
                                                          std::shared_ptr<MeTemplateSettings> templates,
                                                          std::shared_ptr<Engine::GameObject> toastTemplate,
                                                          std::shared_ptr<Engine::GameObject> tabBarTemplate,
-                                                         bool isTablet)
+                                                         bool isTablet, MeHubServices services)
     : _entries(std::move(entries)),
       _templates(std::move(templates)),
       _toast(std::move(toastTemplate)),
       _tabBar(std::move(tabBarTemplate)),
       _isTablet(isTablet),
-      _services(MenuServices::Find()),
-      _zendesk(ProjectContext::GetInstance<Quillfern::Native::IQuillZendesk>()),
-      _app(ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>()) {}
+      _services(std::move(services.Menu)),
+      _zendesk(std::move(services.Zendesk)),
+      _app(std::move(services.App)) {}
 
 std::vector<Quillfern::UI::MeWindowElementSettingsPtr> MeSettingsFactoryScriptable::Create(
-    Quillfern::UI::MeWindowController& /*controller*/) {
+    Quillfern::UI::MeWindowController& controller) {
+    // The scene's services of the manager the hub's view was made under.
+    if (const auto* view = controller.View()) _scene = HandedDown<SettingsServices>(*view);
     std::vector<Quillfern::UI::MeWindowElementSettingsPtr> list;
     if (!_entries) return list;
     for (std::size_t i = 0; i < _entries->Elements.size(); ++i) {
@@ -114,7 +116,7 @@ void MeSettingsFactoryScriptable::FillSettings(const MeSettingsScriptableElement
                 s.PressActionDefault = [this, type, action](MeWindowElementModel&) {
                     _services.ScreenAction(ScreenId, action);
                     ScreenOpenReport(type);
-                    if (auto scene = ProjectContext::GetInstance<IMenuScene>()) scene->OpenAwards();
+                    if (const auto& scene = _scene ? _scene->Scene : nullptr) scene->OpenAwards();
                 };
             }
             break;
@@ -148,8 +150,7 @@ void MeSettingsFactoryScriptable::FillSettings(const MeSettingsScriptableElement
 void MeSettingsFactoryScriptable::OnHowToPlayClicked(const std::string& actionName) const {
     _services.ScreenAction(ScreenId, actionName);
     _services.SetCurrentUIPlacement(ScreenId);
-    if (auto tutorial = ProjectContext::GetInstance<IMeTutorialStarter>())
-        tutorial->StartTutorial("main_screen_new_game");
+    if (const auto& tutorial = _scene ? _scene->MeTutorial : nullptr) tutorial->StartTutorial("main_screen_new_game");
 }
 
 void MeSettingsFactoryScriptable::OnHelpClick(const std::string& actionName) const {
@@ -205,11 +206,11 @@ MeWindowAppStateSender::~MeWindowAppStateSender() {
     Dispose();
 }
 
-void MeWindowAppStateSender::Init(std::shared_ptr<MeSettingsFactoryScriptable> factory) {
+void MeWindowAppStateSender::Init(std::shared_ptr<MeSettingsFactoryScriptable> factory, MeHubServices services) {
     _factory = std::move(factory);
-    _services = MenuServices::Find();
-    _zendesk = ProjectContext::GetInstance<Quillfern::Native::IQuillZendesk>();
-    _app = ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>();
+    _services = std::move(services.Menu);
+    _zendesk = std::move(services.Zendesk);
+    _app = std::move(services.App);
     auto& settings = _services.profile;
     if (_zendesk && settings && !settings->Settings.ZendeskTicketsShown()) {
         _ticketsToken =
@@ -293,7 +294,7 @@ void MeWindowAppStateSender::OnTabBarClick(Quillfern::UI::TabBarButtonType type)
             top->Hide(beforePopup, playAnimation, std::move(then));
         },
         [] {}, MeScreenId);
-    click.Execute(type, _manager, ProjectContext::GetInstance<IMenuScene>(), _services);
+    click.Execute(type, _manager, HandedDown<SettingsServices>(*_manager)->Scene, _services);
 }
 
 void MeWindowAppStateSender::OnClickSound() {
@@ -319,11 +320,11 @@ void MeWindowAppStateSender::Dispose() {
 
 // ---- wrapper -----------------------------------------------------------------
 
-void UiElementsWrapper::Init(std::shared_ptr<MeSettingsFactoryScriptable> factory,
+void UiElementsWrapper::Init(std::shared_ptr<MeSettingsFactoryScriptable> factory, MeHubServices services,
                              std::shared_ptr<MeHubTemplates> templates) {
     _factory = factory;
     _templates = std::move(templates);
-    _sender->Init(std::move(factory));
+    _sender->Init(std::move(factory), std::move(services));
 }
 
 void UiElementsWrapper::Unsubscribe() {

@@ -29,6 +29,19 @@ class WindowsManager;
 namespace Harrowdeck::Menus {
 
 struct MeHubTemplates;
+struct SettingsServices;
+
+// The app's services the hub's entries report through and its sender
+// follows, given by whoever makes the hub (the composition root for the
+// app's holder, a scene for a hub of its own size): the menu windows'
+// services, the support desk and the app controller (its consent screens).
+// The scene's own (its trophy room, the tutorial game) come from the
+// settings services handed down on the manager the hub is open on.
+struct MeHubServices {
+    MenuServices Menu;
+    std::shared_ptr<Quillfern::Native::IQuillZendesk> Zendesk;
+    std::shared_ptr<Quillfern::Native::IQuillAppController> App;
+};
 
 enum class MeSettingsScriptableElementType : std::int32_t {
     EmptySpace = 0,
@@ -71,7 +84,7 @@ struct MeTemplateSettings {
                                                                   bool isTablet) const;
 };
 
-// Starts a tutorial game from the hub's how-to-play entry (bound by the menu scene).
+// Starts a tutorial game from the hub's how-to-play entry (the menu scene's).
 class IMeTutorialStarter {
 public:
     virtual ~IMeTutorialStarter() = default;
@@ -87,7 +100,8 @@ public:
     MeSettingsFactoryScriptable(std::shared_ptr<MeSettingsScriptable> entries,
                                 std::shared_ptr<MeTemplateSettings> templates,
                                 std::shared_ptr<Engine::GameObject> toastTemplate,
-                                std::shared_ptr<Engine::GameObject> tabBarTemplate, bool isTablet);
+                                std::shared_ptr<Engine::GameObject> tabBarTemplate, bool isTablet,
+                                MeHubServices services);
 
     // Fills every entry of the asset in order. Throws std::out_of_range for
     // an entry of type SuitsMode, ScoringMode or above 12.
@@ -124,6 +138,8 @@ private:
     MenuServices _services;
     std::shared_ptr<Quillfern::Native::IQuillZendesk> _zendesk;
     std::shared_ptr<Quillfern::Native::IQuillAppController> _app;
+    // The scene's services of the manager the entries were last made for.
+    std::shared_ptr<const SettingsServices> _scene;
 };
 
 class MeWindowAppStateSender final : public Quillfern::UI::IMeWindowAppStateSender,
@@ -132,7 +148,7 @@ public:
     static constexpr const char* MeScreenId = "me";
     ~MeWindowAppStateSender() override;
 
-    void Init(std::shared_ptr<MeSettingsFactoryScriptable> factory);
+    void Init(std::shared_ptr<MeSettingsFactoryScriptable> factory, MeHubServices services);
     Quillfern::Core::Event<>& RequestUpdate() override { return _requestUpdate; }
     Quillfern::UI::MeWindowElementsSettings GetElementsSettings(Quillfern::UI::MeWindowController& controller) override;
     void OnTabBarClick(Quillfern::UI::TabBarButtonType type) override;
@@ -165,7 +181,8 @@ private:
 class UiElementsWrapper {
 public:
     UiElementsWrapper() : _sender(std::make_shared<MeWindowAppStateSender>()) {}
-    void Init(std::shared_ptr<MeSettingsFactoryScriptable> factory, std::shared_ptr<MeHubTemplates> templates = {});
+    void Init(std::shared_ptr<MeSettingsFactoryScriptable> factory, MeHubServices services,
+              std::shared_ptr<MeHubTemplates> templates = {});
     void Unsubscribe();
     void Dispose();
     [[nodiscard]] const std::shared_ptr<MeWindowAppStateSender>& Sender() const { return _sender; }

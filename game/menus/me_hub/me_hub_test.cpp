@@ -24,7 +24,7 @@ struct HubScreen : MenuWindowsScreen {
     explicit HubScreen(const char* profile = "phone-portrait", const std::string& code = "en")
         : MenuWindowsScreen(profile, code) {
         const Engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
-        hub = AddMeHub(*settings, size, Engine::Screen::IsTablet());
+        hub = AddMeHub(*settings, size, Engine::Screen::IsTablet(), nullptr, Testing::FoundMeHubServices());
         // The windows the hub's panels open, as the menu scene has them.
         AddSettingsWindowTemplates(*settings, size);
         manager->Initialize({settings}, std::make_shared<Testing::FixedDevice>(Engine::Screen::IsTablet()),

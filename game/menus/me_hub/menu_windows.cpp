@@ -13,7 +13,6 @@
 #include "game/menus/common/menu_services.h"
 #include "game/menus/customization/customization_screen_vc.h"
 #include "game/menus/customization/customization_templates.h"
-#include "game/menus/customization/style_provider.h"
 #include "game/menus/dialogs/dialog_templates.h"
 #include "game/menus/dialogs/dialog_window.h"
 #include "game/menus/me_hub/me_hub_entries.h"
@@ -22,16 +21,12 @@
 #include "game/menus/settings/settings_services.h"
 #include "game/menus/settings/settings_templates.h"
 #include "game/menus/statistics/statistics_templates.h"
-#include "game/rules/scoring/score_accumulator.h"
-#include "game/save/player_profile.h"
 #include "game/shop/rewarded/harrowdeck_rewarded_manager.h"
 #include "game/shop/store/starter_pack_controller.h"
 #include "game/shop/ui/coin_shop_windows.h"
 #include "sdk/awards/core/manager/awards_manager.h"
 #include "sdk/awards/ui/screen/awards_screen_templates.h"
 #include "sdk/core/app/application_utils.h"
-#include "sdk/core/context_base.h"
-#include "sdk/core/project_context.h"
 #include "sdk/native/support/quill_zendesk.h"
 #include "sdk/services/localization/localization_listener.h"
 #include "sdk/ui/me/me_window_view.h"
@@ -42,8 +37,6 @@
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::Menus {
-
-using Quillfern::Core::ProjectContext;
 
 namespace {
 
@@ -57,27 +50,6 @@ std::shared_ptr<Quillfern::UI::IWindowTransition> PhoneSlideDown(const Quillfern
                                                                          0.4f);
 }
 
-// The scoring mode as the player's settings record keeps it.
-class RecordScoringSettings final : public Core::Score::IPlayerSettings {
-public:
-    explicit RecordScoringSettings(std::shared_ptr<Core::Data::PlayerProfile> profile) : _profile(std::move(profile)) {}
-    [[nodiscard]] Core::ETypeScore ScoringMode() const override { return _profile->Settings.ScoringMode(); }
-    void SetScoringMode(Core::ETypeScore mode) override { _profile->Settings.SetScoringMode(mode); }
-    void Save() override { _profile->Settings.Save(); }
-
-private:
-    std::shared_ptr<Core::Data::PlayerProfile> _profile;
-};
-
-// Owns the settings adapter for as long as the provider over it lives.
-struct RecordScoringMode {
-    explicit RecordScoringMode(std::shared_ptr<Core::Data::PlayerProfile> profile) : settings(std::move(profile)) {}
-    RecordScoringMode(const RecordScoringMode&) = delete;
-    RecordScoringMode& operator=(const RecordScoringMode&) = delete;
-    RecordScoringSettings settings;
-    Core::Score::ScoringModeProvider provider{settings};
-};
-
 // A menu scene's own windows: the localization listener the manager tells its windows' language by.
 class MenuWindowsHost final : public Engine::Behaviour {
 public:
@@ -85,8 +57,10 @@ public:
     std::shared_ptr<Quillfern::UI::UiSceneSettings> settings;
     Engine::Handle<Quillfern::UI::WindowsManager> manager;
     MeHub hub;
-    // The coin shop's services and templates (none while the store or the coin balance is not bound),
-    // and the container's services they point to.
+    // The app's holder of the hub, which outlives the scene.
+    std::shared_ptr<UiElementsWrapper> appHub;
+    // The coin shop's services and templates (none without the store or the coin balance), and the
+    // services they point to.
     Shop::ShopServices shop;
     std::shared_ptr<Engine::GameObject> shopTemplate;
     // The trophy room's screen (none while the awards module is not made).
@@ -99,8 +73,7 @@ protected:
     // The windows go before the listener and the services they follow.
     void OnDestroy() override {
         if (auto windows = manager.Get()) windows->Unload();
-        // The app's own holder outlives the scene.
-        if (hub.wrapper && hub.wrapper != ProjectContext::GetInstance<UiElementsWrapper>()) hub.wrapper->Dispose();
+        if (hub.wrapper && hub.wrapper != appHub) hub.wrapper->Dispose();
         listener.reset();
         shopTemplate.reset();
         awardsTemplate.reset();
@@ -143,10 +116,11 @@ void KeepAcrossScenes(MeHubTemplates& templates) {
 }
 
 MeHub AddMenuWindows(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 units, bool tablet,
-                     const std::string& artDir) {
+                     const std::string& artDir, std::shared_ptr<UiElementsWrapper> appHub,
+                     const MeHubServices& hubServices) {
     AddSettingsWindowTemplates(settings, units);
     AddCustomizationWindowTemplates(settings, units, artDir);
-    return AddMeHub(settings, units, tablet);
+    return AddMeHub(settings, units, tablet, std::move(appHub), hubServices);
 }
 
 }  // namespace
@@ -162,31 +136,6 @@ void AddSettingsWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine
 void AddCustomizationWindowTemplates(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size,
                                      const std::string& artDir) {
     AddCustomizationTemplates(settings, size, size, artDir);
-}
-
-void EnsureMenuWindowServices() {
-    auto profile = ProjectContext::GetInstance<Core::Data::PlayerProfile>();
-    if (!profile) return;
-    auto context = std::make_shared<Quillfern::Core::ContextBase>();
-    bool bound = false;
-    if (!ProjectContext::GetInstance<Core::Score::ScoringModeProvider>()) {
-        auto owner = std::make_shared<RecordScoringMode>(profile);
-        context->Bind<Core::Score::ScoringModeProvider>(
-            std::shared_ptr<Core::Score::ScoringModeProvider>(owner, &owner->provider));
-        bound = true;
-    }
-    if (!ProjectContext::GetInstance<IStyleProvider>()) {
-        auto styles = std::make_shared<StyleProvider>(profile, CardsStyleConfig::Packaged(), CardBackConfig::Packaged(),
-                                                      BackgroundStylesConfig::Packaged());
-        styles->SelectDefaultCardStyle();
-        context->Bind<IStyleProvider>(std::shared_ptr<IStyleProvider>(styles));
-        bound = true;
-    }
-    if (!bound) return;
-    Quillfern::Core::GlobalContext::Process().RegisterContext(context);
-    // Kept for the process: the contexts are forgotten when the container is reset.
-    static std::vector<std::shared_ptr<Quillfern::Core::ContextBase>> kept;
-    kept.push_back(context);
 }
 
 Engine::UI::ScalerSettings MenuWindowsScaler() {
@@ -206,12 +155,12 @@ Engine::Vector2 MenuWindowsUnits() {
     return {screen.x / scale, screen.y / scale};
 }
 
-std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir,
-                                                            std::shared_ptr<const SettingsServices> settings) {
-    EnsureMenuWindowServices();
+std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& artDir, MenuWindowsServices services) {
     Engine::UI::EventSystem::EnsureCurrent();
     auto object = Engine::UI::RectTransform::Create("MenuWindows");
-    HandDown(*object, std::move(settings));
+    const auto settings = services.Settings ? services.Settings : std::make_shared<const SettingsServices>();
+    HandDown(*object, std::make_shared<const MenuServices>(settings->Menu));
+    HandDown(*object, settings);
     auto canvas = object->AddComponent<Engine::UI::Canvas>();
     canvas->sortingOrder = SortingOrder;
     object->AddComponent<Engine::UI::CanvasScaler>()->settings = MenuWindowsScaler();
@@ -224,12 +173,14 @@ std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& a
     host->listener = std::make_unique<Quillfern::Localization::LocalizationListener>();
     host->settings = std::make_shared<Quillfern::UI::UiSceneSettings>();
     auto manager = object->AddComponent<Quillfern::UI::WindowsManager>();
-    host->hub = AddMenuWindows(*host->settings, units, tablet, artDir);
+    host->appHub = services.MeHub;
+    host->hub = AddMenuWindows(*host->settings, units, tablet, artDir, services.MeHub,
+                               MeHubServices{settings->Menu, settings->Zendesk, settings->App});
     Engine::Handle<Quillfern::UI::WindowsManager> windows(*manager);
     const auto noInternet = [windows](const std::string& placement) {
         if (auto live = windows.Get()) live->Open<DialogNoInternet, std::string>(placement, true);
     };
-    if (FindShopServices(host->shop, host->shopOwners, noInternet))
+    if (FillShopServices(host->shop, host->shopOwners, services.Shop, settings->Menu, settings->Zendesk, noInternet))
         host->shopTemplate = Shop::AddCoinShopTemplate(*host->settings, host->shop.Store->ShopData(), &host->shop);
     if (auto* awards = Quillfern::Awards::AwardsManager::Instance(); awards && awards->Localization())
         host->awardsTemplate =
@@ -239,28 +190,29 @@ std::shared_ptr<Engine::GameObject> CreateMenuWindowsCanvas(const std::string& a
     return object;
 }
 
-MeHub MakeMeHub(Engine::Vector2 size, bool isTablet, std::shared_ptr<UiElementsWrapper> wrapper, bool acrossScenes) {
+MeHub MakeMeHub(Engine::Vector2 size, bool isTablet, const MeHubServices& services,
+                std::shared_ptr<UiElementsWrapper> wrapper, bool acrossScenes) {
     MeHub hub;
     hub.templates = std::make_shared<MeHubTemplates>(BuildMeHubTemplates(size));
     if (acrossScenes) KeepAcrossScenes(*hub.templates);
     hub.wrapper = wrapper ? std::move(wrapper) : std::make_shared<UiElementsWrapper>();
     hub.wrapper->Init(
         std::make_shared<MeSettingsFactoryScriptable>(hub.templates->entries, hub.templates->panels,
-                                                      hub.templates->toast, hub.templates->tabBar, isTablet),
-        hub.templates);
+                                                      hub.templates->toast, hub.templates->tabBar, isTablet, services),
+        services, hub.templates);
     return hub;
 }
 
-MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet) {
+MeHub AddMeHub(Quillfern::UI::UiSceneSettings& settings, Engine::Vector2 size, bool isTablet,
+               std::shared_ptr<UiElementsWrapper> appHub, const MeHubServices& services) {
     // The app's holder serves every scene; its templates are made again only for a root of another size.
-    auto bound = ProjectContext::GetInstance<UiElementsWrapper>();
     MeHub hub;
-    const auto& kept = bound ? bound->Templates() : nullptr;
-    if (kept && kept->size == size && bound->Factory() && bound->Factory()->IsTablet() == isTablet) {
+    const auto& kept = appHub ? appHub->Templates() : nullptr;
+    if (kept && kept->size == size && appHub->Factory() && appHub->Factory()->IsTablet() == isTablet) {
         hub.templates = kept;
-        hub.wrapper = bound;
+        hub.wrapper = std::move(appHub);
     } else {
-        hub = MakeMeHub(size, isTablet, bound);
+        hub = MakeMeHub(size, isTablet, services, std::move(appHub));
     }
     AddMeHubWindow(settings, *hub.templates);
     return hub;
@@ -283,26 +235,19 @@ CustomizationScreenVc* OpenCustomization(Quillfern::UI::WindowsManager& manager,
     return manager.Open<CustomizationScreenVc, std::string>(placement, manager.IsTablet(), PhoneSlideDown(manager));
 }
 
-bool FindShopServices(Shop::ShopServices& shop, std::vector<std::shared_ptr<const void>>& owners,
+bool FillShopServices(Shop::ShopServices& shop, std::vector<std::shared_ptr<const void>>& owners,
+                      const MenuShopServices& from, const MenuServices& services,
+                      std::shared_ptr<Quillfern::Native::IQuillZendesk> zendesk,
                       std::function<void(const std::string& placement)> showNoInternet) {
-    auto coins = ProjectContext::GetInstance<Coins::CoinsController>();
-    auto store = ProjectContext::GetInstance<Shop::HarrowdeckStoreController>();
-    if (!coins || !store) return false;
-    auto jokers = ProjectContext::GetInstance<Boosters::JokersCountProvider>();
-    auto hints = ProjectContext::GetInstance<Boosters::HintCountProvider>();
-    auto undos = ProjectContext::GetInstance<Boosters::UndoCountProvider>();
-    auto rewarded = ProjectContext::GetInstance<Shop::HarrowdeckRewardedManager>();
-    auto starter = ProjectContext::GetInstance<Shop::StarterPackController>();
-    auto zendesk = ProjectContext::GetInstance<Quillfern::Native::IQuillZendesk>();
-    const auto services = MenuServices::Find();
-    shop.Coins = coins.get();
-    shop.Store = store.get();
-    shop.Jokers = jokers.get();
-    shop.Hints = hints.get();
-    shop.Undos = undos.get();
+    if (!from.Currency.Coins || !from.Currency.Store) return false;
+    shop.Coins = from.Currency.Coins.get();
+    shop.Store = from.Currency.Store.get();
+    shop.Jokers = from.Currency.Jokers.get();
+    shop.Hints = from.Currency.Hints.get();
+    shop.Undos = from.Currency.Undos.get();
     shop.Analytics = services.analytics.get();
-    shop.Rewarded = rewarded.get();
-    shop.StarterPack = starter.get();
+    shop.Rewarded = from.Rewarded.get();
+    shop.StarterPack = from.Currency.StarterPack.get();
     shop.Audio = services.audio.get();
     shop.IsInternet = [] { return Quillfern::Core::ApplicationUtils::IsInternetConnection(); };
     shop.ShowNoInternet = std::move(showNoInternet);
@@ -316,7 +261,9 @@ bool FindShopServices(Shop::ShopServices& shop, std::vector<std::shared_ptr<cons
     shop.Text = [services](const std::string& key) {
         return services.localization ? services.Text(key) : std::string();
     };
-    owners = {coins, store, jokers, hints, undos, rewarded, starter, services.analytics, services.audio, zendesk};
+    owners = {
+        from.Currency.Coins, from.Currency.Store,       from.Currency.Jokers, from.Currency.Hints, from.Currency.Undos,
+        from.Rewarded,       from.Currency.StarterPack, services.analytics,   services.audio,      zendesk};
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // SettingsServices: what the settings screen, its sub-windows (gameplay,
-// draw and suits modes, scoring, statistics, about) and the Me hub's panels
-// take from the app. The scene that makes the menu windows' manager fills it
+// draw and suits modes, scoring, statistics, about), the Me hub's entries
+// and panels and the customization window take from the app. The scene that makes the menu windows' manager fills it
 // from its own services and hands it down to them (HandDown on the
 // manager's object). A service left null is a feature the windows leave
 // out: no left-hand re-lay outside a game, no support page without the
@@ -31,12 +31,27 @@ namespace Quillfern::Native {
 class IQuillAppController;
 class IQuillZendesk;
 }  // namespace Quillfern::Native
+namespace Harrowdeck::Scripts::GameView::CardViewProvider::Implementation {
+class ICardCustomizationFacade;
+}
+namespace Harrowdeck::Scripts::GameView::Background::Implementations {
+class IBackgroundCustomizationFacade;
+}
+namespace Harrowdeck::Session {
+class ScreenOpenedCountProvider;
+}
+namespace Harrowdeck::Utils::UI {
+class IUiUtilsAdapter;
+}
 
 namespace Harrowdeck::Menus {
 
 struct AboutInfo;
 class IVibration;
 class IScreenAutoLock;
+class IMenuScene;
+class IMeTutorialStarter;
+class IStyleProvider;
 class ITableHandLayout;
 class ITutorialStarter;
 
@@ -60,6 +75,18 @@ struct SettingsServices {
     // tutorial game the how-to-play row starts.
     std::shared_ptr<ITableHandLayout> Hand;
     std::shared_ptr<ITutorialStarter> Tutorial;
+    // The menu scene's, for the Me hub's entries: the scene whose trophy room and tabs' screens they
+    // open, and the tutorial game of "How to play" (none in the game scene, which has no Me hub).
+    std::shared_ptr<IMenuScene> Scene;
+    std::shared_ptr<IMeTutorialStarter> MeTutorial;
+    // The customization window's: the styles the player picks, the open table's card and background
+    // looks it re-skins (none in the menu), the count of each tab's openings and the status bar it
+    // sets back on closing.
+    std::shared_ptr<IStyleProvider> Styles;
+    std::shared_ptr<Scripts::GameView::CardViewProvider::Implementation::ICardCustomizationFacade> CardFaces;
+    std::shared_ptr<Scripts::GameView::Background::Implementations::IBackgroundCustomizationFacade> Backgrounds;
+    std::shared_ptr<Session::ScreenOpenedCountProvider> Openings;
+    std::shared_ptr<Utils::UI::IUiUtilsAdapter> UiUtils;
 };
 
 }  // namespace Harrowdeck::Menus

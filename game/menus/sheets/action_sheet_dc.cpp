@@ -6,7 +6,8 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/main/menu_feature_services.h"
 #include "sdk/ui/windows/i_windows_manager.h"
 
 namespace Harrowdeck::Menus {
@@ -36,7 +37,7 @@ void ActionSheetDCVc::Open(const ActionSheetDCVcSettings& settings) {
     _settings = settings;
     _dcWindowsManager = nullptr;
     if (settings.Calendar) {
-        if (auto windows = Quillfern::Core::ProjectContext::GetInstance<IDailyChallengeWindows>())
+        if (auto windows = HandedDown<MenuFeatureServices>(*this)->DailyWindows)
             _dcWindowsManager = windows->WindowsManager();
     }
     ActionSheetVc::Open(settings.Placement);

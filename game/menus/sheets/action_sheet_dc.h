@@ -24,7 +24,7 @@ struct ActionSheetDCVcSettings {
     bool Calendar = false;
 };
 
-// The daily-challenge screens' windows manager (bound with that feature).
+// The daily-challenge screens' windows manager (the menu scene's, handed down in MenuFeatureServices).
 class IDailyChallengeWindows {
 public:
     virtual ~IDailyChallengeWindows() = default;

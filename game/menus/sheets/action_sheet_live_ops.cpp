@@ -9,7 +9,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/main/menu_feature_services.h"
 #include "sdk/ui/windows/i_windows_manager.h"
 
 namespace Harrowdeck::Menus {
@@ -25,7 +26,7 @@ float Height(const Engine::UI::RectTransform* rect) {
 
 void ActionSheetLiveOpsVc::OnInit() {
     ActionSheetVc::OnInit();
-    _liveOps = Quillfern::Core::ProjectContext::GetInstance<ILiveOpsSheetSource>();
+    _liveOps = HandedDown<MenuFeatureServices>(*this)->LiveOpsSheet;
     _continueButton = Engine::FindPart<Engine::UI::Button>(*this, "ContinueButton");
     _restartButton = Engine::FindPart<Engine::UI::Button>(*this, "RestartButton");
     for (auto* image : Engine::FindParts<Engine::UI::Image>(*this, "Scaled"))

@@ -18,7 +18,7 @@ class IWindowsManager;
 
 namespace Harrowdeck::Menus {
 
-// What the sheet needs of the live-ops module (bound with it).
+// What the sheet needs of the live-ops module (handed down in MenuFeatureServices).
 class ILiveOpsSheetSource {
 public:
     enum class EventType { Map = 0, Postcard = 1 };

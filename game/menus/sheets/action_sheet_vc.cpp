@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/menus/animation/window_animation_controller.h"
+#include "game/menus/common/handed_services.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 
 namespace Harrowdeck::Menus {
@@ -21,7 +22,7 @@ void SetInteractable(Engine::UI::Button* button, bool state) {
 // ---- base -----------------------------------------------------------------
 
 void ActionSheetVc::OnInit() {
-    _services = MenuServices::Find();
+    _services = *HandedDown<MenuServices>(*this);
     _cancelButtons = Engine::FindParts<Engine::UI::Button>(*this, "CancelButton");
     _animationController = GetComponent<WindowAnimationControllerBase>().get();
     if (!_animationController)

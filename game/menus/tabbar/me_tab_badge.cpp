@@ -6,12 +6,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/template_parts.h"
 #include "engine/ui/text.h"
-#include "sdk/core/project_context.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/common/menu_services.h"
 #include "sdk/native/support/quill_zendesk.h"
 
 namespace Harrowdeck::Menus {
-
-using Quillfern::Core::ProjectContext;
 
 ZendeskUnreadMessageUpdater::ZendeskUnreadMessageUpdater(std::shared_ptr<Quillfern::Native::IQuillZendesk> desk)
     : _desk(std::move(desk)) {}
@@ -47,9 +46,9 @@ MeTabButtonBadgeController::~MeTabButtonBadgeController() {
 void MeTabButtonBadgeController::Awake() {
     _badge = Engine::FindPartObject(*this, "Badge");
     _badgeText = Engine::FindPart<Engine::UI::Text>(*this, "BadgeText");
-    _badges = ProjectContext::GetInstance<MeBadgesController>();
-    _desk = ProjectContext::GetInstance<Quillfern::Native::QuillZendesk>();
-    if (!_desk) _desk = ProjectContext::GetInstance<Quillfern::Native::IQuillZendesk>();
+    const auto services = HandedDown<MenuServices>(*this);
+    _badges = services->meBadges;
+    _desk = services->zendesk;
     _updater = std::make_unique<ZendeskUnreadMessageUpdater>(_desk);
     UpdateBadgeVisibility();
 }

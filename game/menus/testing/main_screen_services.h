@@ -10,6 +10,7 @@
 #include "game/menus/main/main_screen_parts.h"
 #include "game/menus/main/main_screen_services.h"
 #include "game/menus/main/menu_scene_port.h"
+#include "game/menus/testing/menu_services.h"
 #include "game/save/save_validator.h"
 #include "game/session/core/game_mode_provider.h"
 #include "game/session/stages/high_score_provider.h"
@@ -23,7 +24,7 @@ namespace Harrowdeck::Menus::Testing {
 inline std::shared_ptr<const MainScreenServices> BoundMainScreenServices() {
     using Quillfern::Core::ProjectContext;
     auto services = std::make_shared<MainScreenServices>();
-    services->Menu = MenuServices::Find();
+    services->Menu = FoundMenuServices();
     services->Scene = ProjectContext::GetInstance<IMenuScene>();
     services->Modes = ProjectContext::GetInstance<Session::GameModeProvider>();
     services->HighScores = ProjectContext::GetInstance<Session::HighScoreProvider>();

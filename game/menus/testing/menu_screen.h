@@ -20,6 +20,7 @@
 #include "game/core/update_managers.h"
 #include "game/menus/animation/window_animation_controller.h"
 #include "game/menus/testing/handed_services.h"
+#include "game/menus/testing/menu_services.h"
 #include "game/menus/testing/settings_services.h"
 #include "game/menus/testing/win_screen_services.h"
 #include "game/rules/model/stats_controller.h"
@@ -210,6 +211,9 @@ struct MenuScreen : Quillfern::UI::Testing::WindowScreen {
         Quillfern::Core::ProjectContext::ResetStatic();
         Quillfern::Core::ProjectContext::SetHost(&host);
         data.stats->Init();
+        // Above the windows and anything else a test builds on the canvas.
+        HandDownBound<MenuServices>(*canvasObject, BoundMenuServices);
+        HandDownBound<MenuFeatureServices>(*canvasObject, BoundMenuFeatureServices);
         HandDownBound<WinScreenServices>(manager->GetGameObject(), BoundWinScreenServices);
         HandDownBound<SettingsServices>(manager->GetGameObject(), BoundSettingsServices);
     }

@@ -6,6 +6,7 @@
 
 #include "game/coins/coins_controller.h"
 #include "game/menus/common/menu_services.h"
+#include "game/menus/testing/menu_services.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/menus/win/win_screen_rate_us.h"
 #include "game/menus/win/win_screen_services.h"
@@ -21,7 +22,7 @@ namespace Harrowdeck::Menus::Testing {
 inline std::shared_ptr<const WinScreenServices> BoundWinScreenServices() {
     using Quillfern::Core::ProjectContext;
     auto services = std::make_shared<WinScreenServices>();
-    services->Menu = MenuServices::Find();
+    services->Menu = FoundMenuServices();
     services->RatePrompt = ProjectContext::GetInstance<IRatePrompt>();
     services->App = ProjectContext::GetInstance<Quillfern::Native::IQuillAppController>();
     services->Stats = ProjectContext::GetInstance<Scripts::Klondike::Statistics::StatsController>();
