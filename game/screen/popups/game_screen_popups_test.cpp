@@ -14,11 +14,12 @@
 #include "game/boosters/booster_count_providers.h"
 #include "game/boosters/testing/player_stores.h"
 #include "game/core/update_managers.h"
+#include "game/menus/common/handed_services.h"
+#include "game/menus/common/menu_services.h"
 #include "game/rules/model/game_base.h"
 #include "game/rules/moves/core_game_controller.h"
 #include "game/screen/popups/popup_templates.h"
 #include "sdk/ads/popup/testing/popup_fixture.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/testing/window_fixture.h"
 
 namespace Harrowdeck::GameScreen {
@@ -38,38 +39,6 @@ struct Services {
     std::shared_ptr<Quillfern::Localization::ILocalizationController> texts;
 };
 
-class PopupRoot final : public Quillfern::Core::ProjectContext {
-    QF_TYPE(PopupRoot, ProjectContext);
-
-public:
-    Services* s = nullptr;
-
-protected:
-    void InitContainer() override {
-        Bind<Events::EventManagerHarrowdeck>(s->hub);
-        Bind<Utils::IUpdateManager>(s->updates);
-        Bind<Quillfern::Localization::ILocalizationController>(s->texts);
-    }
-};
-
-class PopupHost final : public Quillfern::Core::IProjectContextHost {
-public:
-    explicit PopupHost(Services& s) : _s(s) {}
-    Quillfern::Core::ProjectContext* FindProjectContext() override { return _root.get(); }
-    Quillfern::Core::ProjectContext* InstantiateTemplate(const std::string&) override {
-        _root = std::make_shared<PopupRoot>();
-        _root->s = &_s;
-        _root->InitializeContext();
-        return _root.get();
-    }
-    void KeepAcrossScenes(Quillfern::Core::ProjectContext&) override {}
-    void DestroySceneObject(Quillfern::Core::ProjectContext&) override {}
-
-private:
-    Services& _s;
-    std::shared_ptr<PopupRoot> _root;
-};
-
 // The game screen's popups over a felt backdrop, with the packaged English texts,
 // acting on a game through a recording flow.
 class Popups : public ::testing::Test {
@@ -77,9 +46,13 @@ protected:
     void Make(int width, int height) {
         look = std::make_unique<Quillfern::Ads::Testing::PackagedLook>();
         s.texts = std::shared_ptr<Quillfern::Localization::ILocalizationController>(look->Texts.get(), [](auto*) {});
-        Quillfern::Core::ProjectContext::ResetStatic();
-        Quillfern::Core::ProjectContext::SetHost(&host);
         screen = std::make_unique<Quillfern::UI::Testing::WindowScreen>(width, height);
+        // As the game scene does: the popups take their services from the windows manager's object.
+        auto menu = std::make_shared<Menus::MenuServices>();
+        menu->analytics = s.hub;
+        menu->updates = s.updates;
+        menu->localization = s.texts;
+        Menus::HandDown(screen->manager->GetGameObject(), std::shared_ptr<const Menus::MenuServices>(std::move(menu)));
         auto felt = Engine::UI::Testing::UiFixture::MakeTarget<Engine::UI::Image>(
             "Felt", *screen->canvasObject, {0, 0}, {static_cast<float>(width), static_cast<float>(height)});
         felt->GetComponent<Engine::UI::Image>()->SetColor({0.09f, 0.27f, 0.18f, 1});
@@ -116,8 +89,6 @@ protected:
         if (screen) screen->manager->Unload();
         screen.reset();
         templates.Objects.clear();
-        Quillfern::Core::ProjectContext::ResetStatic();
-        Quillfern::Core::ProjectContext::SetHost(nullptr);
     }
 
     void RunFor(float seconds) {
@@ -155,7 +126,6 @@ protected:
     }
 
     Services s;
-    PopupHost host{s};
     std::unique_ptr<Quillfern::Ads::Testing::PackagedLook> look;
     std::unique_ptr<Quillfern::UI::Testing::WindowScreen> screen;
     PopupTemplates templates;
