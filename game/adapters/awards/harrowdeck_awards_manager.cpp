@@ -36,7 +36,7 @@ void HarrowdeckAwardsManager::Init(
     _eventManager = std::move(eventManager);
     _deviceType = std::move(deviceTypeProvider);
     _challenges = std::make_shared<HarrowdeckAwardsAdapterChallenges>(
-        std::move(joins.Calendar), [this] { CloseAwards(); }, [this] { return _meHub.get(); });
+        std::move(joins.Calendar), [this] { CloseAwards(); }, [this] { return _meHub.lock().get(); });
     _sounds = std::make_shared<HarrowdeckAwardsAdapterSounds>(std::move(audioManager));
     Quillfern::Awards::AwardsManagerSetup setup(
         std::move(dataProvider), std::move(jsonProvider), std::move(appController), _sounds, std::move(joins.Network),

@@ -81,7 +81,7 @@ public:
 
     // The Me hub's holder, made after Init while the Me tab is on: a cup that
     // opens the calendar stops it following its events.
-    void SetMeHub(std::shared_ptr<Menus::UiElementsWrapper> meHub) { _meHub = std::move(meHub); }
+    void SetMeHub(const std::shared_ptr<Menus::UiElementsWrapper>& meHub) { _meHub = meHub; }
 
     // Opens the trophy room in the subscribed windows manager, sliding up
     // from the bottom: a popup on the "OverUI" layer on tablets, a full
@@ -108,7 +108,8 @@ private:
     std::shared_ptr<HarrowdeckAwardsAdapterSounds> _sounds;
     std::shared_ptr<Events::EventManagerHarrowdeck> _eventManager;
     std::shared_ptr<Quillfern::Core::IDeviceTypeProvider> _deviceType;
-    std::shared_ptr<Menus::UiElementsWrapper> _meHub;
+    // Weak: the Me hub's windows reach the awards, so a strong hold would keep both alive after the app ends.
+    std::weak_ptr<Menus::UiElementsWrapper> _meHub;
     Engine::Handle<Quillfern::UI::WindowsManager> _windows;
     Quillfern::Core::Subscription _opened, _closed;
     bool _initialized = false;

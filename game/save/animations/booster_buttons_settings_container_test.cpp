@@ -5,9 +5,6 @@
 #include <memory>
 
 #include "game/rules/model/tutorial_provider.h"
-#include "sdk/core/context_base.h"
-#include "sdk/core/global_context.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {
@@ -78,31 +75,20 @@ TEST(BoosterButtonsSettingsContainer, SmallVariantsOnceTheMultipliersTutorialIsD
     EXPECT_FLOAT_EQ(c.Middle().Value().spacing, 3);
 }
 
-struct BoosterButtonsSettingsContainerBound : ::testing::Test {
-    BoosterButtonsSettingsContainerBound() { Quillfern::Core::ProjectContext::ResetStatic(); }
-    ~BoosterButtonsSettingsContainerBound() override { Quillfern::Core::ProjectContext::ResetStatic(); }
-};
+// The container reads only the tutorial it is pointed at (the root points the session's configs at the
+// session's tutorial); pointed at none it keeps the default variants.
+TEST(BoosterButtonsSettingsContainerTutorial, WithoutATutorialTheDefaultsStayAndThePointedOneDecides) {
+    const auto none = MarkedContainer();
+    EXPECT_EQ(none.TutorialProvider(), nullptr);
+    EXPECT_FALSE(none.SmallElement());
+    EXPECT_EQ(Selected(none), std::vector<float>(10, 1));
 
-TEST_F(BoosterButtonsSettingsContainerBound,
-       WithoutItsOwnTutorialTheContainerReadsTheBoundOneAndWithoutAnyKeepsTheDefaults) {
-    const auto c = MarkedContainer();
-    EXPECT_EQ(c.TutorialProvider(), nullptr);
-    EXPECT_FALSE(c.SmallElement());
-    EXPECT_EQ(Selected(c), std::vector<float>(10, 1));
-
-    auto bound = std::make_shared<TutorialProvider>();
-    bound->FinishVariables2Tutorial();
-    auto context = std::make_shared<Quillfern::Core::ContextBase>();
-    context->Bind<TutorialProvider>(bound);
-    Quillfern::Core::GlobalContext::Process().RegisterContext(context);
-    EXPECT_EQ(c.TutorialProvider(), bound.get());
-    EXPECT_EQ(Selected(c), std::vector<float>(10, 5));
-
-    // Its own tutorial wins over the bound one.
     TutorialProvider own;
-    auto withOwn = MarkedContainer();
-    withOwn._tutorialProvider = &own;
-    EXPECT_FALSE(withOwn.SmallElement());
+    own.FinishVariables2Tutorial();
+    auto pointed = MarkedContainer();
+    pointed._tutorialProvider = &own;
+    EXPECT_TRUE(pointed.SmallElement());
+    EXPECT_EQ(Selected(pointed), std::vector<float>(10, 5));
 }
 
 // The game's own set on each device: a full row of its buttons with the row's spacing fits the
