@@ -168,6 +168,9 @@ TEST_F(AppRunTest, AFullDataFolderIsSaidOnceAndTheGamePlaysOn) {
     const auto run = RunGame("--frames 30 --services http://127.0.0.1:9 --data-dir " + _folder.string(),
                              "trap \"\" XFSZ; ulimit -f 0;");
     EXPECT_EQ(run.status, 0) << run.errors;
+    // The data folder itself is named, not the subfolder the first refused write was in.
+    EXPECT_NE(run.errors.find("the data folder " + _folder.string() + " does not take writes"), std::string::npos)
+        << run.errors;
     for (const std::string notice : {"does not take writes", "preferences: cannot write"}) {
         SCOPED_TRACE(notice);
         const auto first = run.errors.find(notice);

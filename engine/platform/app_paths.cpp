@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include "engine/platform/storage_notice.h"
 #include "hd_source_dir.h"
 
 namespace Engine {
@@ -62,6 +64,7 @@ void AppPaths::Configure(const std::string& persistentDirectory, const std::stri
     f.persistent = persistentDirectory;
     f.appData = appDataDirectory;
     f.configured = true;
+    StorageNotice::SetDataFolder(persistentDirectory);
 }
 
 void AppPaths::ConfigureDefault(const std::string& dataDirOverride) {

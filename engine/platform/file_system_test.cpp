@@ -117,6 +117,36 @@ TEST_F(FileSystemTest, AFullDiskIsSaidOnceAndKeepsWhatWasWritten) {
     StorageNotice::Reset();
 }
 
+// A refusal inside the data folder names the data folder, however deep the refused file lies
+// (a full disk meets the first write in a subfolder); one outside it names its own folder.
+TEST_F(FileSystemTest, ARefusalInsideTheDataFolderNamesTheDataFolder) {
+    struct Case {
+        std::string dataFolder;
+        std::string refused;
+        std::string named;
+    };
+    const Case cases[] = {
+        {P("data"), P("data/save/deep/game.json"), P("data")},
+        {P("data") + "/", P("data/save/"), P("data")},
+        {P("data"), P("data"), P("data")},
+        {P("data"), P("database/save/game.json"), P("database/save")},
+        {"", P("data/save/game.json"), P("data/save")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        StorageNotice::Reset();
+        StorageNotice::SetDataFolder(c.dataFolder);
+        std::vector<std::string> said;
+        StorageNotice::SetListener([&said](const std::string& line) { said.push_back(line); });
+        StorageNotice::WriteRefused(c.refused, ENOSPC);
+        StorageNotice::SetListener({});
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("the data folder " + c.named + " does not take writes"), std::string::npos) << said[0];
+    }
+    StorageNotice::SetDataFolder("");
+    StorageNotice::Reset();
+}
+
 // A refusal met before anyone listened (a write before the app set its listener) reaches the
 // first listener set, at once and once; a listener set later, or a later refusal, hears nothing.
 TEST_F(FileSystemTest, ARefusalBeforeAnyListenerReachesTheFirstListenerOnce) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -15,7 +16,18 @@ struct NoticeState {
     // The line said at the first refusal, and whether a listener heard it.
     std::string line;
     bool heard = false;
+    std::string dataFolder;
 };
+
+// The folder a refusal of `path` is said by.
+std::string FolderToName(std::string_view path, std::string_view dataFolder) {
+    while (dataFolder.size() > 1 && dataFolder.back() == '/') dataFolder.remove_suffix(1);
+    if (!dataFolder.empty() && path.substr(0, dataFolder.size()) == dataFolder &&
+        (path.size() == dataFolder.size() || path[dataFolder.size()] == '/'))
+        return std::string(dataFolder);
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash));
+}
 
 NoticeState& State() {
     static NoticeState state;
@@ -49,8 +61,7 @@ void StorageNotice::WriteRefused(std::string_view path, int error) {
         std::lock_guard lock(state.mutex);
         if (state.refused++ > 0) return;
         // The folder, not the file: the player can do something about the folder.
-        const std::size_t slash = path.rfind('/');
-        const std::string folder(slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash));
+        const std::string folder = FolderToName(path, state.dataFolder);
         line = "harrowdeck: the data folder " + folder + " does not take writes (" + std::strerror(error) +
                "): play goes on, but progress from now on may not be kept";
         state.line = line;
@@ -78,6 +89,12 @@ void StorageNotice::SetListener(std::function<void(const std::string&)> listener
         pending = state.line;
     }
     listener(pending);
+}
+
+void StorageNotice::SetDataFolder(std::string folder) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.dataFolder = std::move(folder);
 }
 
 void StorageNotice::Reset() {

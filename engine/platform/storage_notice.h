@@ -21,9 +21,15 @@ public:
     // EDQUOT, EFBIG, ENAMETOOLONG: placed too deep for its names), not for one damaged name.
     [[nodiscard]] static bool IsStorageRefusal(int error);
 
-    // Counts a refused write of `path`; the first one is said (see above).
+    // Counts a refused write of `path`; the first one is said (see above),
+    // naming the data folder when `path` lies in it (the folder the player
+    // chose or can clear), else the folder holding `path`.
     // Errors that are no storage refusal are ignored.
     static void WriteRefused(std::string_view path, int error);
+
+    // The data folder refusals inside it are said by (AppPaths::Configure
+    // sets it). Empty: each refusal names the folder holding its file.
+    static void SetDataFolder(std::string folder);
 
     // How many refused writes were counted.
     [[nodiscard]] static std::int64_t RefusedCount();
@@ -34,7 +40,7 @@ public:
     // the new listener at once, on the caller's thread.
     static void SetListener(std::function<void(const std::string&)> listener);
 
-    // Forgets the notice (tests).
+    // Forgets the notice, not the data folder (tests).
     static void Reset();
 };
 
