@@ -63,15 +63,30 @@ MigrationControllerBase::MigrationControllerBase(Core::Data::DataProviderWrapper
 // together, so a start killed at any point leaves either the data before the
 // phase (the steps run again on it) or the data after it.
 void MigrationControllerBase::BeforeInitializationMigrate() {
-    DataProvider.BeginAllOrNothing();
-    BeforeInitializationMigrateInternal();
-    SaveMigrationKeys();
-    DataProvider.EndAllOrNothing();
+    RunPhase(&MigrationControllerBase::BeforeInitializationMigrateInternal);
 }
 
 void MigrationControllerBase::PostInitializationMigrate() {
+    RunPhase(&MigrationControllerBase::PostInitializationMigrateInternal);
+}
+
+void MigrationControllerBase::RunPhase(void (MigrationControllerBase::*declare)()) {
     DataProvider.BeginAllOrNothing();
-    PostInitializationMigrateInternal();
+    Quillfern::Core::MigrationRunner phase(
+        {[this](const Quillfern::Core::MigrationStep& step) {
+             MigrateMigrationKey(step.Target);
+             return _migrationKeys.IsMigrated(step.Target);
+         },
+         [this](const Quillfern::Core::MigrationStep& step) { _migrationKeys.AddCompletedMigration(step.Target); }},
+        [this](const Quillfern::Core::MigrationStep& step, const std::string& message) {
+            SendMigrationException(Host, step.Target, "migration", message);
+        },
+        Quillfern::Core::AtFailedStep::GoOn);
+    _phase = &phase;
+    (this->*declare)();
+    _phase = nullptr;
+    const auto result = phase.Run();
+    _ranThisStart.insert(_ranThisStart.end(), result.Ran.begin(), result.Ran.end());
     SaveMigrationKeys();
     DataProvider.EndAllOrNothing();
 }
@@ -87,20 +102,12 @@ void MigrationControllerBase::MigrateMigrationKey(const std::string& key) {
     DataProvider.Delete(key);
 }
 
-void MigrationControllerBase::Migrate(const std::string& migrationKey, const std::function<void()>& logic) {
-    MigrateMigrationKey(migrationKey);
-    if (_migrationKeys.IsMigrated(migrationKey)) return;
-    _ranThisStart.push_back(migrationKey);
-    if (logic) {
-        try {
-            logic();
-        } catch (const std::exception& e) {
-            // Left unrecorded so the next start tries again.
-            SendMigrationException(Host, migrationKey, "migration", e.what());
-            return;
-        }
-    }
-    _migrationKeys.AddCompletedMigration(migrationKey);
+void MigrationControllerBase::Migrate(const std::string& migrationKey, std::function<void()> logic) {
+    if (_phase == nullptr) throw std::logic_error("Migrate: steps are declared while a phase is being built");
+    _phase->Add({migrationKey, migrationKey, [logic = std::move(logic)] {
+                     if (logic) logic();
+                     return true;
+                 }});
 }
 
 bool MigrationControllerBase::RanThisStart(const std::string& migrationKey) const {

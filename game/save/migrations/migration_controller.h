@@ -3,8 +3,9 @@
 // versions into today's forms, run in two phases at every start (before the
 // game's services read their data, and once they are all initialised).
 // Each step has a completion key kept in the record under
-// "migrations_keys", so it runs once per installation. A phase's changes
-// and its keys are written as one all-or-nothing group.
+// "migrations_keys", so it runs once per installation. A phase declares its
+// steps to one migration runner; its changes and its keys are written as one
+// all-or-nothing group.
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "game/save/migrations/migration_host.h"
 #include "game/save/player_profile.h"
 #include "game/save/records/migration_keys.h"
+#include "sdk/core/migration/migration_runner.h"
 
 namespace Harrowdeck::Migration {
 
@@ -55,9 +57,10 @@ protected:
 
     // Adopts the one-boolean-per-step flag of older versions.
     void MigrateMigrationKey(const std::string& key);
-    // Runs `logic` once per installation. A step that throws is reported and
-    // left unrecorded, so it runs again at the next start.
-    void Migrate(const std::string& migrationKey, const std::function<void()>& logic);
+    // Declares the phase's next step: `logic` runs once per installation. A
+    // step that throws is reported and left unrecorded, so it runs again at
+    // the next start; the phase goes on with its next step.
+    void Migrate(const std::string& migrationKey, std::function<void()> logic);
     // The step ran in this start (not only recorded by an earlier one).
     [[nodiscard]] bool RanThisStart(const std::string& migrationKey) const;
     // The profile's part of the post phase (the scoring mode), unless the
@@ -96,7 +99,11 @@ protected:
     const bool _firstStart;
 
 private:
+    // Declares the phase's steps through `declare`, then runs them.
+    void RunPhase(void (MigrationControllerBase::*declare)());
+
     std::vector<std::string> _ranThisStart;
+    Quillfern::Core::MigrationRunner* _phase = nullptr;
 };
 
 // The step list of the Klondike app.
