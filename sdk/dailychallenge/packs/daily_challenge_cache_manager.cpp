@@ -1,20 +1,12 @@
 #include "sdk/dailychallenge/packs/daily_challenge_cache_manager.h"
 
-#include <exception>
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
-#include <typeinfo>
-#include <vector>
 
-#include "engine/platform/file_system.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
-#include "sdk/persistence/crypto/crc_calculator.h"
-#include "sdk/persistence/type_name.h"
 
 namespace Quillfern::DailyChallenge {
 
-namespace fs = std::filesystem;
+using Net::ContentCache;
 
 namespace {
 
@@ -23,7 +15,7 @@ constexpr const char* CrcInvalid = "crc is invalid";
 }  // namespace
 
 DailyChallengeCacheManager::DailyChallengeCacheManager(DailyChallengeDataController& dataController)
-    : _dataController(dataController), _savePath(DailyChallengeDataController::PacksFolder()) {}
+    : _dataController(dataController), _files(DailyChallengeDataController::PacksFolder()) {}
 
 void DailyChallengeCacheManager::AddContentToCached(const DailyChallengeBackendContentModel& content) {
     _dataController.CacheManagerData().CachedContent[content.Date] = content;
@@ -59,8 +51,7 @@ bool DailyChallengeCacheManager::IsFileDataExists(const DailyChallengeBackendFil
 }
 
 bool DailyChallengeCacheManager::IsFileExists(const DailyChallengeBackendFileModel* file) const {
-    std::error_code ec;
-    return file && fs::is_regular_file(GetPath(std::to_string(file->FileId)), ec);
+    return file && _files.Contains(std::to_string(file->FileId));
 }
 
 bool DailyChallengeCacheManager::IsFileAndDataExists(const DailyChallengeBackendFileModel* file) const {
@@ -91,15 +82,11 @@ bool DailyChallengeCacheManager::IsSameOrNewerFileExists(const DailyChallengeBac
 }
 
 std::optional<uint32_t> DailyChallengeCacheManager::FileCrc(const std::string& path) {
-    try {
-        return Crc::CrcCalculator::GetCrc(path);
-    } catch (const Crc::CrcException&) {
-        return std::nullopt;
-    }
+    return ContentCache({}).Crc(path);
 }
 
 std::string DailyChallengeCacheManager::GetPath(const std::string& name) const {
-    return (fs::path(_savePath) / name).string();
+    return _files.PathOf(name);
 }
 
 bool DailyChallengeCacheManager::SaveFile(std::span<const uint8_t> bytes, const DailyChallengeBackendFileModel& file) {
@@ -112,23 +99,22 @@ bool DailyChallengeCacheManager::SaveFile(std::span<const uint8_t> bytes, const 
 }
 
 bool DailyChallengeCacheManager::TrySaveFile(const std::string& name, std::span<const uint8_t> bytes, uint32_t crc) {
-    try {
-        const auto path = GetPath(name);
-        CreateDirectory(path);
-        // Staged and renamed into place: a failed write keeps the pack there was.
-        if (auto written = Engine::FileSystem::WriteAtomic(path, bytes); !written) {
-            DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, "write_failure", ErrorType::os);
+    // Staged and renamed into place: a failed write keeps the pack there was.
+    const auto stored = _files.Store(name, bytes, crc);
+    switch (stored.Status) {
+        case Net::StoreStatus::Stored:
+            return true;
+        case Net::StoreStatus::CrcMismatch:
+            Analytics::SendGameHandledException("CacheManager", GameHandledException::read_exception, GetPath(name),
+                                                CrcInvalid);
+            // The pack there was is not the one the record will name either.
+            DeleteFile(GetPath(name));
             return false;
-        }
-        if (Crc::CrcCalculator::GetCrc(path) == crc) return true;
-        Analytics::SendGameHandledException("CacheManager", GameHandledException::read_exception, path, CrcInvalid);
-        DeleteFile(path);
-        return false;
-    } catch (const std::exception& e) {
-        DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, Persistence::ShortTypeName(typeid(e)),
-                                                     ErrorType::os);
-        return false;
+        case Net::StoreStatus::WriteFailed:
+            break;
     }
+    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, "write_failure", ErrorType::os);
+    return false;
 }
 
 bool DailyChallengeCacheManager::DeleteFile(const DailyChallengeBackendFileModel& file) {
@@ -137,9 +123,7 @@ bool DailyChallengeCacheManager::DeleteFile(const DailyChallengeBackendFileModel
 }
 
 bool DailyChallengeCacheManager::DeleteFile(const std::string& path) {
-    std::error_code ec;
-    fs::remove(path, ec);
-    return !ec;
+    return ContentCache({}).Remove(path).Ok();
 }
 
 bool DailyChallengeCacheManager::DeleteFileData(const DailyChallengeBackendFileModel& file) {
@@ -147,10 +131,8 @@ bool DailyChallengeCacheManager::DeleteFileData(const DailyChallengeBackendFileM
 }
 
 void DailyChallengeCacheManager::CreateDirectory(const std::string& filePath) {
-    const auto parent = fs::path(filePath).parent_path();
-    if (parent.empty()) return;
     // A data folder that refuses the folder is told by the storage notice.
-    if (auto made = Engine::FileSystem::CreateDirectories(parent.string()); !made) {
+    if (auto made = ContentCache({}).MakeFolderOf(filePath); !made) {
         throw std::runtime_error(made.ErrorMessage());
     }
 }

@@ -11,6 +11,7 @@
 
 #include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
 #include "sdk/dailychallenge/records/daily_challenge_backend_models.h"
+#include "sdk/net/cache/content_cache.h"
 
 namespace Quillfern::DailyChallenge {
 
@@ -40,7 +41,8 @@ public:
     [[nodiscard]] static std::optional<uint32_t> FileCrc(const std::string& path);
     // Writes and checks the pack, then registers it and saves the module data.
     bool SaveFile(std::span<const uint8_t> bytes, const DailyChallengeBackendFileModel& file);
-    // Writes `bytes` as pack `name`; a CRC mismatch deletes the file again.
+    // Writes `bytes` as pack `name` once they match `crc`; a mismatch writes
+    // nothing and deletes the pack there was.
     bool TrySaveFile(const std::string& name, std::span<const uint8_t> bytes, uint32_t crc);
     // Deletes the pack of a registered file (the record is left alone).
     bool DeleteFile(const DailyChallengeBackendFileModel& file);
@@ -52,7 +54,7 @@ public:
 
 private:
     DailyChallengeDataController& _dataController;
-    std::string _savePath;
+    Net::ContentCache _files;
 };
 
 }  // namespace Quillfern::DailyChallenge

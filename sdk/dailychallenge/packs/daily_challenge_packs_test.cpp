@@ -221,5 +221,29 @@ TEST_F(DailyChallengePacksTest, AFileThatIsNoPackGivesNothing) {
     EXPECT_EQ(DailyChallengeResourcesProvider::GetResourceBytes(path + "x", 1), std::nullopt);
 }
 
+// A pack as an earlier release left it on a player's device: the file named by its id in the packs
+// folder, the record naming it. A new start finds and reads it without downloading it again.
+TEST_F(DailyChallengePacksTest, APackLeftByAnEarlierReleaseIsFoundAndRead) {
+    const auto bytes = Pack({{"level_3_7", "deal of 7 March"}});
+    fs::create_directories(PacksFolder());
+    std::ofstream(PacksFolder() / "41", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const DailyChallengeBackendFileModel file{41, "packs/41", Crc::CrcCalculator::GetCrc(bytes), 10};
+    Data->CacheManagerData().CachedFiles[41] = file;
+    Data->CacheManagerData().CachedContent[Key(2024, 3)] = {Key(2024, 3), 41, 7, 10};
+    Data->SaveCacheManagerData();
+
+    DailyChallengeDataController data(std::make_shared<DailyChallengeSettings>());
+    data.Initialize();
+    DailyChallengeCacheManager cache(data);
+    DailyChallengeResourcesProvider provider(data, cache);
+    FileCheckFailReason reason = FileCheckFailReason::Crc;
+    EXPECT_TRUE(cache.IsFileAndDataExists(&file));
+    EXPECT_TRUE(cache.IsSameOrNewerFileExists(&file, reason));
+    EXPECT_EQ(reason, FileCheckFailReason::None);
+    EXPECT_EQ(provider.GetResourceString(DateTime(2024, 3, 7), "level_3_7"), "deal of 7 March");
+    EXPECT_TRUE(Reports().empty());
+}
+
 }  // namespace
 }  // namespace Quillfern::DailyChallenge

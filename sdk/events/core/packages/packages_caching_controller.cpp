@@ -8,6 +8,7 @@
 #include "sdk/events/core/packages/packages_utils.h"
 #include "sdk/events/core/packages/path_files_utils.h"
 #include "sdk/native/utils/quill_utils.h"
+#include "sdk/net/cache/content_cache.h"
 
 namespace Quillfern::Events::Core {
 
@@ -28,12 +29,18 @@ bool SameVersion(const CachedPackageMeta& entry, const MasterConfigEventPackage&
     return SamePackage(entry, package) && entry.PackageVersion == package.UpdatedAtUnix;
 }
 
+// The framework's downloadable root, asked each time: the host may move it
+// before the first start.
+Net::ContentCache Files() {
+    return Net::ContentCache(PathFilesUtils::GetRootDirectoryDownloadable());
+}
+
 bool SaveFileExists(const CachedPackageMeta& entry) {
-    return PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathSave(entry));
+    return Files().Contains(PackagesUtils::GetPackagePathSave(entry));
 }
 
 bool UpdateFileExists(const CachedPackageMeta& entry) {
-    return PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathUpdate(entry));
+    return Files().Contains(PackagesUtils::GetPackagePathUpdate(entry));
 }
 
 }  // namespace
@@ -58,14 +65,14 @@ void PackagesCachingController::InitializeAndApplyUpdates(Native::IQuillUtils* u
 
 void PackagesCachingController::Load() {
     _data = {};
+    const auto files = Files();
     // Writes cut short by a killed process leave only their temporary files.
-    Engine::FileSystem::DeleteStaleTemporaries(PathFilesUtils::GetRootDirectoryDownloadable(), RegistryFile);
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!PathFilesUtils::TryGetFileBytesDownloadable(RegistryFile, bytes, error)) return;
+    files.RemoveStaleTemporaries({}, RegistryFile);
+    const auto bytes = files.Read(RegistryFile, Engine::FileSystem::DataFileReadLimit);
+    if (!bytes) return;
     std::optional<PackagesCachingControllerData> data;
     Serializer::SerializerError failure;
-    if (!Serializer::GeneratedContainer<PackagesCachingControllerData>::DeserializeContainerSafe(bytes, data,
+    if (!Serializer::GeneratedContainer<PackagesCachingControllerData>::DeserializeContainerSafe(*bytes, data,
                                                                                                  failure) ||
         !data) {
         if (_reporter) {
@@ -83,8 +90,10 @@ void PackagesCachingController::Save() {
     std::string error;
     if (!Serializer::GeneratedContainer<PackagesCachingControllerData>::SerializeContainerSafe(_data, bytes, failure)) {
         error = failure.Message;
-    } else if (PathFilesUtils::TrySaveFileDownloadable(RegistryFile, bytes, error)) {
+    } else if (const auto stored = Files().Store(RegistryFile, bytes); stored.Ok()) {
         return;
+    } else {
+        error = stored.Error;
     }
     if (_reporter) {
         _reporter->GameHandledExceptionInternal(RegistrySource, ExceptionReason::write_exception, RegistryObject,
@@ -153,17 +162,15 @@ void PackagesCachingController::AbortDownload(const MasterConfigEventPackage& pa
 void PackagesCachingController::Remove(const MasterConfigEventPackage& package) {
     CachedPackageMeta entry;
     if (!IsPackageDownloaded(package, true, &entry)) return;
-    std::string error;
-    (void)PathFilesUtils::TryRemoveFileDownloadable(PackagesUtils::GetPackagePathSave(entry), error);
+    (void)Files().Remove(PackagesUtils::GetPackagePathSave(entry));
 }
 
 void PackagesCachingController::RemoveUpdate(const MasterConfigEventPackage& package) {
     CachedPackageMeta entry;
     bool isUpdate = false;
     if (!IsPackageDownloadedUpdatable(package, &entry, &isUpdate)) return;
-    std::string error;
-    (void)PathFilesUtils::TryRemoveFileDownloadable(
-        isUpdate ? PackagesUtils::GetPackagePathUpdate(entry) : PackagesUtils::GetPackagePathSave(entry), error);
+    (void)Files().Remove(isUpdate ? PackagesUtils::GetPackagePathUpdate(entry)
+                                  : PackagesUtils::GetPackagePathSave(entry));
 }
 
 void PackagesCachingController::OnSessionChanged() {

@@ -248,5 +248,29 @@ TEST_F(PackagesCachingControllerTest, AWriteCutShortLeavesTheLastRegistry) {
     EXPECT_TRUE(Reports->Take().empty());
 }
 
+// The registry and package files as an earlier release left them on a player's device: one package
+// in use in "packages-save", a newer version of it and of another waiting in "packages-update". The
+// next start moves both into place and keeps the first in use.
+TEST_F(PackagesCachingControllerTest, PackagesLeftByAnEarlierReleaseAreFoundAndTheirUpdatesApplied) {
+    Write(Downloadable() / "packages-save/2_5", "v1");
+    Write(Downloadable() / "packages-update/2_5_2", "v2");
+    Write(Downloadable() / "packages-update/3_9_4", "other");
+    Write(Downloadable() / "packages-save/3_9", "other old");
+    PackagesCachingControllerData old;
+    old.Registry = {{2, 5, 1}, {3, 9, 3}};
+    old.ToUpdate = {{2, 5, 2}, {3, 9, 4}};
+    Write(Downloadable() / "packages", Container::SerializeContainer(old));
+
+    Start();
+    EXPECT_EQ(Controller->Data().Registry, (std::vector<CachedPackageMeta>{{2, 5, 2}, {3, 9, 4}}));
+    EXPECT_EQ(Read(Downloadable() / "packages-save/2_5"), "v2");
+    EXPECT_EQ(Read(Downloadable() / "packages-save/3_9"), "other");
+    EXPECT_FALSE(std::filesystem::exists(Downloadable() / "packages-update/2_5_2"));
+    EXPECT_TRUE(Controller->IsPackageDownloaded(Package(2), true));
+    EXPECT_TRUE(Controller->IsPackageDownloaded(Package(4, 3, 9), true));
+    EXPECT_EQ(OnDisk(), Controller->Data());
+    EXPECT_TRUE(Reports->Take().empty());
+}
+
 }  // namespace
 }  // namespace Quillfern::Events::Core

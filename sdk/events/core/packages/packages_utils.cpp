@@ -4,6 +4,7 @@
 
 #include "engine/platform/file_system.h"
 #include "sdk/events/core/packages/path_files_utils.h"
+#include "sdk/net/cache/content_cache.h"
 
 namespace Quillfern::Events::Core {
 
@@ -33,15 +34,17 @@ std::string PackagesUtils::GetPackagePathSaveFull(std::uint32_t type, std::uint3
 }
 
 bool PackagesUtils::Update(const CachedPackageMeta& meta, std::string& error) {
-    return PathFilesUtils::TryMoveDownloadable(GetPackagePathUpdate(meta), GetPackagePathSave(meta), error);
+    const Net::ContentCache files(PathFilesUtils::GetRootDirectoryDownloadable());
+    const auto replaced = files.Replace(GetPackagePathUpdate(meta), GetPackagePathSave(meta));
+    error = replaced ? std::string() : replaced.ErrorMessage();
+    return replaced.Ok();
 }
 
 void PackagesUtils::Update(std::vector<CachedPackageMeta>& toUpdate, std::vector<CachedPackageMeta>& registry) {
     for (const auto& meta : toUpdate) {
+        // A version whose update file is gone is dropped with the list.
         std::string error;
-        if (PathFilesUtils::IsFileExistsDownloadable(GetPackagePathUpdate(meta)) && Update(meta, error)) {
-            UpdateRegistry(registry, meta);
-        }
+        if (Update(meta, error)) UpdateRegistry(registry, meta);
     }
     toUpdate.clear();
 }

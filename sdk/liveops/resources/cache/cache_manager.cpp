@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <stdexcept>
 
-#include "engine/platform/file_system.h"
 #include "sdk/liveops/core/analytics/live_ops_analytics.h"
 #include "sdk/liveops/core/settings/live_ops_log.h"
 #include "sdk/liveops/resources/utils/live_ops_utils.h"
@@ -13,7 +11,7 @@
 
 namespace Quillfern::ResourceManagers {
 
-using Engine::FileSystem;
+using Net::ContentCache;
 
 namespace {
 
@@ -21,28 +19,17 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Deletes path when it exists; a failed delete is logged and skipped.
-void DeleteLogged(const std::string& path) {
-    if (!FileSystem::FileExists(path)) return;
-    if (const auto deleted = FileSystem::Delete(path); !deleted) {
-        LiveOps::LiveOpsLog::LogError(CacheManager::LogTag, deleted.ErrorMessage());
-    }
-}
-
-// A name the record may hold: a path relative to the root that stays below it.
-bool StaysInRoot(const std::string& name) {
-    const std::filesystem::path path(name);
-    if (name.empty() || path.has_root_path()) return false;
-    return std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+void LogFailure(const std::string&, const std::string& error) {
+    LiveOps::LiveOpsLog::LogError(CacheManager::LogTag, error);
 }
 
 // Drops the entries of a damaged record whose names lead out of the root, so
 // that no later swap or removal touches a file outside it; true when any was.
 bool DropNamesOutsideTheRoot(CacheManagerData& data) {
     const auto before = data.Versions.size() + data.PackToUpdates.size();
-    std::erase_if(data.Versions, [](const auto& entry) { return !StaysInRoot(entry.first); });
+    std::erase_if(data.Versions, [](const auto& entry) { return !ContentCache::IsKey(entry.first); });
     std::erase_if(data.PackToUpdates, [](const PackToUpdate& entry) {
-        return !StaysInRoot(entry.OriginalPackPath) || !StaysInRoot(entry.UpdatedPackPath);
+        return !ContentCache::IsKey(entry.OriginalPackPath) || !ContentCache::IsKey(entry.UpdatedPackPath);
     });
     return data.Versions.size() + data.PackToUpdates.size() != before;
 }
@@ -50,7 +37,7 @@ bool DropNamesOutsideTheRoot(CacheManagerData& data) {
 }  // namespace
 
 CacheManager::CacheManager(std::string prePath, std::shared_ptr<DataManagement::IDataProvider> dataProvider)
-    : _root(std::move(prePath)), _dataProvider(std::move(dataProvider)) {
+    : _files(std::move(prePath)), _dataProvider(std::move(dataProvider)) {
     if (!_dataProvider) return;
     try {
         _data = _dataProvider->GetValue(SaveKey, CacheManagerData{});
@@ -68,26 +55,18 @@ CacheManager::CacheManager(std::string prePath, std::shared_ptr<DataManagement::
 }
 
 std::string CacheManager::GetFilePath(const std::string& fileName) const {
-    return FileSystem::Combine(_root, fileName);
+    return _files.PathOf(fileName);
 }
 
 void CacheManager::CreateDirectory(const std::string& filePath) {
-    const std::string folder = FileSystem::DirectoryName(filePath);
-    if (folder.empty() || FileSystem::DirectoryExists(folder)) return;
-    if (const auto created = FileSystem::CreateDirectories(folder); !created) {
+    if (const auto created = ContentCache({}).MakeFolderOf(filePath); !created) {
         throw std::runtime_error(created.ErrorMessage());
     }
 }
 
 bool CacheManager::SaveToCache(const std::string& fileName, std::span<const std::uint8_t> data,
                                const std::string& version) {
-    const std::string path = GetFilePath(fileName);
-    try {
-        CreateDirectory(path);
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (!FileSystem::WriteAtomic(path, data)) return false;
+    if (!_files.Store(fileName, data).Ok()) return false;
     _data.Versions[fileName] = version;
     SaveData();
     return true;
@@ -95,32 +74,18 @@ bool CacheManager::SaveToCache(const std::string& fileName, std::span<const std:
 
 bool CacheManager::AddToUpdate(const std::string& fileName, std::span<const std::uint8_t> data,
                                const std::string& version) {
-    try {
-        CreateDirectory(GetFilePath(fileName));
-    } catch (const std::exception&) {
-        return false;
-    }
     const std::string staged = fileName + "_" + LiveOps::LiveOpsUtils::ToDateTimeStringNormalized(version);
-    if (!FileSystem::WriteAtomic(GetFilePath(staged), data)) return false;
+    if (!_files.Store(staged, data).Ok()) return false;
     _data.PackToUpdates.push_back({fileName, staged, version});
     SaveData();
     return true;
 }
 
 bool CacheManager::ApplyPackUpdate(const PackToUpdate& entry) {
-    const std::string destination = GetFilePath(entry.OriginalPackPath);
-    const std::string source = GetFilePath(entry.UpdatedPackPath);
-    if (!FileSystem::FileExists(source)) return false;
-    if (FileSystem::FileExists(destination)) {
-        if (const auto deleted = FileSystem::Delete(destination); !deleted) {
-            LiveOps::LiveOpsLog::LogError(LogTag, deleted.ErrorMessage());
-            return false;
-        }
-    }
-    // When the move fails the destination is already gone: the file counts as
-    // absent and the owner downloads it again.
-    if (const auto moved = FileSystem::Move(source, destination); !moved) {
-        LiveOps::LiveOpsLog::LogError(LogTag, moved.ErrorMessage());
+    if (!_files.Contains(entry.UpdatedPackPath)) return false;
+    // One rename over the held file: a failed swap keeps the file there was.
+    if (const auto replaced = _files.Replace(entry.UpdatedPackPath, entry.OriginalPackPath); !replaced) {
+        LiveOps::LiveOpsLog::LogError(LogTag, replaced.ErrorMessage());
         return false;
     }
     _data.Versions[entry.OriginalPackPath] = entry.PackVersion;
@@ -160,7 +125,7 @@ void CacheManager::SaveDataAfterUpdate(int count) {
 }
 
 bool CacheManager::IsFileExists(const std::string& fileName) const {
-    return FileSystem::FileExists(GetFilePath(fileName));
+    return _files.Contains(fileName);
 }
 
 bool CacheManager::IsResourceExists(const std::string& fileName) const {
@@ -173,26 +138,23 @@ std::optional<std::string> CacheManager::GetVersion(const std::string& fileName)
 }
 
 void CacheManager::RemoveUnusedCache(const std::vector<std::string>& usedPackages) {
-    std::vector<std::string> names;
-    for (const auto& [name, version] : _data.Versions) names.push_back(name);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (Contains(usedPackages, *it)) continue;
-        _data.Versions.erase(*it);
-        DeleteLogged(GetFilePath(*it));
+    const auto unused = [&](const std::string& name) { return !Contains(usedPackages, name); };
+    std::vector<std::string> held;
+    for (const auto& [name, version] : _data.Versions) held.push_back(name);
+    for (const auto& name : _files.RemoveStale(held, unused, LogFailure)) _data.Versions.erase(name);
+    std::vector<std::string> staged;
+    for (const auto& entry : _data.PackToUpdates) {
+        if (unused(entry.OriginalPackPath) && !entry.UpdatedPackPath.empty()) staged.push_back(entry.UpdatedPackPath);
     }
-    auto& list = _data.PackToUpdates;
-    for (std::size_t i = list.size(); i-- > 0;) {
-        if (Contains(usedPackages, list[i].OriginalPackPath)) continue;
-        const std::string staged = list[i].UpdatedPackPath;
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        if (!staged.empty()) DeleteLogged(GetFilePath(staged));
-    }
+    (void)_files.RemoveStale(
+        staged, [](const std::string&) { return true; }, LogFailure);
+    std::erase_if(_data.PackToUpdates, [&](const PackToUpdate& entry) { return unused(entry.OriginalPackPath); });
     SaveData();
 }
 
 void CacheManager::RemoveFromCache(const std::string& fileName) {
     if (!IsResourceExists(fileName)) return;
-    if (const auto deleted = FileSystem::Delete(GetFilePath(fileName)); !deleted) {
+    if (const auto deleted = _files.Remove(fileName); !deleted) {
         throw std::runtime_error(deleted.ErrorMessage());
     }
     _data.Versions.erase(fileName);

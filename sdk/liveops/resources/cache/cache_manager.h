@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "sdk/liveops/resources/cache/cache_manager_data.h"
+#include "sdk/net/cache/content_cache.h"
 
 namespace Quillfern::DataManagement {
 class IDataProvider;
@@ -49,8 +50,9 @@ public:
     void ApplyUpdates();
     // Applies the staged updates whose target is one of originalPacks.
     void ApplyUpdates(const std::vector<std::string>& originalPacks);
-    // Swaps one staged copy in (delete, then move) and records its version;
-    // false when the staged file is missing or the swap fails. Does not save.
+    // Swaps one staged copy in (one rename over the held file) and records
+    // its version; false when the staged file is missing or the swap fails
+    // (the held file then stays). Does not save.
     bool ApplyPackUpdate(const PackToUpdate& entry);
     void SaveDataAfterUpdate(int count);
 
@@ -69,7 +71,7 @@ public:
     [[nodiscard]] const CacheManagerData& Data() const { return _data; }
 
 private:
-    std::string _root;
+    Net::ContentCache _files;
     std::shared_ptr<DataManagement::IDataProvider> _dataProvider;
     CacheManagerData _data;
 };

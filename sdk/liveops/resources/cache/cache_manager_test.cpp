@@ -251,5 +251,32 @@ TEST_F(CacheManagerTest, RecordNamesOutsideTheFolderAreDroppedAndTheirFilesLeftA
     EXPECT_TRUE(reported);
 }
 
+// Files and a record as an earlier release left them on a player's device: a held pack and a staged
+// copy beside it, named "<name>_<version with ':' as '_'>". The cache finds, applies and removes them.
+TEST_F(CacheManagerTest, FilesAndRecordLeftByAnEarlierReleaseAreFoundAppliedAndRemoved) {
+    Cache.reset();
+    constexpr const char* Other = "Events/7.qfr";
+    const std::string staged = std::string(Pack) + "_2024-04-01T10_00_00Z";
+    Write(Pack, "held");
+    Write(staged, "staged");
+    Write(Other, "other");
+    const nlohmann::json record = {
+        {"Versions", {{Pack, Stamp1}, {Other, Stamp1}}},
+        {"PackToUpdates", {{{"OriginalPackPath", Pack}, {"UpdatedPackPath", staged}, {"PackVersion", Stamp2}}}}};
+    std::ofstream(Folder / "preferences.json")
+        << nlohmann::json{{"Quillfern.ResourceManagers.CacheManager", record.dump()}}.dump();
+    Make();
+
+    EXPECT_EQ(Cache->GetVersion(Pack), Stamp1);
+    EXPECT_EQ(Cache->GetVersion(Other), Stamp1);
+    Cache->ApplyUpdates();
+    EXPECT_EQ(ReadText(Root / Pack), "staged");
+    EXPECT_FALSE(fs::exists(Root / staged));
+    EXPECT_EQ(Cache->GetVersion(Pack), Stamp2);
+    Cache->RemoveUnusedCache({Pack});
+    EXPECT_FALSE(fs::exists(Root / Other));
+    EXPECT_EQ(Stored(), (CacheManagerData{{{Pack, Stamp2}}, {}}));
+}
+
 }  // namespace
 }  // namespace Quillfern::ResourceManagers
