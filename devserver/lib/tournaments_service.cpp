@@ -6,104 +6,21 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 
-#include "devserver/lib/record_encoder.h"
+#include "sdk/persistence/serializer/generated_container.h"
 
 namespace Harrowdeck::DevServer {
 
-using namespace RecordEncoder;
-
 namespace {
 
-// The request's classes: 23 (time zone, score group, games of class 10) and
-// 10 (time, score).
-const std::string RequestDescription = Bytes({23, 3, 1, Int, 2, Int, 3, Array, 10, 10, 2, 1, Long, 2, Int});
+using Quillfern::Serializer::GeneratedContainer;
+using RequestContainer = GeneratedContainer<TournamentsServiceRequest>;
+using AnswerContainer = GeneratedContainer<Quillfern::Tournaments::TournamentsResponseData>;
 
-// The answer's classes, root first, then depth first in field order.
-const std::string AnswerDescription = Bytes({
-    9,     2, 1,     Array, 5, 2,    Array, 5,  // answer
-    5,     9, 1,     Text,  2, Text, 3,     Int,  4, Int,  5, Int,  6, Array, 14, 7,     Array, 15, 8,
-    Array,                // tournament
-    12,    9, Array, 25,  //
-    14,    9, 1,     Text,  2, Text, 3,     Bool, 4, Long, 5, Long, 6, Bool,  7,  Array, 11,    8,  Array,  // info
-    24,    9, Bool,                                                                                         //
-    11,    4, 1,     UInt,  2, Text, 3,     Text, 4, Int,                                                   // trophy
-    24,    5, 1,     UInt,  2, Text, 3,     Int,  4, Int,  5, Int,                                          // avatar
-    15,    7, 1,     Text,  2, Bool, 3,     Int,  4, Long, 5, Int,  6, Long,  7,  UInt,                     // row
-    12,    6, 1,     Text,  2, UInt, 3,     Text, 4, Text, 5, Bool, 6, Long,  // achievement
-    25,    4, 1,     UInt,  2, Text, 3,     Long, 4, Int,                     // avatar won
-});
-
-void I32(std::string& out, std::int32_t v) {
-    U32(out, static_cast<std::uint32_t>(v));
-}
-void I64(std::string& out, std::int64_t v) {
-    U64(out, static_cast<std::uint64_t>(v));
-}
-void Flag(std::string& out, bool v) {
-    U8(out, v ? 1 : 0);
-}
-template <typename T, typename Write>
-void Each(std::string& out, const std::vector<T>& items, Write write) {
-    U16(out, static_cast<std::uint16_t>(items.size()));
-    for (const auto& item : items) write(out, item);
-}
-
-void WriteInfo(std::string& out, const TournamentsServiceInfo& i) {
-    Str(out, i.Name);
-    Str(out, i.Vexa);
-    Flag(out, i.IsSilent);
-    I64(out, i.StartTime);
-    I64(out, i.EndTime);
-    Flag(out, i.HasMaxScore);
-    Each(out, i.Trophies, [](std::string& o, const TournamentsServiceTrophy& t) {
-        U32(o, t.AwardResourceId);
-        Str(o, t.Type);
-        Str(o, t.Medal);
-        I32(o, t.MaxPlace);
-    });
-    Each(out, i.Avatars, [](std::string& o, const TournamentsServiceAvatar& a) {
-        U32(o, a.Id);
-        Str(o, a.BoardType);
-        I32(o, a.MaxPlace);
-        I32(o, a.MinScore);
-        I32(o, a.GiveType);
-    });
-    Flag(out, i.HasTotalScore);
-}
-
-void WriteTournament(std::string& out, const TournamentsServiceTournament& t) {
-    Str(out, t.Uuid);
-    Str(out, t.Status);
-    I32(out, t.GamesLeft);
-    I32(out, t.TimeZone);
-    I32(out, t.ScoreGroup);
-    U16(out, t.Info ? 1 : 0);
-    if (t.Info) WriteInfo(out, *t.Info);
-    Each(out, t.Scores, [](std::string& o, const TournamentsServiceRow& r) {
-        Str(o, r.U);
-        Flag(o, r.P);
-        I32(o, r.Ms);
-        I64(o, r.Mt);
-        I32(o, r.Ts);
-        I64(o, r.Tt);
-        U32(o, r.AvatarId);
-    });
-    Each(out, t.Achievements, [](std::string& o, const TournamentsServiceAchievement& a) {
-        Str(o, a.Trophy);
-        U32(o, a.Award);
-        Str(o, a.Type);
-        Str(o, a.Medal);
-        Flag(o, a.IsSilent);
-        I64(o, a.ClaimedAt);
-    });
-    Each(out, t.AchievedAvatars, [](std::string& o, const TournamentsServiceAchievedAvatar& a) {
-        U32(o, a.Id);
-        Str(o, a.BoardType);
-        I64(o, a.ClaimedAt);
-        I32(o, a.GiveType);
-    });
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // Adds the games to the player's row: total and best score with their times,
@@ -136,28 +53,37 @@ Reply WithTime(bool useClock, const std::optional<std::string>& serverTime,
     return reply;
 }
 
+// The fixture file's field names are the records' own.
 template <typename T>
-std::vector<T> Items(const nlohmann::json& j, const char* key) {
-    return j.contains(key) ? j.at(key).get<std::vector<T>>() : std::vector<T>{};
+Quillfern::Serializer::Array<T> Items(const nlohmann::json& j, const char* key, T (*read)(const nlohmann::json&)) {
+    Quillfern::Serializer::Array<T> out;
+    if (!j.contains(key)) return out;
+    if (!j.at(key).is_array()) throw std::runtime_error(std::string(key) + " is not an array");
+    for (const auto& item : j.at(key)) out.push_back(read(item));
+    return out;
 }
 
-}  // namespace
-
-// The fixture file's field names are the records' own.
-void from_json(const nlohmann::json& j, TournamentsServiceTrophy& t) {
+TournamentsServiceTrophy TrophyOf(const nlohmann::json& j) {
+    TournamentsServiceTrophy t;
     t.AwardResourceId = j.value("AwardResourceId", 0u);
     t.Type = j.value("Type", "");
     t.Medal = j.value("Medal", "");
     t.MaxPlace = j.value("MaxPlace", 0);
+    return t;
 }
-void from_json(const nlohmann::json& j, TournamentsServiceAvatar& a) {
+
+TournamentsServiceAvatar AvatarOf(const nlohmann::json& j) {
+    TournamentsServiceAvatar a;
     a.Id = j.value("Id", 0u);
     a.BoardType = j.value("BoardType", "");
     a.MaxPlace = j.value("MaxPlace", 0);
     a.MinScore = j.value("MinScore", 0);
     a.GiveType = j.value("GiveType", 0);
+    return a;
 }
-void from_json(const nlohmann::json& j, TournamentsServiceRow& r) {
+
+TournamentsServiceRow RowOf(const nlohmann::json& j) {
+    TournamentsServiceRow r;
     r.U = j.value("U", "");
     r.P = j.value("P", false);
     r.Ms = j.value("Ms", 0);
@@ -165,8 +91,11 @@ void from_json(const nlohmann::json& j, TournamentsServiceRow& r) {
     r.Ts = j.value("Ts", 0);
     r.Tt = j.value("Tt", std::int64_t{0});
     r.AvatarId = j.value("AvatarId", 0u);
+    return r;
 }
-void from_json(const nlohmann::json& j, TournamentsServiceTournament& t) {
+
+TournamentsServiceTournament TournamentOf(const nlohmann::json& j) {
+    TournamentsServiceTournament t;
     t.Uuid = j.value("Uuid", "");
     t.Status = j.value("Status", "");
     t.GamesLeft = j.value("GamesLeft", 0);
@@ -182,12 +111,15 @@ void from_json(const nlohmann::json& j, TournamentsServiceTournament& t) {
         info.EndTime = i.value("EndTime", std::int64_t{0});
         info.HasMaxScore = i.value("HasMaxScore", false);
         info.HasTotalScore = i.value("HasTotalScore", false);
-        info.Trophies = Items<TournamentsServiceTrophy>(i, "Trophies");
-        info.Avatars = Items<TournamentsServiceAvatar>(i, "Avatars");
-        t.Info = std::move(info);
+        info.Trophies = Items(i, "Trophies", &TrophyOf);
+        info.Avatars = Items(i, "Avatars", &AvatarOf);
+        t.InfoOptionalField = {std::move(info)};
     }
-    t.Scores = Items<TournamentsServiceRow>(j, "Scores");
+    t.Scores = Items(j, "Scores", &RowOf);
+    return t;
 }
+
+}  // namespace
 
 TournamentsService::TournamentsService(Server& server, std::string hostPath)
     : _server(server), _hostPath(std::move(hostPath)) {
@@ -272,43 +204,29 @@ std::vector<TournamentsServiceRequest> TournamentsService::ReceivedRequests() co
 
 std::string TournamentsService::EncodeAnswer(const std::optional<TournamentsServiceTournament>& tournament,
                                              const std::optional<TournamentsServiceTournament>& result) {
-    std::string body;
-    for (const auto* t : {&tournament, &result}) {
-        U16(body, t->has_value() ? 1 : 0);
-        if (t->has_value()) WriteTournament(body, **t);
-    }
-    return Container(9, AnswerDescription, 9, body);
+    Quillfern::Tournaments::TournamentsResponseData answer;
+    if (tournament) answer.TournamentOptionalField = {*tournament};
+    if (result) answer.TournamentResultOptionalField = {*result};
+    return Text(AnswerContainer::SerializeContainer(answer));
 }
 
 std::string TournamentsService::EncodeRequest(const TournamentsServiceRequest& request) {
-    std::string body;
-    I32(body, request.TimeZone);
-    I32(body, request.ScoreGroup);
-    Each(body, request.Games, [](std::string& o, const TournamentsServiceGame& g) {
-        I64(o, g.Time);
-        I32(o, g.Score);
-    });
-    return Container(22, RequestDescription, 23, body);
+    return Text(RequestContainer::SerializeContainer(request));
 }
 
 std::optional<TournamentsServiceRequest> TournamentsService::DecodeRequest(const std::string& body) {
-    // The frame must be container 22 with the request's own description.
-    if (body.size() < 19 + RequestDescription.size() || body.substr(1, 2) != Bytes({22, 0}) ||
-        body.compare(19, RequestDescription.size(), RequestDescription) != 0) {
+    // The frame must be container 22 with the request's own description: the
+    // reader alone would take another record whose fields happen to fit.
+    const auto& description = RequestContainer::DescriptionBytes();
+    const std::vector<std::uint8_t> bytes(body.begin(), body.end());
+    if (bytes.size() < 19 + description.size() || bytes[1] != (RequestContainer::ContainerId & 0xFF) ||
+        bytes[2] != (RequestContainer::ContainerId >> 8) ||
+        !std::equal(description.begin(), description.end(), bytes.begin() + 19)) {
         return std::nullopt;
     }
     try {
-        Reader reader(body, 23);
-        TournamentsServiceRequest out;
-        out.TimeZone = static_cast<std::int32_t>(reader.U32());
-        out.ScoreGroup = static_cast<std::int32_t>(reader.U32());
-        out.Games.resize(reader.U16());
-        for (auto& g : out.Games) {
-            g.Time = static_cast<std::int64_t>(reader.U64());
-            g.Score = static_cast<std::int32_t>(reader.U32());
-        }
-        return out;
-    } catch (const std::exception&) {
+        return RequestContainer::DeserializeContainer(bytes);
+    } catch (const Quillfern::Serializer::SerializerException&) {
         return std::nullopt;
     }
 }
@@ -324,7 +242,7 @@ int TournamentsService::LoadFixtures(const std::string& dir, std::string& error)
     std::optional<TournamentsServiceTournament> tournament;
     try {
         const auto root = nlohmann::json::parse(text);
-        if (root.contains("tournament")) tournament = root.at("tournament").get<TournamentsServiceTournament>();
+        if (root.contains("tournament")) tournament = TournamentOf(root.at("tournament"));
         if (root.contains("server_time")) {
             SetServerTime(std::to_string(root.at("server_time").get<std::int64_t>()));
         }

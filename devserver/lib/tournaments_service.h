@@ -9,8 +9,8 @@
 //     with "X-Quill-Time", "X-Quill-Update-Time" and "X-Quill-State". A body
 //     that is not a request record is answered 400.
 //   - "/timestamp" (GET): "X-Quill-Time" only, an empty body.
-// Both records are encoded and decoded here from their byte layouts,
-// independently of the client. Faults are the server's own (SetFault on
+// Both records are the client's own (sdk/tournaments/wire), written and read
+// by the same serializer. Faults are the server's own (SetFault on
 // PostPath() or TimestampPath(): a 5xx status, a damaged body, a delay).
 //
 //   TournamentsService tournaments(server);
@@ -25,85 +25,23 @@
 #include <vector>
 
 #include "devserver/lib/dev_server.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Harrowdeck::DevServer {
 
-struct TournamentsServiceTrophy {
-    std::uint32_t AwardResourceId = 0;
-    std::string Type;   // "total_score" or "max_score"
-    std::string Medal;  // "gold", "silver", "bronze", "copper"
-    std::int32_t MaxPlace = 0;
-};
-
-struct TournamentsServiceAvatar {
-    std::uint32_t Id = 0;
-    std::string BoardType;
-    std::int32_t MaxPlace = 0;
-    std::int32_t MinScore = 0;
-    std::int32_t GiveType = 0;
-};
-
-struct TournamentsServiceInfo {
-    std::string Name;
-    std::string Vexa;
-    bool IsSilent = false;
-    std::int64_t StartTime = 0;
-    std::int64_t EndTime = 0;
-    bool HasMaxScore = false;
-    std::vector<TournamentsServiceTrophy> Trophies;
-    std::vector<TournamentsServiceAvatar> Avatars;
-    bool HasTotalScore = false;
-};
-
-struct TournamentsServiceRow {
-    std::string U;
-    bool P = false;  // the requesting player
-    std::int32_t Ms = 0;
-    std::int64_t Mt = 0;
-    std::int32_t Ts = 0;
-    std::int64_t Tt = 0;
-    std::uint32_t AvatarId = 0;
-};
-
-struct TournamentsServiceAchievement {
-    std::string Trophy;
-    std::uint32_t Award = 0;
-    std::string Type;
-    std::string Medal;
-    bool IsSilent = false;
-    std::int64_t ClaimedAt = 0;
-};
-
-struct TournamentsServiceAchievedAvatar {
-    std::uint32_t Id = 0;
-    std::string BoardType;
-    std::int64_t ClaimedAt = 0;
-    std::int32_t GiveType = 0;
-};
-
-struct TournamentsServiceTournament {
-    std::string Uuid;
-    std::string Status;
-    std::int32_t GamesLeft = 0;
-    std::int32_t TimeZone = 0;
-    std::int32_t ScoreGroup = 0;
-    std::optional<TournamentsServiceInfo> Info;
-    std::vector<TournamentsServiceRow> Scores;
-    std::vector<TournamentsServiceAchievement> Achievements;
-    std::vector<TournamentsServiceAchievedAvatar> AchievedAvatars;
-};
-
-struct TournamentsServiceGame {
-    std::int64_t Time = 0;
-    std::int32_t Score = 0;
-};
-
+// The service speaks the client's own records: one definition of each, with
+// its byte layout declared once (sdk/tournaments/wire).
+using TournamentsServiceTrophy = Quillfern::Tournaments::TournamentsResponseTournamentTrophyData;
+using TournamentsServiceAvatar = Quillfern::Tournaments::TournamentsResponseAvatarData;
+using TournamentsServiceInfo = Quillfern::Tournaments::TournamentsResponseTournamentInfoData;
+using TournamentsServiceRow = Quillfern::Tournaments::TournamentsResponseTournamentLeaderboardData;
+using TournamentsServiceAchievement = Quillfern::Tournaments::TournamentsResponseTournamentAchievementData;
+using TournamentsServiceAchievedAvatar = Quillfern::Tournaments::TournamentsResponseAchievementAvatarData;
+// InfoOptionalField holds zero or one info record.
+using TournamentsServiceTournament = Quillfern::Tournaments::TournamentsResponseTournamentData;
+using TournamentsServiceGame = Quillfern::Tournaments::TournamentsRequestGameData;
 // A decoded request body.
-struct TournamentsServiceRequest {
-    std::int32_t TimeZone = 0;
-    std::int32_t ScoreGroup = 0;
-    std::vector<TournamentsServiceGame> Games;
-};
+using TournamentsServiceRequest = Quillfern::Tournaments::TournamentsRequestData;
 
 class TournamentsService {
 public:

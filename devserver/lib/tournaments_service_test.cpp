@@ -52,9 +52,9 @@ TEST(TournamentsServiceTest, FixturesLoadTheTournamentOrNameTheFile) {
     const std::string source = std::getenv("HD_SOURCE_DIR") ? std::getenv("HD_SOURCE_DIR") : "..";
     ASSERT_EQ(tournaments.LoadFixtures(source + "/devserver/fixtures/tournaments", error), 1) << error;
     const auto loaded = tournaments.Tournament();
-    ASSERT_TRUE(loaded && loaded->Info);
+    ASSERT_TRUE(loaded && loaded->InfoOptionalField.size() == 1);
     EXPECT_EQ(loaded->Uuid, "tournament-fixture-1");
-    EXPECT_EQ(loaded->Info->Trophies.size(), 3u);
+    EXPECT_EQ(loaded->InfoOptionalField.at(0).Trophies.size(), 3u);
     EXPECT_TRUE(loaded->Scores.at(2).P);
 
     const auto dir = std::filesystem::temp_directory_path() / "hd_tournaments_fixture_test";

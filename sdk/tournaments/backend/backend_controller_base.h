@@ -16,7 +16,7 @@
 #include "sdk/net/http/http_request_provider.h"
 #include "sdk/net/http/server_settings.h"
 #include "sdk/tournaments/backend/request_headers_builder.h"
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

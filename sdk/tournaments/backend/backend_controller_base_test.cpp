@@ -42,7 +42,7 @@ TournamentsServiceTournament ServiceTournament() {
     info.EndTime = DeviceNow + 86400;
     info.HasTotalScore = true;
     info.Trophies = {{3001, "total_score", "gold", 1}};
-    t.Info = info;
+    t.InfoOptionalField = {info};
     t.Scores = {TournamentsServiceRow{"Marten", false, 900, 10, 2400, 20, 3}, TournamentsServiceRow{"You", true}};
     return t;
 }
@@ -149,7 +149,7 @@ protected:
 
 TEST_F(TournamentsBackendControllerTest, AGamePostedIsCountedByTheServiceAndItsAnswerIsAccepted) {
     auto withPrizes = ServiceTournament();
-    withPrizes.Info->Avatars = {{71, "total_score", 1, 50, 3}};
+    withPrizes.InfoOptionalField.at(0).Avatars = {{71, "total_score", 1, 50, 3}};
     withPrizes.Achievements = {{"gold", 3001, "total_score", "gold", true, 1800000050}};
     withPrizes.AchievedAvatars = {{71, "max_score", 1800000060, 2}};
     Service.SetTournament(withPrizes);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments::TournamentsResponse {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "sdk/persistence/serializer/generated_container.h"
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

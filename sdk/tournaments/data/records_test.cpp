@@ -10,7 +10,7 @@
 #include "sdk/tournaments/data/testing/container_bytes.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/data/tournaments_serializer_facade.h"
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 namespace {

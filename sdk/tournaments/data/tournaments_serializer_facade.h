@@ -4,7 +4,7 @@
 
 #include "sdk/persistence/serializer/serialization_facade.h"
 #include "sdk/tournaments/data/file_records.h"
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

@@ -204,7 +204,7 @@ TEST_F(TournamentsEventControllerTest, AResultShowsTheFinishPopupOnlyWhenThePlay
         SCOPED_TRACE(c.Name);
         auto running = ServiceTournament("t-7");
         running.GamesLeft = c.GamesLeft;
-        running.Info->IsSilent = c.Silent;
+        running.InfoOptionalField.at(0).IsSilent = c.Silent;
         running.Scores[1].Ts = 500;
         running.Scores[1].Tt = DeviceNow - 60;
         BeginWith(running);
@@ -271,7 +271,7 @@ TEST_F(TournamentsEventControllerTest, TheFinishPopupClaimsMedalsOnceHoldsAnswer
 TEST_F(TournamentsEventControllerTest, APendingTournamentNeedsItsBundleOnlyOnceItHasStarted) {
     Engine::FramePump pump;
     auto pending = ServiceTournament("t-7");
-    pending.Info->StartTime = 1800000110;  // ten seconds after the service's now
+    pending.InfoOptionalField.at(0).StartTime = 1800000110;  // ten seconds after the service's now
     Service.SetResult(std::nullopt);
     Service.SetTournament(pending);
     Begin();

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "sdk/core/event.h"
-#include "sdk/tournaments/data/wire_records.h"
 #include "sdk/tournaments/event/event_state_controller.h"
 #include "sdk/tournaments/event/tournaments_event_services.h"
 #include "sdk/tournaments/model/tournament_event.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

@@ -10,8 +10,8 @@
 
 #include "sdk/persistence/storage/local_storage.h"
 #include "sdk/tournaments/data/file_records.h"
-#include "sdk/tournaments/data/wire_records.h"
 #include "sdk/tournaments/files/module_file_wrapper.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

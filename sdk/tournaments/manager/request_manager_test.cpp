@@ -293,7 +293,7 @@ TEST_F(TournamentsRequestManagerTest, AResultForTheSavedTournamentKeepsItsInfoAn
     auto ended = ServiceTournament("t-7");
     ended.Status = "done";
     ended.GamesLeft = 0;
-    ended.Info->Name = "Result's own";
+    ended.InfoOptionalField.at(0).Name = "Result's own";
     Service.SetResult(ended);
     Service.SetTournament(ServiceTournament("t-8"));
     Controller->Initialize();

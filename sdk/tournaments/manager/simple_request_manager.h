@@ -9,7 +9,7 @@
 
 #include "sdk/core/event.h"
 #include "sdk/tournaments/data/file_records.h"
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

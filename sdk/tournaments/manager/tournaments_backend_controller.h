@@ -15,7 +15,7 @@
 
 #include "sdk/core/event.h"
 #include "sdk/tournaments/backend/headers_info.h"
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

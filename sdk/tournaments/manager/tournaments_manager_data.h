@@ -7,7 +7,7 @@
 #include <string>
 
 #include "sdk/tournaments/data/file_records.h"
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::LocalData {
 class LocalStorage;

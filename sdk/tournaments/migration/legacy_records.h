@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "sdk/tournaments/data/file_records.h"
-#include "sdk/tournaments/data/wire_records.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

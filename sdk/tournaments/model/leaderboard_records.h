@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "sdk/tournaments/data/wire_records.h"
 #include "sdk/tournaments/integration/tournaments_enums.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

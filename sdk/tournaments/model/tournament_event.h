@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "sdk/core/event.h"
-#include "sdk/tournaments/data/wire_records.h"
 #include "sdk/tournaments/model/leaderboard_records.h"
 #include "sdk/tournaments/model/player_entry_data.h"
 #include "sdk/tournaments/model/tournament_event_data.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::LocalData {
 class LocalStorage;

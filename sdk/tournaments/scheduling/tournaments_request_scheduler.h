@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "engine/core/routine.h"
-#include "sdk/tournaments/data/wire_records.h"
 #include "sdk/tournaments/scheduling/time_stamp_controller.h"
+#include "sdk/tournaments/wire/wire_records.h"
 
 namespace Quillfern::Tournaments {
 

@@ -29,7 +29,7 @@ inline DevServer::TournamentsServiceTournament WinterCup(const std::string& uuid
     info.HasTotalScore = true;
     info.HasMaxScore = true;
     info.Trophies = {{3001, "total_score", "gold", 1}};
-    tournament.Info = info;
+    tournament.InfoOptionalField = {info};
     tournament.Scores = {{"Marten", false, 900, now - 3600, 2400, now - 3600, 3}, {"You", true, 300, now, 700, now}};
     return tournament;
 }

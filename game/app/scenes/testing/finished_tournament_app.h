@@ -39,7 +39,7 @@ protected:
     void EndTheTournament(bool medal) {
         auto result = WinterCup("tournament-winter-1", 0);
         result.Status = "done";
-        result.Info->EndTime = std::time(nullptr) - 60;
+        result.InfoOptionalField.at(0).EndTime = std::time(nullptr) - 60;
         if (medal)
             result.Achievements = {{"gold", WinterCupGoldMedal, "total_score", "gold", false, std::time(nullptr) - 30}};
         tournaments.SetResult(result);

@@ -45,7 +45,7 @@ protected:
         info.EndTime = DeviceNow + 86400;
         info.HasTotalScore = true;
         info.Trophies = {{3001, "total_score", "gold", 1}};
-        t.Info = info;
+        t.InfoOptionalField = {info};
         t.Scores = {{"Marten", false, 900, 10, 2400, 20, 3}, {"You", true}};
         return t;
     }
