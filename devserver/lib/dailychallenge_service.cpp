@@ -14,8 +14,6 @@
 
 namespace Harrowdeck::DevServer {
 
-using namespace RecordEncoder;
-
 namespace {
 
 std::uint32_t Number(const nlohmann::json& j, const char* key) {
@@ -145,31 +143,16 @@ std::vector<DailyChallengeServiceMonth> DailyChallengeService::MonthsOfWindow(
 
 std::string DailyChallengeService::EncodeContent(const DailyChallengeServiceContent& content,
                                                  const std::vector<std::string>& cdns) {
-    std::string body;
-    U16(body, static_cast<std::uint16_t>(content.Months.size()));
-    for (const auto& m : content.Months) {
-        U32(body, m.Date);
-        U32(body, m.FileId);
-        U32(body, m.AwardId);
-        U32(body, m.UpdatedAt);
-    }
-    U16(body, static_cast<std::uint16_t>(content.Packs.size()));
+    Quillfern::DailyChallenge::DailyChallengeBackendResponseModel answer;
+    answer.Content.assign(content.Months.begin(), content.Months.end());
     for (const auto& p : content.Packs) {
-        U32(body, p.FileId);
-        Str(body, p.Url);
-        U32(body, p.Crc ? *p.Crc : Crc32(p.Bytes));
-        U32(body, p.UpdatedAt);
+        answer.Files.push_back({p.FileId, p.Url, p.Crc ? *p.Crc : RecordEncoder::Crc32(p.Bytes), p.UpdatedAt});
     }
-    U16(body, static_cast<std::uint16_t>(cdns.size()));
-    for (const auto& c : cdns) Str(body, c);
-    U8(body, content.IsRepeatable ? 1 : 0);
-    // Classes 101 to 103, depth first in field order.
-    const std::string description = Bytes({
-        101, 4, 1, Array, 102, 2,    Array, 103,  3, Array, Text, 4, Bool,  // BackendResponse
-        102, 4, 1, UInt,  2,   UInt, 3,     UInt, 4, UInt,                  // BackendContent
-        103, 4, 1, UInt,  2,   Text, 3,     UInt, 4, UInt,                  // BackendFile
-    });
-    return Container(100, description, 101, body);
+    answer.Cdn.assign(cdns.begin(), cdns.end());
+    answer.IsRepeatable = content.IsRepeatable;
+    const auto bytes = Quillfern::Serializer::GeneratedContainer<
+        Quillfern::DailyChallenge::DailyChallengeBackendResponseModel>::SerializeContainer(answer);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 int DailyChallengeService::LoadFixtures(const std::string& dir, std::string& error) {

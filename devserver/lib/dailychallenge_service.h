@@ -8,8 +8,8 @@
 // pack and cup of a calendar month for every year ("calendar"): the answer
 // then lists each month of the request's window ("x-quill-from" to
 // "x-quill-to", "M_YYYY") with the pack and cup of its month, as a service
-// that publishes every month would. The answer is encoded here from the record's byte
-// layout, independently of the client. Faults are the server's own (SetFault
+// that publishes every month would. The answer is the client's own record
+// (sdk/dailychallenge/records), written by the same serializer. Faults are the server's own (SetFault
 // on ContentPath() or a pack's path: a 5xx status, a damaged body, a delay).
 //
 //   DailyChallengeService dc(server);
@@ -24,15 +24,13 @@
 #include <vector>
 
 #include "devserver/lib/dev_server.h"
+#include "sdk/dailychallenge/records/daily_challenge_backend_models.h"
 
 namespace Harrowdeck::DevServer {
 
-struct DailyChallengeServiceMonth {
-    std::uint32_t Date = 0;  // the month's first day at 00:00, seconds since 1970
-    std::uint32_t FileId = 0;
-    std::uint32_t AwardId = 0;
-    std::uint32_t UpdatedAt = 0;
-};
+// One dated month of the answer (date: the month's first day at 00:00,
+// seconds since 1970): the client's own record.
+using DailyChallengeServiceMonth = Quillfern::DailyChallenge::DailyChallengeBackendContentModel;
 
 // The pack and cup of one calendar month (1-12), in every year.
 struct DailyChallengeServiceMonthOfYear {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,25 @@ TEST(DailyChallengeSerializer, EveryContainerRoundTrips) {
     ASSERT_TRUE(module);
     EXPECT_EQ(*module, TwoMonths());
     EXPECT_FLOAT_EQ(module->Months.at(1709251200).Days[2], 0.5F);
+}
+
+// A content answer recorded from the stand-in service before it wrote the
+// client's record: two months, two packs, two CDN bases, repeatable.
+TEST(DailyChallengeSerializer, RecordedContentAnswerReadsAndIsWrittenBackByteForByte) {
+    std::ifstream in("testdata/recorded_content_answer.hex");
+    ASSERT_TRUE(in);
+    Bytes recorded;
+    unsigned value = 0;
+    while (in >> std::hex >> value) recorded.push_back(static_cast<uint8_t>(value));
+    const auto answer = Read<DailyChallengeBackendResponseModel>(recorded);
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->Content.size(), 2u);
+    EXPECT_EQ(answer->Content[1], (DailyChallengeBackendContentModel{1711929600, 42, 202404, 1711900000}));
+    ASSERT_EQ(answer->Files.size(), 2u);
+    EXPECT_EQ(answer->Files[1], (DailyChallengeBackendFileModel{42, "dc/2024_04.qfr", 0xDEADBEEF, 1711900000}));
+    EXPECT_EQ(answer->Cdn.size(), 2u);
+    EXPECT_TRUE(answer->IsRepeatable);
+    EXPECT_EQ(Write(*answer), recorded);
 }
 
 // Builds a content answer by hand whose class 101 has an extra field 5 of
