@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,6 +124,50 @@ TEST(PremultipliedTexturesTest, ARectangleMarkedChangedIsPremultipliedThereAlone
         EXPECT_EQ(now.get() == oldAddress, c.inPlace);
         EXPECT_EQ(now.get() == texture->Pixels().data(), c.ownPixels);
         if (old) EXPECT_EQ(std::vector<std::uint8_t>(old.get(), old.get() + oldContent.size()), oldContent);
+    }
+}
+
+// An atlas grown taller: the copy made for the short one is carried into the tall one's,
+// not premultiplied again whole, unless it is out of date or there is none.
+TEST(PremultipliedTexturesTest, AGrownTextureTakesTheCopyOfItsSourceAlong) {
+    struct Case {
+        std::string name;
+        Color32 start;                           // the short texture's texels
+        bool sampled;                            // premultiplied before it grew
+        std::function<void(Texture&)> unmarked;  // a write since, told as a change of the whole
+        bool carried;                            // the tall one's bytes come from the short one's copy
+        bool ownPixels;                          // sampled from the tall texture's own pixels
+    };
+    const std::vector<Case> cases = {
+        {"a translucent atlas sampled before", Glyph, true, {}, true, false},
+        {"an opaque atlas sampled before", Opaque, true, {}, true, true},
+        {"never sampled", Glyph, false, {}, false, false},
+        {"changed since it was sampled", Glyph, true, [](Texture& t) { t.SetPixel(3, 0, Opaque); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shorter = Texture::Create(4, 2);
+        shorter->Fill(c.start);
+        shorter->SetFilter(FilterMode::Point);
+        if (c.sampled) (void)PremultipliedTexels(shorter);
+        if (c.unmarked) c.unmarked(*shorter);
+        const auto taller = GrownTexture(*shorter, 6, 4, "tall");
+        EXPECT_EQ(taller->Filter(), FilterMode::Point);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const Color32 expected = x < 4 && y < 2 ? shorter->GetPixel(x, y) : Color32{0, 0, 0, 0};
+                EXPECT_EQ(taller->GetPixel(x, y), expected) << x << "," << y;
+            }
+        const std::vector<std::uint8_t> whole = WholePremultiplied(*taller);
+        // A texel written behind the cache's back shows only in bytes premultiplied anew.
+        constexpr std::size_t Poked = static_cast<std::size_t>(3 * 6 + 5) * 4;
+        std::fill_n(taller->MutablePixels().begin() + Poked, 4, std::uint8_t{77});
+        const TexelBytes bytes = PremultipliedTexels(taller);
+        EXPECT_EQ(bytes.get() == taller->Pixels().data(), c.ownPixels);
+        std::vector<std::uint8_t> sampled(bytes.get(), bytes.get() + taller->Pixels().size());
+        EXPECT_EQ(sampled[Poked + 3] == 0, c.carried && !c.ownPixels);
+        std::fill_n(sampled.begin() + Poked, 4, std::uint8_t{0});
+        EXPECT_EQ(sampled, whole);
     }
 }
 

@@ -24,10 +24,7 @@ void GlyphCache::Grow(int bottom) {
     const int old = _height;
     while (_height < _size && bottom > _height) _height = std::min(_size, _height * 2);
     if (_height == old) return;
-    auto grown = Texture::Create(_size, _height, "glyphs");
-    grown->SetFilter(_texture->Filter());
-    grown->Blit(*_texture, 0, 0);
-    _texture = std::move(grown);
+    _texture = GrownTexture(*_texture, _size, _height, "glyphs");
     // The glyphs stay where they were; their v coordinates shrink with the taller texture.
     const float k = static_cast<float>(old) / static_cast<float>(_height);
     for (auto& [key, slot] : _slots) {

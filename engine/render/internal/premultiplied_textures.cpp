@@ -130,6 +130,30 @@ void PremultipliedRegionChanged(const Texture& texture, std::uint64_t previous, 
     entry.revision = texture.Revision();
 }
 
+void PremultipliedGrown(const Texture& source, const std::shared_ptr<const Texture>& grown) {
+    if (source.HasDeferredDrawing() || grown->HasDeferredDrawing()) return;
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    const auto found = cache.entries.find(&source);
+    if (found == cache.entries.end()) return;
+    const Entry& entry = found->second;
+    if (entry.revision != source.Revision() || entry.texture.lock().get() != &source) return;
+    Copy copy;
+    if (entry.copy) {
+        // Clear texels premultiply to themselves: only the source's rows come across.
+        copy = std::make_shared<std::vector<std::uint8_t>>(grown->Pixels().size(), 0);
+        const std::size_t fromRow = static_cast<std::size_t>(source.Width()) * 4;
+        const std::size_t toRow = static_cast<std::size_t>(grown->Width()) * 4;
+        const std::size_t rowBytes = std::min(fromRow, toRow);
+        const int rows = std::min(source.Height(), grown->Height());
+        for (int row = 0; row < rows; ++row)
+            std::copy_n(entry.copy->data() + static_cast<std::size_t>(row) * fromRow, rowBytes,
+                        copy->data() + static_cast<std::size_t>(row) * toRow);
+    }
+    std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });
+    cache.entries[grown.get()] = {grown, grown->Revision(), std::move(copy)};
+}
+
 std::size_t PremultipliedCopyBytes() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);

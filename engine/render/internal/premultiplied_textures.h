@@ -31,6 +31,12 @@ using TexelBytes = std::shared_ptr<const std::uint8_t>;
 // PremultipliedTexels, which premultiplies the texture whole.
 void PremultipliedRegionChanged(const Texture& texture, std::uint64_t previous, int x, int y, int width, int height);
 
+// `grown` was made as a Blit of `source` at its top-left into clear texels (an atlas
+// grown taller or wider): a copy made for `source`'s current revision is carried
+// into `grown`'s, with clear texels around it, instead of `grown` being
+// premultiplied whole at its first use.
+void PremultipliedGrown(const Texture& source, const std::shared_ptr<const Texture>& grown);
+
 // The bytes of the premultiplied copies the cache holds.
 [[nodiscard]] std::size_t PremultipliedCopyBytes();
 
