@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(Harrowdeck::Migration::IsoDateText::Parse(text));
     ParseJson<Harrowdeck::Migration::StoreDataJson>(text);
     ParseJson<Harrowdeck::Migration::RestoredProgress>(text);
-    ParseJson<GameSave_10>(text);
+    ParseJson<Harrowdeck::Core::GameSave_10>(text);
     return 0;
 }

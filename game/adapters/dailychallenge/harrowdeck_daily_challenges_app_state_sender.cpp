@@ -32,9 +32,9 @@ Session::SaveDate HarrowdeckDailyChallengesAppStateSender::ToSaveDate(const Date
     return Session::SaveDate{Session::LocalDate{date.Year(), date.Month(), date.Day()}, false};
 }
 
-std::optional<Session::GameSaveRecord> HarrowdeckDailyChallengesAppStateSender::SaveOf(const Date& date) const {
+std::optional<Session::GameSave> HarrowdeckDailyChallengesAppStateSender::SaveOf(const Date& date) const {
     if (_session.Saves == nullptr || _session.Keys == nullptr) return std::nullopt;
-    return _session.Saves->GetSaveRecord(_session.Keys->GetDailySaveKey(ToSaveDate(date)));
+    return _session.Saves->GetSave(_session.Keys->GetDailySaveKey(ToSaveDate(date)));
 }
 
 void HarrowdeckDailyChallengesAppStateSender::RequestLevelStart(const Date& date, float progress,
@@ -59,9 +59,7 @@ void HarrowdeckDailyChallengesAppStateSender::StartDailyLevel(bool restart, Play
     if (_requestSource == PlayClickSource::calendar && _host.OnCalendarPlay) _host.OnCalendarPlay();
     if (restart) {
         if (_session.Games != nullptr) {
-            const auto save = SaveOf(_requestDate);
-            _session.Games->RestartGame(save ? std::optional<Session::GameSave>(save->Save) : std::nullopt,
-                                        RestartPlacement);
+            _session.Games->RestartGame(SaveOf(_requestDate), RestartPlacement);
         }
     } else {
         const std::string placement = source == PlayClickSource::banner ? BannerPlacement : CalendarPlacement;

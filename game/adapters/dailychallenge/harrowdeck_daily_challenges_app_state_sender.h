@@ -132,7 +132,7 @@ public:
     [[nodiscard]] static Session::SaveDate ToSaveDate(const Date& date);
 
 private:
-    [[nodiscard]] std::optional<Session::GameSaveRecord> SaveOf(const Date& date) const;
+    [[nodiscard]] std::optional<Session::GameSave> SaveOf(const Date& date) const;
 
     DailyChallengesHost _host;
     DailyChallengesSession _session;

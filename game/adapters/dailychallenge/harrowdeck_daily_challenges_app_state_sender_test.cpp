@@ -25,16 +25,16 @@ using Quillfern::UI::TabBarButtonType;
 // The saves in memory.
 class MemorySaves final : public Session::IGameSaveStore {
 public:
-    Source TryGet(const std::string& key, Session::GameSaveRecord& out) override {
+    Source TryGet(const std::string& key, Session::GameSave& out) override {
         const auto found = records.find(key);
         if (found == records.end()) return Source::None;
         out = found->second;
         return Source::File;
     }
-    std::optional<Session::GameSaveRecord> TryGetLegacy(const std::string&) override { return std::nullopt; }
-    void Set(const std::string& key, const Session::GameSaveRecord& record) override { records[key] = record; }
+    std::optional<Session::GameSave> TryGetLegacy(const std::string&) override { return std::nullopt; }
+    void Set(const std::string& key, const Session::GameSave& save) override { records[key] = save; }
     void Delete(const std::string& key) override { records.erase(key); }
-    std::map<std::string, Session::GameSaveRecord> records;
+    std::map<std::string, Session::GameSave> records;
 };
 
 struct SenderTest : ::testing::Test {
@@ -76,8 +76,9 @@ struct SenderTest : ::testing::Test {
             sender.AppPopupStateChanged.Subscribe([this](bool up) { log.push_back(up ? "popup up" : "popup down"); });
     }
     void SaveDay(const Engine::DateTime& day, float progress) {
-        store.Set(keys.GetDailySaveKey(HarrowdeckDailyChallengesAppStateSender::ToSaveDate(day)),
-                  Session::GameSaveRecord{{}, progress});
+        Session::GameSave save;
+        save.Progress = progress;
+        store.Set(keys.GetDailySaveKey(HarrowdeckDailyChallengesAppStateSender::ToSaveDate(day)), save);
     }
 
     const Engine::DateTime day{2026, 3, 14};

@@ -107,9 +107,9 @@ void ProjectContextHarrowdeck::BindSaveValidator() {
     sources.HighScoreFinished = [root] { return root->HighScore.Finished(); };
     sources.GetRandomSaveKey = [root] { return root->Keys.GetRandomSaveKey(); };
     sources.GetSave = [root](const std::string& key) -> std::optional<Core::Data::GameSave> {
-        const auto record = root->Saves.GetSaveRecord(key);
-        if (!record) return std::nullopt;
-        return Session::DataProviderGameSaveStore::ToStored(*record);
+        const auto save = root->Saves.GetSave(key);
+        if (!save) return std::nullopt;
+        return Session::DataProviderGameSaveStore::ToStored(*save);
     };
     services.Validator = std::make_shared<Utils::SaveValidator>(std::move(sources));
     services.SessionValidator = std::make_unique<SessionSaveValidator>(*services.Validator);

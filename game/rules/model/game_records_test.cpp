@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/model/game_event_type.h"
-#include "game/rules/model/game_save_10.h"
 #include "game/rules/model/game_stats.h"
 #include "game/rules/model/tutorial_provider.h"
 
@@ -28,34 +27,6 @@ TEST(GameRecords, EventSetsForScoring) {
     }
     EXPECT_TRUE(GameEventTypeExtensions::IsPlayerMove(ET::RecycleWasteDraw3));
     EXPECT_TRUE(GameEventTypeExtensions::IsUndoMove(ET::UndoRecycleWasteDraw1));
-}
-
-TEST(GameRecords, OlderSavesConvert) {
-    GameStats copy;
-    copy.FaceUpsCount = 2;
-    copy.AcesBoosterCount = 1;
-    EXPECT_EQ(GameStats::Clone(copy), copy);
-    MemoryValueStore empty;
-    GameSave152 old;
-    old.LevelNumber = 12;
-    old.MovesCount = 30;
-    old.Score = 80;
-    const auto daily = GameSave_10::Clone(old, true, empty);
-    EXPECT_EQ(daily.GameType, GameType::Daily);
-    EXPECT_EQ(daily.GameName, "Daily");
-    EXPECT_EQ(daily.Difficulty, LegacyDifficulty::None);
-    EXPECT_EQ(daily.Progress, 0.0f);
-    EXPECT_EQ(daily.Stats.StartRerollCount, -1);
-    EXPECT_EQ(daily.Stats.Score, 80);
-    EXPECT_EQ(daily.DrawMode, DrawMode::Draw1);
-    EXPECT_EQ(daily.ScoreMode, ETypeScore::Standard);
-    MemoryValueStore stored;
-    stored.SetInt("draw_mode", 1);
-    stored.SetInt("scoring_mode", 1);
-    const auto random = GameSave_10::Clone(old, false, stored);
-    EXPECT_EQ(random.GameName, "Random");
-    EXPECT_EQ(random.DrawMode, DrawMode::Draw3);
-    EXPECT_EQ(random.ScoreMode, ETypeScore::Vegas);
 }
 
 TEST(TutorialProgress, FinishOnceAndMigrate) {

@@ -6,17 +6,34 @@
 
 #include "game/save/records/record_json.h"
 
-namespace Harrowdeck::Core::Data {
+namespace Harrowdeck::Core {
 
-using Json::Get;
-using Json::GetEnum;
+using Data::Json::Get;
+using Data::Json::GetEnum;
 using nlohmann::json;
 
+namespace {
+
+// Moves keep the stored move's member names and defaults (a missing target
+// reads as 0, as older versions wrote it).
+json FromMoves(const std::vector<SerializedMove>& moves) {
+    std::vector<Data::SerializedMove> stored(moves.begin(), moves.end());
+    return Data::Json::FromMoves(stored);
+}
+
+std::vector<SerializedMove> ToMoves(const json& j) {
+    std::vector<SerializedMove> moves;
+    for (const auto& move : Data::Json::ToMoves(j, "Moves")) moves.push_back(move.ToMove());
+    return moves;
+}
+
+}  // namespace
+
 GameSave_10 GameSave_10::Clone(const Migration::GameSave_v1_5_2& save, bool isDaily, Core::DrawMode drawMode,
-                               Core::ETypeScore scoreMode) {
+                               ETypeScore scoreMode) {
     GameSave_10 out;
     out.GameType = isDaily ? Core::GameType::Daily : Core::GameType::Random;
-    out.GameName = isDaily ? "Daily" : "Random";
+    out.GameName = Core::ToString(out.GameType);
     out.LevelNumber = save.LevelNumber;
     out.Moves = save.Moves;
     out.Cards = save.Cards;
@@ -26,16 +43,22 @@ GameSave_10 GameSave_10::Clone(const Migration::GameSave_v1_5_2& save, bool isDa
     out.DrawMode = drawMode;
     out.ScoreMode = scoreMode;
     out.Stats = GameStats::Clone(save.Stats.MovesCount, save.Stats.Score, save.Stats.TimeInSeconds);
-    out.Difficulty = 4;
+    out.Difficulty = LegacyDifficulty::None;
     return out;
 }
 
-void to_json(nlohmann::json& j, const GameSave_10& v) {
+std::string GameSave_10::ToString() const {
+    return GameName + " level " + std::to_string(LevelNumber) + " moves " + std::to_string(Moves.size()) + " cards " +
+           std::to_string(Cards.size()) + " win " + (IsWin ? "true" : "false") + " " +
+           (Stats ? Stats->ToString() : "no stats");
+}
+
+void to_json(json& j, const GameSave_10& v) {
     j = json{{"GameType", static_cast<std::int32_t>(v.GameType)},
              {"GameName", v.GameName},
              {"LevelNumber", v.LevelNumber},
-             {"Moves", Json::FromMoves(v.Moves)},
-             {"Stats", v.Stats ? Json::FromStats(*v.Stats) : json(nullptr)},
+             {"Moves", FromMoves(v.Moves)},
+             {"Stats", v.Stats ? Data::Json::FromStats(*v.Stats) : json(nullptr)},
              {"Cards", v.Cards},
              {"IsWin", v.IsWin},
              {"IsAutoSolveStarted", v.IsAutoSolveStarted},
@@ -46,10 +69,10 @@ void to_json(nlohmann::json& j, const GameSave_10& v) {
              {"AppliedScores", v.AppliedScores},
              {"GameStartPlacement", v.GameStartPlacement},
              {"StartEventSent", v.StartEventSent},
-             {"Difficulty", v.Difficulty}};
+             {"Difficulty", static_cast<std::int32_t>(v.Difficulty)}};
 }
 
-void from_json(const nlohmann::json& j, GameSave_10& v) {
+void from_json(const json& j, GameSave_10& v) {
     // Any other JSON value would read as a default game and replace nothing
     // but the player's real one; refuse it so the caller reports it.
     if (!j.is_object()) throw std::invalid_argument("a saved game must be a JSON object");
@@ -57,8 +80,8 @@ void from_json(const nlohmann::json& j, GameSave_10& v) {
     GetEnum(j, "GameType", v.GameType);
     Get(j, "GameName", v.GameName);
     Get(j, "LevelNumber", v.LevelNumber);
-    v.Moves = Json::ToMoves(j, "Moves");
-    if (const auto it = j.find("Stats"); it != j.end() && it->is_object()) v.Stats = Json::ToStats(*it);
+    v.Moves = ToMoves(j);
+    if (const auto it = j.find("Stats"); it != j.end() && it->is_object()) v.Stats = Data::Json::ToStats(*it);
     Get(j, "Cards", v.Cards);
     Get(j, "IsWin", v.IsWin);
     Get(j, "IsAutoSolveStarted", v.IsAutoSolveStarted);
@@ -69,10 +92,10 @@ void from_json(const nlohmann::json& j, GameSave_10& v) {
     Get(j, "AppliedScores", v.AppliedScores);
     Get(j, "GameStartPlacement", v.GameStartPlacement);
     Get(j, "StartEventSent", v.StartEventSent);
-    Get(j, "Difficulty", v.Difficulty);
+    GetEnum(j, "Difficulty", v.Difficulty);
 }
 
-}  // namespace Harrowdeck::Core::Data
+}  // namespace Harrowdeck::Core
 
 namespace Harrowdeck::Migration {
 
@@ -82,7 +105,7 @@ void to_json(json& j, const GameSave_v1_5_2& v) {
     j = json{
         {"GameName", v.GameName},
         {"LevelNumber", v.LevelNumber},
-        {"Moves", Core::Data::Json::FromMoves(v.Moves)},
+        {"Moves", Core::FromMoves(v.Moves)},
         {"Stats",
          json{{"MovesCount", v.Stats.MovesCount}, {"Score", v.Stats.Score}, {"TimeInSeconds", v.Stats.TimeInSeconds}}},
         {"Cards", v.Cards},
@@ -92,7 +115,7 @@ void to_json(json& j, const GameSave_v1_5_2& v) {
 
 void from_json(const json& j, GameSave_v1_5_2& v) {
     // The GameSave_10 reader knows the shared member names; reuse it.
-    const auto as10 = j.get<Core::Data::GameSave_10>();
+    const auto as10 = j.get<Core::GameSave_10>();
     v = GameSave_v1_5_2{};
     v.GameName = as10.GameName;
     v.LevelNumber = as10.LevelNumber;

@@ -15,8 +15,8 @@ namespace Harrowdeck::Migration {
 
 using Core::DrawMode;
 using Core::ETypeScore;
+using Core::GameSave_10;
 using Core::Data::DataKeys;
-using Core::Data::GameSave_10;
 
 namespace {
 

@@ -21,8 +21,8 @@
 namespace Harrowdeck::Migration {
 namespace {
 
+using Core::GameSave_10;
 using Core::Data::DataProviderWrapper;
-using Core::Data::GameSave_10;
 using Core::Data::PlayerProfile;
 
 using Testing::TestHost;
@@ -206,7 +206,7 @@ TEST_F(MigrationTest, Version152ModesAndSavedGameMove) {
     old.LevelNumber = 42;
     old.Cards = {1, 2, 3};
     old.Stats = {12, 300, 95};
-    Core::Data::SerializedMove move;
+    Core::SerializedMove move;
     move.SourceId = 3;
     move.Cards = {7};
     old.Moves = {move};
@@ -224,7 +224,7 @@ TEST_F(MigrationTest, Version152ModesAndSavedGameMove) {
     ASSERT_TRUE(saved.Stats.has_value());
     EXPECT_EQ(saved.Stats->Score, 300);
     EXPECT_EQ(saved.Stats->StartRerollCount, -1);
-    EXPECT_EQ(saved.Difficulty, 4);
+    EXPECT_EQ(saved.Difficulty, Core::LegacyDifficulty::None);
     ASSERT_EQ(saved.Moves.size(), 1u);
     EXPECT_EQ(saved.Moves[0].SourceId, 3);
     // The started game's score became the high-score save.

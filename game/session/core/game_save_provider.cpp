@@ -9,29 +9,22 @@ namespace Harrowdeck::Session {
 GameSaveProvider::GameSaveProvider(IGameSaveStore& store, Listeners listeners) : _store(store), _listeners(listeners) {}
 
 std::optional<GameSave> GameSaveProvider::GetSave(const std::string& key) {
-    auto record = GetSaveRecord(key);
-    if (!record) return std::nullopt;
-    return std::move(record->Save);
-}
-
-std::optional<GameSaveRecord> GameSaveProvider::GetSaveRecord(const std::string& key) {
     const auto cached = std::find_if(_cache.begin(), _cache.end(), [&](const auto& e) { return e.first == key; });
     if (cached != _cache.end()) return cached->second;
-    GameSaveRecord record;
-    const auto source = _store.TryGet(key, record);
+    GameSave save;
+    const auto source = _store.TryGet(key, save);
     if (source == IGameSaveStore::Source::None) return std::nullopt;
     // A record damaged by an older version is replaced by its legacy reading,
     // but only one that came from the preference store: a binary record of
     // ours reads empty lists as absent, and a stale legacy record left under
     // the key must not replace a newer save.
-    const bool damaged =
-        !record.Save.AppliedScores.has_value() || (record.Save.StartEventSent && !record.Save.GameWasStarted);
+    const bool damaged = !save.AppliedScores.has_value() || (save.StartEventSent && !save.GameWasStarted);
     if (damaged && source == IGameSaveStore::Source::Preferences) {
-        if (auto legacy = _store.TryGetLegacy(key)) record = std::move(*legacy);
+        if (auto legacy = _store.TryGetLegacy(key)) save = std::move(*legacy);
     }
-    if (record.Save.SaveKey.empty()) record.Save.SaveKey = key;
-    Cache(key, record);
-    return record;
+    if (save.SaveKey.empty()) save.SaveKey = key;
+    Cache(key, save);
+    return save;
 }
 
 void GameSaveProvider::SaveGame(HarrowdeckGame& game) {
@@ -40,10 +33,10 @@ void GameSaveProvider::SaveGame(HarrowdeckGame& game) {
 }
 
 void GameSaveProvider::SaveGame(const std::string& key, HarrowdeckGame& game) {
-    GameSaveRecord record{CreateSave(game), game.Progress()};
-    _store.Set(key, record);
-    Cache(key, record);
-    ReportProgress(record);
+    const GameSave save = CreateSave(game);
+    _store.Set(key, save);
+    Cache(key, save);
+    ReportProgress(save);
     game.LastTimeSaved = game.Stats.TimeInSeconds;
 }
 
@@ -64,45 +57,46 @@ GameSave GameSaveProvider::CreateSave(HarrowdeckGame& game) {
     save.SuitsMode = game.SuitsMode;
     save.ScoreMode = game.ScoreMode;
     save.Difficulty = game.Difficulty;
+    save.Progress = game.Progress();
     return save;
 }
 
 void GameSaveProvider::DeleteSave(HarrowdeckGame& game) {
-    const auto record = GetSaveRecord(game.SaveKey);
+    const auto save = GetSave(game.SaveKey);
     if (game.Mode() == Core::GameMode::DailyChallenge && _listeners.Daily != nullptr) {
         _listeners.Daily->ChangeLevelProgress(_listeners.Daily->LastSelectedDate(), 0.0f);
-    } else if (game.Mode() == Core::GameMode::LiveOps && record && _listeners.LiveOps != nullptr &&
+    } else if (game.Mode() == Core::GameMode::LiveOps && save && _listeners.LiveOps != nullptr &&
                game.Result != Core::GameResult::Won) {
         // A won level's save goes once the win has completed the level; its progress stays whole.
-        _listeners.LiveOps->HandleGameDeleted(record->Save);
+        _listeners.LiveOps->HandleGameDeleted(*save);
     }
     _store.Delete(game.SaveKey);
     std::erase_if(_cache, [&](const auto& e) { return e.first == game.SaveKey; });
 }
 
-void GameSaveProvider::Cache(const std::string& key, const GameSaveRecord& record) {
+void GameSaveProvider::Cache(const std::string& key, const GameSave& save) {
     const auto it = std::find_if(_cache.begin(), _cache.end(), [&](const auto& e) { return e.first == key; });
     if (it != _cache.end()) {
-        it->second = record;
+        it->second = save;
         return;
     }
     if (_cache.size() >= MaxSavesInMemory) _cache.erase(_cache.begin());
-    _cache.emplace_back(key, record);
+    _cache.emplace_back(key, save);
 }
 
-void GameSaveProvider::ReportProgress(const GameSaveRecord& record) {
-    switch (record.Save.GameMode) {
+void GameSaveProvider::ReportProgress(const GameSave& save) {
+    switch (save.GameMode) {
         case Core::GameMode::PreparationEvent:
         case Core::GameMode::Bramble:
         case Core::GameMode::StoryBook:
-            if (_listeners.Events != nullptr) _listeners.Events->OnLevelProgressChanged(record.Save, record.Progress);
+            if (_listeners.Events != nullptr) _listeners.Events->OnLevelProgressChanged(save, save.Progress);
             break;
         case Core::GameMode::LiveOps:
-            if (_listeners.LiveOps != nullptr) _listeners.LiveOps->HandleGameSaved(record.Save, record.Progress);
+            if (_listeners.LiveOps != nullptr) _listeners.LiveOps->HandleGameSaved(save, save.Progress);
             break;
         case Core::GameMode::DailyChallenge:
             if (_listeners.Daily != nullptr) {
-                _listeners.Daily->ChangeLevelProgress(_listeners.Daily->LastSelectedDate(), record.Progress);
+                _listeners.Daily->ChangeLevelProgress(_listeners.Daily->LastSelectedDate(), save.Progress);
             }
             break;
         default:

@@ -16,22 +16,16 @@ namespace Harrowdeck::Session {
 
 class HarrowdeckGame;
 
-// A saved game with the share of its cards on the foundations at the save.
-struct GameSaveRecord {
-    GameSave Save;
-    float Progress = 0.0f;
-};
-
 // Where the records live: the game's data provider.
 class IGameSaveStore {
 public:
     enum class Source { None, File, Preferences };
     virtual ~IGameSaveStore() = default;
-    [[nodiscard]] virtual Source TryGet(const std::string& key, GameSaveRecord& out) = 0;
+    [[nodiscard]] virtual Source TryGet(const std::string& key, GameSave& out) = 0;
     // The older record form kept in the preference store under the key,
     // converted, when it carries a game name or placement.
-    [[nodiscard]] virtual std::optional<GameSaveRecord> TryGetLegacy(const std::string& key) = 0;
-    virtual void Set(const std::string& key, const GameSaveRecord& record) = 0;
+    [[nodiscard]] virtual std::optional<GameSave> TryGetLegacy(const std::string& key) = 0;
+    virtual void Set(const std::string& key, const GameSave& save) = 0;
     virtual void Delete(const std::string& key) = 0;
 };
 
@@ -49,7 +43,6 @@ public:
 
     // The record under `key`, or none.
     [[nodiscard]] std::optional<GameSave> GetSave(const std::string& key);
-    [[nodiscard]] std::optional<GameSaveRecord> GetSaveRecord(const std::string& key);
     // Writes the game under its own key unless it is finished.
     void SaveGame(HarrowdeckGame& game);
     void SaveGame(const std::string& key, HarrowdeckGame& game);
@@ -64,12 +57,12 @@ public:
     [[nodiscard]] const Listeners& GetListeners() const { return _listeners; }
 
 private:
-    void Cache(const std::string& key, const GameSaveRecord& record);
-    void ReportProgress(const GameSaveRecord& record);
+    void Cache(const std::string& key, const GameSave& save);
+    void ReportProgress(const GameSave& save);
 
     IGameSaveStore& _store;
     Listeners _listeners;
-    std::vector<std::pair<std::string, GameSaveRecord>> _cache;
+    std::vector<std::pair<std::string, GameSave>> _cache;
 };
 
 }  // namespace Harrowdeck::Session

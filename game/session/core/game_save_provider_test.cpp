@@ -39,13 +39,13 @@ TEST(GameSaveProviderTest, CacheKeepsTheLastFiveKeysAndReadsThroughForOthers) {
     Testing::MemoryGameSaveStore store;
     GameSaveProvider saves(store, {});
     for (int i = 0; i < 6; ++i) {
-        GameSaveRecord record;
-        record.Save.LevelNumber = i;
-        store.Records["k" + std::to_string(i)] = record;
+        GameSave save;
+        save.LevelNumber = i;
+        store.Records["k" + std::to_string(i)] = save;
     }
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(saves.GetSave("k" + std::to_string(i)));
     // Changing the store behind the cache shows which keys are still cached.
-    for (auto& [key, record] : store.Records) record.Save.LevelNumber += 100;
+    for (auto& [key, save] : store.Records) save.LevelNumber += 100;
     EXPECT_EQ(saves.GetSave("k5")->LevelNumber, 5) << "cached";
     EXPECT_EQ(saves.GetSave("k1")->LevelNumber, 1) << "cached";
     EXPECT_EQ(saves.GetSave("k0")->LevelNumber, 100) << "the first key was dropped";
@@ -85,7 +85,7 @@ TEST(GameSaveProviderTest, WritesReportProgressAndFinishedGamesAreNotWrittenAgai
     saves.SaveGame(*random);
     saves.SaveGame(*highScore);
     EXPECT_EQ(saves.GetSave("Random")->GameMode, GameMode::HighScore);
-    EXPECT_EQ(store.Records["Random"].Save.LevelNumber, 12);
+    EXPECT_EQ(store.Records["Random"].LevelNumber, 12);
 
     highScore->ChangeState(GameState::Finished);
     const int writes = store.Writes;

@@ -14,8 +14,7 @@ std::optional<std::vector<T>> PresentUnlessEmpty(const List& list) {
 
 }  // namespace
 
-Core::Data::GameSave DataProviderGameSaveStore::ToStored(const GameSaveRecord& record) {
-    const GameSave& save = record.Save;
+Core::Data::GameSave DataProviderGameSaveStore::ToStored(const GameSave& save) {
     Core::Data::GameSave stored;
     stored.SaveKey = save.SaveKey;
     stored.ResultInt = static_cast<std::int32_t>(save.Result);
@@ -24,7 +23,7 @@ Core::Data::GameSave DataProviderGameSaveStore::ToStored(const GameSaveRecord& r
     stored.SuitsModeInt = static_cast<std::int32_t>(save.SuitsMode);
     stored.ScoreModeInt = static_cast<std::int32_t>(save.ScoreMode);
     stored.GameModeInt = static_cast<std::int32_t>(save.GameMode);
-    stored.Progress = record.Progress;
+    stored.Progress = save.Progress;
     stored.Stats = save.Stats;
     if (save.Cards) stored.Cards.assign(save.Cards->begin(), save.Cards->end());
     if (save.Moves)
@@ -39,9 +38,8 @@ Core::Data::GameSave DataProviderGameSaveStore::ToStored(const GameSaveRecord& r
     return stored;
 }
 
-GameSaveRecord DataProviderGameSaveStore::FromStored(const Core::Data::GameSave& stored) {
-    GameSaveRecord record;
-    GameSave& save = record.Save;
+GameSave DataProviderGameSaveStore::FromStored(const Core::Data::GameSave& stored) {
+    GameSave save;
     save.SaveKey = stored.SaveKey;
     save.Result = static_cast<Core::GameResult>(stored.ResultInt);
     save.LevelNumber = stored.LevelNumber;
@@ -49,7 +47,7 @@ GameSaveRecord DataProviderGameSaveStore::FromStored(const Core::Data::GameSave&
     save.SuitsMode = static_cast<Core::SuitsMode>(stored.SuitsModeInt);
     save.ScoreMode = static_cast<Core::ETypeScore>(stored.ScoreModeInt);
     save.GameMode = static_cast<Core::GameMode>(stored.GameModeInt);
-    record.Progress = stored.Progress;
+    save.Progress = stored.Progress;
     save.Stats = stored.Stats.value_or(Core::GameStats{});
     save.Cards = PresentUnlessEmpty<std::int32_t>(stored.Cards);
     if (!stored.Moves.empty()) {
@@ -63,10 +61,10 @@ GameSaveRecord DataProviderGameSaveStore::FromStored(const Core::Data::GameSave&
     save.StartEventSent = stored.StartEventSent;
     save.Difficulty = static_cast<DifficultGame>(stored.DifficultyInt);
     save.GameType = static_cast<Core::GameType>(stored.GameType);
-    return record;
+    return save;
 }
 
-IGameSaveStore::Source DataProviderGameSaveStore::TryGet(const std::string& key, GameSaveRecord& out) {
+IGameSaveStore::Source DataProviderGameSaveStore::TryGet(const std::string& key, GameSave& out) {
     if (key.empty()) return Source::None;
     try {
         if (!_provider.HasKey(key)) return Source::None;
@@ -77,18 +75,18 @@ IGameSaveStore::Source DataProviderGameSaveStore::TryGet(const std::string& key,
         if (_report) _report(key, e.what());
         return Source::None;
     }
-    const auto mode = out.Save.DrawMode;
+    const auto mode = out.DrawMode;
     if (mode != Core::DrawMode::Draw1 && mode != Core::DrawMode::Draw3 && mode != Core::DrawMode::None) {
         if (_report) _report(key, "unplayable draw mode " + std::to_string(static_cast<int>(mode)) + ", read as Draw1");
-        out.Save.DrawMode = Core::DrawMode::Draw1;
+        out.DrawMode = Core::DrawMode::Draw1;
     }
     return Source::File;
 }
 
-void DataProviderGameSaveStore::Set(const std::string& key, const GameSaveRecord& record) {
+void DataProviderGameSaveStore::Set(const std::string& key, const GameSave& save) {
     if (key.empty()) return;
     try {
-        _provider.SetValue<Core::Data::GameSave>(key, ToStored(record));
+        _provider.SetValue<Core::Data::GameSave>(key, ToStored(save));
     } catch (const std::exception& e) {
         if (_report) _report(key, e.what());
     }

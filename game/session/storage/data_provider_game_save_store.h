@@ -27,15 +27,15 @@ public:
     explicit DataProviderGameSaveStore(Quillfern::DataManagement::IDataProvider& provider, Report report = {})
         : _provider(provider), _report(std::move(report)) {}
 
-    [[nodiscard]] Source TryGet(const std::string& key, GameSaveRecord& out) override;
+    [[nodiscard]] Source TryGet(const std::string& key, GameSave& out) override;
     // The older preference form is not kept by this store.
-    [[nodiscard]] std::optional<GameSaveRecord> TryGetLegacy(const std::string&) override { return std::nullopt; }
-    void Set(const std::string& key, const GameSaveRecord& record) override;
+    [[nodiscard]] std::optional<GameSave> TryGetLegacy(const std::string&) override { return std::nullopt; }
+    void Set(const std::string& key, const GameSave& save) override;
     void Delete(const std::string& key) override;
 
     // The two forms of a save, both ways.
-    [[nodiscard]] static Core::Data::GameSave ToStored(const GameSaveRecord& record);
-    [[nodiscard]] static GameSaveRecord FromStored(const Core::Data::GameSave& stored);
+    [[nodiscard]] static Core::Data::GameSave ToStored(const GameSave& save);
+    [[nodiscard]] static GameSave FromStored(const Core::Data::GameSave& stored);
 
 private:
     Quillfern::DataManagement::IDataProvider& _provider;

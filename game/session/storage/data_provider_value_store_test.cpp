@@ -197,9 +197,8 @@ TEST_F(SessionStorageOnDiskTest, AStoredRunThatNoCopyCanDecodeReadsAsANewRun) {
     EXPECT_EQ(read, HighScoresGameSession::NewRun(0));
 }
 
-GameSaveRecord GameInProgress() {
-    GameSaveRecord record;
-    GameSave& save = record.Save;
+GameSave GameInProgress() {
+    GameSave save;
     save.GameType = Core::GameType::Random;
     save.GameMode = Core::GameMode::HighScore;
     save.DrawMode = Core::DrawMode::Draw3;
@@ -225,21 +224,21 @@ GameSaveRecord GameInProgress() {
     save.Moves = std::vector<Core::SerializedMove>{move};
     save.Cards = std::vector<std::int32_t>{};
     for (std::int32_t i = 0; i < 52; ++i) save.Cards->push_back(i);
-    record.Progress = 0.25f;
-    return record;
+    save.Progress = 0.25f;
+    return save;
 }
 
 TEST_F(SessionStorageOnDiskTest, AGameInProgressSurvivesARestartAsTheSaveModulesRecord) {
-    const GameSaveRecord written = GameInProgress();
+    const GameSave written = GameInProgress();
     DataProviderGameSaveStore(*provider).Set("HighScore", written);
     Restart();
     DataProviderGameSaveStore store(*provider);
-    GameSaveRecord read;
+    GameSave read;
     ASSERT_EQ(store.TryGet("HighScore", read), IGameSaveStore::Source::File);
     EXPECT_EQ(DataProviderGameSaveStore::ToStored(read), DataProviderGameSaveStore::ToStored(written));
-    EXPECT_EQ(read.Save.GameType, Core::GameType::Random);
-    ASSERT_TRUE(read.Save.Moves.has_value());
-    EXPECT_EQ(read.Save.Moves->front().Cards, std::vector<std::int32_t>{17});
+    EXPECT_EQ(read.GameType, Core::GameType::Random);
+    ASSERT_TRUE(read.Moves.has_value());
+    EXPECT_EQ(read.Moves->front().Cards, std::vector<std::int32_t>{17});
     // The save module's readers see the same record.
     const auto stored = provider->GetValue<Data::GameSave>("HighScore", {});
     EXPECT_EQ(stored.LevelNumber, 812);
@@ -270,13 +269,13 @@ TEST_F(SessionStorageOnDiskTest, StoredSavesReadBackWithEmptyListsAbsentAndUnpla
         stored.DrawModeInt = c.storedDrawMode;
         stored.Stats = Core::GameStats{};
         provider->SetValue<Data::GameSave>("Random", stored);
-        GameSaveRecord read;
+        GameSave read;
         ASSERT_EQ(store.TryGet("Random", read), IGameSaveStore::Source::File);
-        EXPECT_EQ(read.Save.DrawMode, c.read);
+        EXPECT_EQ(read.DrawMode, c.read);
         EXPECT_EQ(repairs.size(), c.reported ? 1u : 0u);
-        EXPECT_FALSE(read.Save.Cards.has_value());
-        EXPECT_FALSE(read.Save.Moves.has_value());
-        EXPECT_FALSE(read.Save.AppliedScores.has_value());
+        EXPECT_FALSE(read.Cards.has_value());
+        EXPECT_FALSE(read.Moves.has_value());
+        EXPECT_FALSE(read.AppliedScores.has_value());
     }
 }
 

@@ -50,12 +50,12 @@ public:
     RoundTrip ThroughRecordFile(const Bytes& bytes) {
         files.Write("/save/Random", bytes);
         DataProviderGameSaveStore store(provider);
-        GameSaveRecord save;
+        GameSave save;
         EXPECT_EQ(store.TryGet("Random", save), IGameSaveStore::Source::File);
         EXPECT_EQ(save.Progress, 0.375f);
         files.Files.clear();
         store.Set("Random", save);
-        return {save.Save.LevelNumber, files.Files["/save/Random"].front()};
+        return {save.LevelNumber, files.Files["/save/Random"].front()};
     }
 
     // A preference text under `key`, read as T and written again.
@@ -83,9 +83,11 @@ TEST_F(SavedGameVersionsTest, EachVersionWritesBackTheBytesItWasReadFrom) {
     const Version versions[] = {
         {"game_save.bin", 17, [](auto& t, const Bytes& b) { return t.ThroughRecordFile(b); }},
         {"game_save_10.json", 4,
-         [](auto& t, const Bytes& b) { return t.template ThroughPreference<Core::Data::GameSave_10>("Random", b); }},
+         [](auto& t, const Bytes& b) { return t.template ThroughPreference<Core::GameSave_10>("Random", b); }},
         {"game_save_v1_5_2.json", 9,
-         [](auto& t, const Bytes& b) { return t.template ThroughPreference<Migration::GameSave_v1_5_2>("klondike", b); }},
+         [](auto& t, const Bytes& b) {
+             return t.template ThroughPreference<Migration::GameSave_v1_5_2>("klondike", b);
+         }},
     };
     for (const auto& v : versions) {
         SCOPED_TRACE(v.file);

@@ -11,20 +11,20 @@ namespace Harrowdeck::Session::Testing {
 
 class MemoryGameSaveStore final : public IGameSaveStore {
 public:
-    Source TryGet(const std::string& key, GameSaveRecord& out) override {
+    Source TryGet(const std::string& key, GameSave& out) override {
         const auto it = Records.find(key);
         if (it == Records.end()) return Source::None;
         out = it->second;
         return Source::File;
     }
-    std::optional<GameSaveRecord> TryGetLegacy(const std::string&) override { return std::nullopt; }
-    void Set(const std::string& key, const GameSaveRecord& record) override {
+    std::optional<GameSave> TryGetLegacy(const std::string&) override { return std::nullopt; }
+    void Set(const std::string& key, const GameSave& save) override {
         ++Writes;
-        Records[key] = record;
+        Records[key] = save;
     }
     void Delete(const std::string& key) override { Records.erase(key); }
 
-    std::map<std::string, GameSaveRecord> Records;
+    std::map<std::string, GameSave> Records;
     int Writes = 0;
 };
 

@@ -100,9 +100,9 @@ struct HintScreen : Menus::Testing::OnDevice, Menus::Testing::MenuScreen {
         return window;
     }
     [[nodiscard]] std::optional<GameSave> Stored() const {
-        Session::GameSaveRecord record;
-        if (store.TryGet(HintSaveKey, record) == Session::IGameSaveStore::Source::None) return std::nullopt;
-        return Session::DataProviderGameSaveStore::ToStored(record);
+        Session::GameSave save;
+        if (store.TryGet(HintSaveKey, save) == Session::IGameSaveStore::Source::None) return std::nullopt;
+        return Session::DataProviderGameSaveStore::ToStored(save);
     }
 
     std::unique_ptr<Quillfern::Localization::LocalizationListener> listener;

@@ -1,8 +1,9 @@
-#include "game/session/core/legacy_game_save.h"
+#include "game/session/game_save.h"
 
 #include <gtest/gtest.h>
 
 #include "game/rules/model/card.h"
+#include "game/save/migrations/legacy_records.h"
 #include "game/session/testing/memory_stores.h"
 
 namespace Harrowdeck::Session {
@@ -14,7 +15,7 @@ std::int32_t Saved(CardSuit suit) {
     return Core::Card(suit, Core::CardRank::A).GetSerializedData();
 }
 
-TEST(LegacyGameSaveTest, ConvertsByGameTypeAndNewLoopGroup) {
+TEST(GameSaveTest, AnOlderSaveConvertsByGameTypeAndNewLoopGroup) {
     struct Case {
         const char* name;
         Core::GameType type;
@@ -42,33 +43,24 @@ TEST(LegacyGameSaveTest, ConvertsByGameTypeAndNewLoopGroup) {
         legacy.GameType = c.type;
         legacy.IsWin = c.isWin;
         legacy.ScoreMode = ETypeScore::Vegas;
-        legacy.Stats.Score = 40;
-        legacy.Stats.MovesCount = 3;
+        legacy.Stats.emplace();
+        legacy.Stats->Score = 40;
+        legacy.Stats->MovesCount = 3;
         legacy.LevelNumber = 88;
         legacy.GameStartPlacement = "main_screen_continue";
         legacy.Cards = {Saved(CardSuit::Hearts), Saved(CardSuit::Spades)};
-        const auto record = CloneLegacyGameSave(legacy, c.newLoop, values);
-        EXPECT_EQ(record.Save.GameMode, c.mode);
-        EXPECT_EQ(record.Save.ScoreMode, c.score);
-        EXPECT_EQ(record.Save.Result, c.result);
-        EXPECT_EQ(record.Save.Stats.Score, c.scoreValue);
-        EXPECT_TRUE(record.Save.GameWasStarted) << "a legacy game with moves was started";
-        EXPECT_EQ(record.Save.SuitsMode, SuitsMode::Suits2);
-        EXPECT_EQ(record.Save.LevelNumber, 88);
-        EXPECT_EQ(record.Save.Difficulty, DifficultGame::None);
-        EXPECT_TRUE(record.Save.SaveKey.empty());
-        ASSERT_TRUE(record.Save.AppliedScores.has_value());
+        const auto save = GameSave::Clone(legacy, c.newLoop, values);
+        EXPECT_EQ(save.GameMode, c.mode);
+        EXPECT_EQ(save.ScoreMode, c.score);
+        EXPECT_EQ(save.Result, c.result);
+        EXPECT_EQ(save.Stats.Score, c.scoreValue);
+        EXPECT_TRUE(save.GameWasStarted) << "a legacy game with moves was started";
+        EXPECT_EQ(save.SuitsMode, SuitsMode::Suits2);
+        EXPECT_EQ(save.LevelNumber, 88);
+        EXPECT_EQ(save.Difficulty, DifficultGame::None);
+        EXPECT_TRUE(save.SaveKey.empty());
+        ASSERT_TRUE(save.AppliedScores.has_value());
     }
-}
-
-TEST(LegacyGameSaveTest, SuitsModeFromTheDealsCards) {
-    EXPECT_EQ(SuitsModeFromSerializedCards({}), SuitsMode::Suits1);
-    EXPECT_EQ(SuitsModeFromSerializedCards({Saved(CardSuit::Clubs), Saved(CardSuit::Clubs)}), SuitsMode::Suits1);
-    EXPECT_EQ(SuitsModeFromSerializedCards({Saved(CardSuit::Clubs), Saved(CardSuit::Hearts), Saved(CardSuit::Spades)}),
-              SuitsMode::Suits1);
-    EXPECT_EQ(SuitsModeFromSerializedCards({Saved(CardSuit::Clubs), Saved(CardSuit::Hearts), Saved(CardSuit::Spades),
-                                            Saved(CardSuit::Diamonds)}),
-              SuitsMode::Suits4);
 }
 
 }  // namespace
