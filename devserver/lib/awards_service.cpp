@@ -8,27 +8,20 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "devserver/lib/record_encoder.h"
+#include "devserver/lib/client_records.h"
+#include "sdk/awards/formats/containers/awards_catalog_models.h"
+#include "sdk/awards/formats/containers/awards_migration_models.h"
+#include "sdk/awards/formats/containers/user_awards_models.h"
 
 namespace Harrowdeck::DevServer {
 
-using namespace RecordEncoder;
-
 namespace {
 
-void TextMap(std::string& out, const std::map<std::string, std::string>& map) {
-    U16(out, static_cast<std::uint16_t>(map.size()));
-    for (const auto& [k, v] : map) {
-        Str(out, k);
-        Str(out, v);
-    }
-}
-void Params(std::string& out, const std::map<std::uint16_t, std::uint32_t>& params) {
-    U16(out, static_cast<std::uint16_t>(params.size()));
-    for (const auto& [k, v] : params) {
-        U16(out, k);
-        U32(out, v);
-    }
+namespace Models = Quillfern::Awards::AwardsSystem::RequestsModels;
+
+template <typename T>
+Quillfern::Serializer::Array<T> ArrayOf(const std::vector<T>& items) {
+    return Quillfern::Serializer::Array<T>(items.begin(), items.end());
 }
 
 Reply Binary(std::string body) {
@@ -274,113 +267,66 @@ std::optional<std::vector<std::string>> AwardsService::LastCatalogGroups() const
 
 std::string AwardsService::EncodeCatalog(const std::vector<std::string>& cdn,
                                          const std::vector<AwardsServiceAward>& awards) {
-    std::string content;
-    Texts(content, cdn);
-    U16(content, static_cast<std::uint16_t>(awards.size()));
+    Models::AwardsCatalogResponseModel answer;
+    answer.cdn = ArrayOf(cdn);
+    auto& entries = answer.Content();
     for (const auto& a : awards) {
-        // Entry (class 4), its meta (class 5) inline.
-        Str(content, a.Res);
-        U16(content, static_cast<std::uint16_t>(a.Crc.size()));
-        for (auto crc : a.Crc) U32(content, crc);
-        U8(content, a.Version);
-        U32(content, a.AwardId);
-        U32(content, a.SetId);
-        U16(content, static_cast<std::uint16_t>(a.Weight));
-        Str(content, a.Type);
-        TextMap(content, a.Localization);
-        TextMap(content, a.UiParams);
+        Models::AwardsCatalogResponseAwardModel entry;
+        entry.res = a.Res;
+        entry.crc = ArrayOf(a.Crc);
+        entry.version = a.Version;
+        entry.meta =
+            Models::AwardsCatalogAwardMetaModel{a.AwardId, a.SetId, a.Weight, a.Type, a.Localization, a.UiParams};
+        entries.push_back(std::move(entry));
     }
-    const std::string description = Bytes({
-        3, 2, 1, Array, Text, 2,     Array, 4,                                                          // response
-        4, 4, 1, Text,  2,    Array, UInt,  3,     Byte, 4,    5,                                       // entry
-        5, 6, 1, UInt,  2,    UInt,  3,     Short, 4,    Text, 5, Map, Text, Text, 6, Map, Text, Text,  // meta
-    });
-    return Container(2, description, 3, content);
+    return WriteRecord(answer);
 }
 
 std::string AwardsService::EncodeUserAwards(const std::vector<AwardsServiceUserAward>& awards, std::int64_t timestamp) {
-    std::string content;
-    U16(content, static_cast<std::uint16_t>(awards.size()));
-    for (const auto& a : awards) {
-        U32(content, a.Id);
-        Str(content, a.Type);
-        U64(content, a.ObtainedAt);
-        Params(content, a.AdditionalParams);
-    }
-    U64(content, static_cast<std::uint64_t>(timestamp));
-    const std::string description = Bytes({
-        6, 2, 1, Array, 9, 2,    Long,                               // response
-        9, 4, 1, UInt,  2, Text, 3,    ULong, 4, Map, UShort, UInt,  // award
-    });
-    return Container(3, description, 6, content);
+    Models::UserAwardsResponseModel answer;
+    answer.timestamp = timestamp;
+    auto& held = answer.Awards();
+    for (const auto& a : awards) held.push_back({a.Id, a.Type, a.ObtainedAt, a.AdditionalParams});
+    return WriteRecord(answer);
 }
 
 std::string AwardsService::EncodeClaimed(const std::vector<AwardsServiceUserAward>& awards) {
-    std::string content;
-    U16(content, static_cast<std::uint16_t>(awards.size()));
-    for (const auto& a : awards) {
-        U32(content, a.Id);
-        U64(content, a.ObtainedAt);
-        Params(content, a.AdditionalParams);
-    }
-    const std::string description = Bytes({
-        7, 1, 1, Array, 11,                              // list
-        11, 3, 1, UInt, 2, ULong, 3, Map, UShort, UInt,  // award
-    });
-    return Container(4, description, 7, content);
+    Models::UserClaimedAwardsModel answer;
+    auto& claimed = answer.Awards();
+    for (const auto& a : awards) claimed.push_back({a.Id, a.ObtainedAt, a.AdditionalParams});
+    return WriteRecord(answer);
 }
 
 std::string AwardsService::EncodeMigrationAnswer(const std::vector<std::pair<std::uint32_t, std::string>>& ids) {
-    std::string content;
-    U16(content, static_cast<std::uint16_t>(ids.size()));
-    for (const auto& [awardId, legacy] : ids) {
-        U32(content, awardId);
-        Str(content, legacy);
-    }
-    const std::string description = Bytes({
-        14, 1, 1, Array, 13,      // response
-        13, 2, 1, UInt, 2, Text,  // mapping
-    });
-    return Container(7, description, 14, content);
+    Models::AwardsMigrationResponseModel answer;
+    answer.awards.emplace();
+    for (const auto& [awardId, legacy] : ids) answer.awards->push_back({awardId, legacy});
+    return WriteRecord(answer);
 }
 
 std::optional<std::vector<std::string>> AwardsService::DecodeCatalogRequest(const std::string& body) {
-    try {
-        Reader reader(body, 1);
-        auto ab = reader.Texts();
-        reader.Texts();  // content, always empty
-        return ab;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    auto request = ReadRecord<Models::AwardsCatalogRequestModel>(body);
+    if (!request) return std::nullopt;
+    const auto& ab = request->Ab();
+    return std::vector<std::string>(ab.begin(), ab.end());
 }
 
 std::optional<std::vector<std::string>> AwardsService::DecodeMigrationRequest(const std::string& body) {
-    try {
-        Reader reader(body, 12);
-        return reader.Texts();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const auto request = ReadRecord<Models::AwardsMigrationRequestModel>(body);
+    if (!request) return std::nullopt;
+    if (!request->legacy_awards_ids) return std::vector<std::string>{};
+    return std::vector<std::string>(request->legacy_awards_ids->begin(), request->legacy_awards_ids->end());
 }
 
 std::optional<std::vector<AwardsServiceUserAward>> AwardsService::DecodeClaimed(const std::string& body) {
-    try {
-        Reader reader(body, 7);
-        std::vector<AwardsServiceUserAward> out(reader.U16());
-        for (auto& a : out) {
-            a.Id = reader.U32();
-            a.ObtainedAt = reader.U64();
-            const std::uint16_t count = reader.U16();
-            for (std::uint16_t i = 0; i < count; ++i) {
-                const std::uint16_t key = reader.U16();
-                a.AdditionalParams[key] = reader.U32();
-            }
-        }
-        return out;
-    } catch (const std::exception&) {
-        return std::nullopt;
+    auto posted = ReadRecord<Models::UserClaimedAwardsModel>(body);
+    if (!posted) return std::nullopt;
+    std::vector<AwardsServiceUserAward> out;
+    for (const auto& a : posted->Awards()) {
+        out.push_back(
+            {a.id, "", a.obtained_at, a.additional_params.value_or(std::map<std::uint16_t, std::uint32_t>{})});
     }
+    return out;
 }
 
 }  // namespace Harrowdeck::DevServer

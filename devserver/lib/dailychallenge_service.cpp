@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "devserver/lib/cdn_folders.h"
+#include "devserver/lib/client_records.h"
 #include "devserver/lib/record_encoder.h"
 
 namespace Harrowdeck::DevServer {
@@ -150,9 +151,7 @@ std::string DailyChallengeService::EncodeContent(const DailyChallengeServiceCont
     }
     answer.Cdn.assign(cdns.begin(), cdns.end());
     answer.IsRepeatable = content.IsRepeatable;
-    const auto bytes = Quillfern::Serializer::GeneratedContainer<
-        Quillfern::DailyChallenge::DailyChallengeBackendResponseModel>::SerializeContainer(answer);
-    return std::string(bytes.begin(), bytes.end());
+    return WriteRecord(answer);
 }
 
 int DailyChallengeService::LoadFixtures(const std::string& dir, std::string& error) {

@@ -9,19 +9,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "devserver/lib/client_records.h"
 #include "sdk/persistence/serializer/generated_container.h"
 
 namespace Harrowdeck::DevServer {
 
 namespace {
 
-using Quillfern::Serializer::GeneratedContainer;
-using RequestContainer = GeneratedContainer<TournamentsServiceRequest>;
-using AnswerContainer = GeneratedContainer<Quillfern::Tournaments::TournamentsResponseData>;
-
-std::string Text(const std::vector<std::uint8_t>& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
+using RequestContainer = Quillfern::Serializer::GeneratedContainer<TournamentsServiceRequest>;
 
 // Adds the games to the player's row: total and best score with their times,
 // one calibration game less per game.
@@ -207,28 +202,25 @@ std::string TournamentsService::EncodeAnswer(const std::optional<TournamentsServ
     Quillfern::Tournaments::TournamentsResponseData answer;
     if (tournament) answer.TournamentOptionalField = {*tournament};
     if (result) answer.TournamentResultOptionalField = {*result};
-    return Text(AnswerContainer::SerializeContainer(answer));
+    return WriteRecord(answer);
 }
 
 std::string TournamentsService::EncodeRequest(const TournamentsServiceRequest& request) {
-    return Text(RequestContainer::SerializeContainer(request));
+    return WriteRecord(request);
 }
 
 std::optional<TournamentsServiceRequest> TournamentsService::DecodeRequest(const std::string& body) {
     // The frame must be container 22 with the request's own description: the
     // reader alone would take another record whose fields happen to fit.
     const auto& description = RequestContainer::DescriptionBytes();
-    const std::vector<std::uint8_t> bytes(body.begin(), body.end());
-    if (bytes.size() < 19 + description.size() || bytes[1] != (RequestContainer::ContainerId & 0xFF) ||
-        bytes[2] != (RequestContainer::ContainerId >> 8) ||
-        !std::equal(description.begin(), description.end(), bytes.begin() + 19)) {
+    if (body.size() < 19 + description.size() ||
+        static_cast<std::uint8_t>(body[1]) != (RequestContainer::ContainerId & 0xFF) ||
+        static_cast<std::uint8_t>(body[2]) != (RequestContainer::ContainerId >> 8) ||
+        !std::equal(description.begin(), description.end(), body.begin() + 19,
+                    [](std::uint8_t d, char b) { return d == static_cast<std::uint8_t>(b); })) {
         return std::nullopt;
     }
-    try {
-        return RequestContainer::DeserializeContainer(bytes);
-    } catch (const Quillfern::Serializer::SerializerException&) {
-        return std::nullopt;
-    }
+    return ReadRecord<TournamentsServiceRequest>(body);
 }
 
 int TournamentsService::LoadFixtures(const std::string& dir, std::string& error) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -213,6 +214,47 @@ TEST(AwardsContainers, ServiceBodiesReadBackFieldForField) {
     ASSERT_EQ(migration.awards->size(), 2u);
     EXPECT_EQ((*migration.awards)[1].award_id, 502u);
     EXPECT_EQ((*migration.awards)[1].legacy_award_id, "spring_event");
+}
+
+// Reads a body recorded as hexadecimal pairs as T and writes it again.
+template <typename T>
+Bytes RecordedReadAndWrittenAgain(const std::string& file) {
+    std::ifstream in("testdata/" + file);
+    EXPECT_TRUE(in) << file;
+    Bytes recorded;
+    unsigned value = 0;
+    while (in >> std::hex >> value) recorded.push_back(static_cast<std::uint8_t>(value));
+    std::optional<T> record;
+    if (recorded.empty() || !TryRead<T>(recorded, record) || !record) {
+        ADD_FAILURE() << file << " does not read";
+        return {};
+    }
+    EXPECT_EQ(Write(*record), recorded) << file;
+    return recorded;
+}
+
+// Answers recorded from the stand-in service before it wrote the client's
+// records: each reads and is written back byte for byte.
+TEST(AwardsContainers, RecordedServiceAnswersReadAndAreWrittenBackByteForByte) {
+    const std::vector<std::function<Bytes()>> answers{
+        [] { return RecordedReadAndWrittenAgain<AwardsCatalogResponseModel>("recorded_catalog.hex"); },
+        [] { return RecordedReadAndWrittenAgain<UserAwardsResponseModel>("recorded_user_awards.hex"); },
+        [] { return RecordedReadAndWrittenAgain<UserClaimedAwardsModel>("recorded_claimed.hex"); },
+        [] { return RecordedReadAndWrittenAgain<AwardsMigrationResponseModel>("recorded_migration.hex"); },
+    };
+    for (const auto& answer : answers) EXPECT_FALSE(answer().empty());
+
+    // What the catalog carries, down to the entry's description.
+    std::optional<AwardsCatalogResponseModel> catalog;
+    ASSERT_TRUE(TryRead<AwardsCatalogResponseModel>(
+        RecordedReadAndWrittenAgain<AwardsCatalogResponseModel>("recorded_catalog.hex"), catalog));
+    ASSERT_TRUE(catalog && catalog->content && catalog->content->size() == 2);
+    const auto& cup = (*catalog->content)[0];
+    EXPECT_EQ(cup.GetCrc(1), 0xCAFEBABEu);
+    ASSERT_TRUE(cup.meta);
+    EXPECT_EQ(cup.meta->weight, -2);
+    EXPECT_EQ(cup.meta->localization->at("title"), "March 2024");
+    EXPECT_EQ((*catalog->content)[1].meta->type, "tournaments");
 }
 
 TEST(AwardsContainers, ModuleDataAndSyncBlobReadBackFieldForField) {
