@@ -10,8 +10,8 @@
 //                                  none is newer;
 //   POST "/profile/api/v2/awards"  records the posted awards and answers the
 //                                  acknowledged ones (all but refused ids).
-// Bodies are the binary containers, encoded and decoded here from their byte
-// layouts, independently of the client. A body that does not decode answers
+// Bodies are the client's own containers (sdk/awards/formats/containers),
+// written and read by the same serializer. A body that does not decode answers
 // 400. Faults: the server's own per path (SetFault on CatalogPath() ...,
 // delays included; pull and push share ProfilePath()), or per request kind
 // with SetFault(AwardsRequest, ...), which also tells the pull from the push.
@@ -113,7 +113,7 @@ public:
     // The A/B groups of the last catalog request (none before one).
     [[nodiscard]] std::optional<std::vector<std::string>> LastCatalogGroups() const;
 
-    // The containers, from their byte layouts.
+    // The containers (the client's records).
     static std::string EncodeCatalog(const std::vector<std::string>& cdn,
                                      const std::vector<AwardsServiceAward>& awards);  // 2 / 3
     static std::string EncodeUserAwards(const std::vector<AwardsServiceUserAward>& awards,

@@ -6,47 +6,38 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/lib/cdn_folders.h"
+#include "devserver/lib/client_records.h"
 #include "devserver/lib/record_encoder.h"
+#include "sdk/events/core/master_config/cdn_response.h"
+#include "sdk/events/core/master_config/master_config.h"
 
 namespace Harrowdeck::DevServer {
 
-using namespace RecordEncoder;
-
 namespace {
 
-void Pairs(std::string& out, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs) {
-    U16(out, static_cast<std::uint16_t>(pairs.size()));
-    for (const auto& [a, b] : pairs) {
-        U32(out, a);
-        U32(out, b);
-    }
+namespace Records = Quillfern::Events::Core;
+
+template <typename T>
+Quillfern::Serializer::Array<T> ArrayOf(const std::vector<T>& items) {
+    return Quillfern::Serializer::Array<T>(items.begin(), items.end());
 }
 
-void Event(std::string& out, const EventServiceEvent& e) {
-    // Meta (class 3), inline.
-    U32(out, e.EventType);
-    U32(out, e.EventId);
-    U32(out, e.UpdatedAtUnix);
-    Str(out, e.AnalyticsId);
-    U32(out, e.DurationSec);
-    U16(out, static_cast<std::uint16_t>(e.StartConditions.size()));
-    for (const auto& [kind, parameter] : e.StartConditions) {
-        U32(out, kind);
-        U32(out, parameter);
-    }
-    // Packages (class 4).
-    U16(out, static_cast<std::uint16_t>(e.Packages.size()));
+Records::MasterConfigEvent EventRecord(const EventServiceEvent& e) {
+    Records::MasterConfigEvent out;
+    out.Meta = Records::MasterConfigEventMeta{e.EventType,   e.EventId,     e.UpdatedAtUnix,
+                                              e.AnalyticsId, e.DurationSec, e.StartConditions};
+    auto& packages = out.Packages.emplace();
     for (const auto& p : e.Packages) {
-        U32(out, p.PackageType);
-        U32(out, p.PackageId);
-        U32(out, p.UpdatedAtUnix);
-        U32(out, p.SizeBytes.value_or(static_cast<std::uint32_t>(p.Bytes.size())));
-        Str(out, p.Url);
-        U32(out, p.Crc ? *p.Crc : EventService::Crc32(p.Bytes));
+        packages.push_back({p.PackageType, p.PackageId, p.UpdatedAtUnix,
+                            p.SizeBytes.value_or(static_cast<std::uint32_t>(p.Bytes.size())), p.Url,
+                            p.Crc ? *p.Crc : EventService::Crc32(p.Bytes)});
     }
-    Pairs(out, e.Awards);  // class 5
-    Str(out, e.SpecificConfigData);
-    Pairs(out, e.Avatars);  // class 6
+    auto& awards = out.Awards.emplace();
+    for (const auto& [id, value] : e.Awards) awards.push_back({id, value});
+    out.SpecificConfigData.emplace(e.SpecificConfigData.begin(), e.SpecificConfigData.end());
+    auto& avatars = out.Avatars.emplace();
+    for (const auto& [id, value] : e.Avatars) avatars.push_back({id, value});
+    return out;
 }
 
 std::uint32_t Number(const nlohmann::json& j, const char* key) {
@@ -174,34 +165,21 @@ std::uint32_t EventService::Crc32(const std::string& bytes) {
 
 std::string EventService::EncodeMasterConfig(bool success, const std::vector<EventServiceEvent>& events,
                                              const std::vector<std::string>& errors) {
-    std::string content;
-    U8(content, success ? 1 : 0);
-    U16(content, static_cast<std::uint16_t>(events.size()));
-    for (const auto& e : events) Event(content, e);
-    Texts(content, errors);
-    // Classes 1 to 6, depth first in field order.
-    const std::string description = Bytes({
-        1, 3, 1, Bool, 2, Array, 2, 3,    Array, Text,                                     // MasterConfig
-        2, 5, 1, 3,    2, Array, 4, 3,    Array, 5,    4, Array, Byte, 5,    Array, 6,     // MasterConfigEvent
-        3, 6, 1, UInt, 2, UInt,  3, UInt, 4,     Text, 5, UInt,  6,    Map,  UInt,  UInt,  // MasterConfigEventMeta
-        4, 6, 1, UInt, 2, UInt,  3, UInt, 4,     UInt, 5, Text,  6,    UInt,               // MasterConfigEventPackage
-        5, 2, 1, UInt, 2, UInt,                                                            // MasterConfigEventAward
-        6, 2, 1, UInt, 2, UInt,                                                            // MasterConfigEventAvatar
-    });
-    return Container(1, description, 1, content);
+    Records::MasterConfig answer;
+    answer.Success = success;
+    auto& content = answer.Content.emplace();
+    for (const auto& e : events) content.push_back(EventRecord(e));
+    answer.Errors = ArrayOf(errors);
+    return WriteRecord(answer);
 }
 
 std::string EventService::EncodeCdnResponse(bool success, const std::vector<std::string>& cdns,
                                             const std::vector<std::string>& errors) {
-    std::string content;
-    U8(content, success ? 1 : 0);
-    Texts(content, cdns);  // CdnContent, inline
-    Texts(content, errors);
-    const std::string description = Bytes({
-        1, 3, 1, Bool, 2, 2, 3, Array, Text,  // CdnResponse
-        2, 1, 1, Array, Text,                 // CdnContent
-    });
-    return Container(2, description, 1, content);
+    Records::CdnResponse answer;
+    answer.Success = success;
+    answer.Content = Records::CdnContent{ArrayOf(cdns)};
+    answer.Errors = ArrayOf(errors);
+    return WriteRecord(answer);
 }
 
 }  // namespace Harrowdeck::DevServer

@@ -3,10 +3,10 @@
 // folder (default "/events", so that its "coord" does not meet the content
 // service's): "api/v2/event_core" (GET) answers the master configuration of
 // events, "api/v2/coord" (GET) the list of CDN bases, and every CDN folder
-// ("cdn1", "cdn2", ...) serves the events' package files. Answers are encoded
-// here from the records' byte layouts, independently of the client. Faults
-// are the server's own (SetFault on ConfigPath(), CdnPath() or a package's
-// path).
+// ("cdn1", "cdn2", ...) serves the events' package files. Answers are the
+// client's own records (sdk/events/core/master_config), written by the same
+// serializer. Faults are the server's own (SetFault on ConfigPath(),
+// CdnPath() or a package's path).
 //
 //   EventService events(server);
 //   events.SetEvents({event});

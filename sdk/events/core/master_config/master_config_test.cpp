@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -208,6 +209,48 @@ TEST(MasterConfigContainer, ReadsWhatOtherVersionsOfTheServiceWrite) {
     EXPECT_FALSE(MasterConfigGeneratedContainer::DeserializeContainerSafe(WriteOther(Unrelated{4}), back, error));
     EXPECT_FALSE(back.has_value());
     EXPECT_EQ(error.Message, "[Serializer] Can't find deserialization description for type 'MasterConfigEventMeta'");
+}
+
+// Reads a body recorded as hexadecimal pairs as T and writes it again.
+template <typename T>
+std::optional<T> RecordedReadAndWrittenAgain(const std::string& file) {
+    std::ifstream in("testdata/" + file);
+    EXPECT_TRUE(in) << file;
+    Bytes recorded;
+    unsigned value = 0;
+    while (in >> std::hex >> value) recorded.push_back(static_cast<std::uint8_t>(value));
+    std::optional<T> record;
+    SerializerError error;
+    if (recorded.empty() || !Serializer::GeneratedContainer<T>::DeserializeContainerSafe(recorded, record, error) ||
+        !record) {
+        ADD_FAILURE() << file << " does not read: " << error.Message;
+        return std::nullopt;
+    }
+    EXPECT_EQ(Serializer::GeneratedContainer<T>::SerializeContainer(*record), recorded) << file;
+    return record;
+}
+
+// Answers recorded from the stand-in service before it wrote the client's
+// records: each reads and is written back byte for byte.
+TEST(EventsContainers, RecordedServiceAnswersReadAndAreWrittenBackByteForByte) {
+    const auto config = RecordedReadAndWrittenAgain<MasterConfig>("recorded_master_config.hex");
+    ASSERT_TRUE(config && config->Content && config->Content->size() == 2);
+    const auto& quest = (*config->Content)[0];
+    EXPECT_EQ(quest.Meta->AnalyticsId, "bramblerun_1");
+    EXPECT_EQ(quest.Packages->at(1),
+              (MasterConfigEventPackage{Levels, 2, 1700000002, 4096, "106_1_levels.qfr", 0xA1B2C3D4}));
+    EXPECT_EQ(*quest.SpecificConfigData, (Serializer::ByteArray{0x01, 0x00, 0x02}));
+    EXPECT_EQ(quest.Avatars->at(0), (MasterConfigEventAvatar{71, 3}));
+    EXPECT_FALSE((*config->Content)[1].Packages);
+
+    const auto failed = RecordedReadAndWrittenAgain<MasterConfig>("recorded_failed_master_config.hex");
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->Success);
+    EXPECT_EQ(failed->Errors, (Array<std::string>{"maintenance", "retry later"}));
+
+    const auto cdns = RecordedReadAndWrittenAgain<CdnResponse>("recorded_cdn_response.hex");
+    ASSERT_TRUE(cdns && cdns->Content && cdns->Content->Api);
+    EXPECT_EQ(cdns->Content->Api->size(), 2u);
 }
 
 TEST(EventsContainers, RecordsThatMustBePresentCannotBeWrittenAbsent) {
