@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 struct CacheController::Shared {
     std::string folder;
+    Net::ContentCache files{{}};
     Clock clock;
     std::mutex cachingLock;
     std::set<std::string> caching;
@@ -58,6 +59,7 @@ CacheController::CacheController(std::string cacheFolder, Analytics& analytics, 
         cacheFolder += '/';
     }
     _shared->folder = std::move(cacheFolder);
+    _shared->files = Net::ContentCache(_shared->folder);
     _shared->clock = clock ? std::move(clock) : [] {
         return static_cast<std::int64_t>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -90,19 +92,7 @@ bool CacheController::ValidateResourceId(const std::string& id) const {
         problem = "Resource id cant be equal to coords filename: coord";
     } else {
         // Ids come from servers: they must name a file inside the folder.
-        const bool unsafe = id.front() == '/' || id.back() == '/' || id.find('\\') != std::string::npos ||
-                            id.find('\0') != std::string::npos || id.find("//") != std::string::npos ||
-                            EndsWith(id, ".tmp");
-        bool dotComponent = false;
-        std::size_t start = 0;
-        while (start <= id.size()) {
-            const auto end = id.find('/', start);
-            const std::string part = id.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            dotComponent = dotComponent || part == "." || part == "..";
-            if (end == std::string::npos) break;
-            start = end + 1;
-        }
-        if (unsafe || dotComponent) {
+        if (!Net::ContentCache::IsKey(id) || EndsWith(id, ".tmp")) {
             problem = "Resource id leaves the cache folder or is not a plain path: " + id;
         }
     }
@@ -115,7 +105,7 @@ bool CacheController::ValidateResourceId(const std::string& id) const {
 }
 
 std::string CacheController::GetPathToCachedFile(const std::string& name) const {
-    return _shared->folder + name;
+    return _shared->files.PathOf(name);
 }
 
 bool CacheController::ValidateFilePathToWriteResource(const std::string& id, std::string& path) const {
@@ -144,8 +134,7 @@ bool CacheController::IsResourceCached(const std::string& id) const {
     if (!ValidateResourceId(id)) {
         return false;
     }
-    std::error_code ec;
-    return fs::is_regular_file(GetPathToCachedFile(id), ec);
+    return _shared->files.Contains(id);
 }
 
 bool CacheController::IsCachingResource(const std::string& id) const {
@@ -275,8 +264,7 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
         return;
     }
     const std::string path = GetPathToCachedFile(id);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
+    if (!_shared->files.Contains(id)) {
         fail();
         return;
     }
@@ -310,7 +298,7 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
     };
     _queue.Enqueue([this, id, path, answer = readerAnswer, fail, onSuccess] {
         try {
-            auto bytes = ReadFile(path);
+            auto bytes = _shared->files.Read(id, CachePaths::MaxResourceBytes);
             if (!bytes) {
                 throw std::runtime_error("cannot read '" + path + "'");
             }
@@ -320,9 +308,8 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
             }
             if (meta->Crc != 0 && meta->Crc != Crc::CrcCalculator::GetCrc(*bytes)) {
                 Log("Crc validation failed. Resource: " + id);
-                std::error_code ignore;
-                fs::remove(MetaPath(path), ignore);
-                fs::remove(path, ignore);
+                (void)_shared->files.Remove(MetaPath(id));
+                (void)_shared->files.Remove(id);
                 answer(fail);
                 return;
             }
@@ -367,17 +354,16 @@ void CacheController::CacheResource(const std::string& id, Bytes bytes, CachedRe
             shared->caching.insert(id);
             std::error_code ec;
             ResourceState state = fs::exists(path, ec) ? ResourceState::updated : ResourceState::downloaded;
-            try {
-                WriteFileAtomically(path, bytes);
+            if (const auto stored = shared->files.Store(id, bytes); stored.Ok()) {
                 result = true;
-            } catch (const std::exception& error) {
-                _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, error.what());
+            } else {
+                _analytics.SendGameHandledExceptionMainTread(GameHandledException::write_exception, id, stored.Error);
             }
             SaveResourceMeta(meta, path);
             if (!result) {
-                for (const std::string& file : {MetaPath(path), path}) {
-                    if (fs::exists(file, ec)) {
-                        fs::remove(file, ec);
+                for (const std::string& key : {MetaPath(id), id}) {
+                    if (shared->files.Contains(key)) {
+                        (void)shared->files.Remove(key);
                         state = ResourceState::deleted_cache_failed;
                     }
                 }
@@ -434,17 +420,17 @@ void CacheController::ClearCachedResource(const std::string& id) {
     if (!ValidateResourceId(id)) {
         return;
     }
-    const std::string path = GetPathToCachedFile(id);
-    std::error_code ec;
+    std::optional<std::string> failure;
     {
         // Waits for a write of the id that is running; drops those still queued.
         std::lock_guard lock(_shared->cachingLock);
         ++_shared->invalidations[id];
-        fs::remove(MetaPath(path), ec);
-        fs::remove(path, ec);
+        for (const std::string& key : {MetaPath(id), id}) {
+            if (auto removed = _shared->files.Remove(key); !removed) failure = removed.ErrorMessage();
+        }
     }
-    if (ec) {
-        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, id, ec.message());
+    if (failure) {
+        _analytics.SendGameHandledExceptionMainTread(GameHandledException::delete_exception, id, *failure);
     }
     _analytics.SendResourceStateChanged(id, ResourceState::invalidated);
 }

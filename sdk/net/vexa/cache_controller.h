@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/serial_queue.h"
+#include "sdk/net/cache/content_cache.h"
 #include "sdk/net/vexa/cache_files.h"
 #include "sdk/net/vexa/vexa_analytics.h"
 #include "sdk/net/vexa/vexa_records.h"

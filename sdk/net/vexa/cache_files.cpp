@@ -1,15 +1,11 @@
 #include "sdk/net/vexa/cache_files.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
-#include "engine/platform/file_system.h"
+#include "sdk/net/cache/content_cache.h"
 
 namespace Quillfern::VEXA {
-
-namespace fs = std::filesystem;
 
 std::string CachePaths::PathToCacheFolder(const std::string& pathPrefix) {
     std::string prefix = pathPrefix;
@@ -48,26 +44,12 @@ void Log(const std::string& line) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::uintmax_t limit) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > limit) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
-        return std::nullopt;
-    }
-    return bytes;
+    return Net::ContentCache({}).Read(path, limit);
 }
 
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    if (auto written = Engine::FileSystem::WriteAtomic(path, bytes); !written) {
-        throw std::runtime_error(written.ErrorMessage());
+    if (const auto stored = Net::ContentCache({}).Store(path, bytes); !stored.Ok()) {
+        throw std::runtime_error(stored.Error);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/net/cache/content_cache.h"
 #include "sdk/net/vexa/vexa_analytics.h"
 
 namespace Quillfern::VEXA {
@@ -19,7 +20,7 @@ struct CachePaths {
     static constexpr const char* CoordCacheFileName = "coord";
     static constexpr const char* MigrationFlagName = "migrated_to_binary";
     // Largest resource file the cache reads back.
-    static constexpr std::uintmax_t MaxResourceBytes = 256u * 1024u * 1024u;
+    static constexpr std::uintmax_t MaxResourceBytes = Net::ContentCache::MaxFileBytes;
     // Largest meta or coord file the cache reads back.
     static constexpr std::uintmax_t MaxRecordBytes = 1u << 20;
 
@@ -40,9 +41,9 @@ void Log(const std::string& line);
 // The file's bytes; nothing when it cannot be read or is larger than `limit`.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path,
                                                                 std::uintmax_t limit = CachePaths::MaxResourceBytes);
-// The staged write of the file system (Engine::FileSystem::WriteAtomic): a
-// crash never leaves half a file under the real name, and the new bytes are
-// on disk once this returns. Throws with the file system's message on failure.
+// The content cache's staged write (its folder made first): a crash never
+// leaves half a file under the real name, and the new bytes are on disk once
+// this returns. Throws with the file system's message on failure.
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace CacheFiles
