@@ -4,29 +4,15 @@
 #include <filesystem>
 
 #include "engine/platform/file_system.h"
-#include "sdk/persistence/crypto/crc_calculator.h"
+#include "sdk/net/cache/content_cache.h"
 
 namespace Quillfern::QFCS {
 
 namespace fs = std::filesystem;
 
 bool IsSafeRelativePath(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
-        path.find('\0') != std::string::npos) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (true) {
-        const auto end = path.find('/', start);
-        const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part.empty() || part == "." || part == "..") {
-            return false;
-        }
-        if (end == std::string::npos) {
-            return part != CachedContentProvider::RegistryFileName;
-        }
-        start = end + 1;
-    }
+    return Net::ContentCache::IsKey(path) &&
+           Engine::FileSystem::FileName(path) != CachedContentProvider::RegistryFileName;
 }
 
 QFCSCacheController::QFCSCacheController(std::unique_ptr<ICachedContentProvider> provider, ReportFailure report)
@@ -120,12 +106,10 @@ void QFCSCacheController::CacheContent(const std::string& relativePath, std::vec
             // never sees half a bundle under the real name. The bytes are
             // checked in memory: a file CRC would wait on the pool from a
             // pool thread.
-            if (expectedCrc != 0 && Crc::CrcCalculator::GetCrc(bytes) != expectedCrc) {
-                return;
-            }
-            if (auto written = Engine::FileSystem::WriteAtomic(path, bytes); !written) {
-                throw std::runtime_error(written.ErrorMessage());
-            }
+            const auto crc = expectedCrc != 0 ? std::optional<std::uint32_t>(expectedCrc) : std::nullopt;
+            const auto stored = Net::ContentCache({}).Store(path, bytes, crc);
+            if (stored.Status == Net::StoreStatus::CrcMismatch) return;
+            if (!stored.Ok()) throw std::runtime_error(stored.Error);
             MarkContentCached(relativePath);
         } catch (const std::exception& error) {
             _report("write_exception", relativePath, error.what());

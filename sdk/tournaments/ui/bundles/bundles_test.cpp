@@ -21,6 +21,7 @@
 #include "sdk/net/queue/testing/queue_test_support.h"
 #include "sdk/net/vexa/resources_provider.h"
 #include "sdk/net/vexa/testing/vexa_stand_in.h"
+#include "sdk/net/vexa/vexa_facade.h"
 #include "sdk/services/localization/localization_files.h"
 #include "sdk/tournaments/data/testing/sample_records.h"
 #include "sdk/tournaments/files/tournaments_file_wrappers.h"
@@ -506,6 +507,37 @@ TEST_F(TournamentBundlesTest, AnAppUpdateDeletesTheBundlesOfTheOlderVersion) {
     ASSERT_TRUE(
         PumpUntil([&] { return CachedResourcesDataWrapper::Create(*Storage)->Data().CachedAppVersion == "2.1.0"; }));
     EXPECT_TRUE(CachedList().empty());
+}
+
+// A bundle as an earlier release left it on a player's device: the resource file and its meta record
+// in the content cache's folder, and "cached_resources" naming it for the app version of then. The
+// same version finds it cached; an app update deletes both files.
+TEST_F(TournamentBundlesTest, ABundleLeftByAnEarlierReleaseIsFoundThenDeletedByAnAppUpdate) {
+    const auto folder = Folder / "vexa_own";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "bundle_old", std::ios::binary) << "old bundle";
+    VEXA::CachedResourceMetaV2 meta;
+    meta.ETag = "v0";
+    const auto metaBytes = VEXA::VEXAFacade::TrySerialize(meta);
+    ASSERT_TRUE(metaBytes.Ok());
+    std::ofstream(folder / "bundle_old.qfm", std::ios::binary)
+        .write(reinterpret_cast<const char*>(metaBytes.Value().data()),
+               static_cast<std::streamsize>(metaBytes.Value().size()));
+    auto list = CachedResourcesDataWrapper::Create(*Storage);
+    list->Data() = {"2.0.0", {"bundle_old"}};
+    (void)list->WriteAsync();
+    ASSERT_TRUE(PumpUntil([&] { return CachedList() == std::vector<std::string>{"bundle_old"}; }));
+
+    ASSERT_TRUE(Resources->IsResourceCached("bundle_old"));
+    ASSERT_TRUE(Resources->Cache().GetCachedResourceMeta("bundle_old"));
+    EXPECT_EQ(Resources->Cache().GetCachedResourceMeta("bundle_old")->ETag, "v0");
+    MakeLoader("2.0.0");
+    EXPECT_EQ(Loader->VexaResources().CachedResources(), std::vector<std::string>{"bundle_old"});
+    EXPECT_TRUE(Resources->IsResourceCached("bundle_old"));
+    MakeLoader("2.1.0");
+    EXPECT_FALSE(Resources->IsResourceCached("bundle_old"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "bundle_old"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "bundle_old.qfm"));
 }
 
 TEST_F(TournamentBundlesTest, EachBannerErrorIsReportedOncePerLoader) {
