@@ -6,6 +6,7 @@
 
 #include "engine/assets/json_document_cache.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_text.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 
@@ -21,17 +22,10 @@ struct Pending {
     std::string where;  // "path: Type.field"
 };
 
-// A text field of an object node, or the fallback where the node is not an
-// object or the field is missing or not a text (Check refuses a name that is
-// not a text by the fallback's path).
-std::string TextField(const json& node, const char* key, const char* fallback) {
-    if (!node.is_object()) return fallback;
-    const auto field = node.find(key);
-    return field != node.end() && field->is_string() ? field->get<std::string>() : std::string(fallback);
-}
-
+// A node's name, or the fallback (Check refuses a name that is not a text by
+// the fallback's path).
 std::string NodeName(const json& node, const char* fallback) {
-    return TextField(node, "name", fallback);
+    return JsonTextField(node, "name", fallback);
 }
 
 class Builder {
@@ -173,8 +167,8 @@ const json* PickVariant(const json& doc, DeviceKind kind, bool landscape) {
     for (const auto& device : {own, other}) {
         for (bool exact : {true, false}) {
             for (const auto& v : doc["variants"]) {
-                if (!v.is_object() || TextField(v, "device", "") != device || !v.contains("root")) continue;
-                const std::string o = TextField(v, "orientation", "any");
+                if (!v.is_object() || JsonTextField(v, "device") != device || !v.contains("root")) continue;
+                const std::string o = JsonTextField(v, "orientation", "any");
                 if (exact ? o == orientation : true) return &v["root"];
             }
         }

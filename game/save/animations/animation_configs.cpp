@@ -1,122 +1,123 @@
 #include "game/save/animations/animation_configs.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "sdk/persistence/serializer/json_record_reader.h"
 #include "sdk/ui/anim/animation_utils.h"
 
 namespace Harrowdeck::Core::Data {
 
 namespace {
 
-// Reads the fields of one record, keeping the default of each field that is
-// absent or cannot be read (and noting why).
-class RecordReader {
-public:
-    RecordReader(const nlohmann::json& json, std::string where, std::vector<std::string>& problems)
-        : _json(json), _where(std::move(where)), _problems(problems) {}
+using nlohmann::json;
 
-    void Float(const char* name, float& field) {
-        if (const auto* v = Find(name)) {
-            if (v->is_number()) {
-                field = v->get<float>();
-            } else {
-                Problem(name, "not a number");
-            }
-        }
-    }
-    void EaseField(const char* name, Engine::Anim::Ease& field) {
-        if (const auto* v = Find(name)) {
-            Engine::Anim::Ease ease{};
-            if (v->is_string() && Engine::Anim::TryParseEase(v->get<std::string>(), ease)) {
-                field = ease;
-            } else {
-                Problem(name, "not an ease name");
-            }
-        }
+// The value kinds of the animation assets. A null member is read as a value
+// (it empties an optional curve); every problem is noted.
+struct AnimationKinds : Quillfern::Serializer::JsonCommonKinds {
+    using JsonCommonKinds::Decode;
+    static constexpr bool NullIsAbsent = false;
+    static constexpr bool StopAtFirstProblem = false;
+    static constexpr const char* NotAnObject = "not an object";
+    // No animation record holds a list of records.
+    [[maybe_unused]] static constexpr const char* NotAListOfObjects = "not a list of objects";
+
+    static bool Decode(const json& value, Ease& out) {
+        return Quillfern::Serializer::DecodeJsonEnumByName(value, out, Engine::Anim::TryParseEase);
     }
     // [x1, y1, x2, y2] of a cubic-Bezier easing.
-    void Bezier(const char* name, CubicBezier& field) {
-        if (const auto* v = Find(name)) {
-            if (v->is_array() && v->size() == 4 &&
-                std::all_of(v->begin(), v->end(), [](auto& n) { return n.is_number(); })) {
-                field = Quillfern::UI::AnimationUtils::CreateCurve((*v)[0].get<float>(), (*v)[1].get<float>(),
-                                                                   (*v)[2].get<float>(), (*v)[3].get<float>());
-            } else {
-                Problem(name, "not four numbers");
-            }
-        }
+    static bool Decode(const json& value, CubicBezier& out) {
+        const auto p = Quillfern::Serializer::JsonFloats<4>(value);
+        if (!p) return false;
+        out = Quillfern::UI::AnimationUtils::CreateCurve((*p)[0], (*p)[1], (*p)[2], (*p)[3]);
+        return true;
     }
-    // A list of keys [time, value, inTangent, outTangent]; null for none.
-    void Curve(const char* name, std::optional<AnimationCurve>& field) {
-        if (const auto* v = Find(name)) {
-            if (v->is_null()) {
-                field.reset();
-            } else if (auto curve = ReadCurve(*v)) {
-                field = std::move(*curve);
-            } else {
-                Problem(name, "not a list of [time, value, in, out] keys");
-            }
-        }
-    }
-    void Curve(const char* name, AnimationCurve& field) {
-        if (const auto* v = Find(name)) {
-            if (auto curve = ReadCurve(*v)) {
-                field = std::move(*curve);
-            } else {
-                Problem(name, "not a list of [time, value, in, out] keys");
-            }
-        }
-    }
-
-private:
-    [[nodiscard]] const nlohmann::json* Find(const char* name) const {
-        if (!_json.is_object()) return nullptr;
-        const auto it = _json.find(name);
-        return it == _json.end() ? nullptr : &*it;
-    }
-    static std::optional<AnimationCurve> ReadCurve(const nlohmann::json& v) {
-        if (!v.is_array() || v.empty()) return std::nullopt;
+    // A non-empty list of keys [time, value, inTangent, outTangent].
+    static bool Decode(const json& value, AnimationCurve& out) {
+        if (!value.is_array() || value.empty()) return false;
         std::vector<Engine::Anim::Keyframe> keys;
-        for (const auto& key : v) {
-            if (!key.is_array() || key.size() != 4) return std::nullopt;
-            for (const auto& n : key) {
-                if (!n.is_number()) return std::nullopt;
-            }
-            keys.push_back({key[0].get<float>(), key[1].get<float>(), key[2].get<float>(), key[3].get<float>()});
+        for (const auto& key : value) {
+            const auto k = Quillfern::Serializer::JsonFloats<4>(key);
+            if (!k) return false;
+            keys.push_back({(*k)[0], (*k)[1], (*k)[2], (*k)[3]});
         }
-        return AnimationCurve(std::move(keys));
+        out = AnimationCurve(std::move(keys));
+        return true;
     }
-    void Problem(const char* name, const char* what) { _problems.push_back(_where + "." + name + ": " + what); }
 
-    const nlohmann::json& _json;
-    std::string _where;
-    std::vector<std::string>& _problems;
+    static const char* Expected(std::type_identity<float>) { return "not a number"; }
+    static const char* Expected(std::type_identity<Ease>) { return "not an ease name"; }
+    static const char* Expected(std::type_identity<CubicBezier>) { return "not four numbers"; }
+    static const char* Expected(std::type_identity<AnimationCurve>) {
+        return "not a list of [time, value, in, out] keys";
+    }
 };
 
-// The record `name` of the asset; a present record that is no object is noted.
-const nlohmann::json& Record(const nlohmann::json& json, const char* name, const std::string& asset,
-                             std::vector<std::string>& problems) {
-    static const nlohmann::json empty = nlohmann::json::object();
-    if (!json.is_object()) return empty;
-    const auto it = json.find(name);
-    if (it == json.end()) return empty;
-    if (!it->is_object()) {
-        problems.push_back(asset + ": " + name + ": not an object");
-        return empty;
-    }
-    return *it;
-}
-
-void ReadBanner(RecordReader& r, BasicBannerShowAnimationConfig& c) {
-    r.Float("AnimationDuration", c.AnimationDuration);
-    r.Float("StartScale", c.StartScale);
-    r.EaseField("ScaleEase", c.ScaleEase);
-    r.EaseField("FadeEase", c.FadeEase);
-    r.Float("ScaleOvershoot", c.ScaleOvershoot);
+// The defaults with the fields `root` carries; a top level that is no object
+// is noted and carries none.
+template <typename Config>
+Config Read(const json& root, const std::string& asset, std::vector<std::string>& problems) {
+    if (!root.is_object()) problems.push_back(asset + ": not a JSON object");
+    Config config;
+    const AnimationKinds kinds;
+    Quillfern::Serializer::JsonRecordReader(kinds, asset + ": ", problems).Read(root, config);
+    return config;
 }
 
 }  // namespace
+
+QUILL_JSON_RECORD(BasicBannerShowAnimationConfig, QUILL_JSON_FIELD(AnimationDuration), QUILL_JSON_FIELD(StartScale),
+                  QUILL_JSON_FIELD(ScaleEase), QUILL_JSON_FIELD(FadeEase), QUILL_JSON_FIELD(ScaleOvershoot));
+QUILL_JSON_RECORD(NHSWinScreenAnimationConfig, QUILL_JSON_FIELD(StartDelay), QUILL_JSON_FIELD(MoveDuration),
+                  QUILL_JSON_FIELD(ParticlesOffset), QUILL_JSON_FIELD(LevelNumberOffset), QUILL_JSON_FIELD(Ease));
+QUILL_JSON_RECORD(WinScreenScrollAnimationConfig, QUILL_JSON_FIELD(NodeOffset), QUILL_JSON_FIELD(Delay),
+                  QUILL_JSON_FIELD(Duration), QUILL_JSON_FIELD(Ease));
+QUILL_JSON_RECORD(HighscoreWinScreenAnimationConfig, QUILL_JSON_FIELD(FadeDuration), QUILL_JSON_FIELD(ScaleDuration),
+                  QUILL_JSON_FIELD(TopNodeMoveDuration), QUILL_JSON_FIELD(BottomNodeMoveDuration),
+                  QUILL_JSON_FIELD(TabletGameViewFakeScale), QUILL_JSON_FIELD_NAMED("AnimationCurve", Curve),
+                  QUILL_JSON_FIELD(ShowSequenceEase));
+QUILL_JSON_RECORD(WinScreenTransitionAnimationConfig, QUILL_JSON_FIELD(BackgroundFadeInDuration),
+                  QUILL_JSON_FIELD(GameViewFakeFadeInDuration), QUILL_JSON_FIELD(Ease));
+QUILL_JSON_RECORD(TournamentsBannerAnimationConfig, QUILL_JSON_FIELD(AnimationDuration),
+                  QUILL_JSON_FIELD(ScrollDuration), QUILL_JSON_FIELD(ShowCurve), QUILL_JSON_FIELD(HideEase));
+QUILL_JSON_RECORD(LiveOpsBannerAnimationConfig, QUILL_JSON_FIELD(AnimationDuration), QUILL_JSON_FIELD(Show1BannerDelay),
+                  QUILL_JSON_FIELD(ShowEase2Banners), QUILL_JSON_FIELD(HideDelay), QUILL_JSON_FIELD(HideEase),
+                  QUILL_JSON_FIELD(Show1BannerCurve));
+QUILL_JSON_RECORD(NHSBeatenAnimationConfig, QUILL_JSON_FIELD(IconScale), QUILL_JSON_FIELD(ScaleDuration),
+                  QUILL_JSON_FIELD(IconEase), QUILL_JSON_FIELD(Pause), QUILL_JSON_FIELD(IconMoveDuration),
+                  QUILL_JSON_FIELD(ShowScoreOffset), QUILL_JSON_FIELD(LabelScaleDelay),
+                  QUILL_JSON_FIELD(Scale2Duration), QUILL_JSON_FIELD(LastHighscoreDelay),
+                  QUILL_JSON_FIELD(LastHighscoreFadeDuration), QUILL_JSON_FIELD(LabelFadeInDuration),
+                  QUILL_JSON_FIELD(SequenceEase), QUILL_JSON_FIELD(ParticlesScale), QUILL_JSON_FIELD(MoveDelay));
+QUILL_JSON_RECORD(HighscoreBeatenAnimationConfig, QUILL_JSON_FIELD(Duration), QUILL_JSON_FIELD(Punch),
+                  QUILL_JSON_FIELD(ParticlesScale), QUILL_JSON_FIELD(SequenceEase));
+QUILL_JSON_RECORD(ScoreVisualizeAnimationConfig, QUILL_JSON_FIELD(AppearDelay), QUILL_JSON_FIELD(MoveTime),
+                  QUILL_JSON_FIELD(MoveSpeed), QUILL_JSON_FIELD(DisappearTime));
+QUILL_JSON_RECORD(TutorialVariables2AnimationConfig, QUILL_JSON_FIELD(Duration), QUILL_JSON_FIELD(TransitionAlpha),
+                  QUILL_JSON_FIELD(TransitionDuration), QUILL_JSON_FIELD(SequenceEase));
+QUILL_JSON_RECORD(BoosterButtonAnimationConfig, QUILL_JSON_FIELD(Duration), QUILL_JSON_FIELD(ActiveStateTitleAlpha),
+                  QUILL_JSON_FIELD(DisabledStateTitleAplha));
+QUILL_JSON_RECORD(TutorialBoostersAnimationConfig, QUILL_JSON_FIELD(LayoutGroupDuration),
+                  QUILL_JSON_FIELD(FadeImageAlpha), QUILL_JSON_FIELD(TooltipFadeInDuration),
+                  QUILL_JSON_FIELD(TooltipDelay), QUILL_JSON_FIELD(TooltipHidePos), QUILL_JSON_FIELD(StartDelay),
+                  QUILL_JSON_FIELD_NAMED("Ease", Curve));
+QUILL_JSON_RECORD(UIAnimationsConfig, QUILL_JSON_FIELD(NhsWinScreenAnimationConfig),
+                  QUILL_JSON_FIELD(WinScreenScrollAnimationConfig), QUILL_JSON_FIELD(HighscoreWinScreenAnimationConfig),
+                  QUILL_JSON_FIELD(WinScreenTransitionAnimationConfig),
+                  QUILL_JSON_FIELD(TournamentsBannerAnimationConfig), QUILL_JSON_FIELD(LiveOpsBannerAnimationConfig),
+                  QUILL_JSON_FIELD(OpenScreenBannerAnimationConfig), QUILL_JSON_FIELD(NHSBeatenAnimationConfig),
+                  QUILL_JSON_FIELD(HighscoreBeatenAnimationConfig), QUILL_JSON_FIELD(ScoreVisualizeAnimationConfig),
+                  QUILL_JSON_FIELD(TutorialVariables2AnimationConfig), QUILL_JSON_FIELD(BoosterButtonAnimationConfig),
+                  QUILL_JSON_FIELD(TutorialBoostersAnimationConfig));
+
+QUILL_JSON_RECORD(JokerAnimationConfig, QUILL_JSON_FIELD(MoveDuration), QUILL_JSON_FIELD(ScaleDuration),
+                  QUILL_JSON_FIELD(ScaleDelay), QUILL_JSON_FIELD(CardMoveLinear), QUILL_JSON_FIELD(CardMoveCustom));
+QUILL_JSON_RECORD(AcesAnimationConfig, QUILL_JSON_FIELD(MoveDuration), QUILL_JSON_FIELD(DelayBetween),
+                  QUILL_JSON_FIELD(ScaleDuration), QUILL_JSON_FIELD(CardMoveLinear), QUILL_JSON_FIELD(CardMoveCustom));
+QUILL_JSON_RECORD(FaceUpAnimationConfig, QUILL_JSON_FIELD(ScaleDelay), QUILL_JSON_FIELD(ScaleDuration),
+                  QUILL_JSON_FIELD(FadeDuration), QUILL_JSON_FIELD(FadeAlpha), QUILL_JSON_FIELD(FlarePosX),
+                  QUILL_JSON_FIELD(FlareMoveDuration), QUILL_JSON_FIELD(FlareCurve));
+QUILL_JSON_RECORD(BoosterAnimations, QUILL_JSON_FIELD(JokerAnimationConfig), QUILL_JSON_FIELD(AcesAnimationConfig),
+                  QUILL_JSON_FIELD(FaceUpAnimationConfig));
 
 float BoosterButtonAnimationConfig::GetAlpha(std::int32_t state) const {
     switch (state) {
@@ -135,168 +136,12 @@ float BoosterButtonAnimationConfig::GetAlpha(std::int32_t state) const {
 
 UIAnimationsConfig UIAnimationsConfig::FromJson(const nlohmann::json& json, const std::string& asset,
                                                 std::vector<std::string>& problems) {
-    if (!json.is_object()) problems.push_back(asset + ": not a JSON object");
-    UIAnimationsConfig c;
-    auto reader = [&](const char* name) {
-        return RecordReader(Record(json, name, asset, problems), asset + ": " + name, problems);
-    };
-    {
-        auto r = reader("NhsWinScreenAnimationConfig");
-        auto& f = c.NhsWinScreenAnimationConfig;
-        r.Float("StartDelay", f.StartDelay);
-        r.Float("MoveDuration", f.MoveDuration);
-        r.Float("ParticlesOffset", f.ParticlesOffset);
-        r.Float("LevelNumberOffset", f.LevelNumberOffset);
-        r.EaseField("Ease", f.Ease);
-    }
-    {
-        auto r = reader("WinScreenScrollAnimationConfig");
-        auto& f = c.WinScreenScrollAnimationConfig;
-        r.Float("NodeOffset", f.NodeOffset);
-        r.Float("Delay", f.Delay);
-        r.Float("Duration", f.Duration);
-        r.EaseField("Ease", f.Ease);
-    }
-    {
-        auto r = reader("HighscoreWinScreenAnimationConfig");
-        auto& f = c.HighscoreWinScreenAnimationConfig;
-        r.Float("FadeDuration", f.FadeDuration);
-        r.Float("ScaleDuration", f.ScaleDuration);
-        r.Float("TopNodeMoveDuration", f.TopNodeMoveDuration);
-        r.Float("BottomNodeMoveDuration", f.BottomNodeMoveDuration);
-        r.Float("TabletGameViewFakeScale", f.TabletGameViewFakeScale);
-        r.Curve("AnimationCurve", f.Curve);
-        r.EaseField("ShowSequenceEase", f.ShowSequenceEase);
-    }
-    {
-        auto r = reader("WinScreenTransitionAnimationConfig");
-        auto& f = c.WinScreenTransitionAnimationConfig;
-        r.Float("BackgroundFadeInDuration", f.BackgroundFadeInDuration);
-        r.Float("GameViewFakeFadeInDuration", f.GameViewFakeFadeInDuration);
-        r.EaseField("Ease", f.Ease);
-    }
-    {
-        auto r = reader("TournamentsBannerAnimationConfig");
-        auto& f = c.TournamentsBannerAnimationConfig;
-        r.Float("AnimationDuration", f.AnimationDuration);
-        r.Float("ScrollDuration", f.ScrollDuration);
-        r.Curve("ShowCurve", f.ShowCurve);
-        r.EaseField("HideEase", f.HideEase);
-    }
-    {
-        auto r = reader("LiveOpsBannerAnimationConfig");
-        auto& f = c.LiveOpsBannerAnimationConfig;
-        r.Float("AnimationDuration", f.AnimationDuration);
-        r.Float("Show1BannerDelay", f.Show1BannerDelay);
-        r.EaseField("ShowEase2Banners", f.ShowEase2Banners);
-        r.Float("HideDelay", f.HideDelay);
-        r.EaseField("HideEase", f.HideEase);
-        r.Curve("Show1BannerCurve", f.Show1BannerCurve);
-    }
-    {
-        auto r = reader("OpenScreenBannerAnimationConfig");
-        ReadBanner(r, c.OpenScreenBannerAnimationConfig);
-    }
-    {
-        auto r = reader("NHSBeatenAnimationConfig");
-        auto& f = c.NHSBeatenAnimationConfig;
-        r.Float("IconScale", f.IconScale);
-        r.Float("ScaleDuration", f.ScaleDuration);
-        r.EaseField("IconEase", f.IconEase);
-        r.Float("Pause", f.Pause);
-        r.Float("IconMoveDuration", f.IconMoveDuration);
-        r.Float("ShowScoreOffset", f.ShowScoreOffset);
-        r.Float("LabelScaleDelay", f.LabelScaleDelay);
-        r.Float("Scale2Duration", f.Scale2Duration);
-        r.Float("LastHighscoreDelay", f.LastHighscoreDelay);
-        r.Float("LastHighscoreFadeDuration", f.LastHighscoreFadeDuration);
-        r.Float("LabelFadeInDuration", f.LabelFadeInDuration);
-        r.EaseField("SequenceEase", f.SequenceEase);
-        r.Float("ParticlesScale", f.ParticlesScale);
-        r.Float("MoveDelay", f.MoveDelay);
-    }
-    {
-        auto r = reader("HighscoreBeatenAnimationConfig");
-        auto& f = c.HighscoreBeatenAnimationConfig;
-        r.Float("Duration", f.Duration);
-        r.Float("Punch", f.Punch);
-        r.Float("ParticlesScale", f.ParticlesScale);
-        r.EaseField("SequenceEase", f.SequenceEase);
-    }
-    {
-        auto r = reader("ScoreVisualizeAnimationConfig");
-        auto& f = c.ScoreVisualizeAnimationConfig;
-        r.Float("AppearDelay", f.AppearDelay);
-        r.Float("MoveTime", f.MoveTime);
-        r.Float("MoveSpeed", f.MoveSpeed);
-        r.Float("DisappearTime", f.DisappearTime);
-    }
-    {
-        auto r = reader("TutorialVariables2AnimationConfig");
-        auto& f = c.TutorialVariables2AnimationConfig;
-        r.Float("Duration", f.Duration);
-        r.Float("TransitionAlpha", f.TransitionAlpha);
-        r.Float("TransitionDuration", f.TransitionDuration);
-        r.EaseField("SequenceEase", f.SequenceEase);
-    }
-    {
-        auto r = reader("BoosterButtonAnimationConfig");
-        auto& f = c.BoosterButtonAnimationConfig;
-        r.Float("Duration", f.Duration);
-        r.Float("ActiveStateTitleAlpha", f.ActiveStateTitleAlpha);
-        r.Float("DisabledStateTitleAplha", f.DisabledStateTitleAplha);
-    }
-    {
-        auto r = reader("TutorialBoostersAnimationConfig");
-        auto& f = c.TutorialBoostersAnimationConfig;
-        r.Float("LayoutGroupDuration", f.LayoutGroupDuration);
-        r.Float("FadeImageAlpha", f.FadeImageAlpha);
-        r.Float("TooltipFadeInDuration", f.TooltipFadeInDuration);
-        r.Float("TooltipDelay", f.TooltipDelay);
-        r.Float("TooltipHidePos", f.TooltipHidePos);
-        r.Float("StartDelay", f.StartDelay);
-        r.Curve("Ease", f.Curve);
-    }
-    return c;
+    return Read<UIAnimationsConfig>(json, asset, problems);
 }
 
 BoosterAnimations BoosterAnimations::FromJson(const nlohmann::json& json, const std::string& asset,
                                               std::vector<std::string>& problems) {
-    if (!json.is_object()) problems.push_back(asset + ": not a JSON object");
-    BoosterAnimations c;
-    auto reader = [&](const char* name) {
-        return RecordReader(Record(json, name, asset, problems), asset + ": " + name, problems);
-    };
-    {
-        auto r = reader("JokerAnimationConfig");
-        auto& f = c.JokerAnimationConfig;
-        r.Float("MoveDuration", f.MoveDuration);
-        r.Float("ScaleDuration", f.ScaleDuration);
-        r.Float("ScaleDelay", f.ScaleDelay);
-        r.Bezier("CardMoveLinear", f.CardMoveLinear);
-        r.Bezier("CardMoveCustom", f.CardMoveCustom);
-    }
-    {
-        auto r = reader("AcesAnimationConfig");
-        auto& f = c.AcesAnimationConfig;
-        r.Float("MoveDuration", f.MoveDuration);
-        r.Float("DelayBetween", f.DelayBetween);
-        r.Float("ScaleDuration", f.ScaleDuration);
-        r.Bezier("CardMoveLinear", f.CardMoveLinear);
-        r.Bezier("CardMoveCustom", f.CardMoveCustom);
-    }
-    {
-        auto r = reader("FaceUpAnimationConfig");
-        auto& f = c.FaceUpAnimationConfig;
-        r.Float("ScaleDelay", f.ScaleDelay);
-        r.Float("ScaleDuration", f.ScaleDuration);
-        r.Float("FadeDuration", f.FadeDuration);
-        r.Float("FadeAlpha", f.FadeAlpha);
-        r.Float("FlarePosX", f.FlarePosX);
-        r.Float("FlareMoveDuration", f.FlareMoveDuration);
-        r.Curve("FlareCurve", f.FlareCurve);
-    }
-    return c;
+    return Read<BoosterAnimations>(json, asset, problems);
 }
 
 }  // namespace Harrowdeck::Core::Data

@@ -63,6 +63,30 @@ TEST(AnimationConfigs, UnreadableFieldsKeepTheirDefaultsAndAreNamed) {
     EXPECT_FLOAT_EQ(boosters.FaceUpAnimationConfig.FlareCurve.Evaluate(1), 1);
 }
 
+TEST(AnimationConfigs, BoosterCurvesOfTheWrongKindKeepTheirDefaultsAndNullEmptiesAnOptionalCurve) {
+    std::vector<std::string> problems;
+    const auto boosters = BoosterAnimations::FromJson(nlohmann::json::parse(R"({
+        "JokerAnimationConfig": {"CardMoveLinear": [0, 1], "ScaleDelay": null},
+        "FaceUpAnimationConfig": {"FlareCurve": null}
+    })"),
+                                                      "booster_animations.json", problems);
+    const std::vector<std::string> expected{
+        "booster_animations.json: JokerAnimationConfig.ScaleDelay: not a number",
+        "booster_animations.json: JokerAnimationConfig.CardMoveLinear: not four numbers",
+        "booster_animations.json: FaceUpAnimationConfig.FlareCurve: not a list of [time, value, in, out] keys"};
+    EXPECT_EQ(problems, expected);
+    EXPECT_FLOAT_EQ(boosters.JokerAnimationConfig.CardMoveLinear.y1, 1);
+    EXPECT_FLOAT_EQ(boosters.JokerAnimationConfig.ScaleDelay, 0.1f);
+    EXPECT_FLOAT_EQ(boosters.FaceUpAnimationConfig.FlareCurve.Evaluate(1), 1);
+
+    problems.clear();
+    const auto ui = UIAnimationsConfig::FromJson(
+        nlohmann::json::parse(R"({"HighscoreWinScreenAnimationConfig": {"AnimationCurve": null}})"), "ui.json",
+        problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_FALSE(ui.HighscoreWinScreenAnimationConfig.Curve);
+}
+
 TEST(AnimationConfigs, ThePackagedAssetsReadCleanly) {
     for (const char* name : {"ui_animations.json", "booster_animations.json"}) {
         SCOPED_TRACE(name);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/platform/screen.h"
 #include "sdk/native/bridge/android_invoker.h"
 #include "sdk/native/bridge/wrapper_context.h"
@@ -99,11 +100,8 @@ std::vector<Language> QuillUtilsAndroid::GetDevicePreferredLanguages() {
     if (!record.is_object() || !record.contains("Languages") || !record["Languages"].is_array()) return languages;
     for (const auto& item : record["Languages"]) {
         if (!item.is_object()) continue;
-        auto field = [&item](const char* name) {
-            auto it = item.find(name);
-            return it != item.end() && it->is_string() ? it->get<std::string>() : std::string();
-        };
-        languages.push_back({field("Code"), field("Country"), field("Variant"), field("Script")});
+        languages.push_back({Engine::JsonTextField(item, "Code"), Engine::JsonTextField(item, "Country"),
+                             Engine::JsonTextField(item, "Variant"), Engine::JsonTextField(item, "Script")});
     }
     return languages;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "sdk/services/themes/themes_catalog_loader.h"
 
 namespace LiveOps {
@@ -53,10 +54,8 @@ std::shared_ptr<LiveOpsThemeSettingsAsset> LiveOpsThemeSettingsAsset::FromBundle
                 error = "ThemeStringKeysSetting: bad picture for " + key;
                 return nullptr;
             }
-            const auto atlas = value.find("Atlas");
             sprites.emplace_back(key, std::make_shared<Themes::Sprite>(Themes::Sprite{
-                                          atlas != value.end() && atlas->is_string() ? atlas->get<std::string>() : "",
-                                          value["Name"].get<std::string>()}));
+                                          Engine::JsonTextField(value, "Atlas"), value["Name"].get<std::string>()}));
         }
     }
     if (const json* section = Section(root, "States", sectionError)) {

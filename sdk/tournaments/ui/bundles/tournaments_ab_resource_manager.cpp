@@ -4,6 +4,7 @@
 
 #include "engine/assets/screen_template.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -22,11 +23,6 @@ namespace Quillfern::Tournaments {
 namespace {
 
 using nlohmann::json;
-
-std::string TextField(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 Engine::Color ColorField(const json& object, const char* key, Engine::Color fallback) {
     const auto it = object.find(key);
@@ -224,12 +220,12 @@ std::shared_ptr<TournamentsBundleData> TournamentsAbResourceManager::ReadBundleD
         }
         data->TutorialPages = std::move(pages);
     }
-    data->AwardPageTemplate = LoadTemplate(TextField(root, "AwardPageTemplate"));
-    data->AwardPageTemplateAvatar = LoadTemplate(TextField(root, "AwardPageTemplateAvatar"));
+    data->AwardPageTemplate = LoadTemplate(Engine::JsonTextField(root, "AwardPageTemplate"));
+    data->AwardPageTemplateAvatar = LoadTemplate(Engine::JsonTextField(root, "AwardPageTemplateAvatar"));
     for (const auto& page : {data->AwardPageTemplate, data->AwardPageTemplateAvatar}) {
         if (page) data->Objects.push_back(page);
     }
-    if (const auto texts = LoadText(TextField(root, "Localization"))) {
+    if (const auto texts = LoadText(Engine::JsonTextField(root, "Localization"))) {
         std::string error;
         if (auto files = Localization::EventLocalizationFiles::FromBundleBytes({texts->begin(), texts->end()}, error)) {
             data->Localization = files->Files;
@@ -242,15 +238,15 @@ std::shared_ptr<TournamentsBundleData> TournamentsAbResourceManager::ReadBundleD
                 data->Banners->emplace_back();
                 continue;
             }
-            data->Banners->push_back(
-                TournamentsBundleBannerData{TextField(entry, "BannerType"), TextField(entry, "BannerPath")});
+            data->Banners->push_back(TournamentsBundleBannerData{Engine::JsonTextField(entry, "BannerType"),
+                                                                 Engine::JsonTextField(entry, "BannerPath")});
         }
     }
     if (const auto it = root.find("PromoWidgetAsset"); it != root.end() && it->is_object()) {
         TournamentsPromoWidgetAsset promo;
-        promo.SpritePath = TextField(*it, "SpritePath");
-        promo.SpriteArabicPath = TextField(*it, "SpriteArabicPath");
-        promo.Background = LoadSprite(TextField(*it, "Background"));
+        promo.SpritePath = Engine::JsonTextField(*it, "SpritePath");
+        promo.SpriteArabicPath = Engine::JsonTextField(*it, "SpriteArabicPath");
+        promo.Background = LoadSprite(Engine::JsonTextField(*it, "Background"));
         promo.TitleColor = ColorField(*it, "TitleColor", promo.TitleColor);
         promo.TextColor = ColorField(*it, "TextColor", promo.TextColor);
         data->PromoWidgetAsset = std::move(promo);

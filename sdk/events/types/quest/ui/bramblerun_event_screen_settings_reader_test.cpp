@@ -125,6 +125,38 @@ TEST(ScreenSettingsReaderTest, AFieldOfTheWrongKindNamesItsPathAndGivesNothing) 
     }
 }
 
+TEST(ScreenSettingsReaderTest, NullIsAbsentAndTheFirstWrongFieldOfAnyKindIsTheOneNamed) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"PausePopupContent": null, "ScrollSettings": {"TopOffset": null, "Open": null}})", ""},
+        {R"({"ScrollSettings": {"Open": {"DisableScrollAnimationByDefault": 1}, "Players": {"UserSize": 1}}})",
+         "ScrollSettings.Open.DisableScrollAnimationByDefault: true or false is expected"},
+        {R"({"ScrollSettings": {"Players": {"LinesPatterns": [{"LineMaxCapacity": 1.5}]}}})",
+         "ScrollSettings.Players.LinesPatterns[0].LineMaxCapacity: an integer is expected"},
+        {R"({"ScrollSettings": {"Players": {"LinesPatterns": {}}}})",
+         "ScrollSettings.Players.LinesPatterns: an array of objects is expected"},
+        {R"({"ScrollSettings": {"Players": {"BackgroundsPalette": ["#FFFFFF", 1]}}})",
+         "ScrollSettings.Players.BackgroundsPalette: an array of colours is expected"},
+        {R"({"ScrollSettings": {"Lurkers": {"DirectionPattern": [2, -3]}}})",
+         "ScrollSettings.Lurkers.DirectionPattern: an array of unsigned numbers is expected"},
+        {R"({"ScrollSettings": {"Players": {"JumpSettings": {"JumpScale1Value": [1, 2]}}}})",
+         "ScrollSettings.Players.JumpSettings.JumpScale1Value: [x, y, z] is expected"},
+        {R"({"ScrollSettings": {"Players": {"PlayerTemplate": ["runner"]}}})",
+         "ScrollSettings.Players.PlayerTemplate: the name of an asset is expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Shelf shelf;
+        std::string error;
+        const auto asset = ReadBramblerunEventScreenSettings(nlohmann::json::parse(c.json), shelf.Lookups(), error);
+        EXPECT_EQ(asset == nullptr, *c.error != '\0');
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(ScreenSettingsReaderTest, TheRecordMustBeAJsonObject) {
     for (const std::string text : {"", "[1]", "{\"a\":"}) {
         SCOPED_TRACE(text);

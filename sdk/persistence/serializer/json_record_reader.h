@@ -1,0 +1,215 @@
+#pragma once
+// Reads records declared with QUILL_JSON_RECORD (json_record_declaration.h)
+// from JSON objects. Per declared field: a member that is absent keeps the
+// record's default; a present one is read by its kind; one of the wrong kind
+// keeps what the field held and is noted as "<prefix><path>: <what>", the
+// path naming the field from the top ("Scroll.Players.UserSize",
+// "Lines[2].Capacity").
+//
+// How a value of each kind is taken, and what a problem says, come from the
+// kinds type the reader is made with:
+//
+//   struct SettingsKinds : JsonCommonKinds {
+//       using JsonCommonKinds::Decode;
+//       static constexpr bool NullIsAbsent = true;        // else null is read as a value
+//       static constexpr bool StopAtFirstProblem = true;  // else every problem is noted
+//       static constexpr const char* NotAnObject = "an object is expected";
+//       static constexpr const char* NotAListOfObjects = "an array of objects is expected";
+//       bool Decode(const nlohmann::json& value, Engine::Color& out) const;  // false: the wrong kind
+//       static const char* Expected(std::type_identity<float>) { return "a number is expected"; }
+//       ...
+//   };
+//
+// Decode leaves `out` as it was when it returns false. A field of a declared
+// record type is read as a nested object. A std::vector of records reads each
+// item as an object; a std::vector of values decodes each item and names the
+// list's own Expected text for a bad one. Either list is replaced only when
+// every item reads; the first bad item ends it. A std::optional<V> decodes V
+// and is emptied by null (when null is not taken as absent).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/persistence/serializer/json_record_declaration.h"
+
+namespace Quillfern::Serializer {
+
+// The N numbers of an array of exactly N numbers.
+template <std::size_t N>
+std::optional<std::array<float, N>> JsonFloats(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != N) return std::nullopt;
+    std::array<float, N> numbers{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!value[i].is_number()) return std::nullopt;
+        numbers[i] = value[i].get<float>();
+    }
+    return numbers;
+}
+
+// An enum written as its name: a text that `parse(name, value)` accepts.
+template <typename E, typename Parse>
+bool DecodeJsonEnumByName(const nlohmann::json& value, E& out, Parse parse) {
+    static_assert(std::is_enum_v<E>);
+    if (!value.is_string()) return false;
+    E parsed{};
+    if (!parse(value.get<std::string>(), parsed)) return false;
+    out = parsed;
+    return true;
+}
+
+// The value kinds every kinds type shares.
+struct JsonCommonKinds {
+    // Any number.
+    static bool Decode(const nlohmann::json& value, float& out) {
+        if (!value.is_number()) return false;
+        out = value.get<float>();
+        return true;
+    }
+    static bool Decode(const nlohmann::json& value, bool& out) {
+        if (!value.is_boolean()) return false;
+        out = value.get<bool>();
+        return true;
+    }
+    // A whole number (a float is refused).
+    static bool Decode(const nlohmann::json& value, int& out) {
+        if (!value.is_number_integer()) return false;
+        out = value.get<int>();
+        return true;
+    }
+    // A whole number from 0 to 2^32 - 1.
+    static bool Decode(const nlohmann::json& value, std::uint32_t& out) {
+        if (!value.is_number_unsigned() || value.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+            return false;
+        }
+        out = value.get<std::uint32_t>();
+        return true;
+    }
+    // An array of exactly N numbers.
+    template <std::size_t N>
+    static bool Decode(const nlohmann::json& value, std::array<float, N>& out) {
+        const auto numbers = JsonFloats<N>(value);
+        if (!numbers) return false;
+        out = *numbers;
+        return true;
+    }
+};
+
+namespace Internal {
+template <typename V>
+struct IsJsonList : std::false_type {};
+template <typename V, typename A>
+struct IsJsonList<std::vector<V, A>> : std::true_type {};
+
+template <typename V>
+struct IsJsonOptional : std::false_type {};
+template <typename V>
+struct IsJsonOptional<std::optional<V>> : std::true_type {};
+}  // namespace Internal
+
+template <typename Kinds>
+class JsonRecordReader {
+public:
+    // Problems are appended to `problems`, each starting with `prefix`.
+    JsonRecordReader(const Kinds& kinds, std::string prefix, std::vector<std::string>& problems)
+        : _kinds(kinds), _prefix(std::move(prefix)), _problems(problems), _first(problems.size()) {}
+
+    // Reads the declared fields `object` carries into `record`; a value that
+    // is no object carries none.
+    template <JsonRecord T>
+    void Read(const nlohmann::json& object, T& record) {
+        ReadFields(object, record, std::string());
+    }
+
+    // Whether this reader noted a problem.
+    [[nodiscard]] bool Failed() const { return _problems.size() > _first; }
+
+private:
+    [[nodiscard]] bool Stopped() const { return Kinds::StopAtFirstProblem && Failed(); }
+
+    void Problem(const std::string& path, const char* what) { _problems.push_back(_prefix + path + ": " + what); }
+
+    template <JsonRecord T>
+    void ReadFields(const nlohmann::json& object, T& record, const std::string& path) {
+        if (!object.is_object()) return;
+        std::apply([&](const auto&... field) { (ReadField(object, field, record, path), ...); }, JsonFieldsOf<T>);
+    }
+
+    template <typename Field, typename T>
+    void ReadField(const nlohmann::json& object, const Field& field, T& record, const std::string& path) {
+        if (Stopped()) return;
+        const auto it = object.find(field.Name);
+        if (it == object.end() || (Kinds::NullIsAbsent && it->is_null())) return;
+        ReadValue(*it, record.*field.Member, path.empty() ? std::string(field.Name) : path + "." + field.Name);
+    }
+
+    template <typename V>
+    void ReadValue(const nlohmann::json& value, V& out, const std::string& path) {
+        if constexpr (JsonRecord<V>) {
+            if (!value.is_object()) return Problem(path, _kinds.NotAnObject);
+            ReadFields(value, out, path);
+        } else if constexpr (Internal::IsJsonList<V>::value) {
+            if constexpr (JsonRecord<typename V::value_type>) {
+                ReadRecordList(value, out, path);
+            } else {
+                ReadValueList(value, out, path);
+            }
+        } else if constexpr (Internal::IsJsonOptional<V>::value) {
+            using Item = typename V::value_type;
+            if (value.is_null()) {
+                out.reset();
+                return;
+            }
+            Item item{};
+            if (!_kinds.Decode(value, item)) return Problem(path, _kinds.Expected(std::type_identity<Item>{}));
+            out = std::move(item);
+        } else {
+            if (!_kinds.Decode(value, out)) Problem(path, _kinds.Expected(std::type_identity<V>{}));
+        }
+    }
+
+    template <typename V>
+    void ReadRecordList(const nlohmann::json& value, V& out, const std::string& path) {
+        if (!value.is_array()) return Problem(path, _kinds.NotAListOfObjects);
+        V items;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::string itemPath = path + "[" + std::to_string(i) + "]";
+            if (!value[i].is_object()) return Problem(itemPath, _kinds.NotAnObject);
+            typename V::value_type item{};
+            const std::size_t before = _problems.size();
+            ReadFields(value[i], item, itemPath);
+            if (_problems.size() != before) return;
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
+    }
+
+    template <typename V>
+    void ReadValueList(const nlohmann::json& value, V& out, const std::string& path) {
+        const char* expected = _kinds.Expected(std::type_identity<V>{});
+        if (!value.is_array()) return Problem(path, expected);
+        V items;
+        for (const auto& entry : value) {
+            typename V::value_type item{};
+            if (!_kinds.Decode(entry, item)) return Problem(path, expected);
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
+    }
+
+    const Kinds& _kinds;
+    std::string _prefix;
+    std::vector<std::string>& _problems;
+    std::size_t _first;
+};
+
+}  // namespace Quillfern::Serializer

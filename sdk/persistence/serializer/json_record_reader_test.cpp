@@ -1,0 +1,155 @@
+#include "sdk/persistence/serializer/json_record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace Quillfern::Serializer {
+namespace {
+
+using nlohmann::json;
+
+enum class Shade { Light, Dark };
+
+bool ParseShade(std::string_view name, Shade& shade) {
+    if (name == "Light" || name == "Dark") {
+        shade = name == "Light" ? Shade::Light : Shade::Dark;
+        return true;
+    }
+    return false;
+}
+
+struct Knot {
+    int Id = 0;
+    std::vector<std::uint32_t> Steps;
+};
+
+struct Rope {
+    float Length = 2;
+    bool Tied = false;
+    Shade Colour = Shade::Light;
+    std::optional<std::array<float, 2>> Ends;
+    std::vector<Knot> Knots{{7, {1}}};
+};
+
+struct Coil {
+    Rope Inner;
+    std::uint32_t Turns = 3;
+};
+
+QUILL_JSON_RECORD(Knot, QUILL_JSON_FIELD(Id), QUILL_JSON_FIELD(Steps));
+QUILL_JSON_RECORD(Rope, QUILL_JSON_FIELD(Length), QUILL_JSON_FIELD_NAMED("Tie", Tied), QUILL_JSON_FIELD(Colour),
+                  QUILL_JSON_FIELD(Ends), QUILL_JSON_FIELD(Knots));
+QUILL_JSON_RECORD(Coil, QUILL_JSON_FIELD(Inner), QUILL_JSON_FIELD(Turns));
+
+// Strict: null is absent and the first problem ends the read. Lenient: null
+// is a value and every problem is noted.
+template <bool Strict>
+struct TestKinds : JsonCommonKinds {
+    using JsonCommonKinds::Decode;
+    static constexpr bool NullIsAbsent = Strict;
+    static constexpr bool StopAtFirstProblem = Strict;
+    static constexpr const char* NotAnObject = "no object";
+    static constexpr const char* NotAListOfObjects = "no list of objects";
+
+    static bool Decode(const json& value, Shade& out) { return DecodeJsonEnumByName(value, out, ParseShade); }
+
+    static const char* Expected(std::type_identity<float>) { return "no number"; }
+    static const char* Expected(std::type_identity<bool>) { return "no flag"; }
+    static const char* Expected(std::type_identity<int>) { return "no integer"; }
+    static const char* Expected(std::type_identity<std::uint32_t>) { return "no count"; }
+    static const char* Expected(std::type_identity<Shade>) { return "no shade"; }
+    static const char* Expected(std::type_identity<std::array<float, 2>>) { return "no pair"; }
+    static const char* Expected(std::type_identity<std::vector<std::uint32_t>>) { return "no counts"; }
+};
+
+template <bool Strict>
+std::vector<std::string> Read(const std::string& text, Coil& coil) {
+    std::vector<std::string> problems;
+    const TestKinds<Strict> kinds;
+    JsonRecordReader reader(kinds, "coil: ", problems);
+    reader.Read(json::parse(text), coil);
+    EXPECT_EQ(reader.Failed(), !problems.empty());
+    return problems;
+}
+
+TEST(JsonRecordReader, PresentMembersAreReadByKindAndAbsentOnesKeepTheDefaults) {
+    Coil coil;
+    const auto problems = Read<true>(R"({"Inner": {"Tie": true, "Colour": "Dark", "Ends": [1, 2.5],
+                                                    "Knots": [{"Id": 4, "Steps": [5, 6]}, {}]}})",
+                                     coil);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_FLOAT_EQ(coil.Inner.Length, 2);
+    EXPECT_TRUE(coil.Inner.Tied);
+    EXPECT_EQ(coil.Inner.Colour, Shade::Dark);
+    ASSERT_TRUE(coil.Inner.Ends);
+    EXPECT_FLOAT_EQ((*coil.Inner.Ends)[1], 2.5f);
+    ASSERT_EQ(coil.Inner.Knots.size(), 2u);
+    EXPECT_EQ(coil.Inner.Knots[0].Id, 4);
+    EXPECT_EQ(coil.Inner.Knots[0].Steps, (std::vector<std::uint32_t>{5, 6}));
+    EXPECT_EQ(coil.Inner.Knots[1].Id, 0);  // an item starts from the item's defaults
+    EXPECT_EQ(coil.Turns, 3u);
+
+    // A top level that is no object carries no fields.
+    Coil untouched;
+    EXPECT_TRUE(Read<true>("[1]", untouched).empty());
+    EXPECT_EQ(untouched.Turns, 3u);
+}
+
+TEST(JsonRecordReader, AFieldOfTheWrongKindKeepsItsValueAndIsNamedByItsPath) {
+    const struct {
+        const char* json;
+        const char* problem;
+    } cases[] = {
+        {R"({"Turns": -1})", "coil: Turns: no count"},
+        {R"({"Turns": 4294967296})", "coil: Turns: no count"},
+        {R"({"Turns": 2.0})", "coil: Turns: no count"},
+        {R"({"Inner": 5})", "coil: Inner: no object"},
+        {R"({"Inner": {"Length": "long"}})", "coil: Inner.Length: no number"},
+        {R"({"Inner": {"Tie": 1}})", "coil: Inner.Tie: no flag"},
+        {R"({"Inner": {"Colour": "Plaid"}})", "coil: Inner.Colour: no shade"},
+        {R"({"Inner": {"Colour": 1}})", "coil: Inner.Colour: no shade"},
+        {R"({"Inner": {"Ends": [1, 2, 3]}})", "coil: Inner.Ends: no pair"},
+        {R"({"Inner": {"Knots": {}}})", "coil: Inner.Knots: no list of objects"},
+        {R"({"Inner": {"Knots": [{}, 3]}})", "coil: Inner.Knots[1]: no object"},
+        {R"({"Inner": {"Knots": [{"Id": 1.5}]}})", "coil: Inner.Knots[0].Id: no integer"},
+        {R"({"Inner": {"Knots": [{"Steps": [1, -2]}]}})", "coil: Inner.Knots[0].Steps: no counts"},
+        {R"({"Inner": {"Knots": [{"Steps": 1}]}})", "coil: Inner.Knots[0].Steps: no counts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Coil coil;
+        EXPECT_EQ(Read<true>(c.json, coil), std::vector<std::string>{c.problem});
+        EXPECT_EQ(coil.Turns, 3u);
+        EXPECT_FLOAT_EQ(coil.Inner.Length, 2);
+        EXPECT_EQ(coil.Inner.Colour, Shade::Light);
+        EXPECT_FALSE(coil.Inner.Ends);
+        // A list with a bad item stays as it was.
+        ASSERT_EQ(coil.Inner.Knots.size(), 1u);
+        EXPECT_EQ(coil.Inner.Knots[0].Id, 7);
+        EXPECT_EQ(coil.Inner.Knots[0].Steps, std::vector<std::uint32_t>{1});
+    }
+}
+
+TEST(JsonRecordReader, NullAndLaterProblemsFollowTheKinds) {
+    const char* text = R"({"Inner": {"Length": null, "Tie": "yes", "Ends": null, "Colour": "Dark"}, "Turns": "x"})";
+
+    // Strict: null is absent, the first problem ends the read.
+    Coil strict;
+    strict.Inner.Ends = std::array<float, 2>{1, 1};
+    EXPECT_EQ(Read<true>(text, strict), std::vector<std::string>{"coil: Inner.Tie: no flag"});
+    EXPECT_TRUE(strict.Inner.Ends);
+    EXPECT_EQ(strict.Inner.Colour, Shade::Light);
+
+    // Lenient: null is a value (a problem, or an emptied optional), every problem is noted.
+    Coil lenient;
+    lenient.Inner.Ends = std::array<float, 2>{1, 1};
+    const std::vector<std::string> expected{"coil: Inner.Length: no number", "coil: Inner.Tie: no flag",
+                                            "coil: Turns: no count"};
+    EXPECT_EQ(Read<false>(text, lenient), expected);
+    EXPECT_FALSE(lenient.Inner.Ends);
+    EXPECT_EQ(lenient.Inner.Colour, Shade::Dark);
+}
+
+}  // namespace
+}  // namespace Quillfern::Serializer
