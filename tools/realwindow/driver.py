@@ -201,7 +201,7 @@ class Shot:
         y1 = self.height if y1 is None else min(y1, self.height)
         cols = range(max(int(x0), 0), int(x1), step)
         rows = range(max(int(y0), 0), int(y1), step)
-        return _areas({(x, y) for y in rows for x in cols if predicate(self.pixel(x, y))}, step, least)
+        return areas_of({(x, y) for y in rows for x in cols if predicate(self.pixel(x, y))}, step, least)
 
     def changed_areas(self, other, step=3, tolerance=40, least=10):
         """The connected areas where this shot differs from another, largest first."""
@@ -213,7 +213,7 @@ class Shot:
                 a, b = self.pixel(x, y), other.pixel(x, y)
                 if max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) > tolerance:
                     hit.add((x, y))
-        return _areas(hit, step, least)
+        return areas_of(hit, step, least)
 
     def difference(self, other, x0=0, y0=0, x1=None, y1=None, tolerance=24):
         """How many pixels of a box differ from the same pixels of another shot."""
@@ -246,7 +246,7 @@ class Shot:
             out.write(chunk(b"IEND", b""))
 
 
-def _areas(hit, step, least):
+def areas_of(hit, step, least):
     """Groups sampled points into connected areas: boxes, the largest first."""
     found = []
     while hit:

@@ -252,17 +252,17 @@ def find_tap_move(app, table, refused=None):
             if cards_moved(table, shot):
                 return spot, table, shot
             pile = tapped_pile(table, spot)
-            if pile is not None and shot.difference(table, *pile) > REFUSED_TAP_PIXELS:
+            if pile is not None and pile_change(table, shot, pile) > REFUSED_TAP_PIXELS:
                 # A loaded machine may stall the game for longer than a still span between the press
                 # and the release, or during the shake: the refused card is given time to settle as it
                 # lay (a card that keeps a shadow or an offset still fails below).
                 try:
-                    shot = app.wait_for(name + "-settled", lambda s: s.difference(table, *pile) <= REFUSED_TAP_PIXELS,
+                    shot = app.wait_for(name + "-settled", lambda s: pile_change(table, s, pile) <= REFUSED_TAP_PIXELS,
                                         timeout=10)
                 except TimeoutError:
                     pass
             if refused is not None and pile is not None:
-                refused.append((shot.difference(table, *pile), name))
+                refused.append((pile_change(table, shot, pile), name))
             table = shot
         pile = stock(table)
         if pile is None:
@@ -304,6 +304,42 @@ def hint_and_undo_buttons(shot, language):
 def wait_for_cards(app, name, reference, timeout=driver.DEFAULT_TIMEOUT):
     """Waits until the cards lie as in `reference` (and the table is still)."""
     return app.wait_for(name, lambda s: same_cards(s, reference), timeout)
+
+
+# The floating score points' gold (a moved card's points, and a turned-up card's bonus over its pile).
+SCORE_GOLD = (255, 204, 51)
+
+
+def toward_score_gold(base, other):
+    """`other` is `base` with the score points' gold drawn over it, at some opacity."""
+    w = [g - c for g, c in zip(SCORE_GOLD, base)]
+    v = [o - c for o, c in zip(other, base)]
+    ww = sum(x * x for x in w)
+    if ww < 900:
+        return False
+    a = sum(x * y for x, y in zip(v, w)) / ww
+    return 0.04 < a <= 1.1 and sum((x - a * y) ** 2 for x, y in zip(v, w)) < 400
+
+
+def pile_change(before, after, pile, tolerance=24):
+    """How many pixels of a pile differ between two shots, leaving out the score points floating
+    over it: they rise and fade for a second after a move (longer on a stalled game) and a still
+    screen may be grabbed with them in either shot. Left out are the pixels that differ by the
+    gold drawn over what lay there, widened by a few pixels for the labels' soft edges and their
+    dark copy; a card's shadow darkens what it covers and still counts."""
+    x0, y0 = max(int(pile[0]), 0), max(int(pile[1]), 0)
+    x1, y1 = min(int(pile[2]), before.width, after.width), min(int(pile[3]), before.height, after.height)
+    changed, gold = [], set()
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            a, b = before.pixel(x, y), after.pixel(x, y)
+            if max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) <= tolerance:
+                continue
+            changed.append((x, y))
+            if toward_score_gold(a, b) or toward_score_gold(b, a):
+                gold.add((x, y))
+    labels = [(bx0 - 4, by0 - 4, bx1 + 4, by1 + 4) for bx0, by0, bx1, by1 in driver.areas_of(gold, 1, 4)]
+    return sum(1 for x, y in changed if not any(lx0 <= x < lx1 and ly0 <= y < ly1 for lx0, ly0, lx1, ly1 in labels))
 
 
 # What a refused tap may leave changed in its column: it measures 0; a shadow left on the card
