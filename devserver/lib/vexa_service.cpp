@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/lib/client_records.h"
 #include "devserver/lib/record_encoder.h"
+#include "sdk/net/vexa/records/vexa_records.h"
 
 namespace Harrowdeck::DevServer {
-
-using namespace RecordEncoder;
 
 VexaService::VexaService(Server& server, int cdnCount, std::string apiBase)
     : _server(server), _cdnCount(cdnCount), _apiBase(std::move(apiBase)) {
@@ -124,59 +124,27 @@ std::uint32_t VexaService::Crc32(const std::string& bytes) {
 }
 
 std::string VexaService::EncodeCoord(const std::vector<std::string>& cdns) {
-    std::string content;
-    U16(content, 0);  // Errors
-    U8(content, 1);   // Success
-    U16(content, static_cast<std::uint16_t>(cdns.size()));
-    for (const auto& cdn : cdns) Str(content, cdn);
-    const std::string description =
-        Bytes({0x02, 0x03, 0x01, 0xD1, 0xD0, 0x02, 0xC8, 0x03, 0x03, 0x03, 0x01, 0x01, 0xD1, 0xD0});
-    return Container(2, description, 2, content);
+    Quillfern::VEXA::CoordResponseModelV2 answer;
+    answer.Success = true;
+    answer.Content.emplace().Cdns.emplace(cdns.begin(), cdns.end());
+    return WriteRecord(answer);
 }
 
 std::string VexaService::EncodeContent(const std::vector<std::pair<std::string, VexaResource>>& entries) {
-    std::string content;
-    U16(content, static_cast<std::uint16_t>(entries.size()));
+    Quillfern::VEXA::ResourcesResponseModelV2 answer;
+    auto& resources = answer.Value.emplace();
     for (const auto& [id, r] : entries) {
-        Str(content, id);
-        Str(content, r.Etag);
-        Str(content, r.Url);
-        U32(content, static_cast<std::uint32_t>(r.ExpirationTime));
-        U32(content, r.Crc ? *r.Crc : Crc32(r.Bytes));
+        resources.push_back({id, r.Etag, r.Url, r.ExpirationTime, r.Crc ? *r.Crc : Crc32(r.Bytes)});
     }
-    const std::string description =
-        Bytes({0x04, 0x01, 0x01, 0xD1, 0x05, 0x05, 0x05, 0x01, 0xD0, 0x02, 0xD0, 0x03, 0xD0, 0x04, 0xCC, 0x05, 0xCD});
-    return Container(4, description, 4, content);
+    return WriteRecord(answer);
 }
 
 std::optional<std::vector<std::pair<std::string, std::string>>> VexaService::DecodeRequest(const std::string& body) {
-    const std::string expected = Bytes({0x06, 0x01, 0x01, 0xD3, 0xD0, 0xD0});
-    if (body.size() < 26 || static_cast<std::uint8_t>(body[0]) != 1 || body.compare(19, 6, expected) != 0 ||
-        static_cast<std::uint8_t>(body[25]) != 6) {
-        return std::nullopt;
-    }
-    std::size_t p = 26;
-    auto u16 = [&](std::uint16_t& v) {
-        if (p + 2 > body.size()) return false;
-        v = static_cast<std::uint16_t>(static_cast<std::uint8_t>(body[p]) |
-                                       (static_cast<std::uint8_t>(body[p + 1]) << 8));
-        p += 2;
-        return true;
-    };
-    auto str = [&](std::string& s) {
-        std::uint16_t n = 0;
-        if (!u16(n) || p + n > body.size()) return false;
-        s = body.substr(p, n);
-        p += n;
-        return true;
-    };
-    std::uint16_t count = 0;
-    if (!u16(count)) return std::nullopt;
+    const auto request = ReadRecord<Quillfern::VEXA::ResourcesRequest>(body);
+    if (!request) return std::nullopt;
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (std::uint16_t i = 0; i < count; ++i) {
-        std::string key, value;
-        if (!str(key) || !str(value)) return std::nullopt;
-        pairs.emplace_back(key, value);
+    if (request->Resources) {
+        for (const auto& [id, tag] : *request->Resources) pairs.emplace_back(id, tag.value_or(""));
     }
     return pairs;
 }

@@ -2,8 +2,8 @@
 // The content service on the stand-in server: "coord" (GET) answers the CDN
 // list, "content" (POST) reads the client's id -> entity-tag list and answers
 // the entries whose copy is out of date or missing. Resource files are served
-// by every CDN folder ("/cdn1/<url>", "/cdn2/<url>", ...). Records are
-// encoded here from the published byte layouts, independently of the client.
+// by every CDN folder ("/cdn1/<url>", "/cdn2/<url>", ...). Records are the
+// client's own (sdk/net/vexa/records), written and read by the same serializer.
 
 #include <cstdint>
 #include <map>

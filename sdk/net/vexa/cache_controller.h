@@ -20,8 +20,8 @@
 #include "engine/core/serial_queue.h"
 #include "sdk/net/cache/content_cache.h"
 #include "sdk/net/vexa/cache_files.h"
+#include "sdk/net/vexa/records/vexa_records.h"
 #include "sdk/net/vexa/vexa_analytics.h"
-#include "sdk/net/vexa/vexa_records.h"
 #include "sdk/net/vexa/vexa_request_helper.h"
 
 namespace Quillfern::VEXA {

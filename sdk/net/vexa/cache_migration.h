@@ -9,7 +9,7 @@
 #include <string>
 
 #include "sdk/net/vexa/cache_files.h"
-#include "sdk/net/vexa/vexa_records.h"
+#include "sdk/net/vexa/records/vexa_records.h"
 
 namespace Quillfern::VEXA {
 

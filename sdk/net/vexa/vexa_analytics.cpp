@@ -1,6 +1,6 @@
 #include "sdk/net/vexa/vexa_analytics.h"
 
-#include "sdk/net/vexa/vexa_records.h"
+#include "sdk/net/vexa/records/vexa_records.h"
 
 namespace Quillfern::VEXA {
 

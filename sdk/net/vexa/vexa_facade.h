@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "sdk/core/result.h"
-#include "sdk/net/vexa/vexa_records.h"
+#include "sdk/net/vexa/records/vexa_records.h"
 #include "sdk/persistence/serializer/serialization_facade.h"
 
 namespace Quillfern::VEXA {
