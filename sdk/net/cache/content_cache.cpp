@@ -99,8 +99,19 @@ std::vector<std::string> ContentCache::RemoveStale(
     return removed;
 }
 
-void ContentCache::RemoveStaleTemporaries(const std::string& subFolder, const std::string& namePattern) const {
-    FileSystem::DeleteStaleTemporaries(subFolder.empty() ? _folder : PathOf(subFolder), namePattern);
+void ContentCache::RemoveStaleTemporaries(const std::string& subFolder, const std::string& namePattern,
+                                          Depth depth) const {
+    const std::string start = subFolder.empty() ? _folder : PathOf(subFolder);
+    std::vector<std::string> folders{start};
+    std::error_code ec;
+    if (depth == Depth::Tree && std::filesystem::is_directory(start, ec)) {
+        // Links are not followed: a linked folder may lie outside the cache.
+        for (auto it = std::filesystem::recursive_directory_iterator(start, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_directory(ec) && !it->is_symlink(ec)) folders.push_back(it->path().string());
+        }
+    }
+    for (const auto& folder : folders) FileSystem::DeleteStaleTemporaries(folder, namePattern);
 }
 
 }  // namespace Quillfern::Net

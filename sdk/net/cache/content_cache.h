@@ -76,8 +76,11 @@ public:
         const std::function<void(const std::string&, const std::string&)>& onFailure = {}) const;
     // Deletes the temporaries that staged writes of files in `subFolder`
     // (the folder itself when empty) matching `namePattern` left when their
-    // process died mid-write.
-    void RemoveStaleTemporaries(const std::string& subFolder, const std::string& namePattern = "*") const;
+    // process died mid-write; with Depth::Tree also in every folder below it.
+    // Call it before any write starts: a write still running looks the same.
+    enum class Depth { Folder, Tree };
+    void RemoveStaleTemporaries(const std::string& subFolder, const std::string& namePattern = "*",
+                                Depth depth = Depth::Folder) const;
 
 private:
     std::string _folder;

@@ -156,8 +156,12 @@ TEST_F(ContentCacheTest, TemporariesOfCutWritesAreDeletedAndFilesKept) {
     EXPECT_TRUE(fs::exists(Root / "cache/packages"));
     EXPECT_FALSE(fs::exists(Root / "cache/packages.tmp-a1b2c3"));
     EXPECT_TRUE(fs::exists(Root / "cache/other.tmp-a1b2c3"));
+    Write("cache/fonts/ar.tmp-1-2-3", "half");
     cache.RemoveStaleTemporaries("");
     EXPECT_FALSE(fs::exists(Root / "cache/other.tmp-a1b2c3"));
+    EXPECT_TRUE(fs::exists(Root / "cache/fonts/ar.tmp-1-2-3")) << "one folder only";
+    cache.RemoveStaleTemporaries("", "*", ContentCache::Depth::Tree);
+    EXPECT_FALSE(fs::exists(Root / "cache/fonts/ar.tmp-1-2-3"));
 }
 
 }  // namespace

@@ -480,9 +480,11 @@ void CacheController::DeleteResourceIfExpired(const std::string& path, std::int6
         _analytics, GameHandledException::delete_exception, path);
 }
 
-// A write that was cut off (the app killed mid-write) leaves its "<file>.tmp" behind; nothing else
-// writes while the constructor runs, so every such file found now is a leftover.
+// A write that was cut off (the app killed mid-write) leaves its temporary behind: "<file>.tmp" from
+// earlier releases, the staged write's "<file>.tmp-<run>" now. Nothing else writes while the
+// constructor runs, so every such file found now is a leftover.
 void CacheController::RemoveLeftoverTempFiles() {
+    _shared->files.RemoveStaleTemporaries({}, "*", Net::ContentCache::Depth::Tree);
     std::error_code ec;
     if (!fs::is_directory(_shared->folder, ec)) {
         return;

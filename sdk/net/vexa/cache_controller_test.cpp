@@ -335,6 +335,20 @@ TEST_F(CacheControllerTest, WritesCutOffByAnEarlierRunLeaveNoTempFiles) {
     EXPECT_TRUE(fs::is_regular_file(_folder + "fonts/ar"));
 }
 
+TEST_F(CacheControllerTest, StagedWritesCutOffByAnEarlierRunLeaveNoTemporariesInAnyFolder) {
+    Write("fonts/ar", B("kept"));
+    Write("fonts/ar.tmp-4242-1-17", B("half"));
+    Write("prompts/en/rate.tmp-4242-2-99", B("half"));
+    Write("coord.tmp-4242-3-5", B("half"));
+    _cache.reset();
+    Cache();
+    Settle();
+    EXPECT_FALSE(fs::exists(_folder + "fonts/ar.tmp-4242-1-17"));
+    EXPECT_FALSE(fs::exists(_folder + "prompts/en/rate.tmp-4242-2-99"));
+    EXPECT_FALSE(fs::exists(_folder + "coord.tmp-4242-3-5"));
+    EXPECT_TRUE(fs::is_regular_file(_folder + "fonts/ar"));
+}
+
 TEST_F(CacheControllerTest, JsonCacheIsMigratedOnce) {
     _cache.reset();
     fs::remove_all(_folder);
