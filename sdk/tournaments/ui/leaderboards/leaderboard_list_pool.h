@@ -1,7 +1,7 @@
 #pragma once
 // LeaderboardListPool: the rows a LeaderboardList reuses. A released row is
-// switched off and kept under the content for the next row that scrolls in;
-// the pool never shrinks and destroys no row.
+// switched off, named "PooledRow" and kept under the content for the next
+// row that scrolls in; the pool never shrinks and destroys no row.
 
 #include <functional>
 #include <memory>

@@ -40,6 +40,7 @@ public:
     static constexpr float ScaleDownSeconds = 0.3f;
     static constexpr float MoveOneSeconds = 0.6f;
     static constexpr float MoveManySeconds = 1.0f;
+    // The count-up of the lifted row's score, eased OutSine: per point, and at most.
     static constexpr float ScorePointSeconds = 0.25f;
     static constexpr float ScoreMaxSeconds = 2.0f;
     // The scroll to the player on a first visit, and the wait after it when asked.

@@ -2,7 +2,9 @@
 // SubControllerDeepLink: the type's deep-link feature. Links whose target is
 // "preparation" open the event screen of the event named by their "eventid"
 // parameter, or of the first live event that can be opened; each such link is
-// reported with whether it was accepted. Other targets are left to other types.
+// reported with whether it was accepted. A link to an event that has
+// finished by time, or to no live event, is refused. Other targets are left
+// to other types.
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,9 @@
 // cached events and their last states), turns each configuration's events
 // into live PreparationEvent instances, mirrors their states into the cache,
 // removes what the configuration no longer holds and, after an upgrade from
-// an incompatible data version, the stale downloads. Main thread only.
+// an incompatible data version, the stale downloads. A live event that
+// leaves the configuration becomes DisappearedFromConfig (a Finished one
+// Disappeared); a Disappeared event never comes back. Main thread only.
 
 #include <cstdint>
 #include <map>

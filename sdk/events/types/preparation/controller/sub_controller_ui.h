@@ -25,6 +25,11 @@
 // - The win-screen cards' templates and promo look from the Resources
 //   package (the widgets provider's hooks, set by Initialize).
 //
+// Around its windows it registers the event's Resources theme, texts and
+// sounds: the event screen all three before it opens, taking back theme and
+// sounds when it unloads (the texts stay); the finish popups all three while
+// open; the promo popup theme and texts until OK or close.
+//
 // Every answer is none or false for an event id that is not live. Main
 // thread only.
 
