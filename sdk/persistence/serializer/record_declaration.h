@@ -12,7 +12,9 @@
 //   QUILL_CONTAINER(LocalizationData, 1, 1, Generation::LenientV1, QUILL_FIELD(1, LocalizationList));
 //
 // The macros must appear in the namespace of the record type (they define a
-// function found by argument-dependent lookup).
+// function found by argument-dependent lookup). A class template cannot use
+// them: write its QuillDescribe by hand with MakeClass / MakeContainer, as
+// generated_class_test.cpp does.
 
 #include <cstdint>
 #include <string_view>

@@ -57,7 +57,8 @@ struct BasicDescriptionClass {
 struct ReadLimits {
     static constexpr int32_t MaxDepth = 128;
     // Collection elements created plus values skipped; a container read
-    // sets it from the input size.
+    // sets it to 2^20 + 8 x (input bytes), so a damaged description that
+    // fans out fails at once.
     int64_t ElementBudget = int64_t{1} << 22;
     int32_t Depth = 0;  // nested records being read
 };
