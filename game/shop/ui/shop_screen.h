@@ -5,6 +5,14 @@
 // widget and the three booster counters. It credits nothing itself: the
 // store credits a purchase, and the window holds the shown values back and
 // counts them up to the credited ones. Closing it resets the display offset.
+//
+// Without an offer the cells below the starter-pack row move up into it. The
+// video cell hides the status bar while its video plays and pays the bonus
+// even when the window is gone by the end. Closing drops a purchase still
+// waiting for prices; failures of purchases the window did not start are
+// ignored. Touches are locked (the services' Locker, else the app's current
+// one) while rewards fly, and a close mid-flight ends the flight and its
+// lock. Done slides the window down.
 
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,10 @@
 // StarterPackOfferPopup ("special_offer_popup"): the daily starter-pack
 // offer over the main screen, with the pack's coins and boosters, the
 // profit label, the time left and the price. Close runs `OnComplete`; a
-// completed purchase of the pack runs `OnBuyProduct`. The back key does
-// nothing while it is open.
+// completed purchase of the pack runs `OnBuyProduct`; a failed one keeps the
+// popup open (a cancelled one while offline shows the no-internet dialog).
+// While the store has no prices it asks again as the shop does. The back key
+// does nothing while it is open.
 
 #include <functional>
 #include <memory>

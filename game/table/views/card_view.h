@@ -204,7 +204,8 @@ public:
     // particles' order, just over the card, plays its cycle and 0.1 s more, then goes back.
     void RunParticles(ICardParticlesPool& pool);
     [[nodiscard]] bool AreParticlesPlaying() const { return _particlesSequence.IsActive(); }
-    // Ends the card's effects (the flip open, the flash, the particles) without completing them.
+    // Ends the card's effects (the flip open, the flash, the particles) without completing them;
+    // the particles go back to their pool, also when the card view is destroyed.
     void StopAllEffect();
     // The card's width as drawn, 1 flat, 0 edge on (a flip or waste turn runs when below 1).
     [[nodiscard]] float FlipWidth() const;

@@ -2,7 +2,8 @@
 // SpiderCardsPositionCalculator: the squeezing of a Spider pile. Its cards are grouped into
 // face-down runs, movable runs, blocked cards and blocked same-suit runs; a squeezed lower
 // group closes up entirely (its cards on one another), the top group shrinks no further than
-// the face-down spacing, and face-down cards have no smaller spacing of their own.
+// the face-down spacing, and face-down cards have no smaller spacing of their own. No pile
+// view selects it yet.
 
 #include "game/table/views/cards_position_calculator.h"
 
