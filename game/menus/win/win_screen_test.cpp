@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/template_parts.h"
 #include "engine/platform/device_profile.h"
@@ -153,6 +154,21 @@ TEST_F(PhoneWinScreen, TheScoreLabelMarksANewBestScoreAndTheDescriptionNamesScor
         manager->CloseAll();
         manager->UnloadController(manager->GetController(typeid(WinScreenVc)));
         Step();
+    }
+}
+
+// The description names scoring and draw mode as a list of two, joined as the packaged language joins a
+// list: Arabic by its own comma, not the Latin one.
+TEST(WinScreenDescription, ScoringAndDrawModeAreJoinedByTheLanguagesListSeparator) {
+    const std::pair<const char*, const char*> cases[] = {{"en", "Standard, Draw 1"}, {"ar", "قياسي، سحب 1"}};
+    for (const auto& [language, description] : cases) {
+        SCOPED_TRACE(language);
+        WinScreenScreen screen("phone-portrait", 432, 936);
+        screen.data.texts = Testing::PackagedTexts(language);
+        screen.game.DrawMode = DrawMode::Draw1;
+        auto* window = screen.Open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(screen.TextOf(*window, "DescriptionLabel"), description);
     }
 }
 

@@ -478,7 +478,10 @@ void WinScreenVc::OnLanguageChange() {
     if (game->GameMode == Core::GameMode::HighScore || !_descriptionLabel) return;
     std::string drawMode = Core::ToString(_currentDrawMode);
     for (auto& c : drawMode) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    _descriptionLabel->SetText(GetLocalizedText(GetModeDescriptionLocalizationKey(_playedScoreType)) + ", " +
+    // Scoring and draw mode as a list of two, joined as the language joins a list (", " without texts).
+    std::string separator = _services.localization ? _services.localization->GetValueByKey("list_separator") : "";
+    if (separator.empty()) separator = ", ";
+    _descriptionLabel->SetText(GetLocalizedText(GetModeDescriptionLocalizationKey(_playedScoreType)) + separator +
                                GetLocalizedText("settings_drawmode_" + drawMode));
 }
 
