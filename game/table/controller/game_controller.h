@@ -60,7 +60,9 @@ public:
     GameController();
     ~GameController() override;
 
+    // The cards of a start have landed.
     Quillfern::Core::Event<> CardsDealFinished;
+    // A press hit no card; the flag asks for the tap effect.
     Quillfern::Core::Event<Core::Vector3, bool> MissTap;
     // The game was won; a win animation subscribed here calls OnWinAnimationEnded when done.
     Quillfern::Core::Event<> GameWon;
@@ -98,7 +100,13 @@ public:
     // Cancels a drag in progress.
     void DropDragMove();
 
-    // Pointer handlers (subscribed to the table input in Init).
+    // Pointer handlers (subscribed to the table input in Init). A press takes a card when the
+    // rules engine lets it (CardsMover::CreateCardMove), the drag follows the pointer, and a
+    // release drops it on the nearest legal pile under the dragged card's box (CardsMover::ApplyMove);
+    // a refused drop flies back and raises MoveFailed. A click lets the rules engine pick the
+    // target; a click on the stock draws or turns the waste back. After a tap onto a foundation,
+    // playable cards keep going home one at a time; once auto-solve is offered the run hands
+    // over to the AutoPlayRunner.
     void OnPointerDown(Core::Vector3 position);
     void OnPointerMoved(Core::Vector3 position);
     void OnPointerUp(Core::Vector3 position);

@@ -27,8 +27,10 @@ public:
 
 // Called once the won game's result is final: the game is finished with a
 // won result, its statistics and win coins are in, its win animation has
-// ended or was skipped, and the screen is covered (the win interstitial, if
-// any, is over). Not called in the tutorial.
+// ended or was skipped, and the win interstitial, if one showed, is over.
+// Nothing covers the table before this call: a win screen that wants the
+// scene change's white overlay fades it itself (App::WhiteUI). Not called in
+// the tutorial.
 class IWinScreens {
 public:
     virtual ~IWinScreens() = default;
