@@ -109,18 +109,39 @@ public:
     [[nodiscard]] float PrevArrowAlpha() const;
     [[nodiscard]] float NextArrowAlpha() const;
 
+    // The arrows turn transparent at either end; a move past an end stays.
     void MoveToNextPage(CalendarMoving moving);
     void MoveToPreviousPage(CalendarMoving moving);
     void MoveToPage(int index, CalendarMoving moving);
+    // Starts the selected day through the host's RequestLevelStart with source "calendar".
+    // Without its month's pack it downloads with a progress bar and, after a second, a bubble
+    // (none while a toast is on screen); offline the host gets RequestLevelStartError with the
+    // no-internet popup and a network fallback. While loading, a failed pack of another month
+    // leaves the loading on; a content list without the selected day ends it with the resource
+    // manager's popup of the moment and a package fallback.
     void OnPlayButtonClick();
     // A month's cup image asks for a toast; it shows for the month in view,
     // each kind once per showing, and waits while the window takes no input.
+    // Its texts follow the reachability of the moment ("dc_toast_title" or
+    // "dc_toast_offline_title" and their descriptions); it hides after 5 s. A
+    // toast that goes at once with the window no longer counts as shown.
     void OnToastRequest(const Engine::DateTime& month, DailyChallengeToastType type);
     [[nodiscard]] UI::ToastController* Toast() const { return _toast; }
     [[nodiscard]] bool IsToastShown() const { return _isToastShown; }
 
-    // The show and hide fades; a showing then flies the star of the day just
-    // completed and plays the cup of every month complete and not rewarded.
+    // The show and hide fades (0.1 s; none on showing with star corners); a
+    // showing then flies the star of the day just completed from the win
+    // screen's star corners (a dark mask whose hole opens over 0.6 s, a rise of
+    // half the star's height in 0.2 s, a 0.6 s flight while it takes the cell's
+    // size in 0.8 s; without corners the day is marked at once, a rotation ends
+    // it at once) and plays the cup of every month complete and not rewarded,
+    // the later month first: the month page's win pulse, the award saved and
+    // "dc_calendar_cupGot" sent, the cup window opened as a popup. The back key
+    // is swallowed meanwhile; the window takes input when the routine has run
+    // its course. The back flares stand at 0.5 (1 for a completed month), the
+    // dynamic flares glow while the month's cup picture is on screen. The
+    // first-run tutorial opens one frame after the window first takes input,
+    // and the module data's flag is saved.
     void PlayShow(UI::Callback showLogic, UI::Callback onComplete) override;
     void PlayHide(UI::Callback hideLogic, UI::Callback onComplete) override;
     void CompletedStarFlyAnimation();
