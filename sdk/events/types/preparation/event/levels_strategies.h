@@ -49,7 +49,9 @@ public:
     // Onboarding step "game start".
     static void LevelStarted(PreparationEvent& event);
     // The level at the current index is won: onboarding, widget animation,
-    // stage analytics, then the next level, or the win and the award.
+    // stage analytics, then the next level, or the win, the event completed
+    // and the lowest award claimed. A win on a level the balance does not know
+    // (current index -1) moves nothing.
     static void LevelCompleted(PreparationEvent& event);
 
 protected:

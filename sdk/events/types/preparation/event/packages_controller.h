@@ -4,7 +4,9 @@
 // and pending packages, takes newer banner, resources and localization
 // packages as pending updates (they become current when the event is next
 // built), switches a levels package at once, and reads the event's balance
-// out of the current levels package. Main thread only.
+// out of the current levels package. A configuration without a package of a
+// type leaves no pending entry for it (the packages record has no empty
+// entries). Main thread only.
 
 #include <concepts>
 #include <cstdint>
