@@ -100,10 +100,12 @@ protected:
     void StoreData(DailyChallengeCalendarDayViewData* data, const Engine::DateTime& today, bool isSelected);
     [[nodiscard]] bool IsStarted() const;
     [[nodiscard]] bool IsShownComplete() const;
-    // The number's digits, style and colour, and whether it shows.
+    // The number's digits, style and colour, and whether it shows: bold unless
+    // locked, one digit centred, two meeting in the middle.
     void UpdateNumber(bool shown);
     // The ring of a started day (made on first need) in the selected or
-    // default colours; hidden otherwise.
+    // default colours; hidden otherwise. Its fill stops at 0.975, the knob
+    // turned to the fill's end.
     void UpdateRing();
 
     DailyChallengeCalendarDayViewData* _data = nullptr;
@@ -147,6 +149,9 @@ private:
     Engine::GameObject* _winStar = nullptr;
 };
 
+// The preview's rules: a null picture is ignored, the picture is unloaded
+// when the cell serves another date, a late answer for another date is
+// dropped, and the selection is framed in front of a shown picture.
 class DailyChallengeCalendarDayImageBehaviour : public DailyChallengeCalendarDayAbstractBehaviour {
 public:
     Engine::Vector2 WinAnimationSize{38, 38};

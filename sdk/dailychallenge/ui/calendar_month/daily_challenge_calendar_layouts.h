@@ -26,6 +26,7 @@ public:
     // The labels by column, 0 first.
     std::map<int, Engine::UI::RectTransform*> Rects;
 
+    // Spreads the labels evenly; with fewer than two they stand at the padding, no gap.
     void UpdateLayout(bool force);
     // The row's rectangle changed size.
     void OnRectSizeChanged(float width);
@@ -67,6 +68,7 @@ public:
     Core::Event<float, float, float> UpdateButtonPosition;
 
     void FindParts();
+    // Lays the grid out; a row of fewer than two cells puts them at the padding, no gap.
     void UpdateLayout();
 
 protected:

@@ -85,12 +85,15 @@ public:
     [[nodiscard]] DailyChallengeMonthContentLayoutController* Layout() const { return _layout; }
     [[nodiscard]] const std::vector<Engine::UI::Text*>& ShortDays() const { return _shortDays; }
     // The selected cell; the first cell (stored as the selection) when none is.
+    // A month selects the day just completed, else the latest playable day up to today.
     IDailyChallengeCalendarDayBehaviour* SelectedDay();
     [[nodiscard]] Engine::GameObject* SelectionMarker() const { return _selection; }
 
     Engine::Routine CupAnimation(std::function<void()> onComplete, OpenCupScreen openCupScreen);
     void DisableCupForCupAnimation();
     void EnableCupAfterCupAnimation();
+    // Viewport corners of a day's cell (screen pixels over the screen's size on an overlay
+    // canvas, through the main camera on a camera canvas), for the star flight.
     [[nodiscard]] std::array<Engine::Vector2, 2> GetDayCorners(const Engine::DateTime& date) const;
     void UpdateDayStateAfterStarAnimation(const Engine::DateTime& date);
     void UnloadCupSprite();

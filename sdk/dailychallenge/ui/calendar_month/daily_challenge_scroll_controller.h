@@ -66,7 +66,7 @@ public:
     // The row's offset in list units, and how far it can move.
     [[nodiscard]] float ScrollPosition() const { return _position; }
     [[nodiscard]] float ScrollSize() const;
-    // Moves to a page; the completion gets the page.
+    // Moves to a page with a linear tween; the completion gets the page.
     void JumpToDataIndex(int dataIndex, float duration, std::function<void(int)> onComplete);
     [[nodiscard]] bool IsJumping() const { return _jump.has_value(); }
 
