@@ -6,7 +6,13 @@
 // reduced. The table camera stays where the layout puts it (its position and
 // size are the layout's, the camera tab moves it); the camera that draws the
 // table, which the table's pointer input maps through, is placed every frame
-// so that the table camera's view lands in the frame.
+// so that the table camera's view lands in the frame, outlined, while the
+// table camera itself draws nothing.
+//
+// The rule panel runs down the left of the safe area. A screen too narrow for
+// the panel and a table side by side (portrait) has the panel along the
+// bottom, the layout page shown lying over its rule pages, and the table
+// above.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/vector.h"

@@ -4,7 +4,9 @@
 // folder, else the built-in rule set of that name, else the first built-in
 // one) on the card table, laid out by the rule set's own layout or, when it
 // has none, by the layout of its family among the built-in ones; it lists the rule sets it knows in a selection menu,
-// remembers the choice and reloads itself to deal under it.
+// remembers the choice and reloads itself to deal under it. A rule set whose
+// piles no built-in rule set has is played without a table, and the scene's
+// bar says so.
 
 #include <cstdint>
 #include <filesystem>
