@@ -18,6 +18,7 @@ public:
     Quillfern::Core::Event<>& TournamentUpdated() override;
     [[nodiscard]] std::shared_ptr<Quillfern::Tournaments::TournamentEvent> CurrentTournament() const override;
     void OnLeaderboardsOpened() override;
+    // Also ends the "on a tournaments screen" guard.
     void OnLeaderboardsClosed() override;
     void PlayLevelRequested(Engine::Rect buttonRect) override;
     void SoundClick() override { _context->SoundClick(); }

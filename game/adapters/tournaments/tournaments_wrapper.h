@@ -83,7 +83,10 @@ public:
 
     [[nodiscard]] bool AreTournamentEnabled() const { return !_enabledSwitch || _enabledSwitch(); }
     // Once: creates the adapters, follows `games`' current game and starts
-    // the module with them (its own settings may still keep it disabled).
+    // the module with them (its own settings may still keep it disabled). A
+    // failed Init (the host record refuses a missing service, or the
+    // module's start throws) keeps nothing: the wrapper stays uninitialised
+    // and follows no game. Every game mode's win screen gets the progress card.
     void Init(std::shared_ptr<Quillfern::Tournaments::TournamentsController> controller,
               std::shared_ptr<Quillfern::Tournaments::TournamentsSettings> settings, TournamentsHost host,
               Session::GamesManager* games);
@@ -100,6 +103,9 @@ public:
     // Init and once the module root is gone.
     [[nodiscard]] std::shared_ptr<TournamentsUiParts> UiParts() const { return _uiParts.lock(); }
     void ShowPendingPopUp();
+    // A finished game's score: a lost high-score run's total; the daily,
+    // live-ops, event, bramble and story games' own score; random deals and
+    // the tutorial report nothing.
     void LevelCompleted(std::int32_t score) override;
     void SetWindowsManager(Quillfern::UI::IWindowsManager* manager);
     // The window is one of the module's end-of-tournament popups
