@@ -4,6 +4,13 @@
 // the slot the model now gives it; it counts running flights, raises
 // MoveFinished once a move is fully handled, plays the deal, waste and undo
 // motion, and chains the automatic moves that follow a move.
+//
+// Before a move the source pile view gets its one-shot squeeze and
+// brightness delays, so the cards left behind wait for the moved ones to
+// leave; the new top card of the source flips open. Refused drops and taps
+// without a target fly back, the first card shaking. With the waste
+// animation on, drawn cards (and undone draws) turn over on their way and a
+// turned-back waste gathers over the stock (TurnBackGatherPoint).
 
 #include <functional>
 #include <memory>
