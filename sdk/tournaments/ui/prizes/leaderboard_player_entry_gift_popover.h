@@ -1,7 +1,7 @@
 #pragma once
 // The popover of a leaderboard gift: a box above the gift with the avatar the
 // place wins and, on medal places, the medal. It opens with a short rise and
-// fade, closes itself 5 s later, and a full-screen catcher closes it on the
+// fade (0.3 s), closes itself 5 s later, and a full-screen catcher closes it on the
 // next tap anywhere while passing the tap on to the control under it (but
 // not to the modal leaderboards window's close button).
 //

@@ -43,11 +43,13 @@ public:
 
     void Init(bool useSpecialIcon, const SpritePtr& defaultAvatar);
     void SetSpecialIconState(bool on);
-    // `empty`: the picture is the default avatar (the empty colours).
+    // `empty`: the picture is the default avatar (the empty colours: theme keys
+    // "tn_player_empty_avatar" and its "_inner_background", else "tn_player_avatar" and its).
     void SetAvatar(const SpritePtr& sprite, bool empty);
     void SetColors(bool empty);
     void OnShow();
     void OnHide();
+    // Height 117 for the first place, 106 for the others, 4 less with avatars off.
     void ConfigureView(bool avatarsEnabled, bool firstPlace);
     void SetAvatarEnabled(bool on);
     void SetName(const std::string& text);
@@ -62,6 +64,7 @@ public:
     void SetFontSize(float size);
 
     [[nodiscard]] Engine::Anim::Tween CreateFadeAnimation();
+    // The comeback: from half size back to full in 0.3 s, after `delay`.
     [[nodiscard]] Engine::Anim::Sequence CreateUnFadeAndScaleAnimation(float delay);
     [[nodiscard]] Engine::Anim::Sequence CreateFlareAnimation();
 

@@ -3,7 +3,8 @@
 // in the screen's content: centred at its preferred width when the content
 // has room for it and 8-unit margins, else stretched over the content with
 // those margins; raised above the top band's bottom edge by the device's
-// distance (4 more with avatars off).
+// distance (12 on phones, 16 on tablets lying, 24 upright; 4 more with
+// avatars off).
 
 #include "engine/core/behaviour.h"
 

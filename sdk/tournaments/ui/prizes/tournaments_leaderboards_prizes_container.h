@@ -52,11 +52,14 @@ public:
     void OnHide();
     void ConfigureView();
     // Fills the podium from the first entries of a board; places beyond the
-    // entries keep what they showed.
+    // entries keep what they showed. The player's name reads
+    // "tournaments_leaderboards_you_pointer", the others' names take two lines
+    // and share the smallest size among them.
     void SetLeaderboard(const std::vector<LeaderboardUserData>& entries);
-    // Fades the podium out, refills it from `entries` and brings it back
-    // bronze first, then (with `withFlare`) sweeps the flare over the
-    // player's place when it is one of the three.
+    // Fades the podium out (0.3 s), refills it from `entries` at half size and
+    // brings it back bronze first, silver 0.14 s and gold 0.28 s later (0.3 s
+    // each), then (with `withFlare`) sweeps the flare over the player's place
+    // when it is one of the three.
     [[nodiscard]] Engine::Anim::Sequence CreatePrizesAnimation(const std::vector<LeaderboardUserData>& entries,
                                                                bool withFlare);
 
