@@ -24,13 +24,21 @@
 // record type is read as a nested object. A std::vector of records reads each
 // item as an object; a std::vector of values decodes each item and names the
 // list's own Expected text for a bad one. Either list is replaced only when
-// every item reads; the first bad item ends it. A std::optional<V> decodes V
-// and is emptied by null (when null is not taken as absent).
+// every item reads; the first bad item ends it. A std::optional<V> reads V
+// and is emptied by null (when null is not taken as absent). A
+// std::shared_ptr of a record is made afresh from an object and replaces the
+// field only when it reads; in a list of them a null item is a null entry.
+//
+// A kinds type that sets `static constexpr bool ProblemNamesQuotedKey = true`
+// gets problems naming only the field's quoted key, with no path and no
+// colon: "<prefix>\"_id\" <what>", and for an item of a list that is no
+// object "<prefix>an entry of \"_items\" <NotAnObject>".
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -64,6 +72,15 @@ bool DecodeJsonEnumByName(const nlohmann::json& value, E& out, Parse parse) {
     E parsed{};
     if (!parse(value.get<std::string>(), parsed)) return false;
     out = parsed;
+    return true;
+}
+
+// An enum written as its integer, from 0 to `last`.
+template <typename E>
+bool DecodeJsonEnumAsInteger(const nlohmann::json& value, E& out, E last) {
+    static_assert(std::is_enum_v<E>);
+    if (!value.is_number_unsigned() || value.get<std::uint64_t>() > static_cast<std::uint64_t>(last)) return false;
+    out = static_cast<E>(value.get<std::uint64_t>());
     return true;
 }
 
@@ -114,6 +131,16 @@ template <typename V>
 struct IsJsonOptional : std::false_type {};
 template <typename V>
 struct IsJsonOptional<std::optional<V>> : std::true_type {};
+
+template <typename V>
+struct IsJsonSharedRecord : std::false_type {};
+template <JsonRecord T>
+struct IsJsonSharedRecord<std::shared_ptr<T>> : std::true_type {};
+
+template <typename Kinds>
+concept NamesQuotedKey = requires {
+    requires Kinds::ProblemNamesQuotedKey;
+};
 }  // namespace Internal
 
 template <typename Kinds>
@@ -136,7 +163,15 @@ public:
 private:
     [[nodiscard]] bool Stopped() const { return Kinds::StopAtFirstProblem && Failed(); }
 
-    void Problem(const std::string& path, const char* what) { _problems.push_back(_prefix + path + ": " + what); }
+    // `entry`: the item at `path` of the list under `key` is meant.
+    void Problem(const std::string& path, const char* key, const char* what, bool entry = false) {
+        if constexpr (Internal::NamesQuotedKey<Kinds>) {
+            const std::string quoted = std::string("\"") + key + "\"";
+            _problems.push_back(_prefix + (entry ? "an entry of " + quoted : quoted) + " " + what);
+        } else {
+            _problems.push_back(_prefix + path + ": " + what);
+        }
+    }
 
     template <JsonRecord T>
     void ReadFields(const nlohmann::json& object, T& record, const std::string& path) {
@@ -149,58 +184,85 @@ private:
         if (Stopped()) return;
         const auto it = object.find(field.Name);
         if (it == object.end() || (Kinds::NullIsAbsent && it->is_null())) return;
-        ReadValue(*it, record.*field.Member, path.empty() ? std::string(field.Name) : path + "." + field.Name);
+        ReadValue(*it, record.*field.Member, path.empty() ? std::string(field.Name) : path + "." + field.Name,
+                  field.Name);
     }
 
     template <typename V>
-    void ReadValue(const nlohmann::json& value, V& out, const std::string& path) {
+    void ReadValue(const nlohmann::json& value, V& out, const std::string& path, const char* key) {
         if constexpr (JsonRecord<V>) {
-            if (!value.is_object()) return Problem(path, _kinds.NotAnObject);
+            if (!value.is_object()) return Problem(path, key, _kinds.NotAnObject);
             ReadFields(value, out, path);
+        } else if constexpr (Internal::IsJsonSharedRecord<V>::value) {
+            if (!value.is_object()) return Problem(path, key, _kinds.NotAnObject);
+            ReadShared(value, out, path);
         } else if constexpr (Internal::IsJsonList<V>::value) {
-            if constexpr (JsonRecord<typename V::value_type>) {
-                ReadRecordList(value, out, path);
+            using Item = typename V::value_type;
+            if constexpr (JsonRecord<Item> || Internal::IsJsonSharedRecord<Item>::value) {
+                ReadRecordList(value, out, path, key);
             } else {
-                ReadValueList(value, out, path);
+                ReadValueList(value, out, path, key);
             }
         } else if constexpr (Internal::IsJsonOptional<V>::value) {
-            using Item = typename V::value_type;
             if (value.is_null()) {
                 out.reset();
                 return;
             }
-            Item item{};
-            if (!_kinds.Decode(value, item)) return Problem(path, _kinds.Expected(std::type_identity<Item>{}));
-            out = std::move(item);
+            typename V::value_type item{};
+            const std::size_t before = _problems.size();
+            ReadValue(value, item, path, key);
+            if (_problems.size() == before) out = std::move(item);
         } else {
-            if (!_kinds.Decode(value, out)) Problem(path, _kinds.Expected(std::type_identity<V>{}));
+            if (!_kinds.Decode(value, out)) Problem(path, key, _kinds.Expected(std::type_identity<V>{}));
         }
     }
 
+    // Whether the object read into a new record held by `out`.
+    template <typename T>
+    bool ReadShared(const nlohmann::json& object, std::shared_ptr<T>& out, const std::string& path) {
+        auto record = std::make_shared<T>();
+        const std::size_t before = _problems.size();
+        ReadFields(object, *record, path);
+        if (_problems.size() != before) return false;
+        out = std::move(record);
+        return true;
+    }
+
     template <typename V>
-    void ReadRecordList(const nlohmann::json& value, V& out, const std::string& path) {
-        if (!value.is_array()) return Problem(path, _kinds.NotAListOfObjects);
+    void ReadRecordList(const nlohmann::json& value, V& out, const std::string& path, const char* key) {
+        using Item = typename V::value_type;
+        if (!value.is_array()) return Problem(path, key, _kinds.NotAListOfObjects);
         V items;
         for (std::size_t i = 0; i < value.size(); ++i) {
             const std::string itemPath = path + "[" + std::to_string(i) + "]";
-            if (!value[i].is_object()) return Problem(itemPath, _kinds.NotAnObject);
-            typename V::value_type item{};
-            const std::size_t before = _problems.size();
-            ReadFields(value[i], item, itemPath);
-            if (_problems.size() != before) return;
+            Item item{};
+            if constexpr (Internal::IsJsonSharedRecord<Item>::value) {
+                if (value[i].is_null()) {
+                    items.push_back(nullptr);
+                    continue;
+                }
+            }
+            if (!value[i].is_object()) return Problem(itemPath, key, _kinds.NotAnObject, true);
+            if constexpr (Internal::IsJsonSharedRecord<Item>::value) {
+                if (!ReadShared(value[i], item, itemPath)) return;
+            } else {
+                const std::size_t before = _problems.size();
+                ReadFields(value[i], item, itemPath);
+                if (_problems.size() != before) return;
+            }
             items.push_back(std::move(item));
         }
         out = std::move(items);
     }
 
     template <typename V>
-    void ReadValueList(const nlohmann::json& value, V& out, const std::string& path) {
+    void ReadValueList(const nlohmann::json& value, V& out, const std::string& path, const char* key) {
         const char* expected = _kinds.Expected(std::type_identity<V>{});
-        if (!value.is_array()) return Problem(path, expected);
+        if (!value.is_array()) return Problem(path, key, expected);
         V items;
         for (const auto& entry : value) {
             typename V::value_type item{};
-            if (!_kinds.Decode(entry, item)) return Problem(path, expected);
+            if (!_kinds.Decode(entry, item)) return Problem(path, key, expected);
             items.push_back(std::move(item));
         }
         out = std::move(items);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string_view>
 
 namespace Quillfern::Serializer {
@@ -149,6 +150,83 @@ TEST(JsonRecordReader, NullAndLaterProblemsFollowTheKinds) {
     EXPECT_EQ(Read<false>(text, lenient), expected);
     EXPECT_FALSE(lenient.Inner.Ends);
     EXPECT_EQ(lenient.Inner.Colour, Shade::Dark);
+}
+
+// Shared records, integer enums and problems that name the quoted key.
+enum class Grip : std::uint8_t { Loose = 0, Firm = 1, Locked = 2 };
+
+struct Hook {
+    Grip Hold = Grip::Loose;
+    std::optional<std::vector<std::string>> Tags;
+};
+
+struct Rack {
+    std::optional<std::vector<std::shared_ptr<Hook>>> Hooks;
+    std::shared_ptr<Hook> Spare;
+};
+
+QUILL_JSON_RECORD(Hook, QUILL_JSON_FIELD(Hold), QUILL_JSON_FIELD(Tags));
+QUILL_JSON_RECORD(Rack, QUILL_JSON_FIELD(Hooks), QUILL_JSON_FIELD(Spare));
+
+struct QuotedKinds : JsonCommonKinds {
+    static constexpr bool NullIsAbsent = true;
+    static constexpr bool StopAtFirstProblem = true;
+    static constexpr bool ProblemNamesQuotedKey = true;
+    static constexpr const char* NotAnObject = "is no object";
+    static constexpr const char* NotAListOfObjects = "is no array";
+
+    static bool Decode(const json& value, Grip& out) { return DecodeJsonEnumAsInteger(value, out, Grip::Locked); }
+    static bool Decode(const json& value, std::string& out) {
+        if (!value.is_string()) return false;
+        out = value.get<std::string>();
+        return true;
+    }
+    static const char* Expected(std::type_identity<Grip>) { return "is not 0..2"; }
+    static const char* Expected(std::type_identity<std::vector<std::string>>) { return "is no list of texts"; }
+};
+
+std::vector<std::string> ReadRack(const std::string& text, Rack& rack) {
+    std::vector<std::string> problems;
+    const QuotedKinds kinds;
+    JsonRecordReader reader(kinds, "", problems);
+    reader.Read(json::parse(text), rack);
+    return problems;
+}
+
+TEST(JsonRecordReader, SharedRecordsWithNullEntriesIntegerEnumsAndQuotedKeyProblems) {
+    Rack rack;
+    EXPECT_TRUE(ReadRack(R"({"Hooks": [{"Hold": 2, "Tags": ["a"]}, null, {}], "Spare": {"Hold": 1}})", rack).empty());
+    ASSERT_TRUE(rack.Hooks);
+    ASSERT_EQ(rack.Hooks->size(), 3u);
+    EXPECT_EQ((*rack.Hooks)[0]->Hold, Grip::Locked);
+    EXPECT_EQ((*rack.Hooks)[0]->Tags, std::vector<std::string>{"a"});
+    EXPECT_EQ((*rack.Hooks)[1], nullptr);
+    EXPECT_EQ((*rack.Hooks)[2]->Hold, Grip::Loose);
+    EXPECT_FALSE((*rack.Hooks)[2]->Tags);
+    ASSERT_NE(rack.Spare, nullptr);
+    EXPECT_EQ(rack.Spare->Hold, Grip::Firm);
+
+    const struct {
+        const char* json;
+        const char* problem;
+    } cases[] = {
+        {R"({"Hooks": {}})", R"("Hooks" is no array)"},
+        {R"({"Hooks": [null, 4]})", R"(an entry of "Hooks" is no object)"},
+        {R"({"Hooks": [{"Hold": 3}]})", R"("Hold" is not 0..2)"},
+        {R"({"Hooks": [{"Hold": -1}]})", R"("Hold" is not 0..2)"},
+        {R"({"Hooks": [{"Hold": 1.0}]})", R"("Hold" is not 0..2)"},
+        {R"({"Hooks": [{"Tags": ["a", 1]}]})", R"("Tags" is no list of texts)"},
+        {R"({"Spare": []})", R"("Spare" is no object)"},
+        {R"({"Spare": {"Tags": "a"}})", R"("Tags" is no list of texts)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Rack bad;
+        EXPECT_EQ(ReadRack(c.json, bad), std::vector<std::string>{c.problem});
+        // Neither the list nor the shared record is replaced by one that failed.
+        EXPECT_FALSE(bad.Hooks);
+        EXPECT_EQ(bad.Spare, nullptr);
+    }
 }
 
 }  // namespace

@@ -6,27 +6,9 @@
 
 namespace Quillfern::Event::Preparation {
 
-namespace J = SettingsJson;
-
 std::shared_ptr<EventPreparationFieldSettings> EventPreparationFieldSettings::FromBundleBytes(
     std::vector<std::uint8_t> bytes, std::string& error) {
-    const auto root = J::ParseObject(bytes, BundleAssetType, error);
-    if (!root) return nullptr;
-    auto asset = std::make_shared<EventPreparationFieldSettings>();
-    if (!J::Read(*root, "_background", asset->_backgroundName, error) ||
-        !J::Read(*root, "_landscapeSize", asset->_landscapeSize, error)) {
-        return nullptr;
-    }
-    if (const auto items = root->find("_items"); items != root->end() && !items->is_null()) {
-        if (!items->is_object()) {
-            error = "\"_items\" is not an object";
-            return nullptr;
-        }
-        const auto text = items->dump();
-        asset->_items = EventPreparationItemsSettings::FromBundleBytes({text.begin(), text.end()}, error);
-        if (!asset->_items) return nullptr;
-    }
-    return asset;
+    return SettingsJson::FromBytes<EventPreparationFieldSettings>(bytes, error);
 }
 
 const std::optional<EventPreparationItemsSettings::LightingList>& EventPreparationFieldSettings::Lighting() const {
@@ -60,14 +42,7 @@ bool EventPreparationFieldSettings::IsDataValid(std::string& error) const {
 
 std::shared_ptr<EventPreparationFieldTabletSettings> EventPreparationFieldTabletSettings::FromBundleBytes(
     std::vector<std::uint8_t> bytes, std::string& error) {
-    const auto root = J::ParseObject(bytes, BundleAssetType, error);
-    if (!root) return nullptr;
-    auto asset = std::make_shared<EventPreparationFieldTabletSettings>();
-    if (!J::Read(*root, "_leftSide", asset->_leftSideName, error) ||
-        !J::Read(*root, "_rightSide", asset->_rightSideName, error)) {
-        return nullptr;
-    }
-    return asset;
+    return SettingsJson::FromBytes<EventPreparationFieldTabletSettings>(bytes, error);
 }
 
 void EventPreparationFieldTabletSettings::SetSprites(EventPreparationPicture leftSide,

@@ -41,6 +41,9 @@ public:
     // "background_null", "items_settings_null", then the items asset's own codes.
     bool IsDataValid(std::string& error) const override;
 
+    // The members read from the JSON, declared with the reader (internal/settings_json.cpp).
+    friend constexpr auto QuillJsonDescribe(const EventPreparationFieldSettings*);
+
 private:
     EventPreparationPicture _background;
     std::string _backgroundName;
@@ -61,6 +64,9 @@ public:
 
     // "sprite_left_null", "sprite_right_null".
     bool IsDataValid(std::string& error) const override;
+
+    // The members read from the JSON, declared with the reader (internal/settings_json.cpp).
+    friend constexpr auto QuillJsonDescribe(const EventPreparationFieldTabletSettings*);
 
 private:
     EventPreparationPicture _leftSide;

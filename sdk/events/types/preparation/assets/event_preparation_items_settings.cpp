@@ -8,41 +8,7 @@
 
 namespace Quillfern::Event::Preparation {
 
-namespace {
-
-namespace J = SettingsJson;
-
-using J::AppendCode;
-using J::ReadList;
-
-bool ReadItem(const J::json& value, EventPreparationItemSettings& item, std::string& error) {
-    int animation = 0;
-    int size = 0;
-    if (!J::Read(value, "_id", item._id, error) || !J::Read(value, "_sprite", item._spriteName, error) ||
-        !J::Read(value, "_color", item._color, error) || !J::Read(value, "_position", item._position, error) ||
-        !J::Read(value, "_originalSize", item._originalSize, error) ||
-        !J::Read(value, "_sortingIndex", item._sortingIndex, error) ||
-        !J::ReadEnum(value, "_animationType", 1, animation, error) ||
-        !J::ReadEnum(value, "_sizeType", 3, size, error)) {
-        return false;
-    }
-    item._animationType = static_cast<AnimationType>(animation);
-    item._sizeType = static_cast<SizeType>(size);
-    return true;
-}
-
-bool ReadLighting(const J::json& value, EventPreparationLightingSettings& lighting, std::string& error) {
-    int type = 0;
-    if (!J::Read(value, "_id", lighting._id, error) || !J::ReadEnum(value, "_type", 1, type, error) ||
-        !J::Read(value, "_color", lighting._color, error) ||
-        !J::Read(value, "_sortingIndex", lighting._sortingIndex, error)) {
-        return false;
-    }
-    lighting._type = static_cast<LightingOverlayType>(type);
-    return true;
-}
-
-}  // namespace
+using SettingsJson::AppendCode;
 
 bool AssetsValidation::Finish(std::string& error) {
     if (error.empty()) return true;
@@ -66,14 +32,7 @@ bool EventPreparationLightingSettings::IsDataValid(std::string& error) const {
 
 std::shared_ptr<EventPreparationItemsSettings> EventPreparationItemsSettings::FromBundleBytes(
     std::vector<std::uint8_t> bytes, std::string& error) {
-    const auto root = J::ParseObject(bytes, BundleAssetType, error);
-    if (!root) return nullptr;
-    auto asset = std::make_shared<EventPreparationItemsSettings>();
-    if (!ReadList(*root, "_items", asset->_items, ReadItem, error) ||
-        !ReadList(*root, "_lighting", asset->_lighting, ReadLighting, error)) {
-        return nullptr;
-    }
-    return asset;
+    return SettingsJson::FromBytes<EventPreparationItemsSettings>(bytes, error);
 }
 
 bool EventPreparationItemsSettings::HasSprites() const {

@@ -10,10 +10,7 @@ namespace Quillfern::Event::Preparation {
 
 namespace {
 
-namespace J = SettingsJson;
-
-using J::AppendCode;
-using J::ReadList;
+using SettingsJson::AppendCode;
 
 // The entry checks shared by both forms of the sprite set's validation.
 void CheckSprites(const EventPreparationSpritesSettings::SpriteList& sprites, std::string& error) {
@@ -46,14 +43,7 @@ bool EventPreparationSpriteSettings::IsDataValid(std::string& error) const {
 
 std::shared_ptr<EventPreparationSpritesSettings> EventPreparationSpritesSettings::FromBundleBytes(
     std::vector<std::uint8_t> bytes, std::string& error) {
-    const auto root = J::ParseObject(bytes, BundleAssetType, error);
-    if (!root) return nullptr;
-    auto asset = std::make_shared<EventPreparationSpritesSettings>();
-    const auto read = [](const J::json& value, EventPreparationSpriteSettings& sprite, std::string& e) {
-        return J::Read(value, "_id", sprite._id, e) && J::Read(value, "_sprite", sprite._spriteName, e);
-    };
-    if (!ReadList(*root, "_sprites", asset->_sprites, read, error)) return nullptr;
-    return asset;
+    return SettingsJson::FromBytes<EventPreparationSpritesSettings>(bytes, error);
 }
 
 EventPreparationPicture EventPreparationSpritesSettings::GetSprite(const std::string& id) const {
@@ -127,14 +117,7 @@ bool EventPreparationSpritesGroupSettings::IsDataValid(std::string& error) const
 
 std::shared_ptr<EventPreparationSpritesGroupsSettings> EventPreparationSpritesGroupsSettings::FromBundleBytes(
     std::vector<std::uint8_t> bytes, std::string& error) {
-    const auto root = J::ParseObject(bytes, BundleAssetType, error);
-    if (!root) return nullptr;
-    auto asset = std::make_shared<EventPreparationSpritesGroupsSettings>();
-    const auto read = [](const J::json& value, EventPreparationSpritesGroupSettings& group, std::string& e) {
-        return J::Read(value, "_name", group._name, e) && J::Read(value, "_spritesIds", group._spritesIds, e);
-    };
-    if (!ReadList(*root, "_spritesGroups", asset->_spritesGroups, read, error)) return nullptr;
-    return asset;
+    return SettingsJson::FromBytes<EventPreparationSpritesGroupsSettings>(bytes, error);
 }
 
 std::optional<std::string> EventPreparationSpritesGroupsSettings::GetGroupName(const std::string& spriteId) const {

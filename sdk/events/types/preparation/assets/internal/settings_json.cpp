@@ -1,28 +1,104 @@
 #include "sdk/events/types/preparation/assets/internal/settings_json.h"
 
-namespace Quillfern::Event::Preparation::SettingsJson {
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include "sdk/events/types/preparation/assets/event_preparation_field_settings.h"
+#include "sdk/events/types/preparation/assets/event_preparation_items_settings.h"
+#include "sdk/events/types/preparation/assets/event_preparation_sprites_settings.h"
+#include "sdk/persistence/serializer/json_record_reader.h"
+
+namespace Quillfern::Event::Preparation {
+
+QUILL_JSON_RECORD(EventPreparationItemSettings, QUILL_JSON_FIELD(_id), QUILL_JSON_FIELD_NAMED("_sprite", _spriteName),
+                  QUILL_JSON_FIELD(_color), QUILL_JSON_FIELD(_position), QUILL_JSON_FIELD(_originalSize),
+                  QUILL_JSON_FIELD(_sortingIndex), QUILL_JSON_FIELD(_animationType), QUILL_JSON_FIELD(_sizeType));
+QUILL_JSON_RECORD(EventPreparationLightingSettings, QUILL_JSON_FIELD(_id), QUILL_JSON_FIELD(_type),
+                  QUILL_JSON_FIELD(_color), QUILL_JSON_FIELD(_sortingIndex));
+QUILL_JSON_RECORD(EventPreparationItemsSettings, QUILL_JSON_FIELD(_items), QUILL_JSON_FIELD(_lighting));
+QUILL_JSON_RECORD(EventPreparationFieldSettings, QUILL_JSON_FIELD_NAMED("_background", _backgroundName),
+                  QUILL_JSON_FIELD(_landscapeSize), QUILL_JSON_FIELD(_items));
+QUILL_JSON_RECORD(EventPreparationFieldTabletSettings, QUILL_JSON_FIELD_NAMED("_leftSide", _leftSideName),
+                  QUILL_JSON_FIELD_NAMED("_rightSide", _rightSideName));
+QUILL_JSON_RECORD(EventPreparationSpriteSettings, QUILL_JSON_FIELD(_id),
+                  QUILL_JSON_FIELD_NAMED("_sprite", _spriteName));
+QUILL_JSON_RECORD(EventPreparationSpritesSettings, QUILL_JSON_FIELD(_sprites));
+QUILL_JSON_RECORD(EventPreparationSpritesGroupSettings, QUILL_JSON_FIELD(_name), QUILL_JSON_FIELD(_spritesIds));
+QUILL_JSON_RECORD(EventPreparationSpritesGroupsSettings, QUILL_JSON_FIELD(_spritesGroups));
+
+namespace SettingsJson {
 
 namespace {
 
-// The value under the key, or null when it is missing or null.
-const json* Find(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
+using Serializer::DecodeJsonEnumAsInteger;
+using Serializer::JsonFloats;
 
-bool Fail(const char* key, const char* what, std::string& error) {
-    error = std::string("\"") + key + "\" is not " + what;
-    return false;
-}
+struct SettingsKinds {
+    static constexpr bool NullIsAbsent = true;
+    static constexpr bool StopAtFirstProblem = true;
+    static constexpr bool ProblemNamesQuotedKey = true;
+    static constexpr const char* NotAnObject = "is not an object";
+    static constexpr const char* NotAListOfObjects = "is not an array";
 
-// Fills `out` with `count` numbers of the array.
-bool Numbers(const json& value, std::size_t count, float* out) {
-    if (!value.is_array() || value.size() != count) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
+    static bool Decode(const json& value, std::string& out) {
+        if (!value.is_string()) return false;
+        out = value.get<std::string>();
+        return true;
     }
-    return true;
+    // A whole number that fits 32 bits.
+    static bool Decode(const json& value, int& out) {
+        if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
+            value.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
+            return false;
+        }
+        out = value.get<int>();
+        return true;
+    }
+    // [x, y].
+    static bool Decode(const json& value, Engine::Vector2& out) {
+        const auto xy = JsonFloats<2>(value);
+        if (!xy) return false;
+        out = {(*xy)[0], (*xy)[1]};
+        return true;
+    }
+    // [r, g, b, a], each 0..1.
+    static bool Decode(const json& value, Engine::Color& out) {
+        const auto rgba = JsonFloats<4>(value);
+        if (!rgba) return false;
+        out = {(*rgba)[0], (*rgba)[1], (*rgba)[2], (*rgba)[3]};
+        return true;
+    }
+    // The enumerations are stored as their integers.
+    static bool Decode(const json& value, AnimationType& out) {
+        return DecodeJsonEnumAsInteger(value, out, AnimationType::Lighting);
+    }
+    static bool Decode(const json& value, SizeType& out) {
+        return DecodeJsonEnumAsInteger(value, out, SizeType::FullScreen);
+    }
+    static bool Decode(const json& value, LightingOverlayType& out) {
+        return DecodeJsonEnumAsInteger(value, out, LightingOverlayType::Overlay);
+    }
+
+    static const char* Expected(std::type_identity<std::string>) { return "is not a text"; }
+    static const char* Expected(std::type_identity<int>) { return "is not a whole number"; }
+    static const char* Expected(std::type_identity<Engine::Vector2>) { return "is not two numbers"; }
+    static const char* Expected(std::type_identity<Engine::Color>) { return "is not four numbers"; }
+    static const char* Expected(std::type_identity<AnimationType>) { return "is not 0..1"; }
+    static const char* Expected(std::type_identity<SizeType>) { return "is not 0..3"; }
+    static const char* Expected(std::type_identity<LightingOverlayType>) { return "is not 0..1"; }
+    static const char* Expected(std::type_identity<std::vector<std::string>>) { return "is not a list of texts"; }
+};
+
+template <typename Asset>
+bool ReadAsset(const json& object, Asset& asset, std::string& error) {
+    std::vector<std::string> problems;
+    const SettingsKinds kinds;
+    Serializer::JsonRecordReader reader(kinds, "", problems);
+    reader.Read(object, asset);
+    if (!reader.Failed()) return true;
+    error = problems.front();
+    return false;
 }
 
 }  // namespace
@@ -36,70 +112,27 @@ std::optional<json> ParseObject(const std::vector<std::uint8_t>& bytes, std::str
     return root;
 }
 
-bool Read(const json& object, const char* key, std::string& value, std::string& error) {
-    const auto* found = Find(object, key);
-    if (found == nullptr) return true;
-    if (!found->is_string()) return Fail(key, "a text", error);
-    value = found->get<std::string>();
-    return true;
+bool Read(const json& object, EventPreparationFieldSettings& asset, std::string& error) {
+    return ReadAsset(object, asset, error);
 }
 
-bool Read(const json& object, const char* key, int& value, std::string& error) {
-    const auto* found = Find(object, key);
-    if (found == nullptr) return true;
-    if (!found->is_number_integer() || found->get<std::int64_t>() < INT32_MIN ||
-        found->get<std::int64_t>() > INT32_MAX) {
-        return Fail(key, "a whole number", error);
-    }
-    value = found->get<int>();
-    return true;
+bool Read(const json& object, EventPreparationFieldTabletSettings& asset, std::string& error) {
+    return ReadAsset(object, asset, error);
 }
 
-bool Read(const json& object, const char* key, Engine::Vector2& value, std::string& error) {
-    const auto* found = Find(object, key);
-    if (found == nullptr) return true;
-    float xy[2];
-    if (!Numbers(*found, 2, xy)) return Fail(key, "two numbers", error);
-    value = {xy[0], xy[1]};
-    return true;
+bool Read(const json& object, EventPreparationItemsSettings& asset, std::string& error) {
+    return ReadAsset(object, asset, error);
 }
 
-bool Read(const json& object, const char* key, Engine::Color& value, std::string& error) {
-    const auto* found = Find(object, key);
-    if (found == nullptr) return true;
-    float rgba[4];
-    if (!Numbers(*found, 4, rgba)) return Fail(key, "four numbers", error);
-    value = {rgba[0], rgba[1], rgba[2], rgba[3]};
-    return true;
+bool Read(const json& object, EventPreparationSpritesSettings& asset, std::string& error) {
+    return ReadAsset(object, asset, error);
 }
 
-bool Read(const json& object, const char* key, std::optional<std::vector<std::string>>& value, std::string& error) {
-    const auto* found = Find(object, key);
-    if (found == nullptr) return true;
-    if (!found->is_array()) return Fail(key, "a list of texts", error);
-    std::vector<std::string> texts;
-    for (const auto& text : *found) {
-        if (!text.is_string()) return Fail(key, "a list of texts", error);
-        texts.push_back(text.get<std::string>());
-    }
-    value = std::move(texts);
-    return true;
+bool Read(const json& object, EventPreparationSpritesGroupsSettings& asset, std::string& error) {
+    // The groups start as an empty list in code; read, they are none unless the asset lists them.
+    asset._spritesGroups.reset();
+    return ReadAsset(object, asset, error);
 }
 
-bool ReadEnum(const json& object, const char* key, int maxValue, int& value, std::string& error) {
-    const auto* found = Find(object, key);
-    if (found == nullptr) return true;
-    if (!found->is_number_unsigned() || found->get<std::uint64_t>() > static_cast<std::uint64_t>(maxValue)) {
-        return Fail(key, ("0.." + std::to_string(maxValue)).c_str(), error);
-    }
-    value = found->get<int>();
-    return true;
-}
-
-bool Array(const json& object, const char* key, const json*& array, std::string& error) {
-    array = Find(object, key);
-    if (array != nullptr && !array->is_array()) return Fail(key, "an array", error);
-    return true;
-}
-
-}  // namespace Quillfern::Event::Preparation::SettingsJson
+}  // namespace SettingsJson
+}  // namespace Quillfern::Event::Preparation

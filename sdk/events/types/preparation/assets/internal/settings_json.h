@@ -1,64 +1,49 @@
 #pragma once
-// Reading the scene settings assets' JSON: each reader leaves the value as it
-// is for a missing or null key and fails, naming the key, for a value of the
-// wrong type.
+// Reading the scene settings assets from their JSON objects, keyed by the
+// classes' member names. A missing or null key leaves the member as it is
+// (a missing list stays none); a value of the wrong type ends the read with
+// a problem naming the key ("\"_id\" is not a text").
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/vector.h"
-#include "engine/render/color.h"
+namespace Quillfern::Event::Preparation {
 
-namespace Quillfern::Event::Preparation::SettingsJson {
+class EventPreparationFieldSettings;
+class EventPreparationFieldTabletSettings;
+class EventPreparationItemsSettings;
+class EventPreparationSpritesSettings;
+class EventPreparationSpritesGroupsSettings;
+
+namespace SettingsJson {
 
 using json = nlohmann::json;
 
 // The bytes as a JSON object, or none with the reason.
 std::optional<json> ParseObject(const std::vector<std::uint8_t>& bytes, std::string_view asset, std::string& error);
 
-bool Read(const json& object, const char* key, std::string& value, std::string& error);
-bool Read(const json& object, const char* key, int& value, std::string& error);
-// [x, y].
-bool Read(const json& object, const char* key, Engine::Vector2& value, std::string& error);
-// [r, g, b, a], each 0..1.
-bool Read(const json& object, const char* key, Engine::Color& value, std::string& error);
-// A list of texts; a missing key leaves it none.
-bool Read(const json& object, const char* key, std::optional<std::vector<std::string>>& value, std::string& error);
-// An enumeration stored as an integer 0..maxValue.
-bool ReadEnum(const json& object, const char* key, int maxValue, int& value, std::string& error);
-// The array under `key` (none when missing or null); fails when it is not an array.
-bool Array(const json& object, const char* key, const json*& array, std::string& error);
+// The asset's members from the object; false with the first problem.
+bool Read(const json& object, EventPreparationFieldSettings& asset, std::string& error);
+bool Read(const json& object, EventPreparationFieldTabletSettings& asset, std::string& error);
+bool Read(const json& object, EventPreparationItemsSettings& asset, std::string& error);
+bool Read(const json& object, EventPreparationSpritesSettings& asset, std::string& error);
+bool Read(const json& object, EventPreparationSpritesGroupsSettings& asset, std::string& error);
 
-// The records of the array under `key`, each object through `read`(value, record, error); null entries
-// stay null, a missing array leaves the list none.
-template <typename T, typename Reader>
-bool ReadList(const json& object, const char* key, std::optional<std::vector<std::shared_ptr<T>>>& list, Reader read,
-              std::string& error) {
-    const json* array = nullptr;
-    if (!Array(object, key, array, error)) return false;
-    if (array == nullptr) {
-        list.reset();
-        return true;
-    }
-    list.emplace();
-    for (const auto& value : *array) {
-        std::shared_ptr<T> entry;
-        if (!value.is_null()) {
-            if (!value.is_object()) {
-                error = std::string("an entry of \"") + key + "\" is not an object";
-                return false;
-            }
-            entry = std::make_shared<T>();
-            if (!read(value, *entry, error)) return false;
-        }
-        list->push_back(std::move(entry));
-    }
-    return true;
+// The asset from its bundle bytes; null with the reason for bytes that are not
+// a JSON object or carry a member of the wrong type.
+template <typename Asset>
+std::shared_ptr<Asset> FromBytes(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    const auto root = ParseObject(bytes, Asset::BundleAssetType, error);
+    if (!root) return nullptr;
+    auto asset = std::make_shared<Asset>();
+    if (!Read(*root, *asset, error)) return nullptr;
+    return asset;
 }
 
 // Appends a problem code and its comma.
@@ -67,4 +52,5 @@ inline void AppendCode(std::string& error, const std::string& code) {
     error += ',';
 }
 
-}  // namespace Quillfern::Event::Preparation::SettingsJson
+}  // namespace SettingsJson
+}  // namespace Quillfern::Event::Preparation
