@@ -4,7 +4,10 @@
 // the countdown to the end of the wait, the description and OK. OK and the
 // back key alike report the "ok" action of "g_event_pause", click, step
 // back and run OnClosed; the popup stays when the wait ends (only its
-// countdown goes). The show reports "g_event_pause" with the placement.
+// countdown goes). The show reports "g_event_pause" with the placement, runs
+// OnShown, fits the width, binds the event-localized texts
+// ("um_bramble_pause_title", "um_bramble_pause_text", "um_bramble_ok") and
+// themed lists, fixes the Arabic line order and fits the height.
 //
 // Parts by name: "Popup" (sized by the BramblerunPausePopupScaler on the
 // window's object), "Title" and "Text" (event-localized texts),
@@ -30,6 +33,8 @@ class BramblerunEvent;
 struct BramblerunPausePopupSettings {
     std::shared_ptr<BramblerunEvent> Ev;
     std::string Placement;
+    // The picture: the PausePopupContent of the event's screen settings asset, shown
+    // untinted in place of the template's; without one the template's stand-in stays.
     Engine::UI::SpritePtr ContentSprite;
     std::function<void()> OnShown;
     std::function<void()> OnClosed;
