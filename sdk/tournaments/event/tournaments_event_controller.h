@@ -4,6 +4,26 @@
 // raises into a change of the current TournamentEvent (create, update,
 // finish, clear), makes sure the tournament's bundle is there first, arms
 // the state timer and passes the host's games on as pending score.
+//
+// An answer of the back end:
+// - is ignored while the finish popup shows;
+// - with a result: a withdrawal ("not.found") ends the tournament; the
+//   current tournament's result is applied (after the bundle gate), then a
+//   silent or still calibrating tournament, or one with nothing to see, ends
+//   at once, else the UI controller shows the finish popup;
+// - without a usable tournament clears the current one, and asks for a
+//   "session" when it was replayed;
+// - otherwise updates the current tournament (the same uuid only), or
+//   downloads the bundle and builds the tournament from the newest answer.
+// The bundle gate runs a step at once for a tournament that has not started
+// or when the bundle is installed; else the tournament's state is locked
+// while the bundle loads (a failed load keeps it locked). An applied update
+// arms the state timer, asks for the calibration popup, pre-loads the medal
+// art and tells the back end the assets are loaded. The closed finish popup
+// ends the tournament: the back end raises an empty answer and, unless the
+// banner shows, the bundle is dropped and the saved answer raised again (the
+// next tournament). Log-out clears the tournament, tells the root and drops
+// all bundle data.
 
 #include <functional>
 #include <memory>
