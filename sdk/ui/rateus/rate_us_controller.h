@@ -3,7 +3,9 @@
 // the decision logic at a placement, records the showing, reports it and
 // shows, by the config's mode, the store's own review dialog (through the
 // native provider) or one of the prompt's windows (through the UI adapter's
-// windows manager). The windows reach the logic, the native provider and the
+// windows manager). A showing sends "rate_us_display"; a refusal of a planned
+// prompt sends "rate_us_failed" with the logic's reason (no_internet when it
+// gave none). The windows reach the logic, the native provider and the
 // support desk through it. Main thread only.
 
 #include <cstdint>

@@ -3,10 +3,12 @@
 // settings through IOpen:
 // - the rate window ("rate_us"): a yes/no question; yes opens the store page;
 // - the star window ("rate_us_filtered"): a row of stars and two answers,
-//   the high one asking for the store's review, the low one leading by the
-//   config's no-button mode to nothing, the support desk or the feedback window;
+//   the high one (or the last star) marking the app rated and asking for the
+//   store's review, the low one (or a lower star) closing and then leading by
+//   the config's no-button mode to nothing, the support desk or the feedback
+//   window;
 // - the feedback window ("rate_us_feedback"), whose text goes to the support
-//   desk and ends in the thanks window.
+//   desk and ends in the thanks window; Cancel and Close both report `cancel`.
 // Every window's texts and right-to-left mirroring follow the localization
 // facade's current controller; the back key leaves each window open.
 
