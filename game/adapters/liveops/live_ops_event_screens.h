@@ -3,7 +3,9 @@
 // screen, chosen by the event's screen kind (its seasonal type: map,
 // postcard) from a small table. The root installs it as the module's
 // EventScreenOpener. A kind with no screen in the app opens nothing and is
-// reported as a handled error ("liveops", invalid_usage, "event_screen").
+// reported as a handled error ("liveops", invalid_usage, "event_screen", "no
+// event screen for the event type N"). A new screen kind is one Register line
+// in Default() (the map and postcard screens are registered).
 // Main thread only.
 //
 //   auto screens = LiveOpsEventScreens::Default();

@@ -27,7 +27,10 @@ public:
     LiveOpsMenuPopups(std::weak_ptr<::LiveOps::LiveOpsController> controller,
                       const std::shared_ptr<LiveOpsMenuBanner>& banner);
 
+    // The module's own windows show one: the forced popups wait and the menu's cross-promotion
+    // does not open.
     [[nodiscard]] bool HasOpenWindow() const override;
+    // The current event ended Lost, Won or Missed after its banner showed.
     [[nodiscard]] bool IsFinishedEventToShow() const override;
     [[nodiscard]] bool IsNeedToShowPopup() const override;
     void ShowPopup() override;
