@@ -6,7 +6,9 @@
 // never closes) come from the paged popup. Each page move is reported with
 // the page it left ("continue" / "back") and runs the texts and the layout
 // again. A record without a tournament or awards still pages and closes,
-// with no texts, art, layout or reports.
+// with no texts, art, layout or reports. The texts are
+// "tournaments_finished_title", "_description" (the player's place for
+// "{0}"), "_btn_next" and "_btn_ok", shaped in Arabic.
 //
 // Parts: those of the paged popup ("ActiveButton" with the labels
 // "NextText" and "OkText", "SlidesContent", "DragArea" with a DragListener

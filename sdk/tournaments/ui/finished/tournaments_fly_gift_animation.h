@@ -74,7 +74,8 @@ public:
 
     std::shared_ptr<Engine::GameObject> _itemTemplate;
 
-    // `entries` must outlive the sequence.
+    // `entries` must outlive the sequence. Item i sorts at `sortingOrder` + i, the last entry's
+    // item carries the shadow; for three entries all land at 0.8 s.
     [[nodiscard]] Engine::Anim::Sequence CreateFlyAnimation(const std::vector<IFlyGiftEntry*>& entries,
                                                             int sortingOrder);
     [[nodiscard]] std::size_t ItemCount() const { return _items.size(); }
