@@ -5,6 +5,30 @@
 // answer and raises it as OnResponseUpdated, sends other users' saved
 // games under their own tokens, schedules the next request and asks for
 // the server time when the app returns to the foreground. Main thread only.
+//
+// It owns the two senders ("/2.0" and "/timestamp"). A session start resets
+// the clock and authenticates again; a return to the foreground resets the
+// clock, then asks "/timestamp" unless a server time is known, nobody is
+// logged in or a request is in flight.
+// - Log-in (a new or different token): a request manager for it, the token
+//   stored, OnUserLogIn, then a "session" request.
+// - Session (the stored token): while no copy of "tournaments_response"
+//   exists, an "upgrade" request with the older save's tournament id
+//   ("session" without one); else an "upgrade" with the saved tournament's id
+//   while "persistent_data"'s ShouldUpgradeEvent is set (cleared only when an
+//   answer to it is accepted); otherwise the saved answer is raised again as
+//   not fresh.
+// - Log-out: the older save's tournament id is forgotten, the scheduled
+//   request stopped, the request in flight aborted, the saved tournament's
+//   "events_progress" and the three request files deleted, OnUserLogOut.
+// - An accepted answer is merged into the saved answer (a result must close
+//   the saved tournament unless it is a withdrawal; a running tournament must
+//   be the saved one or the first), written and raised; the answer check is
+//   SingleResponseBuilder (first-answer rule while "tournaments_response"
+//   does not exist).
+// Every start with a player id first gives token-less saved games that id and
+// sends other tokens' ready games under their own tokens. Files are written
+// with the storage's synchronous write.
 
 #include <cstdint>
 #include <functional>

@@ -36,8 +36,8 @@ public:
     // "click" and "upgrade" only; an upgrade without one is sent as
     // "session".
     void SendRequestToServer(RequestReason reason, const std::string& tournamentId);
-    // Time zone and score group, each -100 when it equals the stored one
-    // (or the group is below 1); no games.
+    // Time zone (whole hours towards zero, clamped to -12..12) and score group,
+    // each -100 when it equals the stored one (or the group is below 1); no games.
     [[nodiscard]] TournamentsRequestData CreateRequestWithGeneralData();
     // This token's games ready to send, or none.
     [[nodiscard]] std::optional<TournamentsSavedGameResultsData> GetUserGamesByToken(const std::string& token);
