@@ -68,7 +68,8 @@ public:
     void ShowSpiderEmptyColumnMultiHint(const HintModel& hint, std::function<void()> emptyColumnMessageShow);
     // Spider: a multi-stage hint is one sequence of every move (the first
     // move's real cards hide while it plays; an empty-column hint then points
-    // at the pile to empty); any other shows its moves one at a time.
+    // at the pile to empty); any other shows its moves one at a time, with one
+    // clone per card for the whole hint.
     // `showSpecialHint` adds the table's pointers to each move's target.
     void RunSpiderHintAnimation(const HintModel& hint, bool showSpecialHint = false);
 
