@@ -44,16 +44,6 @@ void Save(const DailyChallengeDataProvider& provider, const R& record, const cha
     if (DailyChallengeSerializer::TrySerialize(record, bytes, error)) provider.SetDataToFile(bytes, file);
 }
 
-// Deletes a file when it exists; a failure is reported and the caller goes on.
-void DeleteReported(const fs::path& path) {
-    try {
-        if (fs::exists(path)) fs::remove(path);
-    } catch (const fs::filesystem_error&) {
-        DailyChallengeAnalytics::DailyChallengeError(ErrorCode::DeleteFile, path.string() + "::filesystem_error",
-                                                     ErrorType::os);
-    }
-}
-
 }  // namespace
 
 DailyChallengeDataController::DailyChallengeDataController(std::shared_ptr<const DailyChallengeSettings> settings)
@@ -266,9 +256,16 @@ std::string DailyChallengeDataController::PacksFolder() {
     return (fs::path(Core::ApplicationUtils::OpsResources()) / Constants::PackageId).string();
 }
 
+Net::ContentCache DailyChallengeDataController::Packs() {
+    return Net::ContentCache(PacksFolder());
+}
+
+std::string DailyChallengeDataController::PackKey(uint32_t fileId) {
+    return std::to_string(fileId);
+}
+
 bool DailyChallengeDataController::IsFileExists(const DailyChallengeBackendFileModel& file) {
-    std::error_code ec;
-    return fs::is_regular_file(fs::path(PacksFolder()) / std::to_string(file.FileId), ec);
+    return Packs().Contains(PackKey(file.FileId));
 }
 
 void DailyChallengeDataController::SetModuleData(DailyChallengeModuleDataModel data) {
@@ -299,8 +296,14 @@ void DailyChallengeDataController::ClearCacheManagerData() {
             }
         }
         if (!cache) return;
+        const auto packs = Packs();
         for (const auto& entry : cache->CachedFiles) {
-            DeleteReported(fs::path(PacksFolder()) / std::to_string(entry.first));
+            // A pack that cannot be deleted is reported and the clearing goes on.
+            const auto key = PackKey(entry.first);
+            if (!packs.Remove(key)) {
+                DailyChallengeAnalytics::DailyChallengeError(ErrorCode::DeleteFile,
+                                                             packs.PathOf(key) + "::filesystem_error", ErrorType::os);
+            }
         }
     } catch (const std::exception&) {
         DailyChallengeAnalytics::DailyChallengeError(ErrorCode::DeleteFile, "::exception", ErrorType::os);

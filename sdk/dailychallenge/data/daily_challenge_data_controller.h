@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/date_time.h"
@@ -17,6 +18,7 @@
 #include "sdk/dailychallenge/data/daily_challenge_data_provider.h"
 #include "sdk/dailychallenge/records/daily_challenge_backend_models.h"
 #include "sdk/dailychallenge/records/daily_challenge_module_data.h"
+#include "sdk/net/cache/content_cache.h"
 
 namespace Quillfern::DailyChallenge {
 
@@ -75,6 +77,10 @@ public:
     [[nodiscard]] static bool IsFileExists(const DailyChallengeBackendFileModel& file);
     // The packs folder: OpsResources/"com.quillfern.dailychallenge".
     [[nodiscard]] static std::string PacksFolder();
+    // The packs folder's files, each pack under PackKey of its file id.
+    [[nodiscard]] static Net::ContentCache Packs();
+    // A pack's key: its file id in decimal.
+    [[nodiscard]] static std::string PackKey(uint32_t fileId);
 
     // Replaces the module data, saves and raises MigrationCompleted.
     void SetModuleData(DailyChallengeModuleDataModel data);

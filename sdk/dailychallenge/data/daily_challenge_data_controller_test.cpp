@@ -335,5 +335,16 @@ TEST_F(DailyChallengeDataControllerTest, ClearingTheCacheDeletesTheContentFilesA
     EXPECT_NE(events[0].second.find(R"("type":"os","message":"4:)"), std::string::npos) << events[0].second;
 }
 
+TEST_F(DailyChallengeDataControllerTest, APackStoredAsEarlierReleasesDidIsFoundUnderItsFileId) {
+    MakePack(12);  // the packs folder / "<file id>"
+    fs::create_directories(PacksFolder() / "13");
+    EXPECT_TRUE(DailyChallengeDataController::IsFileExists({12, "p", 0, 0}));
+    EXPECT_FALSE(DailyChallengeDataController::IsFileExists({13, "p", 0, 0}));  // a folder is no pack
+    EXPECT_FALSE(DailyChallengeDataController::IsFileExists({14, "p", 0, 0}));
+    const auto packs = DailyChallengeDataController::Packs();
+    EXPECT_EQ(fs::path(packs.PathOf(DailyChallengeDataController::PackKey(12))), PacksFolder() / "12");
+    EXPECT_EQ(packs.Read(DailyChallengeDataController::PackKey(12)), (std::vector<uint8_t>{'p', 'a', 'c', 'k'}));
+}
+
 }  // namespace
 }  // namespace Quillfern::DailyChallenge

@@ -15,7 +15,7 @@ constexpr const char* CrcInvalid = "crc is invalid";
 }  // namespace
 
 DailyChallengeCacheManager::DailyChallengeCacheManager(DailyChallengeDataController& dataController)
-    : _dataController(dataController), _files(DailyChallengeDataController::PacksFolder()) {}
+    : _dataController(dataController), _files(DailyChallengeDataController::Packs()) {}
 
 void DailyChallengeCacheManager::AddContentToCached(const DailyChallengeBackendContentModel& content) {
     _dataController.CacheManagerData().CachedContent[content.Date] = content;
@@ -51,7 +51,7 @@ bool DailyChallengeCacheManager::IsFileDataExists(const DailyChallengeBackendFil
 }
 
 bool DailyChallengeCacheManager::IsFileExists(const DailyChallengeBackendFileModel* file) const {
-    return file && _files.Contains(std::to_string(file->FileId));
+    return file && _files.Contains(DailyChallengeDataController::PackKey(file->FileId));
 }
 
 bool DailyChallengeCacheManager::IsFileAndDataExists(const DailyChallengeBackendFileModel* file) const {
@@ -67,7 +67,7 @@ bool DailyChallengeCacheManager::IsSameOrNewerFileExists(const DailyChallengeBac
         reason = FileCheckFailReason::FileNotExist;
         return false;
     }
-    const auto path = GetPath(std::to_string(it->second.FileId));
+    const auto path = GetPath(DailyChallengeDataController::PackKey(it->second.FileId));
     if (FileCrc(path) != it->second.Crc) {
         Analytics::SendGameHandledException("CacheManager.IsSameOrNewerFileExists",
                                             GameHandledException::read_exception, path, CrcInvalid);
@@ -90,7 +90,7 @@ std::string DailyChallengeCacheManager::GetPath(const std::string& name) const {
 }
 
 bool DailyChallengeCacheManager::SaveFile(std::span<const uint8_t> bytes, const DailyChallengeBackendFileModel& file) {
-    const bool saved = TrySaveFile(std::to_string(file.FileId), bytes, file.Crc);
+    const bool saved = TrySaveFile(DailyChallengeDataController::PackKey(file.FileId), bytes, file.Crc);
     if (saved) {
         AddFileToCached(file);
         _dataController.SaveModuleData();
@@ -119,7 +119,7 @@ bool DailyChallengeCacheManager::TrySaveFile(const std::string& name, std::span<
 
 bool DailyChallengeCacheManager::DeleteFile(const DailyChallengeBackendFileModel& file) {
     if (!_dataController.CacheManagerData().CachedFiles.contains(file.FileId)) return false;
-    return DeleteFile(GetPath(std::to_string(file.FileId)));
+    return DeleteFile(GetPath(DailyChallengeDataController::PackKey(file.FileId)));
 }
 
 bool DailyChallengeCacheManager::DeleteFile(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
+#include "sdk/dailychallenge/data/daily_challenge_data_controller.h"
 #include "sdk/net/qfr/qfr_package_parser.h"
 
 namespace Quillfern::DailyChallenge {
@@ -21,7 +22,7 @@ std::string DailyChallengeResourcesProvider::LevelAssetName(const Engine::DateTi
 std::optional<std::string> DailyChallengeResourcesProvider::CheckedPackPath(const Engine::DateTime& date) {
     const auto file = _dataController.GetFileByDateWithRepeatableReplacement(date);
     if (!file || !_cacheManager.IsFileAndDataExists(&*file)) return std::nullopt;
-    const auto path = _cacheManager.GetPath(std::to_string(file->FileId));
+    const auto path = _cacheManager.GetPath(DailyChallengeDataController::PackKey(file->FileId));
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     const auto crc = DailyChallengeCacheManager::FileCrc(path);
