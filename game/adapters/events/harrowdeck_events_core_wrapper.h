@@ -4,6 +4,11 @@
 // sub-controllers, the five game adapters, collects the enabled event types
 // and starts the framework; the rest of the game reaches it through
 // PublicApi and the adapters. Main thread only.
+//
+// The framework starts with one win-screen widget setup, the quest's (type
+// 106): its progress card on the win screens of quest games (mode 6),
+// whatever its progress, with the rewarded wallet on. The quest's level
+// starts go through its wrapper's win-rate choice.
 
 #include <functional>
 #include <memory>
