@@ -70,7 +70,8 @@ public:
     [[nodiscard]] bool IsManagerEnabled() const;
     [[nodiscard]] bool IsLoadedDataTournament() const { return _isLoadedDataTournament; }
     [[nodiscard]] TournamentsWidgetScrollState WidgetScrollState() const { return _widgetScrollState; }
-    // The rank-change move of the mini leaderboard, when the template has it.
+    // The rank-change move of the mini leaderboard, when the template has it. Nothing here
+    // calls it: a host that wants the move calls it once the widget is in view.
     void TryPlayAnimation();
     // The face shown last, for tests and hosts.
     [[nodiscard]] ITournamentsWidgetState* ActiveFace() const { return _activeFace; }

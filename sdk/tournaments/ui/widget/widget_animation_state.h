@@ -2,7 +2,8 @@
 // WidgetAnimationState: the widget's mini-leaderboard face for a ranked
 // player: the small leaderboard around the player (WidgetLeaderboardView),
 // a loader, and a no-internet group whose retry button asks the service
-// again ("click") and judges the connection after five seconds.
+// again ("click") and judges the connection after five seconds of game time.
+// While the player's row moves the host's orientation stays locked.
 
 #include <functional>
 #include <vector>
