@@ -3,7 +3,8 @@
 // "levels": the month's table of level ids, one unsigned 16-bit little-endian
 // id per day of the month (as many days as the month has in a leap year). A
 // missing table, or an id outside the Spider deals in use, gives a random
-// Spider deal instead and is reported. No cache. Main thread only.
+// Spider deal instead and is reported. No cache. Main thread only. The app
+// deals no daily Spider game, so the root does not create one.
 
 #include <cstdint>
 #include <memory>
