@@ -49,6 +49,8 @@ public:
                               TournamentsLocalizationController* localization, const std::string& directory = {});
     ~TournamentsResourceLoader() override;
 
+    // Fetches the tournament's content resource (its Vexa id, else the settings'
+    // DefaultBundleDataName) and keeps the bytes until LoadBundleData.
     void DownloadTournamentResources(const TournamentsResponseData& response,
                                      std::function<void(const std::string&)> loaded) override;
     void CleanUpAfterDownload(const std::string& resourceName) override;
