@@ -1,6 +1,5 @@
 #include "game/adapters/dailychallenge/daily_module_bridge.h"
 
-#include "sdk/dailychallenge/migration/legacy_records.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 
 namespace Harrowdeck::Adapters::DailyChallenge {
@@ -23,20 +22,8 @@ void DailyModuleBridge::SetFirstMonthDate(std::int64_t unixSeconds) {
     data->SaveModuleData();
 }
 
-void DailyModuleBridge::SetLegacyModuleData(const Migration::DailyChallengeCommonData& legacy) {
-    auto sync = _controller.Sync();
-    if (!sync) return;
-    DC::DailyChallengeCommonData record;
-    record.InstallDateRaw = legacy.InstallDateRaw;
-    record.FirstMonthRaw = legacy.FirstMonthRaw;
-    record.IsTutorialShown = legacy.IsTutorialShown;
-    for (const auto& [key, month] : legacy.Months) {
-        DC::DailyChallengeMonthData converted(month.Key, month.Days);
-        converted.IsCompletedMonth = month.IsCompletedMonth;
-        converted.IsAwardReceived = month.IsAwardReceived;
-        record.Months.emplace_back(key, std::move(converted));
-    }
-    sync->SetLegacyModuleData(record);
+void DailyModuleBridge::SetLegacyModuleData(const DC::DailyChallengeCommonData& legacy) {
+    if (auto sync = _controller.Sync()) sync->SetLegacyModuleData(legacy);
 }
 
 void DailyModuleBridge::SetModuleData() {

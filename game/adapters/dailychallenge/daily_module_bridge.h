@@ -24,7 +24,7 @@ public:
     std::int32_t MonthBeforeInstallDate() override;
     std::uint32_t InstallDate() override;
     void SetFirstMonthDate(std::int64_t unixSeconds) override;
-    void SetLegacyModuleData(const Migration::DailyChallengeCommonData& legacy) override;
+    void SetLegacyModuleData(const Quillfern::DailyChallenge::DailyChallengeCommonData& legacy) override;
     void SetModuleData() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/save/migrations/daily_challenge_migration.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "game/save/data_keys.h"
@@ -126,19 +128,18 @@ void DailyChallengeMigration::MigrateAndroid() {
     legacy.InstallDateRaw = std::to_string(ToBinary(progress->installDate()));
     legacy.FirstMonthRaw =
         std::to_string(ToBinary(GetEarliestMonthDate(false, DateTime::Now(), _module.MonthBeforeInstallDate())));
+    std::map<std::string, DailyChallengeMonthData> months;  // by key
     for (const auto& [date, level] : progress->AssignedLevels()) {
         const std::string key = GetMonthKey(date);
-        auto [it, added] = legacy.Months.try_emplace(key);
-        if (added) {
-            it->second.Key = key;
-            it->second.Days.assign(static_cast<std::size_t>(DateTime::DaysInMonth(date.Year(), date.Month())), 0.0f);
-        }
-        if (level) it->second.Days[static_cast<std::size_t>(date.Day() - 1)] = level->GetProgress();
+        auto it = months.try_emplace(key, key, DateTime::DaysInMonth(date.Year(), date.Month())).first;
+        if (level) it->second.SetDay(date.Day(), level->GetProgress());
     }
-    for (auto& [key, month] : legacy.Months) {
-        const bool complete = std::all_of(month.Days.begin(), month.Days.end(), [](float p) { return p >= 1.0f; });
+    for (auto& [key, month] : months) {
+        bool complete = true;
+        for (int day = 1; day <= month.Count(); ++day) complete = complete && month.GetDay(day) >= 1.0f;
         month.IsCompletedMonth = complete;
         month.IsAwardReceived = complete;
+        legacy.Months.emplace_back(key, std::move(month));
     }
     _module.SetLegacyModuleData(legacy);
     _dataProvider.SetValue<std::int32_t>(std::string(Core::Data::DataKeys::DailychallengeMigrationstate), 1);

@@ -5,7 +5,6 @@
 // first calendar month once per app version.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,25 +12,14 @@
 #include "engine/core/date_time.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/save/migrations/daily_challenge_records.h"
+#include "sdk/dailychallenge/migration/legacy_records.h"
 
 namespace Harrowdeck::Migration {
 
-// The module's old-format record that the hand-over builds.
-struct DailyChallengeMonthData {
-    std::string Key;          // "{month}_{year}"
-    std::vector<float> Days;  // progress of days 1..n
-    bool IsCompletedMonth = false;
-    bool IsAwardReceived = false;
-};
-
-struct DailyChallengeCommonData {
-    // Dates as decimal text of their 64-bit binary form (ticks in the low 62
-    // bits, kind in the top two).
-    std::string InstallDateRaw;
-    std::string FirstMonthRaw;
-    bool IsTutorialShown = false;
-    std::map<std::string, DailyChallengeMonthData> Months;
-};
+// The hand-over builds the module's own old-format record, which the module
+// converts into its data as it does the records of its older versions.
+using Quillfern::DailyChallenge::DailyChallengeCommonData;
+using Quillfern::DailyChallenge::DailyChallengeMonthData;
 
 // What the migration needs of the daily-challenge module (its controller,
 // settings and sync controller).

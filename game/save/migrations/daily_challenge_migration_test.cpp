@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "game/save/migrations/iso_date_text.h"
@@ -15,6 +18,14 @@ namespace {
 
 using Engine::DateTime;
 using Engine::DateTimeKind;
+
+// The handed-over month under `key`; the test fails without one.
+const DailyChallengeMonthData& MonthOf(const DailyChallengeCommonData& legacy, const std::string& key) {
+    const auto it =
+        std::find_if(legacy.Months.begin(), legacy.Months.end(), [&](const auto& entry) { return entry.first == key; });
+    if (it == legacy.Months.end()) throw std::out_of_range("no month " + key);
+    return it->second;
+}
 
 class TestModule : public IDailyChallengeModule {
 public:
@@ -75,12 +86,12 @@ TEST_F(DailyChallengeMigrationTest, DaysOfTheOldProgressBecomeMonths) {
     const auto& legacy = module.Legacy[0];
     EXPECT_TRUE(legacy.IsTutorialShown);
     EXPECT_EQ(legacy.InstallDateRaw, std::to_string(DateTime(2021, 1, 15).Ticks()));
-    ASSERT_EQ(legacy.Months.count("2_2021"), 1u);
-    const auto& month = legacy.Months.at("2_2021");
-    ASSERT_EQ(month.Days.size(), 28u);
-    EXPECT_FLOAT_EQ(month.Days[2], 1.0f);
-    EXPECT_FLOAT_EQ(month.Days[9], 0.5f);
-    EXPECT_FLOAT_EQ(month.Days[0], 0.0f);
+    ASSERT_EQ(legacy.Months.size(), 1u);
+    const auto& month = MonthOf(legacy, "2_2021");
+    ASSERT_EQ(month.Count(), 28);
+    EXPECT_FLOAT_EQ(month.GetDay(3), 1.0f);
+    EXPECT_FLOAT_EQ(month.GetDay(10), 0.5f);
+    EXPECT_FLOAT_EQ(month.GetDay(1), 0.0f);
     EXPECT_FALSE(month.IsCompletedMonth);
     EXPECT_FALSE(month.IsAwardReceived);
     EXPECT_EQ(legacy.FirstMonthRaw, std::to_string(DateTime(2020, 12, 1).Ticks()));
@@ -97,8 +108,8 @@ TEST_F(DailyChallengeMigrationTest, AMonthWithEveryDayWonIsCompleteWithItsAward)
     prefs.Set("dc_progress", nlohmann::json{{"_installDate", Day(2021, 4, 1)}, {"_assignedLevels", levels}}.dump());
     Run();
     ASSERT_EQ(module.Legacy.size(), 1u);
-    EXPECT_TRUE(module.Legacy[0].Months.at("4_2021").IsCompletedMonth);
-    EXPECT_TRUE(module.Legacy[0].Months.at("4_2021").IsAwardReceived);
+    EXPECT_TRUE(MonthOf(module.Legacy[0], "4_2021").IsCompletedMonth);
+    EXPECT_TRUE(MonthOf(module.Legacy[0], "4_2021").IsAwardReceived);
 }
 
 TEST_F(DailyChallengeMigrationTest, TheOldestFormIsRestoredFirstWithNullDaysWon) {
@@ -114,9 +125,9 @@ TEST_F(DailyChallengeMigrationTest, TheOldestFormIsRestoredFirstWithNullDaysWon)
     Run();
     EXPECT_EQ(prefs.Get("DcOldUserRestoreProgressKey"), "1");
     ASSERT_EQ(module.Legacy.size(), 1u);
-    const auto& june = module.Legacy[0].Months.at("6_2020");
-    EXPECT_FLOAT_EQ(june.Days[4], 1.0f);  // a null day: started and won
-    EXPECT_FLOAT_EQ(june.Days[5], 0.0f);  // "isComplete" alone does not count
+    const auto& june = MonthOf(module.Legacy[0], "6_2020");
+    EXPECT_FLOAT_EQ(june.GetDay(5), 1.0f);  // a null day: started and won
+    EXPECT_FLOAT_EQ(june.GetDay(6), 0.0f);  // "isComplete" alone does not count
     const auto stored = nlohmann::json::parse(prefs.Get("dc_progress")).get<StoreDataJson>();
     EXPECT_EQ(stored.installDate(), DateTime(2020, 6, 2));
     ASSERT_NE(stored.GetLevelByDate(DateTime(2020, 6, 6)), nullptr);

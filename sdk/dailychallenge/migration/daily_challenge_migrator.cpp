@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "sdk/core/app/application_utils.h"
+#include "sdk/core/migration/migration_runner.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/dailychallenge/core/constants.h"
 #include "sdk/dailychallenge/core/date_time_extensions.h"
@@ -102,9 +103,41 @@ bool DailyChallengeMigrator::Migrate() {
     auto cache = ReadLegacy<DailyChallengeLegacyCacheManagerData>(CacheManagerDataKey, ReadLegacyCacheManagerData);
     auto answer = ReadLegacy<ResourceManagerData>(ResourceManagerDataKey, ReadResourceManagerData);
 
-    MigrateTo270(*common);
-    if (cache) MigrateTo280(*common, *cache);
+    // The steps keep their progress in the old common record's three flags.
+    const auto flagOf = [&common](const Core::MigrationStep& step) -> bool& {
+        if (step.Target == Step270) return common->IsCompletedFileMigrationFor270;
+        if (step.Target == Step280) return common->IsCompletedCacheMigrationFor280;
+        return common->IsCompletedCacheMigrationFor300;
+    };
+    Core::MigrationRunner steps({[&](const Core::MigrationStep& step) { return flagOf(step); },
+                                 [&](const Core::MigrationStep& step) {
+                                     flagOf(step) = true;
+                                     SaveLegacyData(*common);
+                                 }});
+    // The folder move and the cache conversion are flagged before they start:
+    // cut short, they are not tried again.
+    steps.Add({Step270, Step270,
+               [this] {
+                   MoveOldPacksFolder();
+                   return true;
+               },
+               true});
+    if (cache) {
+        steps.Add({Step280, Step280,
+                   [&] {
+                       ConvertOldestCacheMaps(*cache);
+                       return true;
+                   },
+                   true});
+    }
+    // Flagged only once "ModuleData" is written; else the next start tries again.
+    steps.Add({Step300, Step300, [&] { return WriteModuleFiles(*common, cache, answer); }});
+    return steps.Run().Succeeded();
+}
 
+bool DailyChallengeMigrator::WriteModuleFiles(const DailyChallengeCommonData& common,
+                                              const std::optional<DailyChallengeLegacyCacheManagerData>& cache,
+                                              const std::optional<ResourceManagerData>& answer) const {
     bool moduleDataDone = false;
     try {
         if (const auto moduleData = MigrateModuleData(common, *_settings)) {
@@ -123,16 +156,17 @@ bool DailyChallengeMigrator::Migrate() {
         }
     } catch (const std::exception&) {
     }
-    if (!moduleDataDone) return false;
-    common->IsCompletedCacheMigrationFor300 = true;
-    SaveLegacyData(*common);
-    return true;
+    return moduleDataDone;
 }
 
 void DailyChallengeMigrator::MigrateTo270(DailyChallengeCommonData& data) {
     if (data.IsCompletedFileMigrationFor270) return;
     data.IsCompletedFileMigrationFor270 = true;
     SaveLegacyData(data);
+    MoveOldPacksFolder();
+}
+
+void DailyChallengeMigrator::MoveOldPacksFolder() {
     const fs::path oldFolder = OldPacksFolder();
     std::error_code ec;
     if (!fs::is_directory(oldFolder, ec)) return;
@@ -147,6 +181,10 @@ void DailyChallengeMigrator::MigrateTo280(DailyChallengeCommonData& data, DailyC
     if (data.IsCompletedCacheMigrationFor280) return;
     data.IsCompletedCacheMigrationFor280 = true;
     SaveLegacyData(data);
+    ConvertOldestCacheMaps(cache);
+}
+
+void DailyChallengeMigrator::ConvertOldestCacheMaps(DailyChallengeLegacyCacheManagerData& cache) const {
     const std::string folder = SaveResourcesPath();
     try {
         if (cache.DailyChallengeContents && !cache.DailyChallengeContents->empty() && cache.CacheManagerContents &&

@@ -33,7 +33,14 @@ public:
     DailyChallengeMigrator(std::shared_ptr<DataManagement::IDataProvider> dataProvider,
                            std::shared_ptr<const DailyChallengeSettings> settings);
 
-    // True when nothing is left to do, false when it must run again.
+    // The steps' targets, each kept as a flag of the old common record.
+    static constexpr const char* Step270 = "2.7.0";
+    static constexpr const char* Step280 = "2.8.0";
+    static constexpr const char* Step300 = "3.0.0";
+
+    // Runs the steps not done yet (2.7.0, 2.8.0 with a cache record, 3.0.0)
+    // on the migration runner. True when nothing is left to do, false when
+    // it must run again.
     bool Migrate();
 
     // Moves the old pack folder to the current one (once).
@@ -63,6 +70,12 @@ public:
     [[nodiscard]] static std::string SaveResourcesPath();
 
 private:
+    void MoveOldPacksFolder();
+    void ConvertOldestCacheMaps(DailyChallengeLegacyCacheManagerData& cache) const;
+    // The three module files; true when "ModuleData" is in place.
+    bool WriteModuleFiles(const DailyChallengeCommonData& common,
+                          const std::optional<DailyChallengeLegacyCacheManagerData>& cache,
+                          const std::optional<ResourceManagerData>& answer) const;
     // The record under `key`; nothing when absent. A record that does not
     // read is reported (parse_error, the key as source) and gives nothing.
     template <typename R, typename F>
