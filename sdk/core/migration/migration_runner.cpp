@@ -8,9 +8,7 @@ namespace Quillfern::Core {
 
 MigrationRunner::MigrationRunner(MigrationRecord record, Reporter report, AtFailedStep atFailure)
     : _record(std::move(record)), _report(std::move(report)), _atFailure(atFailure) {
-    if (!_record.IsDone || !_record.MarkDone) {
-        throw std::invalid_argument("MigrationRunner: the record needs IsDone and MarkDone");
-    }
+    if (!_record.IsDone) throw std::invalid_argument("MigrationRunner: the record needs IsDone");
 }
 
 MigrationRunner& MigrationRunner::Add(MigrationStep step) {
@@ -18,11 +16,15 @@ MigrationRunner& MigrationRunner::Add(MigrationStep step) {
     return *this;
 }
 
+void MigrationRunner::MarkDone(const MigrationStep& step) const {
+    if (_record.MarkDone) _record.MarkDone(step);
+}
+
 MigrationRunResult MigrationRunner::Run() const {
     MigrationRunResult result;
     for (const auto& step : _steps) {
         if (_record.IsDone(step)) continue;
-        if (step.RecordBeforeAction) _record.MarkDone(step);
+        if (step.RecordBeforeAction) MarkDone(step);
         result.Ran.push_back(step.Name);
         bool done = false;
         std::string message;
@@ -32,7 +34,7 @@ MigrationRunResult MigrationRunner::Run() const {
             message = e.what();
         }
         if (done) {
-            if (!step.RecordBeforeAction) _record.MarkDone(step);
+            if (!step.RecordBeforeAction) MarkDone(step);
             continue;
         }
         result.Failed.push_back(step.Name);

@@ -37,6 +37,8 @@ struct MigrationStep {
 // version text, a tag file).
 struct MigrationRecord {
     std::function<bool(const MigrationStep&)> IsDone;
+    // Empty where each step's action leaves its own mark (a version text it
+    // writes with the data it converts).
     std::function<void(const MigrationStep&)> MarkDone;
 };
 
@@ -55,7 +57,7 @@ class MigrationRunner {
 public:
     using Reporter = std::function<void(const MigrationStep& step, const std::string& message)>;
 
-    // `record.IsDone` and `record.MarkDone` are required; `report` may be empty.
+    // `record.IsDone` is required; `report` may be empty.
     explicit MigrationRunner(MigrationRecord record, Reporter report = {}, AtFailedStep atFailure = AtFailedStep::Stop);
 
     // Declares the next step.
@@ -68,6 +70,8 @@ public:
     [[nodiscard]] const std::vector<MigrationStep>& Steps() const { return _steps; }
 
 private:
+    void MarkDone(const MigrationStep& step) const;
+
     MigrationRecord _record;
     Reporter _report;
     AtFailedStep _atFailure;

@@ -95,7 +95,7 @@ TEST(MigrationRunner, AFailedStepRunsAgainNextTimeAndOnlyIt) {
     EXPECT_TRUE(second.Succeeded());
 }
 
-TEST(MigrationRunner, AStepCanSettleALaterOneAndARecordIsRequired) {
+TEST(MigrationRunner, AStepCanSettleALaterOneAndTheDoneCheckIsRequired) {
     std::vector<std::string> record;
     std::vector<std::string> ran;
     MigrationRunner runner(
@@ -113,6 +113,10 @@ TEST(MigrationRunner, AStepCanSettleALaterOneAndARecordIsRequired) {
     runner.Run();
     EXPECT_EQ(ran, std::vector<std::string>{"old form"});
     EXPECT_THROW(MigrationRunner({nullptr, [](const MigrationStep&) {}}), std::invalid_argument);
+    // Without MarkDone each step's action leaves its own mark.
+    MigrationRunner selfMarking({[](const MigrationStep&) { return false; }, nullptr});
+    selfMarking.Add({"a", "1", [] { return true; }});
+    EXPECT_TRUE(selfMarking.Run().Succeeded());
 }
 
 }  // namespace
