@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "sdk/core/migration/migration_runner.h"
 #include "sdk/net/vexa/vexa_facade.h"
 
 namespace Quillfern::VEXA {
@@ -24,14 +25,23 @@ void Migration::Report(const std::string& object, const std::string& message) {
 
 void Migration::MigrateToBinary() {
     const std::string tag = _folder + _MigrationFlagName + CachePaths::QuillfernMetaFormat;
-    std::error_code ec;
-    if (fs::exists(tag, ec)) {
-        return;
-    }
-    MigrateMetaFiles();
-    MigrateCoord();
-    CacheActions::DoSafely([&] { WriteFileAtomically(tag, {}); }, _analytics, GameHandledException::migration_exeption,
-                           _MigrationFlagName);
+    // One step, marked by the tag file.
+    Core::MigrationRunner steps(
+        {[&](const Core::MigrationStep&) {
+             std::error_code ec;
+             return fs::exists(tag, ec);
+         },
+         [&](const Core::MigrationStep&) {
+             CacheActions::DoSafely([&] { WriteFileAtomically(tag, {}); }, _analytics,
+                                    GameHandledException::migration_exeption, _MigrationFlagName);
+         }},
+        [this](const Core::MigrationStep& step, const std::string& message) { Report(step.Target, message); });
+    steps.Add({"cache to binary", _MigrationFlagName, [this] {
+                   MigrateMetaFiles();
+                   MigrateCoord();
+                   return true;
+               }});
+    steps.Run();
 }
 
 void Migration::MigrateMetaFiles() {

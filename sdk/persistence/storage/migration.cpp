@@ -1,9 +1,11 @@
 #include "sdk/persistence/storage/migration.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/file_system.h"
+#include "sdk/core/migration/migration_runner.h"
 #include "sdk/persistence/storage/analytic_events.h"
 #include "sdk/persistence/storage/backups.h"
 
@@ -40,35 +42,44 @@ bool Migration::TryMigrate(const MigrationInfo& info) {
             alreadyMoved[id] = true;
         }
     }
-    const auto fail = [&](const std::string& message) {
-        _analytic->SendMigrationFailure(info, MigrationFailureReason::Undefined, StorageError{message, {}});
-        return false;
-    };
-    if (auto status = FileSystem::CreateDirectories(info.TargetDirectory); !status.Ok()) {
-        return fail(status.ErrorMessage());
-    }
-    // Whatever happens below, the target's copies change behind the storage.
+    // Whatever the steps do, the target's copies change behind the storage.
     struct Notify {
+        Notify(const Migration& migration, std::string adopted) : self(migration), path(std::move(adopted)) {}
+        Notify(const Notify&) = delete;
+        Notify& operator=(const Notify&) = delete;
         const Migration& self;
         std::string path;
         ~Notify() {
             if (self._adopted) self._adopted(path);
         }
-    } notify{*this, FileSystem::Combine(info.TargetDirectory, info.TargetFileName)};
-    for (size_t id = 0; id < n; ++id) {
-        if (alreadyMoved[id]) {
-            continue;
-        }
-        if (auto status = FileSystem::Move(old[first + id], target(id)); !status.Ok()) {
-            return fail(status.ErrorMessage());
-        }
-    }
-    for (size_t i = 0; i < first; ++i) {
-        if (auto status = FileSystem::Delete(old[i]); !status.Ok()) {
-            return fail(status.ErrorMessage());
-        }
-    }
-    return true;
+    };
+    std::optional<Notify> notify;
+    const auto check = [](const auto& status) {
+        if (!status.Ok()) throw std::runtime_error(status.ErrorMessage());
+    };
+    // The files themselves are the record: each step goes on where an
+    // earlier attempt stopped, and the first failure ends the attempt.
+    Core::MigrationRunner steps(
+        {[](const Core::MigrationStep&) { return false; }, nullptr},
+        [&](const Core::MigrationStep&, const std::string& message) {
+            _analytic->SendMigrationFailure(info, MigrationFailureReason::Undefined, StorageError{message, {}});
+        });
+    steps.Add({"target folder", info.TargetDirectory, [&] {
+                   check(FileSystem::CreateDirectories(info.TargetDirectory));
+                   notify.emplace(*this, FileSystem::Combine(info.TargetDirectory, info.TargetFileName));
+                   return true;
+               }});
+    steps.Add({"latest files as copies", info.TargetFileName, [&] {
+                   for (size_t id = 0; id < n; ++id) {
+                       if (!alreadyMoved[id]) check(FileSystem::Move(old[first + id], target(id)));
+                   }
+                   return true;
+               }});
+    steps.Add({"older files deleted", info.TargetFileName, [&] {
+                   for (size_t i = 0; i < first; ++i) check(FileSystem::Delete(old[i]));
+                   return true;
+               }});
+    return steps.Run().Succeeded();
 }
 
 }  // namespace Quillfern::LocalData
