@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "sdk/core/migration/migration_runner.h"
 #include "sdk/tournaments/data/common_persistent_data_wrapper.h"
 #include "sdk/tournaments/files/tournaments_file_wrappers.h"
 
@@ -42,7 +43,17 @@ bool TournamentsMigrateTo21Command::ShouldRun() const {
 }
 
 void TournamentsMigrateTo21Command::Execute() {
-    if (!ShouldRun()) return;
+    // Marked by the module version of the common record, which the module
+    // writes once its migrations are through.
+    Core::MigrationRunner steps({[this](const Core::MigrationStep&) { return !ShouldRun(); }, nullptr});
+    steps.Add({"2.1.x repairs", "2.1.8", [this] {
+                   Repair();
+                   return true;
+               }});
+    steps.Run();
+}
+
+void TournamentsMigrateTo21Command::Repair() {
     auto lastRequest = LastRequestDataWrapper::Create(_storage, _directory);
     if (lastRequest->IsExistsOnDisk()) {
         lastRequest->Data().ServerState.clear();

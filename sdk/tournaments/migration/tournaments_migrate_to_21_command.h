@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool ShouldRun() const;
 
 private:
+    void Repair();
+
     LocalData::LocalStorage& _storage;
     std::shared_ptr<CommonPersistentDataWrapper> _persistentData;
     ModuleVersion _current;

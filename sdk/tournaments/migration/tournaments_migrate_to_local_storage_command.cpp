@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "sdk/core/migration/migration_runner.h"
 #include "sdk/persistence/stores/i_data_provider.h"
 #include "sdk/tournaments/analytics/tournaments_analytics.h"
 #include "sdk/tournaments/files/tournaments_file_wrappers.h"
@@ -27,9 +28,33 @@ T Read(DataManagement::IDataProvider& store, std::string_view key, T fallback) {
 }  // namespace
 
 void TournamentsMigrateToLocalStorageCommand::Execute() {
-    auto migration = TournamentsMigrationDataWrapper::Create(_storage, _directory);
-    if (migration->Data().IsDataMigratedToLocalStorage) return;
+    if (TournamentsMigrationDataWrapper::Create(_storage, _directory)->Data().IsDataMigratedToLocalStorage) return;
+    // Both steps are marked in "migration_data", each with its own flag. The
+    // saved games go first: the values' flag marks the whole as done.
+    const auto flagOf = [](auto& data, const Core::MigrationStep& step) -> bool& {
+        return step.Target == GamesStep ? data.AreGamesMigrated : data.IsDataMigratedToLocalStorage;
+    };
+    Core::MigrationRunner steps({[&](const Core::MigrationStep& step) {
+                                     auto file = TournamentsMigrationDataWrapper::Create(_storage, _directory);
+                                     return flagOf(file->Data(), step);
+                                 },
+                                 [&](const Core::MigrationStep& step) {
+                                     auto file = TournamentsMigrationDataWrapper::Create(_storage, _directory);
+                                     flagOf(file->Data(), step) = true;
+                                     (void)file->Write();
+                                 }});
+    steps.Add({"saved games to their file", GamesStep, [this] {
+                   MigrateSavedGames();
+                   return true;
+               }});
+    steps.Add({"values to files", ValuesStep, [this] {
+                   MigrateValues();
+                   return true;
+               }});
+    steps.Run();
+}
 
+void TournamentsMigrateToLocalStorageCommand::MigrateValues() {
     if (_store.HasKey(std::string(Constants::TokenKey))) {
         const auto token = Read<std::string>(_store, Constants::TokenKey, "");
         if (!token.empty()) {
@@ -92,12 +117,7 @@ void TournamentsMigrateToLocalStorageCommand::Execute() {
         }
         _store.Delete(std::string(Constants::TournamentSingleRequestSaveKey));
     }
-    if (!migration->Data().AreGamesMigrated) MigrateSavedGames();
-
     _store.Delete<bool>(std::string(Constants::TournamentGamesMigratedKey));
-    migration = TournamentsMigrationDataWrapper::Create(_storage, _directory);
-    migration->Data().IsDataMigratedToLocalStorage = true;
-    (void)migration->Write();
 }
 
 void TournamentsMigrateToLocalStorageCommand::MigrateSavedGames() {
@@ -125,9 +145,6 @@ void TournamentsMigrateToLocalStorageCommand::MigrateSavedGames() {
     }
     _store.Delete(key);
     _store.Delete(key);
-    auto migration = TournamentsMigrationDataWrapper::Create(_storage, _directory);
-    migration->Data().AreGamesMigrated = true;
-    (void)migration->Write();
 }
 
 }  // namespace Quillfern::Tournaments

@@ -22,11 +22,17 @@ public:
                                             std::string directory = {})
         : _store(store), _storage(storage), _directory(std::move(directory)) {}
 
-    // Nothing once done. A key whose value is unusable is still deleted and
-    // its file keeps the fresh record's values.
+    // The steps' marks in "migration_data".
+    static constexpr const char* GamesStep = "AreGamesMigrated";
+    static constexpr const char* ValuesStep = "IsDataMigratedToLocalStorage";
+
+    // Nothing once done; else the steps not marked yet, on the migration
+    // runner. A key whose value is unusable is still deleted and its file
+    // keeps the fresh record's values.
     void Execute();
 
 private:
+    void MigrateValues();
     void MigrateSavedGames();
 
     DataManagement::IDataProvider& _store;
