@@ -118,11 +118,9 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
         dataManager, *m.UserAwards, *m.Backend, *m.Migrator, m.Setup.QuillAppController.get(),
         AwardsSync::Hooks{[this] { OnAwardsCountChanged(); }, [this] { return _dataActualized; }});
 
-    if (m.Migrator->ActualizeFor160(m.Settings)) dataManager.SaveLegacy();
-
     _migrationCompleted = m.Migrator->OnMigrationCompleted().Subscribe(
         _lifetime.Guard([this](bool anyAwardMigrated) { HandleMigrationCompleted(anyAwardMigrated); }));
-    m.Migrator->ActualizeFor200();
+    m.Migrator->Migrate(m.Settings);
 
     // The completion event may already have come during the step.
     if (!_dataActualized && m.Migrator->MigrationCompleted()) DataActualizedConfirmed(false);

@@ -8,6 +8,7 @@
 #include "sdk/awards/core/settings/awards_analytics.h"
 #include "sdk/awards/core/settings/awards_constants.h"
 #include "sdk/core/extensions/collection_ext.h"
+#include "sdk/core/migration/migration_runner.h"
 
 namespace Quillfern::Awards::Migration {
 
@@ -55,6 +56,29 @@ DataVersion AwardsMigrator::GetDataVersion() const {
 
 std::string AwardsMigrator::GetChallengeId(std::int32_t month, std::int32_t year) {
     return TwoDigits(month) + TwoDigits(year % 100);
+}
+
+void AwardsMigrator::Migrate(const AwardsManagerSettings& settings) {
+    const auto isDone = [this](const Core::MigrationStep& step) {
+        const auto& data = _dataManager.Data();
+        if (step.Target == Constants::Version160) return GetDataVersion() >= Version160() && data.OptionsField != 0;
+        return GetDataVersion() >= Version200() && data.IsDataMigratedToAwardsApi;
+    };
+    // Each step writes the version it reaches with the data it converts.
+    Core::MigrationRunner steps({isDone, nullptr});
+    steps.Add({"legacy cup ids and tab options", Constants::Version160, [&] {
+                   if (ActualizeFor160(settings)) _dataManager.SaveLegacy();
+                   return true;
+               }});
+    steps.Add({"legacy awards to the awards service", Constants::Version200, [this] {
+                   ActualizeFor200();
+                   return true;
+               }});
+    const auto result = steps.Run();
+    // Already done: nothing to wait for in this run.
+    if (std::find(result.Ran.begin(), result.Ran.end(), steps.Steps().back().Name) == result.Ran.end()) {
+        _migrationCompleted = true;
+    }
 }
 
 bool AwardsMigrator::ActualizeFor160(const AwardsManagerSettings& settings) {

@@ -1,6 +1,7 @@
 #pragma once
 // AwardsMigrator: brings the awards of older module versions forward. The
-// awards manager runs both steps at every start:
+// awards manager runs both steps at every start (`Migrate`, on the migration
+// runner; each step is marked by the data's version text):
 //   - ActualizeFor160: data below 1.6.0 gets text ids for its legacy monthly
 //     cups (MMyy) and version "1.6.0"; data without tab options takes the
 //     settings' options.
@@ -12,9 +13,8 @@
 // is dropped.
 //
 //   AwardsMigrator migrator(dataManager, backendController, &manager, json);
-//   if (migrator.ActualizeFor160(settings)) dataManager.SaveLegacy();
 //   auto done = migrator.OnMigrationCompleted().Subscribe([](bool anyMigrated) { ... });
-//   migrator.ActualizeFor200();
+//   migrator.Migrate(settings);
 //   if (migrator.MigrationCompleted()) { ... }
 
 #include <cstdint>
@@ -45,6 +45,10 @@ public:
                    AwardsManager* manager, const Json::IJsonProvider& jsonProvider);
     AwardsMigrator(const AwardsMigrator&) = delete;
     AwardsMigrator& operator=(const AwardsMigrator&) = delete;
+
+    // The steps not done yet, in order: the 1.6.0 step (the legacy record
+    // saved when it changed the data), then the 2.0.0 step.
+    void Migrate(const AwardsManagerSettings& settings);
 
     // The 1.6.0 step; true when it changed the data (the caller then saves
     // the legacy record).
