@@ -3,7 +3,10 @@
 // (data/templates/events/preparation/PreparationScreen.json, as the Resources
 // package carries it), and the UI provider's way to make the screen's view
 // from the package's template and open the window. Call once at start-up
-// (again changes nothing).
+// (again changes nothing). The view is made one-off from the Resources
+// package's "Template" asset, so that closing the screen unloads it and its
+// unload callback gives back the event's Resources theme, sounds and scene
+// settings.
 
 #include <memory>
 #include <string>

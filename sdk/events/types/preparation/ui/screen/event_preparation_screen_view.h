@@ -13,7 +13,9 @@
 // "LevelsPanel" (an EventPreparationLevelsPanel), "TutorialHand" (an EventPreparationTutorialHand),
 // "ParticleSystems" (an EventPreparationParticleSystemsContainer); the window's Canvas, a
 // CommonEventsThemedColorList and the CommonEventsLocalizedRichText texts
-// anywhere below the root. Missing parts are skipped.
+// anywhere below the root. Missing parts are skipped. The window template has
+// no "ParticleSystems" yet (the container cannot be copied with a window), so
+// the reveal plays without effects.
 
 #include <functional>
 #include <string>
