@@ -59,12 +59,16 @@ protected:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
+// Shown once per tournament.
 class CalibrationFinishedPopUpHandler final : public PopUpTypeHandlerBase {
 public:
     using PopUpTypeHandlerBase::PopUpTypeHandlerBase;
     bool ProceedPopUp(const std::shared_ptr<TournamentEvent>& tournament, std::function<void()> onClosed) override;
 };
 
+// The end of a tournament: the medals popup, then the avatars popup, or the
+// next-time popup within two days of the end (NextTimePopUpSkipInSeconds);
+// else the tournament finishes at once.
 class EventFinishedPopUpHandler final : public PopUpTypeHandlerBase {
 public:
     using PopUpTypeHandlerBase::PopUpTypeHandlerBase;

@@ -62,9 +62,12 @@ public:
     [[nodiscard]] bool IsBannerShown() const;
     [[nodiscard]] bool IsOnTournamentsScreen() const { return _isOnTournamentsScreen; }
 
-    // Banner, deep link and host transitions: false for no, a silent or a
-    // pending tournament. `opened` runs with the tournament's name before a
-    // screen of an active tournament opens.
+    // Banner, deep link ("deeplink" placement) and host transitions: false for
+    // no, a silent or a pending tournament. By the tournament's state it opens
+    // the calibration screen, the leaderboards, the loading screen with a
+    // "click" request, or the no-internet popup; one tournaments screen at a
+    // time. `opened` runs with the tournament's name before a screen of an
+    // active tournament opens.
     bool OpenCurrentTournamentInfoScreen(const OpenedCallback& opened, const std::optional<std::string>& placement,
                                          bool sendRequest, Transition transition);
     void OnBannerClicked();
@@ -77,6 +80,8 @@ public:
 
     // ITournamentsEventUi.
     void RequestPopUp(PopUpType type) override { RequestShowPopUp(type); }
+    // The end of a tournament goes through an open leaderboards screen; at once when forced,
+    // else it waits as the pending popup.
     void ProceedEventFinish(bool force) override;
 
     void RequestShowPopUp(PopUpType type);
@@ -87,6 +92,7 @@ public:
     [[nodiscard]] PopUpType PendingPopUp() const { return _requestedPopUpType; }
 
     void ShowTutorialPopUp();
+    // The avatars promotion shows once per board type.
     [[nodiscard]] bool CanShowPromotionPopup(LeaderboardType type) const;
     void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar, std::function<void()> onClose);
     [[nodiscard]] bool IsShowingPromotionPopup() const;
@@ -97,6 +103,7 @@ public:
     void OnBannerShown();
     void OnBannerFocusChanged(bool focus);
     void CloseTournamentsScreen() { _isOnTournamentsScreen = false; }
+    // Locks and frees the host's autorotation.
     void DisableAutorotation() const;
     void EnableAutorotation() const;
 
