@@ -22,6 +22,7 @@
 #include "engine/render/software_rasterizer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_region.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_mesh.h"
 
@@ -209,6 +210,48 @@ void BM_RasterZoomedQuad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RasterZoomedQuad)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A glyph atlas 2048 wide grown from 1024 rows to 2048 and drawn once (a glyph's
+// quad into a small target): the grown texture made as a blit into a new one,
+// whose first draw premultiplies it whole (0), or by GrownTexture, which carries
+// the shorter atlas's premultiplied copy along (1).
+void BM_GlyphAtlasGrowsAndDraws(benchmark::State& state) {
+    const bool carried = state.range(0) == 1;
+    Texture target(64, 64, "target");
+    SoftwareRasterizer raster;
+    DrawList list;
+    list.Clear(64, 64);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shorter = Texture::Create(2048, 1024, "glyphs");
+        shorter->Fill({255, 255, 255, 90});
+        DrawItem first;
+        first.texture = shorter;
+        list.Clear(64, 64);
+        list.AddQuad(first, {0, 0, 64, 64}, {0, 0, 0.01f, 0.01f}, {255, 255, 255, 255});
+        raster.Render(list, target, TableColor);
+        state.ResumeTiming();
+        std::shared_ptr<Texture> grown;
+        if (carried) {
+            grown = GrownTexture(*shorter, 2048, 2048, "glyphs");
+        } else {
+            grown = Texture::Create(2048, 2048, "glyphs");
+            grown->Blit(*shorter, 0, 0);
+        }
+        DrawItem item;
+        item.texture = grown;
+        list.Clear(64, 64);
+        list.AddQuad(item, {0, 0, 64, 64}, {0, 0, 0.01f, 0.01f}, {255, 255, 255, 255});
+        raster.Render(list, target, TableColor);
+        benchmark::DoNotOptimize(target.Pixels().data());
+    }
+}
+BENCHMARK(BM_GlyphAtlasGrowsAndDraws)
+    ->MeasureProcessCPUTime()
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The reference the rasteriser is measured against: one 1080×1920 frame's
 // bytes copied on one core.
