@@ -7,7 +7,8 @@
 //
 // A missing file logs "[QFRResourceManager] File not exists: <path>", a
 // package that does not parse "[QFRResourceManager] Cant create parser for
-// path: <path>" (or "... for byte array"); either gives nothing.
+// path: <path>" (or "... for byte array"); either gives nothing. A cut-short
+// package gives each resource whole or not at all.
 
 #include <cstdint>
 #include <memory>
