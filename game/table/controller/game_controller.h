@@ -65,6 +65,7 @@ public:
     // A press hit no card; the flag asks for the tap effect.
     Quillfern::Core::Event<Core::Vector3, bool> MissTap;
     // The game was won; a win animation subscribed here calls OnWinAnimationEnded when done.
+    // With no one listening the game goes on to the win screen.
     Quillfern::Core::Event<> GameWon;
     // The win animation of a tutorial game ended: the tutorial takes over (no win screen).
     Quillfern::Core::Event<> WinAnimationEnded;
@@ -85,7 +86,9 @@ public:
     void SetTutorEffects(Session::ITutorEffectView* effects) { _tutorEffects = effects; }
     void ApplySkin(std::shared_ptr<const CardSkin> skin) { _s.Table->ApplySkin(std::move(skin)); }
 
-    // The game screen's operations.
+    // The game screen's operations. Undo takes back the moves the table made by itself (a full
+    // run or cards sent to a foundation) together with the player's move before them. AutoSolve
+    // plays the auto-solve list on Klondike, the table's hints with the full runs home on Spider.
     bool Undo();
     void AutoSolve();
     void SetBlockWaste(bool block) { _isBlockWaste = block; }
@@ -105,8 +108,9 @@ public:
     // release drops it on the nearest legal pile under the dragged card's box (CardsMover::ApplyMove);
     // a refused drop flies back and raises MoveFailed. A click lets the rules engine pick the
     // target; a click on the stock draws or turns the waste back. After a tap onto a foundation,
-    // playable cards keep going home one at a time; once auto-solve is offered the run hands
-    // over to the AutoPlayRunner.
+    // playable cards keep going home one at a time (a joker ends the run); once auto-solve is
+    // offered the run hands over to the AutoPlayRunner. A press on a drawn card still turning
+    // over on its way to the waste lands it and takes it.
     void OnPointerDown(Core::Vector3 position);
     void OnPointerMoved(Core::Vector3 position);
     void OnPointerUp(Core::Vector3 position);
