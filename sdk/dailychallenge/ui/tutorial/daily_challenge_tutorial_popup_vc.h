@@ -6,6 +6,12 @@
 // key (one page back; it never closes the popup). The popup takes the
 // screen's width (at most 327) and the height of its tallest page.
 //
+// Texts: the title "dc_tutorial_title", the button "dc_tutorial_continue",
+// then "dc_tutorial_ok" on the last page (its close plays the module's click
+// sound); all shaped for Arabic. A drag that stops a running slide and ends
+// where it started settles on the current page. The pages are cleared on a
+// real hide only.
+//
 // Parts by name (see BuildDailyChallengeTutorialPopup): "Back" and "Popup"
 // (the animation's backdrop and body), "Title", "Viewer" (the window onto
 // the row, with the drag listener and the scroll view), "Row", "Paginator"
