@@ -67,8 +67,12 @@ public:
     void SetConfig(const PlayerEntryConfig* config);
     void ConfigureEntryView(int index, const LeaderboardUserData& user, bool hasDivider);
     void UpdateView();
+    // A medal place (ranked) while the index is below the number of medal places; highlighted
+    // for the first three places and the player. The place number is bold on medal places and
+    // the player's row, the score and name when highlighted.
     void SetRank(int index, bool isPlayer);
     void SetScore(std::int32_t current, std::int32_t max);
+    // Score, star and gift from right to left; the name fills the rest.
     void UpdateLayout(const std::optional<std::string>& maxScoreText);
     void EnableItem(bool on);
     void OnScrollChanged() { HidePopover(); }

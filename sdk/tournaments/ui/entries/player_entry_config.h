@@ -84,7 +84,7 @@ struct PlayerEntryConfig {
 
     [[nodiscard]] std::string FormatScore(std::int32_t score) const;
     // Another player's name cut with "..." to the label's width; the "you"
-    // text on the player's own row.
+    // text ("tournaments_leaderboards_you_pointer") on the player's own row.
     [[nodiscard]] std::string FormatName(const Engine::UI::Text& label, const LeaderboardUserData& user) const;
     [[nodiscard]] Engine::HorizontalAlignment GetNameTextAnchor() const {
         return IsArabic ? Engine::HorizontalAlignment::Right : Engine::HorizontalAlignment::Left;
