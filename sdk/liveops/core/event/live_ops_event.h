@@ -59,12 +59,19 @@ public:
     [[nodiscard]] bool IsEventInitialized() const { return _isEventInitialized; }
 
     // ---- life cycle ----
+    // Once, when the event becomes current: package checks are allowed from then on.
     void InitializeEvent();
+    // Starts the start conditions; an event that is not Idle counts them reached.
     void StartChecking();
     void StopChecking();
+    // Initialized, conditions reached and banner packages valid: Started, the banner announced
+    // once and, with all four packages valid, the full UI announced once; otherwise sends
+    // "state_wait" with the readiness flags.
     void TryStartAndShowEvent();
     void StartEvent();
-    // Acts only in state Started; true when the state changed.
+    // Acts only in state Started; true when the state changed. Won when every level is
+    // complete; after the finish date Lost with some progress, else Missed, unless the last
+    // chance is still open (no "LastLevel" and the UI time not over).
     bool UpdateState(bool allowFinish);
     // Finish time plus the UI time is before now.
     [[nodiscard]] bool IsUiTimeFinished() const;
@@ -103,6 +110,8 @@ public:
 
     // ---- segment and sync ----
     void SetSegment(int segment);
+    // Chosen once from the host's content segment while the player has neither completed a
+    // level nor seen the screen; a fallback to segment 0 sends "liveops_segment_changed".
     void TrySelectSegment();
     [[nodiscard]] bool IsNeedToMerge(const LiveOpsEventProgress* syncProgress) const {
         return _progress.IsNeedToMerge(syncProgress);
@@ -113,7 +122,8 @@ public:
     // ---- other ----
     [[nodiscard]] bool CheckWinCondition() const;
     [[nodiscard]] bool IsLastChance() const;
-    // The host's check of the levels package, asked once per pack version.
+    // The host's check of the levels package, asked once per pack id and stamp and remembered
+    // in the progress's non-syncable custom values.
     std::pair<bool, std::string> IsClientValidate();
 
     // The validated package contents.

@@ -65,9 +65,10 @@ protected:
     void UpdateProgress(LiveOpsStageBasedProgress& progress, const LiveOpsSequence& sequence,
                         const std::string& version);
     // The stage of `level` has no incomplete level any more: stage analytics
-    // and the next stage.
+    // ("liveops_stage_finish") and the next stage.
     void FinishStage(const LiveOpsLevel& level);
-    // Rewards for the levels completed so far; true when some were applied.
+    // Rewards for the levels completed so far; true when some were applied. "award" rewards
+    // are medals of the config's custom awards, other types go by name or number.
     bool ApplyRewards();
     [[nodiscard]] int LevelPackId() const;
     [[nodiscard]] int ParentId() const;
