@@ -8,6 +8,14 @@
 // from the packs that ship with the app (once per run). Failures reach the
 // screens as error records with the popup to show. Main thread only; its
 // routines run on the shared routine host.
+//
+// Each request is a routine one frame later. A 304 keeps the stored answer;
+// the list is sorted with the current month first; a newer month whose pack
+// is not here waits in CachedContentToUpdate while the old pack serves. The
+// CDN bases are asked one after the other: the next only when the one
+// before failed or sent damaged bytes, so a pack is saved once and an error
+// (the last base's) is reported only when every base failed. The packaged
+// packs are copied again after a pack fails its CRC.
 
 #include <cstdint>
 #include <map>
