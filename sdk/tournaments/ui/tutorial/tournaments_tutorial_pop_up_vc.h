@@ -2,7 +2,10 @@
 // The tournaments tutorial popup: the bundle's tutorial slides, stepped
 // through by the button, the back key (one slide back; never closes) or a
 // drag; the button on the last slide closes it. Each step is reported as an
-// onboarding screen and action of the tournament. Three frames after
+// onboarding screen and action of the tournament ("tr_onboarding<step>";
+// continue / back / ok), and the click sound is asked through the root's host
+// data. Without a tournament in the record the slides still page and close,
+// with no reports and no fitting. Three frames after
 // opening (or after showing, when it was opened while hidden) the body is
 // fitted to the title's height.
 //
@@ -73,9 +76,13 @@ private:
     bool _layoutOnShow = false;
 };
 
-// Registers the popup under its class name for bundle templates (once), with
-// the slides' text: "TutorialSlideTextConfigurator" ("_text", "key",
-// "_slideIndex").
+// Registers the popup under its class name for bundle templates (once; field
+// "contentHeightExceptHeader"), with the slides' text:
+// "TutorialSlideTextConfigurator" ("_text", "key", "_slideIndex") and the
+// picture slide "TutorialSlideConfigurator" ("_image", "_spriteStars",
+// "_spriteCup", each sprite as {"Atlas": "ui", "Name": "star_unlocked"}). The
+// game registers them in the shared registry before the bundle's slides are
+// read.
 void RegisterTournamentsTutorialComponents(Engine::Assets::ComponentRegistry& registry);
 
 }  // namespace Quillfern::Tournaments
