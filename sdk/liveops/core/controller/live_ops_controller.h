@@ -61,6 +61,9 @@ public:
     LiveOpsController& operator=(const LiveOpsController&) = delete;
 
     // ---- for the host ----
+    // Once, with or without a start deep link: wires the sub-controllers, the resource manager
+    // and the theme provider, reports the stored event list (the host's initialized callback
+    // runs inside Initialize) and asks for a fresh one.
     void Initialize(std::shared_ptr<LiveOpsInitializationData> initializationData,
                     const std::optional<std::string>& deeplink);
     void Initialize(std::shared_ptr<LiveOpsInitializationData> initializationData);
@@ -213,6 +216,9 @@ public:
     [[nodiscard]] std::shared_ptr<LiveOpsEventProgress> GetProgress(int eventId) override;
     void SetEventProgress(int eventId, const LiveOpsEventProgress& progress) override;
     [[nodiscard]] std::shared_ptr<LiveOpsEvent> GetCurrentEvent() const override { return _currentEvent; }
+    // Finalizes the old event (timers, texts, theme settings, the module's windows and the
+    // window templates its bundle installed, cached package assets) and starts the new one with
+    // its finish and UI-finish timers.
     void SetNewCurrentEvent(const std::shared_ptr<LiveOpsEvent>& newEvent) override;
     [[nodiscard]] int GetCurrentEventIdForBackend();
     [[nodiscard]] int GetContentSegment() const;

@@ -3,7 +3,9 @@
 // assets its bundle data names (UiScreenSettings, per device kind), made
 // inactive under one holder object and served as scene settings of the
 // module's windows manager. A name the pack lacks, or a template that does
-// not make a window, is left out and reported as a handled exception.
+// not make a window, is left out and reported as a handled exception. The
+// templates are made once per bundle and put first in the windows' settings,
+// so a package screen wins over the app's of the same type.
 
 #include <memory>
 
