@@ -67,6 +67,7 @@ public:
     bool TryGetAvatarToReceiveForUser(const LeaderboardUserData& user,
                                       std::optional<TournamentsAvatarInfo>* avatar = nullptr) const;
 
+    // Claimed with the host under the source "Tournaments".
     void ClaimAvatar(std::uint32_t avatarId);
     void SetAvatar(std::uint32_t avatarId);
 
@@ -85,7 +86,8 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-// Whether place index `place` wins `avatar`.
+// Whether place index `place` wins `avatar`: PrizePlace below MaxPlace, FirstPlace place 0,
+// other give types never.
 [[nodiscard]] bool IsAvatarAvailableFor(const TournamentsAvatarInfo& avatar, int place);
 
 }  // namespace Quillfern::Tournaments

@@ -3,7 +3,11 @@
 // leaderboard awards: the avatar (a loader until it arrives), the title, a
 // description by the avatar's give type (or a custom key), the countdown to
 // the tournament's end and an OK button. OK and the back key close it and
-// then run the settings' close action.
+// then run the settings' close action. The title is
+// "tournaments_avatars_promotion_title"; the description without a custom key
+// is "tournaments_promo_description_prize" ({0}: MaxPlace) or
+// "tournaments_promo_description_first". Opening sends the tr_avatar_prom
+// screen event.
 //
 // Parts (by name): "Canvas" on the popup's own object, "OkButton", "Title",
 // "Description", "Timer", "Loader", "AvatarContainer" with "AvatarImage",
