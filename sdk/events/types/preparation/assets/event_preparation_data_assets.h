@@ -3,7 +3,10 @@
 // ("EventPreparationBannerData", banner package) and the resources data
 // ("EventPreparationData", resources package). Each is a JSON object in the
 // package's asset bundle whose keys are the field names; it names the other
-// assets of its package and checks that none of the needed names is empty.
+// assets of its package and checks that none of the needed names is empty
+// (each problem "<field>_null_or_empty"). A value of the wrong type makes no
+// asset and names the field. The packages controller reads them with
+// GetObjectWithValidation.
 
 #include <cstdint>
 #include <memory>
