@@ -83,14 +83,23 @@ public:
     static bool IsNoDiskSpace;
 
     // ---- download queue ----
-    // Queues each event in order; the first counts as current.
+    // Queues each event in order; the first counts as current. A job per event holds its four
+    // packages (banner, resources, texts, levels, in that order); a package is fetched when the
+    // cache lacks it or holds an earlier stamp, and staged as an update when an older version
+    // is cached. Up-to-date kinds and updates are reported at once; a job with only updates is
+    // reported downloaded at once and fetched in the background. The current event goes to the
+    // head; one job per event id.
     void DownloadDependencies(const std::vector<LiveOpsEventConfig>& events);
     // Throws ArgumentNullException "eventConfig" for a null config.
     void DownloadDependencies(const LiveOpsEventConfig* eventConfig, bool isCurrent);
     void StartDownloadOnNewSession();
     void ClearDownloadQueue();
     void StartDownload(bool afterError);
-    // After a download-failed report: network and storage failures are fixable.
+    // After a download-failed report: network and storage failures are fixable and retry at the
+    // current delay without counting; any other counts and waits 30, 60, 120, 300 s, then the
+    // job is failed until StartDownloadOnNewSession. The CDN list is fetched once per queue
+    // clearing; free space must be strictly more than the package size; a failed request moves
+    // to the next CDN base when online.
     void Retry(bool isFixableReason);
 
     // ---- cache upkeep ----
