@@ -26,18 +26,37 @@ public:
                     std::shared_ptr<const LiveOpsEventInitializationData> eventData,
                     std::shared_ptr<LiveOpsSubControllerCommonProgress> commonProgress);
 
+    // A changed (or first) event list rebuilds the selectable events and queues their packages
+    // with the resource manager; an unchanged one resumes the downloads for the new session.
+    // Then, while no event is current, the event saved as current in an earlier run comes back
+    // at once, or the best ready one is chosen.
     void WorkWithConfig(const LiveOpsConfig& config, bool isChanged);
     void TryToSelectEvent();
     [[nodiscard]] std::shared_ptr<LiveOpsEvent> GetSelectableById(int eventId) const;
     void RemoveSelectableById(int eventId);
     void SelectCachedEvent();
     // The configs whose packages must be downloaded; useCached when the
-    // event saved as current in an earlier run came back.
+    // event saved as current in an earlier run came back. The current event
+    // comes first (its config updated from a valid entry), else the stored
+    // current event (unfinished, in time, no conditions), then every other
+    // valid, unfinished entry in time and, for a start event, launchable, each
+    // with its conditions' checkers. An invalid entry sends
+    // "liveops_validation_error" (config_error, the failing key).
     std::vector<LiveOpsEventConfig> UpdateSelectables(const LiveOpsConfig& config, bool& useCached);
+    // From the last selectable to the first, ready events ranked by their highest real
+    // condition (after_completing_tutorial, 60, without any); equal start-date ranks take the
+    // earlier date, other ties the event later in the list. A launchable start event blocks
+    // the walk until its conditions are reached.
     [[nodiscard]] std::shared_ptr<LiveOpsEvent> GetPriorityEvent();
-    // False when the event's time is over for this player (it is then finished).
+    // False when the event's time is over for this player (it is then finished: Missed, or Lost
+    // with "liveops_finish" timeout when started, and "liveops_state" finished, "hidden" or
+    // "skipped"). The window is the duration (less "duration_min" for players installed under
+    // OldUserSeconds ago), or the duration plus FinishScreenSeconds once started with its banner
+    // seen.
     bool IsEventSelectableByTime(const LiveOpsEventConfig& config, const LiveOpsEventProgress* progress);
-    // Records "StartEvent" in the progress when the start event may be launched.
+    // Records "StartEvent" in the progress when the start event may be launched: only for new
+    // players who have finished no event other than by missing it, within
+    // "max_days_after_install" and "max_sessions_after_install".
     bool IsPossibleLaunchStartEvent(const LiveOpsEventConfig* config, LiveOpsEventProgress* progress);
     // The checkers of the conditions the config sets.
     [[nodiscard]] std::vector<std::shared_ptr<ILiveOpsConditionChecker>> GetSelectionCheckers(
