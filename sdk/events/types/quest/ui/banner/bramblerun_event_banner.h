@@ -9,7 +9,12 @@
 // active. The first show of an event's banner animates; hiding a terminated
 // event's banner skips the animation. The views come from the template's
 // inactive children "StateActive" and "StatePause", made under
-// "StateParent". Main thread only.
+// "StateParent". A tap plays the click and reports the banner click. The
+// banner is a copy of the banner package's template
+// (SubControllerBanner::GetBanner) and turns itself on when the host
+// configures it. The event's banner analytics and onboarding step on show,
+// focus and tap are not sent here (the event does not expose them yet).
+// Main thread only.
 
 #include <cstdint>
 #include <functional>
