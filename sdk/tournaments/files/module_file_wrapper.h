@@ -2,7 +2,11 @@
 // ModuleFileWrapper: the lazy data wrapper shared by the module's files. It
 // reads and writes its record's container; a read that fails (reported by
 // the container) or that holds no root record gives false, so the storage
-// falls back to older copies and then to Create.
+// falls back to older copies (reporting a restore) and then to Create. No
+// copy at all gives Create's record silently. A failed write keeps the record
+// in memory for the next write. Nothing is repaired after a read: the format
+// stores an empty list or array as count 0 and reads it back as empty, so no
+// record comes back with a missing collection.
 
 #include <cstdint>
 #include <memory>
