@@ -6,6 +6,13 @@
 // level events to the progress store. Every frame it watches the device date
 // and raises OnDateChanged on the first frame of a new one (also when the
 // clock goes back). Main thread only.
+//
+// With a request queue it also builds the backend API and the resource
+// manager; without LocalContent in the initialization data the content
+// shipped with the app is used (the app data folder's
+// "dailychallenge/local_content.bin", packs in the "release" subfolder), so a
+// first run without a network still has its packaged months. The cups'
+// awards manager is built only when an awards service is given.
 
 #include <map>
 #include <memory>
