@@ -3,8 +3,10 @@
 // calibration games are left, refreshed on every tournament update; closes
 // itself when the tournament goes. Back (button or key) closes it, info opens
 // the tutorial, play asks the host for a game; each is reported for a
-// record with a tournament. The first visit opens the tutorial one frame
-// after subscribing.
+// record with a tournament (Open reports tr_calibration with the games left;
+// the actions "close", "back", "info", "play"; a record without a tournament
+// keeps the template's text and sends nothing). The first visit opens the
+// tutorial one frame after subscribing.
 //
 // Bind a host (SetHost) before opening; without one the screen shows its
 // template only and back still closes it.

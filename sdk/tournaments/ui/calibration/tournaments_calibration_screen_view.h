@@ -1,8 +1,9 @@
 #pragma once
 // The calibration screen's view: how many games are left, a play button
 // (optional), an info button and a back button. The canvas sorting follows
-// the settings' screen sorting order; hiding tells the host that the
-// tournaments screen has closed. The controller drives it.
+// the settings' ScreenSortingOrder (it overrides for 0 or more); hiding tells
+// the host (CloseTournamentsScreen) that the tournaments screen has closed.
+// The controller drives it.
 //
 // Parts: "BackButton", "HelpButton", "PlayButton" (optional), "Description"
 // (a label, optional); a particle state setter on the root (optional). The
