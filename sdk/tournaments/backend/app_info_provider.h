@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::vector<std::string> ActualGroups() const;
     [[nodiscard]] std::string DefaultBundleDataName() const;
     [[nodiscard]] bool UseSwipeForLeaderboards() const;
-    // Remote config "tournaments_next_update_h", default 6.
+    // Remote config "tournaments_next_update_h", default 6 (the sender counts a negative as 0).
     [[nodiscard]] int NextUpdateDefaultValueInHours() const;
     // The medium font when bold, else the default font.
     [[nodiscard]] std::shared_ptr<Engine::Font> GetNameFont(bool bold) const;
