@@ -3,7 +3,11 @@
 // a time with the card mover's automatic-move flights until none is left,
 // with gameplay input locked for the whole run. Klondike plays the auto-solve
 // list; Spider plays the table's hints, each followed by the full run home
-// that it completes.
+// that it completes. Jokers are swept off the tableaux between hints; an
+// empty first Klondike list is not the end: the jokers are swept and the
+// forced list asked. A hint's follow-up move (HintItem::NextMove) is played
+// right after its move. On Spider the forced list plays only while its move
+// is one the rules allow (a Spider foundation takes full runs only).
 
 #include <functional>
 #include <memory>

@@ -26,7 +26,8 @@ public:
 
 // Auto-solve from the foundations: the lowest-ranked card a foundation takes from a tableau
 // top, a free cell or the waste top; else a stock draw or turn-back; NoMoves when the table
-// offers none of these.
+// offers none of these. Used until a hint controller is given; it always finishes a Klondike
+// game whose tableau cards are all face up.
 class FoundationAutoSolveHints final : public IHintController {
 public:
     explicit FoundationAutoSolveHints(Core::GameBase& game) : _game(game) {}
