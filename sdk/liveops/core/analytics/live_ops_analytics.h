@@ -6,7 +6,10 @@
 // It also keeps the stored table of the state last reported for each event
 // seen (under "liveops_state_2.3"), so that state changes are reported once
 // and in order: ConfigUpdated adds the events of each changed config as
-// "new" and walks events that left the service's config to "disappeared".
+// "new" and walks events that left the service's config to "disappeared"
+// (an ended active one through "completed" and "finished"), or reports them
+// as "unpublished" while their end is unknown. A state is stored only when it
+// rises. "liveops_deeplink" and the handled problems carry no event fields.
 // Main thread only.
 
 #include <cstdint>
