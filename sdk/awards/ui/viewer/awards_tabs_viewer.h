@@ -2,8 +2,12 @@
 // The tabs viewers: they make one tab per shown tab type from the tab
 // templates (kept for the viewer's life), show the current tab and change
 // tabs when asked. AwardsTabsViewer lays the tabs side by side in a strip
-// that the player drags sideways when swipes are on; its pager snaps the
-// strip to a page.
+// that the player drags sideways when swipes are on (the settings and the
+// template both allow them); its pager snaps the strip to a page. The strip's
+// scroll view is elastic without inertia (the pager places it) and is made
+// when the viewer wakes, as a scroll view does not copy with a template. A
+// drag start readies both neighbours (TabActivated); a page change raises
+// TabChanged. The base rebuilds the tabs after a rotation.
 
 #include <map>
 #include <memory>

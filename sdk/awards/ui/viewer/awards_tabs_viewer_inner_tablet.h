@@ -4,7 +4,8 @@
 // the island ("Island"), takes the height of the current tab's content and
 // follows it as the rows are rebuilt or scrolled. A tab change resizes the
 // island over 0.3 s while the old tab fades out in the first 0.15 s and the
-// new one in during the next 0.15 s.
+// new one in during the next 0.15 s. A rotation rebuilds the tabs two frames
+// later.
 
 #include <vector>
 
