@@ -7,6 +7,12 @@
 // RequestLevelStart) or an opening of the calendar. The host's banner
 // slot calls OnInitialize, Subscribe/Unsubscribe and Show/Hide, and listens
 // to OnBannerClick. Main thread only.
+//
+// The report's readiness is `local`, `ready` or `loading`. A click on a day
+// not yet complete whose content is ready (or with UseCustomQfr) starts the
+// deal with source `banner` (isLocal = UseCustomQfr); a complete day opens
+// the calendar; missing content opens the calendar with auto-play. Without
+// the module (no root in the registry) the banner hides and ignores clicks.
 
 #include <memory>
 

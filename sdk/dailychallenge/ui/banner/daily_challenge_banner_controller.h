@@ -2,7 +2,9 @@
 // DailyChallengeBannerController: the banner's view. Today's date, a button
 // saying play, continue or completed, today's progress as a ring around a
 // star (never closed: at most 0.95), the star and texts in theme colours,
-// and a button as wide as its text within the content's width.
+// and a button as wide as its text within the content's width. The texts are
+// "dc_banner_play", "dc_banner_continue" or "dc_banner_completed", and the
+// date "month_MM_day" with today's day.
 
 #include <memory>
 #include <vector>
