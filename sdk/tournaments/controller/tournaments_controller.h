@@ -4,6 +4,16 @@
 // config has arrived; the module starts only when the remote switch
 // "tournaments_enabled" is 1. Screens, popups, the banner and the widget
 // reach the root through Instance. Main thread only.
+//
+// A start migrates older saves (key/value store to local storage, then the
+// 2.1 repairs), writes the module version to "persistent_data", creates the
+// sub-controllers (app info, participation notices, server clock, awards,
+// back end, event controller) and initialises them in the order notices,
+// awards callback, event controller, back end, so the event controller
+// already hears the back end's log-in. With UI parts it asks for the bundle
+// loader before the event controller and for the windows side right after
+// it; without them the win-screen widget, the pending popup and the deep link
+// answer none or false.
 
 #include <functional>
 #include <memory>
