@@ -6,6 +6,11 @@
 // arrive. A package that fails its check stays invalid for this object; each
 // failure sends the "content" validation error. Without a banner package the
 // banner comes from the resources package and counts as downloaded and valid.
+// The checks: the banner data, its template and texts; the resources'
+// LiveOpsBundleData; the texts' "LocalizationFiles" asset; the event's own
+// levels check. The errors: "wrong_banner" (or "wrong_banner_type_<banner
+// type>"), "wrong_resources", "wrong_localization", or the levels check's own
+// ("wrong_levels_sequence_null" when it gives none).
 
 #include <functional>
 #include <memory>

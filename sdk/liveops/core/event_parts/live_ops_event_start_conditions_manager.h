@@ -1,8 +1,9 @@
 #pragma once
 // LiveOpsEventStartConditionsManager: runs an event's condition checkers and
 // reports once, when every checker has reported reached (at once when there
-// are none). Stopped before reaching, it stays started and never starts
-// again. Main thread only.
+// are none). The checkers run last to first; reports after StopChecking
+// count for nothing. Stopped before reaching, it stays started and never
+// starts again. Main thread only.
 
 #include <functional>
 #include <memory>
