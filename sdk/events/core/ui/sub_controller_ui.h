@@ -5,7 +5,11 @@
 // adapter hands out, passes the start-screen and win-screen requests on,
 // answers the sorting overrides and widget templates of the UI settings
 // asset, and keeps per-event scene settings. Every operation answers false or
-// nothing while the adapter has no window manager.
+// nothing while the adapter has no window manager. The alerts open the
+// standard popup (QuillPopupController), so the game's windows must carry its
+// template (AddStandardPopupTemplate); the loading screen comes from the
+// framework's scene asset, which the game adds to its windows manager's
+// settings.
 //
 //   ui.SetCurrent(typeId, eventId);
 //   ui.ShowAlertPopup(EventsAlertPopupType::NoInternet, onOk, nullptr, placement, meta, segment, {},
