@@ -7,6 +7,16 @@
 // window may be closed (back key or collect). The flares light up once the
 // cup picture is on screen; a picture that cannot load shows a toast.
 //
+// With the default durations: the cup flies and turns from "cup_locked" to
+// "cup_unlocked" in 0.6 s, the background and rays fade in over 0.4 s; at
+// 0.4 s the particles start and the window counts as shown; the rays, title
+// ("dc_cup_title"), description ("dc_complete_reward" with
+// "month_MM_year_in_sentence") and collect button ("dc_cup_collect") fade in
+// until 1.0 s, when the back key and the button start to close it. The toast
+// ("dc_toast_show", screen "cup") shows one frame after the window takes
+// input when asked before, and closes 5 s after it shows. A rotation hides
+// the particles for the rest of the window's life.
+//
 // Parts by name (see BuildDailyChallengeCupWindow): "Content" (the toast's
 // parent), "Background" and "Rays" (canvas groups; "Rays" holds the ray
 // images), "Flares" (canvas groups of the flares), "Cup" (the cup image with
