@@ -7,6 +7,12 @@
 // banner) opens the event through its strategy. The first show of an
 // event's banner animates; later ones do not. Hiding the banner of an event
 // auto-finished by time skips the slot's animation. Main thread only.
+//
+// The analytics state is "ready" or "loading"; a tap sends "lo_banner_click".
+// The countdown uses the framework's two-unit formatter. Not here yet: the
+// click sound (the event's sounds are not registered yet) and the banner
+// package's own template (the type does not ask the framework to show
+// banners yet).
 
 #include <cstdint>
 #include <functional>
