@@ -1,7 +1,16 @@
 #pragma once
 // BackendErrorResponseController: after each failed request, when the next
 // one goes out (the retry plan), and the last error, which the next request
-// reports to the service.
+// reports to the service. From the "responseCode" and "X-Quill-Update-Time"
+// headers:
+// - no code: retry at once;
+// - 0, 502, 504: the next of at most three retries, 3-5, 10-15, then 300-359
+//   minutes ahead;
+// - no usable update time: straight to the 300-359 minutes retry;
+// - 400-599 with an update time: retry at that time, count reset;
+// - anything else: nothing.
+// The body's message keeps ASCII letters, digits and spaces of its first 256
+// characters. Main thread only.
 
 #include <cstdint>
 #include <functional>
