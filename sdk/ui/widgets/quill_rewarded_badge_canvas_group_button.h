@@ -3,7 +3,9 @@
 // and shows the button's states (normal, pressed, disabled) by fading canvas
 // groups to the alpha of the state's colour. Each fade stops this graphic's
 // earlier ones, which then jump to their target, so with several groups only
-// the last one animates. Other tweens of the object are left running.
+// the last one animates. Other tweens of the object (the badge's sequences)
+// are left running. The badge makes it its button's target graphic when it
+// wakes.
 
 #include <vector>
 
