@@ -7,7 +7,9 @@
 // view. A tournament that goes while the banner shows hides it with the
 // animation, then releases the view and the tournament's resources. The
 // view is made from the host's template, one per tournament; a tap opens
-// the tournament.
+// the tournament (click sound, then OnBannerClicked), a new tournament id
+// replaces the view, focus goes to the host, the state is checked again one
+// frame after the app regains focus, and UserChanged drops the view.
 //
 // Bind a host (SetHost) before Initialize; without one the banner stays
 // hidden.

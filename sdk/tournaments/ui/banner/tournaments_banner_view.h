@@ -3,7 +3,8 @@
 // active look with the countdown to the tournament's end, a finished look,
 // a badge when the leaderboards moved since the player last looked, and an
 // optional score line. The countdown runs on the shared routine host, once
-// a second in real time, until it reaches 0.
+// a second in real time, until it reaches 0. The score line puts the score,
+// in the language's "N0", into "{0}".
 //
 // Parts (by name, each optional): "ActiveState", "FinishedState",
 // "TimerContainer" with "Timer" (a label), "Badge", "DescriptionAdditional"
