@@ -5,7 +5,13 @@
 // "bramblerun_sequence_<segment>", falling back to the unsuffixed pair (then
 // the segment used is 0 and "changed"). Segment 0 reads only the unsuffixed
 // pair. Every problem of a pair it reads is reported, also when the
-// fallback then passes.
+// fallback then passes. Each pair is checked in steps: the balance bytes
+// ("balance bytes are null. path: ..."), container 3 ("cant deserialize.
+// path: ... e:...", parse_error), the balance rules ("path: .... error: ..."),
+// and when the balance uses a sequence the same three for container 5.
+// Reports go out as "lo_validation_error" (object "package_levels_<id>") and
+// "game_handled_exception" (source "packages", object
+// "ev_<event>_levels_<id>").
 
 #include <cstdint>
 #include <functional>
