@@ -146,11 +146,11 @@ class JokerTest(harness.RealWindowTest):
         offer = app.wait_still("joker-offer-settled")
         app.click(*driver.centre(joker_offer(offer)))
         app.wait_for("joker-video", video_shown)
-        # Watched to its end the video's button says Close (a shorter label than its Skip).
-        skip = video_button(app.wait_for("joker-video-button", video_button))
-        skip_width = label_width(app.grab(), skip)
-        shot = app.wait_for("joker-video-watched",
-                            lambda s: video_button(s) and label_width(s, video_button(s)) < skip_width * 2 // 3)
+        # Watched to its end the video's button says Close, a label under a third of the button's width
+        # ("Skip (no reward)" takes about two thirds). Measured against the button, not against the label
+        # first seen: on a loaded machine the video may have ended before its first shot.
+        shot = app.wait_for("joker-video-watched", lambda s: video_button(s) and
+                            label_width(s, video_button(s)) * 3 < video_button(s)[2] - video_button(s)[0])
         app.click(*driver.centre(video_button(shot)))
         # Back at the table with the joker on it: the bar's Joker button dims, as no second joker can come.
         app.wait_for("joker-on-the-table", lambda s: not video_shown(s) and joker_offer(s) is None and
