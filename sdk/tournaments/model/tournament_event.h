@@ -55,8 +55,10 @@ public:
 
     void UpdateWithResponse(const TournamentsResponseTournamentData* tournament, bool isUpdatedFromServer);
     void UpdateWithResponse_Finished(const TournamentsResponseTournamentData* result);
-    // Recomputes the state from the clock unless locked, then raises
-    // OnTournamentUpdated.
+    // Recomputes the state from the clock unless locked (the start second is
+    // still Pending, the end second already Finished), then raises
+    // OnTournamentUpdated. Once-per-tournament reports (new tournament,
+    // calibration, finish) are guarded by flags of the progress record.
     void TryCalculateState();
     void LockState(bool locked) { _isStateLocked = locked; }
     void SetState(TournamentState state) { State = state; }
