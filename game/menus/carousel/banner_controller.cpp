@@ -19,8 +19,11 @@ BannerAnimationRequest::BannerAnimationRequest(BannerController* banner, State s
 void BannerAnimationRequest::Complete() {
     if (_completed) return;
     _completed = true;
-    OnFinished.Raise();
+    // A listener may let go of the request (a live event's slot takes its banner out of the carousel
+    // once hidden, which ends the animation holding it): the listeners run from a list of their own.
+    const auto listeners = std::move(OnFinished);
     OnFinished.Clear();
+    listeners.Raise();
 }
 
 void BannerAnimationRequest::Dispose() {

@@ -419,6 +419,33 @@ TEST_F(Carousel, ABannerHandsOverItsNextRequestOnlyWhenTheCurrentOneCompleted) {
     EXPECT_FALSE(banner->IsActive());
 }
 
+// A live event's slot leaves the strip when its hide has played: the hide's own listener takes the
+// banner out of the carousel, which ends every running animation, the finishing hide with it. The
+// hide's request outlives its listeners' run, and the strip goes on showing the others.
+TEST_F(Carousel, ABannerTakenOutByItsOwnHidesListenerLeavesTheStripThatGoesOn) {
+    Build(2);
+    Open();
+    Settle();
+    auto* gone = banners[0];
+    auto* stays = banners[1];
+    ASSERT_TRUE(gone->IsActive());
+    int hidden = 0;
+    gone->Hide(true, [&] {
+        ++hidden;
+        carousel->RemoveBanner(*gone);
+    });
+    Settle();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(gone->IsActive());
+    stays->Hide(false, nullptr);
+    Settle();
+    bool shown = false;
+    stays->Show(true, [&] { shown = true; });
+    Settle();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(stays->IsActive());
+}
+
 TEST_F(Carousel, UnsubscribingMidwayEndsTheAnimationWithTheBannerFullyShown) {
     Build(2);
     Open();
