@@ -1,9 +1,11 @@
 #pragma once
 // AndroidNotificationAdapter: the device's local notifications. It registers
-// the app's one channel ("channel_id") as it is made; posts wait for the
-// notification permission, asked once per run through the native utilities
-// (their answer comes on the native thread). A reminder with a text id is
-// posted and cancelled under the fixed 32-bit hash of that text.
+// the app's one channel ("channel_id": "Default Channel", importance 4, with
+// badge) as it is made; posts wait for the notification permission, asked
+// once per run through the native utilities (their answer comes on the native
+// thread). A reminder with a text id is posted and cancelled under the fixed
+// 32-bit hash of that text. The stand-in keeps them in
+// native_notifications.json.
 
 #include <atomic>
 #include <cstdint>

@@ -17,7 +17,8 @@ public:
     virtual void AddNotification(NotificationParametersModel model) = 0;
 };
 
-// Posts nothing: the adapter for builds and tests without device notifications.
+// Posts nothing: the adapter for builds and tests without device notifications (the app
+// does not create it).
 class MockNotificationAdapter final : public INotificationAdapter {
 public:
     void RequestNotificationsPermission() override {}

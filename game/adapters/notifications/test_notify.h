@@ -1,6 +1,6 @@
 #pragma once
 // TestNotify: a debug component that posts the schedule facade's ten test
-// reminders when refreshed.
+// reminders when refreshed. The app does not create it.
 
 #include "engine/core/behaviour.h"
 #include "game/adapters/notifications/notifications_schedule_facade.h"
