@@ -5,7 +5,8 @@
 // info buttons, the title and the event timer. One template serves phones
 // and tablets; its parts are anchored to the screen's edges. The scroll
 // view's viewport starts below the header (and the top inset), so the
-// map's positions are worked out over the part of the screen it shows.
+// map's positions are worked out over the part of the screen it shows, and
+// what the map scrolls to the top of the view is never under the header.
 //
 //   auto screens = MakeLiveOpsMapScreenSceneSettings(MakeDefaultMapLook());
 //   liveOpsWindows.AddUiSceneSettings(screens.Settings);
