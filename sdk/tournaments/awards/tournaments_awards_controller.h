@@ -57,7 +57,8 @@ public:
     void UnloadMedalSprite(const std::shared_ptr<Engine::Sprite>& sprite);
 
     // Each medal with an award resource id and a known medal is claimed (an
-    // Event award, sync required), then reported as its legacy record.
+    // Event award, sync required), then reported as its legacy record (the claim date packed
+    // as yyyyMMddHHmmss).
     void ApplyAchievements(const std::vector<AchievementInfo>& achievements) override;
     // Each avatar with an id and a give type is claimed, in order.
     void ApplyAchievedAvatars(const std::vector<TournamentsAchievementAvatarInfo>& avatars) override;

@@ -1,6 +1,7 @@
 #pragma once
 // TournamentsDeepLinkController: opens the tournaments screen from a deep
-// link to "tournaments" or "universal".
+// link to "tournaments" or "universal", with the placement "deeplink",
+// reported as "tournaments_deeplink".
 
 #include <memory>
 #include <optional>
