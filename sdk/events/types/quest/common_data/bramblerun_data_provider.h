@@ -5,7 +5,8 @@
 // is used. A record that cannot be serialized is reported (invalid_value)
 // and gives empty bytes, which the storage refuses, so the last good copy
 // stays. SaveData writes synchronously and reports a failed write that
-// carries an exception (write_exception). Report objects are
+// carries an exception (write_exception). Reports are "game_handled_exception"
+// of module "bramble-run", source the file name; their objects are
 // "<provider class>.<operation>". Main thread only.
 
 #include <cstdint>
