@@ -6,9 +6,10 @@
 // widget state: active (the level bar, the countdown to the finish and the
 // to-event button), paused after a loss (no button; the countdown to the end
 // of the wait) and completed. With a level won since the card last showed,
-// LaunchAnimation grows the bar to it over 0.5 s (the levels line changes at
-// the end) and marks the change shown; when that was the last level, 0.7 s
-// later the active look fades out and the completed look in (0.3 s each).
+// LaunchAnimation grows the bar to it over 0.5 s, sine in-out (the levels
+// line "um_bramble_widget_levels_mask" changes at the end) and marks the
+// change shown; when that was the last level, 0.7 s later the active look
+// fades out and the completed look in (0.3 s each, back-out).
 // When the wait ends while the card is up it turns active with its button,
 // counting to the finish. The card hides itself once when its event is
 // terminated; once it unloads in the completed look the event's
