@@ -18,15 +18,22 @@ class IUiUtilsAdapter;
 }
 namespace Harrowdeck::Session {
 class IMenuNavigator;
+class IQuestEventWinrates;
+}  // namespace Harrowdeck::Session
+namespace Quillfern::Events::Core {
+class IEventsBannersHost;
 }
 namespace Harrowdeck::Menus {
 struct AboutInfo;
 class IDailyGameSource;
 class IEventsPopups;
 class IEventsWinScreenSource;
+class ILiveOpsSheetSource;
 class ILiveOpsTheme;
+class MeBadgesController;
 class ITournamentsPopups;
 class ITournamentsWinScreenSource;
+class UiElementsWrapper;
 }  // namespace Harrowdeck::Menus
 namespace Harrowdeck::Adapters::Awards {
 class HarrowdeckAwardsManager;
@@ -55,6 +62,10 @@ struct EventsOutputs {
     std::shared_ptr<Adapters::Events::HarrowdeckEventsCoreWrapper> Wrapper;
     std::shared_ptr<Menus::IEventsWinScreenSource> WinScreen;
     std::shared_ptr<Menus::IEventsPopups> Popups;
+    // Fills the carousel's live-event slots.
+    std::shared_ptr<Quillfern::Events::Core::IEventsBannersHost> Banners;
+    // The quest event's win rates its games are dealt with.
+    std::shared_ptr<Session::IQuestEventWinrates> QuestWinrates;
 };
 
 // The live-ops module (root_liveops.cpp).
@@ -62,6 +73,8 @@ struct LiveOpsOutputs {
     std::shared_ptr<::LiveOps::LiveOpsController> Controller;
     std::shared_ptr<Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender> Sender;
     std::shared_ptr<Menus::ILiveOpsTheme> WinTheme;
+    // The live-ops level's continue-or-restart sheet's view of the module.
+    std::shared_ptr<Menus::ILiveOpsSheetSource> Sheet;
 };
 
 // The daily challenge (root_daily_challenges.cpp).
@@ -81,6 +94,8 @@ struct TournamentsOutputs {
 // The awards module (root_awards.cpp).
 struct AwardsOutputs {
     std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> Manager;
+    // The Me tab's badge of unwatched awards, made with the Me hub (root_menu_services.cpp).
+    std::shared_ptr<Menus::MeBadgesController> Badges;
 };
 
 // The deep-link receiver (root_deeplinks.cpp).
@@ -89,12 +104,14 @@ struct DeeplinksOutputs {
 };
 
 // The app's own pieces every scene uses: the camera handle, the status bar, the way back to the
-// menu and the about windows' links.
+// menu, the about windows' links and the Me hub's holder (made once the loading scene has run,
+// none while the Me tab is off).
 struct AppUiOutputs {
     std::shared_ptr<Core::CameraController> Camera;
     std::shared_ptr<Utils::UI::IUiUtilsAdapter> StatusBar;
     std::shared_ptr<Session::IMenuNavigator> Navigator;
     std::shared_ptr<Menus::AboutInfo> About;
+    std::shared_ptr<Menus::UiElementsWrapper> MeHub;
 };
 
 struct InstallerOutputs {

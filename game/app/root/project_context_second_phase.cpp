@@ -154,8 +154,12 @@ void ProjectContextHarrowdeck::BindDealSources() {
         _settings.PersistentDataPath.empty() ? Engine::AppPaths::PersistentDataPath() : _settings.PersistentDataPath;
     auto& services = *_sessionServices;
     // The sources read the session's win rates: they live as long as the session services.
-    services.DealSources = std::make_unique<RootDealSources>(_settings.LevelsDir, _settings.PackedTablesDir, persistent,
-                                                             services.Values, _eventManager.get(), *services.Session);
+    // The quest's win rates come with the live events, installed later in the phase.
+    services.DealSources = std::make_unique<RootDealSources>(
+        _settings.LevelsDir, _settings.PackedTablesDir, persistent, services.Values, _eventManager.get(),
+        *services.Session, _lifetime.Guard([this]() -> const Session::IQuestEventWinrates* {
+            return _installed.Events.QuestWinrates.get();
+        }));
     BindNoted<RootDealSources>("RootDealSources", SessionMember(_sessionServices, *services.DealSources));
 }
 

@@ -125,8 +125,9 @@ void ProjectContextHarrowdeck::InitAwards() {
 
 void ProjectContextHarrowdeck::BindMeBadges() {
     if (!_awards || !_awards->Manager->IsInitialized()) return;
-    Bind<Menus::MeBadgesController>(
-        std::make_shared<Menus::MeBadgesController>(std::make_shared<UnwatchedAwards>(_awards->Manager)));
+    _installed.Awards.Badges =
+        std::make_shared<Menus::MeBadgesController>(std::make_shared<UnwatchedAwards>(_awards->Manager));
+    Bind<Menus::MeBadgesController>(_installed.Awards.Badges);
 }
 
 }  // namespace Harrowdeck::App

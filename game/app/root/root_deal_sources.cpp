@@ -1,5 +1,6 @@
 #include "game/app/root/root_deal_sources.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -9,7 +10,6 @@
 #include "game/rules/deals/winrate_table.h"
 #include "game/save/records/record_codecs.h"
 #include "game/session/app/session_root.h"
-#include "sdk/core/project_context.h"
 
 namespace Harrowdeck::App {
 
@@ -35,18 +35,14 @@ Core::GameDataProvider::WinrateRows RootDealSources::ReadWinrateTable(const std:
 
 RootDealSources::RootDealSources(const std::filesystem::path& levelsDir, const std::filesystem::path& configsDir,
                                  const std::filesystem::path& persistentDir, Core::IValueStore& store,
-                                 Core::IGameAnalytics* analytics, Session::SessionRoot& session)
+                                 Core::IGameAnalytics* analytics, Session::SessionRoot& session,
+                                 std::function<const Session::IQuestEventWinrates*()> questWinrates)
     : Paths({{Core::GameDataProvider::DBRandomLevels::PackageName, 0}}, levelsDir.string(), persistentDir.string(),
             store, analytics),
       Levels(Paths, analytics),
       Random(std::random_device{}()),
       Factories(session.DealSources(Levels, ReadWinrateTable(configsDir / WinrateTableName, analytics), &Random,
-                                    []() -> const Session::IQuestEventWinrates* {
-                                        // Bound by the live events, when they are in the app.
-                                        std::shared_ptr<Session::IQuestEventWinrates> quest;
-                                        Quillfern::Core::ProjectContext::TryGetInstance(quest);
-                                        return quest.get();
-                                    })),
+                                    std::move(questWinrates))),
       Spider(levelsDir.string(), persistentDir.string(), store, analytics) {
     if (session.Stores.Config == nullptr || session.Stores.Settings == nullptr) return;
     Session::IPlayerSettings& settings = *session.Stores.Settings;

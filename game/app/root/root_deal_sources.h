@@ -9,6 +9,7 @@
 // from data/configs/winrate_spider) in the part of the player's suits mode.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,9 @@
 #include "game/session/stages/highscore_stages_winrates_provider.h"
 
 namespace Harrowdeck::Session {
+class IQuestEventWinrates;
 class SessionRoot;
-}
+}  // namespace Harrowdeck::Session
 
 namespace Harrowdeck::App {
 
@@ -32,10 +34,13 @@ struct RootDealSources {
     // `levelsDir` holds KlondikeLevels.qfr and SpiderLevels.qfr, `configsDir` the win-rate
     // tables; the packages are copied below `persistentDir`. A missing or damaged table
     // is reported to `analytics` and leaves the high-score game dealing at random (a
-    // Spider one: random levels of the player's suits mode).
+    // Spider one: random levels of the player's suits mode). `questWinrates` gives the quest
+    // event's win rates for its games, asked for at each deal: the events are installed after
+    // the sources, and an app without them gives none (null).
     RootDealSources(const std::filesystem::path& levelsDir, const std::filesystem::path& configsDir,
                     const std::filesystem::path& persistentDir, Core::IValueStore& store,
-                    Core::IGameAnalytics* analytics, Session::SessionRoot& session);
+                    Core::IGameAnalytics* analytics, Session::SessionRoot& session,
+                    std::function<const Session::IQuestEventWinrates*()> questWinrates = {});
 
     Core::GameDataProvider::LocalQfrPathProvider Paths;
     Core::GameDataProvider::DBRandomLevels Levels;

@@ -9,11 +9,11 @@
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/deeplinks/menu_scene_deep_link_handler.h"
 #include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/root_shop_services.h"
 #include "game/app/root/root_ticker.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/shop/ads/ads_manager_harrowdeck.h"
-#include "sdk/core/project_context.h"
 #include "sdk/ui/windows/windows_manager.h"
 
 namespace Harrowdeck::App {
@@ -52,8 +52,9 @@ void ProjectContextHarrowdeck::BindDeeplinkReceiver() {
         [](Quillfern::UI::IWindowController& window) {
             return dynamic_cast<Menus::MainScreenViewController*>(&window) != nullptr;
         },
-        [] {
-            auto ads = Quillfern::Core::ProjectContext::GetInstance<Shop::AdsManagerHarrowdeck>();
+        [shop = std::weak_ptr(_shopServices)] {
+            const auto live = shop.lock();
+            const auto* ads = live ? live->Ads.get() : nullptr;
             return ads && (ads->IsInterstitialShown() || ads->IsRewardedShown() ||
                            ads->CurrentAdState() == Quillfern::Ads::AdState::showing);
         },

@@ -258,7 +258,8 @@ private:
 namespace {
 
 // The app's scenes as the events adapters ask for them.
-Adapters::Events::EventsHostScenes EventsScenes() {
+// `ui` is the root's: its way back to the menu is made after the framework.
+Adapters::Events::EventsHostScenes EventsScenes(const AppUiOutputs& ui) {
     Adapters::Events::EventsHostScenes scenes;
     scenes.SetMenuFirstScreen = [](int screen) {
         HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(screen);
@@ -273,13 +274,12 @@ Adapters::Events::EventsHostScenes EventsScenes() {
         menu->StartNewGame(mode, placement);
         return true;
     };
-    scenes.OpenStartScreen = [] {
+    scenes.OpenStartScreen = [&ui] {
         if (auto* menu = MenuSceneContext::Current(); menu && menu->Windows()) {
             menu->Windows()->Open<Menus::MainScreenViewController>(false);
             return;
         }
-        if (auto navigator = Quillfern::Core::ProjectContext::GetInstance<Session::IMenuNavigator>())
-            navigator->GoToMenu(static_cast<int>(ScreenType::Main), "");
+        if (const auto& navigator = ui.Navigator) navigator->GoToMenu(static_cast<int>(ScreenType::Main), "");
     };
     return scenes;
 }
@@ -293,7 +293,7 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     host.TemplatesFolder = (_settings.TemplatesDir / "events").string();
     host.Wins = &session.WinCount;
     host.Games = session.Manager.get();
-    host.Scenes = EventsScenes();
+    host.Scenes = EventsScenes(_installed.Ui);
     host.Store = {_dataProvider.get(), &session.Saves, &session.Keys};
     host.Reports = _eventManager.get();
     host.RewardedAdsEnabled = RewardedAdsSwitch();
@@ -317,13 +317,13 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     };
     // The carousel's live-event slots are filled by the framework's banner host.
     Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
-    _installed.Events = {_eventsCore->Wrapper, _eventsCore->WinScreen, _eventsCore->Popups};
+    _installed.Events = {_eventsCore->Wrapper, _eventsCore->WinScreen, _eventsCore->Popups,
+                         _eventsCore->Windows.Banners, _eventsCore->Quest.Winrates};
     Bind<Menus::IEventsPopups>(_eventsCore->Popups);
     Bind<Menus::IEventsWinScreenSource>(_eventsCore->WinScreen);
     BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
     BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation.Wrapper);
     BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Quest.Wrapper);
-    Bind<Session::IQuestEventWinrates>(_eventsCore->Quest.Winrates);
 }
 
 std::optional<Session::EventPlayRequest> ProjectContextHarrowdeck::HeldEventRequest() const {

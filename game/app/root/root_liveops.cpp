@@ -172,10 +172,11 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     BindNoted<LO::HarrowdeckLiveOpsUiAdapter>("HarrowdeckLiveOpsUiAdapter", live.UiAdapter);
     BindNoted<LiveOps::LiveOpsController>("LiveOpsController", live.Controller);
     // The live-ops win screen's colours come from the module's theme.
-    _installed.LiveOps = {live.Controller, live.Sender, std::make_shared<LO::LiveOpsWinTheme>()};
-    Bind<Menus::ILiveOpsTheme>(_installed.LiveOps.WinTheme);
     // The live-ops level sheet's view of the module, outside the noted order of the bindings.
-    Bind<Menus::ILiveOpsSheetSource>(std::make_shared<LO::LiveOpsSheetSource>(live.Windows, live.Controller));
+    _installed.LiveOps = {live.Controller, live.Sender, std::make_shared<LO::LiveOpsWinTheme>(),
+                          std::make_shared<LO::LiveOpsSheetSource>(live.Windows, live.Controller)};
+    Bind<Menus::ILiveOpsTheme>(_installed.LiveOps.WinTheme);
+    Bind<Menus::ILiveOpsSheetSource>(_installed.LiveOps.Sheet);
 }
 
 std::shared_ptr<LO::HarrowdeckLiveOpsAppStateSender> ProjectContextHarrowdeck::LiveOpsSender() const {

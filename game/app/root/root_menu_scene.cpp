@@ -93,11 +93,11 @@ void ProjectContextHarrowdeck::RegisterMenuScene() {
     menu.Deeplinks = _installed.Deeplinks.Receiver;
     menu.TournamentsPopups = _installed.Tournaments.Popups;
     menu.EventsPopups = _installed.Events.Popups;
-    menu.EventsBanners = GetInstance<Menus::IEventsBannersHost>();
-    menu.LiveOpsSheet = GetInstance<Menus::ILiveOpsSheetSource>();
+    menu.EventsBanners = _installed.Events.Banners;
+    menu.LiveOpsSheet = _installed.LiveOps.Sheet;
     // Both made with the Me hub once the loading scene has run (none while the Me tab is off).
-    menu.MeBadges = [] { return GetInstance<Menus::MeBadgesController>(); };
-    menu.MeHub = [] { return GetInstance<Menus::UiElementsWrapper>(); };
+    menu.MeBadges = _lifetime.Guard([this] { return _installed.Awards.Badges; });
+    menu.MeHub = _lifetime.Guard([this] { return _installed.Ui.MeHub; });
     if (const auto& shop = _shopServices) {
         menu.Ads = shop->Ads;
         menu.Balance = ShopPart(shop, shop->Coins.get());

@@ -25,6 +25,7 @@ void ProjectContextHarrowdeck::InitUiElementsWrapper() {
     const auto& menu = MenuSceneContext::AppServices();
     const Menus::MeHubServices services{MenuSceneContext::WindowServices(), menu.Zendesk.Get(), menu.App.Get()};
     auto hub = Menus::MakeMeHub(Menus::MenuWindowsUnits(), Engine::Screen::IsTablet(), services, nullptr, true);
+    _installed.Ui.MeHub = hub.wrapper;
     BindNoted<Menus::UiElementsWrapper>("UiElementsWrapper", hub.wrapper);
     if (_installed.Awards.Manager) _installed.Awards.Manager->SetMeHub(hub.wrapper);
     BindMeBadges();

@@ -15,7 +15,6 @@
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "game/core/deferred.h"
 #include "game/save/data_provider_wrapper.h"
-#include "sdk/core/project_context.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/native/rateus/rate_us_data_wrapper.h"
@@ -190,10 +189,10 @@ std::shared_ptr<RateUs::RateUsFontsSettings> LoadRateUsFontsSettings(const std::
     return settings;
 }
 
-// Over a table the prompt opens on the win screen's windows, else on the windows the scene binds (the menu's).
+// Over a table the prompt opens on the win screen's windows, else on the scene's (the menu's).
 Quillfern::UI::WindowsManager* CurrentWindows() {
     if (auto* windows = ShownWinScreenWindows()) return windows;
-    return Quillfern::Core::ProjectContext::GetInstance<Quillfern::UI::WindowsManager>().get();
+    return SceneWindows();
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_ticker.h"
 #include "game/app/root/root_windows.h"
-#include "game/app/scenes/game_scene_ui.h"
 #include "game/coins/coins_settings.h"
 #include "game/save/player_profile.h"
 #include "game/screen/popups/give_up_game.h"
@@ -23,7 +22,6 @@
 #include "game/shop/rewarded/game_rewarded_contents.h"
 #include "game/shop/store/shop_data.h"
 #include "sdk/ads/rewarded/rewarded_types.h"
-#include "sdk/core/project_context.h"
 #include "sdk/core/q_debug.h"
 #include "sdk/native/config/quill_config.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -43,11 +41,9 @@ void Report(const std::string& what) {
 }
 
 // The reward flow's popup opens over what the player sees: a win screen while one shows, else the game
-// screen's windows at a table (the joker offer of a stuck game), else the windows the scene binds (the menu's).
+// screen's windows at a table (the joker offer of a stuck game), else the menu's.
 Quillfern::UI::WindowsManager* RewardedPopupWindows() {
-    if (auto* windows = ShownWinScreenWindows()) return windows;
-    if (auto* ui = GameSceneUi::Current(); ui && ui->Windows()) return ui->Windows();
-    return Quillfern::Core::ProjectContext::GetInstance<Quillfern::UI::WindowsManager>().get();
+    return SceneWindows();
 }
 
 }  // namespace

@@ -23,17 +23,14 @@
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
-#include "game/app/scenes/game_scene_context.h"
-#include "game/app/scenes/game_scene_ui.h"
+#include "game/app/root/root_windows.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
-#include "game/app/scenes/win_screen_opener.h"
 #include "game/menus/main/forced_popup_sources.h"
 #include "game/menus/main/main_screen_vc.h"
 #include "game/menus/win/endless_mode_win_screen_vc.h"
 #include "game/menus/win/feature_win_screens.h"
 #include "game/session/app/session_root.h"
-#include "sdk/core/project_context.h"
 #include "sdk/liveops/core/controller/live_ops_controller.h"
 #include "sdk/native/app/quill_app_controller.h"
 #include "sdk/native/config/quill_ab_controller.h"
@@ -49,18 +46,6 @@ namespace Harrowdeck::App {
 using Adapters::Tournaments::TournamentsWrapper;
 
 namespace {
-
-// The windows of the loaded scene: the menu's, or the game's, where an open
-// win screen's windows come over the game screen's.
-Quillfern::UI::WindowsManager* SceneWindows() {
-    if (auto* menu = MenuSceneContext::Current(); menu && menu->Windows()) return menu->Windows();
-    if (auto* scene = GameSceneContext::Current()) {
-        const auto opener = scene->GetGameObject().GetComponent<WinScreenOpener>();
-        if (opener && opener->Window() && opener->Windows()) return opener->Windows();
-    }
-    if (auto* game = GameSceneUi::Current()) return game->Windows();
-    return nullptr;
-}
 
 // The windows over which a pending tournaments popup may open: the main
 // menu and the win screens.
@@ -87,18 +72,13 @@ bool CanShowPopUpOnScene() {
 }
 
 // Over the main menu or a win screen of the scene's windows, and with no
-// other live-ops window shown over it.
-bool CanShowPopUpOnScreen() {
+// other window of the live-ops module (when the app has it) shown over it.
+bool CanShowPopUpOnScreen(const ::LiveOps::LiveOpsController* liveOps) {
     const auto* top = ShownTop(SceneWindows());
     if (top == nullptr || !IsScreenTypeForPopup(top)) return false;
-    std::shared_ptr<::LiveOps::LiveOpsController> liveOps;
-    if (!Quillfern::Core::ProjectContext::TryGetInstance(liveOps) || !liveOps) return true;
+    if (!liveOps) return true;
     const auto* liveOpsTop = ShownTop(liveOps->WindowsManager().get());
     return liveOpsTop == nullptr || IsScreenTypeForPopup(liveOpsTop);
-}
-
-bool CanShowTournamentsPopUp() {
-    return CanShowPopUpOnScene() && CanShowPopUpOnScreen();
 }
 
 // What the main menu's forced popups ask of the tournaments.
@@ -216,7 +196,9 @@ Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHost
         }
         if (!saved || !menu->ContinueGame()) menu->StartNewDefaultModeGame("tournaments_new");
     };
-    host.CanShowPopUp = CanShowTournamentsPopUp;
+    host.CanShowPopUp = [liveOps = std::weak_ptr(_installed.LiveOps.Controller)] {
+        return CanShowPopUpOnScene() && CanShowPopUpOnScreen(liveOps.lock().get());
+    };
     host.CurrentWindows = [] { return static_cast<Quillfern::UI::IWindowsManager*>(SceneWindows()); };
     return host;
 }

@@ -16,6 +16,7 @@
 #include "engine/platform/preference_store.h"
 #include "game/app/root/testing/startup_fixture.h"
 #include "game/app/scenes/menu_scene_context.h"
+#include "game/save/staged_save_files.h"
 #include "nativesdk/notification_tray.h"
 #include "sdk/native/storage/wrapper_save_helper.h"
 
@@ -202,6 +203,42 @@ TEST_F(StartupDamagedTest, WrapperSlotsThatAreFoldersAreReportedAndTheStartGoesO
                      json.find("install_date") != std::string::npos)
             << json;
     }
+}
+
+// The journal of a save the process was killed in, left over in a form that does not decode: the
+// start drops it, and the save files report it to the app's analytics.
+TEST_F(StartupDamagedTest, AJournalThatDoesNotDecodeIsDroppedAndReportedToTheAnalytics) {
+    std::size_t before = 0;
+    ASSERT_NO_FATAL_FAILURE(FirstStartToTheMenu(before));
+
+    // A record's copies under the journal's name: files the store reads, holding no journal.
+    const fs::path save = Folder / "data" / "save";
+    const std::string record = "tutorial_data_key";
+    const auto journals = [&] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(save))
+            if (entry.path().filename().string().starts_with(Core::Data::StagedSaveFiles::JournalName))
+                found.push_back(entry.path());
+        return found;
+    };
+    for (const auto& entry : fs::directory_iterator(save)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(record + "_back"))
+            fs::copy_file(entry.path(), save / (Core::Data::StagedSaveFiles::JournalName + name.substr(record.size())));
+    }
+    ASSERT_FALSE(journals().empty());
+
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return MenuSceneContext::Current() != nullptr; }));
+    const auto events = Events();
+    int reports = 0;
+    for (std::size_t i = before; i < events.size(); ++i) {
+        reports += events[i].first == "game_handled_exception" &&
+                   events[i].second.find(R"("object":"StagedSaveFiles.Replay")") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(journals().empty());
+    StopApp();
 }
 
 }  // namespace

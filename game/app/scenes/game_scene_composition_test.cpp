@@ -193,8 +193,9 @@ TEST_F(GameSceneCompositionTest, AHighScoreGameKeepsTheRunsScoreWithItsMultiplie
 TEST_F(GameSceneCompositionTest, TheBannerBackdropTakesTheColourOfEachAppliedBackground) {
     StartPastTheTutorial();
     OpenTable(Klondike(7));
-    auto backgrounds = Quillfern::Core::ProjectContext::GetInstance<TableBackgrounds::IBackgroundCustomizationFacade>();
-    ASSERT_NE(backgrounds, nullptr);
+    auto* look = GameSceneContext::Current() ? GameSceneContext::Current()->Look() : nullptr;
+    ASSERT_NE(look, nullptr);
+    auto* backgrounds = &look->Backgrounds();
     auto* ui = GameSceneUi::Current();
     ASSERT_TRUE(ui && ui->GameScreen());
     auto* wafer =

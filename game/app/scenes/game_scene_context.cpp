@@ -48,7 +48,6 @@
 #include "game/table/views/camera_controller.h"
 #include "game/table/views/component_interactive_2d.h"
 #include "game/table/views/kept_card_skin.h"
-#include "sdk/core/global_context.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/windows/windows_manager.h"
 
@@ -492,7 +491,6 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
     look.Styles = styles;
     // The app's background facade shows this table's background while the scene lives.
     look.Backgrounds = AppServices().Backgrounds.Get();
-    const bool ownBackgrounds = !look.Backgrounds;
     _look = std::make_unique<GameSceneLook>(std::move(look));
     if (_tutorialView) _tutorialView->Attach(_gameController.get(), &_hints->Controller(), _look->VisualHints());
     _shop = std::make_unique<GameSceneShop>(_game, *_inputLocker);
@@ -503,16 +501,6 @@ void GameSceneContext::ComposeTableParts(const TableStyles& styles) {
         auto* ui = GameSceneUi::Current();
         return ui != nullptr ? ui->GameScreen() : nullptr;
     });
-    // The customization window re-skins the open table through the scene's card styles.
-    _sceneServices = std::make_shared<Quillfern::Core::ContextBase>();
-    _sceneServices->Bind<TableCardStyles::ICardCustomizationFacade>(
-        std::shared_ptr<TableCardStyles::ICardCustomizationFacade>(std::shared_ptr<void>{}, &_look->CardStyles()));
-    if (ownBackgrounds) {
-        _sceneServices->Bind<TableBackgrounds::IBackgroundCustomizationFacade>(
-            std::shared_ptr<TableBackgrounds::IBackgroundCustomizationFacade>(std::shared_ptr<void>{},
-                                                                              &_look->Backgrounds()));
-    }
-    Quillfern::Core::GlobalContext::Process().RegisterContext(_sceneServices);
     Note("VisualHintController");
 }
 
@@ -733,8 +721,6 @@ void GameSceneContext::Dispose() {
         // Every step ran; the rest of the scene still goes.
         Log(std::string("leaving: ") + e.what());
     }
-    if (_sceneServices) Quillfern::Core::GlobalContext::Process().UnregisterContext(_sceneServices);
-    _sceneServices.reset();
     if (_look) _look->Dispose();
     _look.reset();
     if (_gameController) {

@@ -281,7 +281,6 @@ private:
     std::unique_ptr<GameSceneShop> _shop;
     Quillfern::Core::Subscription _moveFinishedToken;
     // What the scene offers the windows over it (the re-skin of the table's cards).
-    std::shared_ptr<Quillfern::Core::ContextBase> _sceneServices;
     // The steps that end what the scene attached to app-wide services, run first when it goes.
     CompositeDisposable _disposables;
     Quillfern::Core::Subscription _deepLinkToken;

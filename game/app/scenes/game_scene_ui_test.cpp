@@ -330,8 +330,8 @@ TEST_F(GameScreenApp, TheBackgroundsExtraPictureStandsAboveTheBannerStripAndFoll
     OpenIn(Core::GameMode::HighScore);
     Window().services.Banner = [] { return std::optional<GameScreen::BannerWaferInput>(); };
     Window().RefreshBannerWafer();
-    auto backgrounds = Testing::Service<TableBackgrounds::IBackgroundCustomizationFacade>();
-    ASSERT_NE(backgrounds, nullptr);
+    ASSERT_NE(Scene()->Look(), nullptr);
+    auto* backgrounds = &Scene()->Look()->Backgrounds();
     int applied = 0;
     auto token = backgrounds->BackgroundAppliedAdd([&](Engine::Color) { ++applied; });
     // The third packaged style (30).

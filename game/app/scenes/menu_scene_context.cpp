@@ -169,12 +169,6 @@ void MenuSceneContext::InitContainer() {
     _session = services.Sessions.Get();
     _windowsInfo = services.WindowsInfo.Get();
     _analytics = services.Analytics.Get();
-    // The scene's own container holds this context without owning it (it
-    // goes with the scene's object).
-    Bind<MenuSceneContext>(std::shared_ptr<MenuSceneContext>(std::shared_ptr<void>(), this));
-    Bind<Menus::IMenuScene>(std::shared_ptr<Menus::IMenuScene>(std::shared_ptr<void>(), this));
-    const auto tutorial = std::make_shared<MenuSceneTutorialStarter>(*this);
-    Bind<Menus::ITutorialStarter>(tutorial);
     _current = this;
     if (auto* found = Engine::FindDescendant(GetTransform(), "Windows")) {
         _windows = found->GetGameObject().GetComponent<Quillfern::UI::WindowsManager>().get();
@@ -197,8 +191,6 @@ void MenuSceneContext::InitContainer() {
         AddDailyWindows(*settings);
         AddLevelSheets(*settings);
         if (_windows) {
-            Bind<Quillfern::UI::WindowsManager>(
-                std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows));
             // The app's listener mirrors the windows for right-to-left languages (those that lay
             // themselves out for them keep their scale) and follows a language change while shown.
             _localization = services.Localization.Get();

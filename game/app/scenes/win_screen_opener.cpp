@@ -35,7 +35,6 @@
 #include "game/table/screenshot/screenshot_maker.h"
 #include "game/table/win/card_win_animation_controller.h"
 #include "sdk/core/context_base.h"
-#include "sdk/core/global_context.h"
 #include "sdk/services/localization/localization_controller.h"
 #include "sdk/ui/layout/canvas_scaler_util.h"
 #include "sdk/ui/standard/language_font.h"
@@ -72,8 +71,6 @@ void WinScreenOpener::OnDestroy() {
     if (_stats) _stats->OnCurrentGameChanged(nullptr);
     _stats.reset();
     _window = nullptr;
-    if (_windowsContext) Quillfern::Core::GlobalContext::Process().UnregisterContext(_windowsContext);
-    _windowsContext.reset();
     _coinShop.reset();
     if (_rewardedPopup) Engine::Destroy(*_rewardedPopup);
     _rewardedPopup.reset();
@@ -131,11 +128,6 @@ void WinScreenOpener::MakeCanvas() {
     _windowOpened = _windows->OpenWindow().Subscribe([](Quillfern::UI::IWindowController* window) {
         if (auto* ui = GameSceneUi::Current(); ui && window) ui->OnWindowOpenedOverTheTable(*window);
     });
-    // The reward flow opens its popup on the app's windows manager: these windows, over the table.
-    _windowsContext = std::make_shared<Quillfern::Core::ContextBase>();
-    _windowsContext->Bind<Quillfern::UI::WindowsManager>(
-        std::shared_ptr<Quillfern::UI::WindowsManager>(std::shared_ptr<void>(), _windows.get()));
-    Quillfern::Core::GlobalContext::Process().RegisterContext(_windowsContext);
 }
 
 void WinScreenOpener::AddCoinShop() {

@@ -27,9 +27,8 @@ namespace Harrowdeck::Core {
 class ScreenshotMaker;
 }
 namespace Quillfern::Core {
-class ContextBase;
 class ILocalizationListener;
-}  // namespace Quillfern::Core
+}
 namespace Quillfern::UI {
 class WindowsManager;
 }
@@ -108,7 +107,6 @@ private:
     std::unique_ptr<GameSceneCoinShop> _coinShop;
     // The reward popup (the win screens' coins offer) opens on these windows while they live.
     std::shared_ptr<Engine::GameObject> _rewardedPopup;
-    std::shared_ptr<Quillfern::Core::ContextBase> _windowsContext;
     Quillfern::Core::Subscription _windowOpened;
     // The white fade's callback does nothing once the opener is gone.
     Quillfern::Core::Lifetime _lifetime;
