@@ -1,6 +1,6 @@
 #pragma once
-// The four retention events of the analytics hub (the game does not call
-// them yet): five days played in a row once four days have passed since
+// The four retention events of the analytics hub, checked by the app root at
+// each native session start: five days played in a row once four days have passed since
 // install ("days5_session1_each", once), a second session within two days
 // of install ("session_nearest2days"), a session on the install day
 // ("day1session") and one on the day after ("day2session", once). The days
