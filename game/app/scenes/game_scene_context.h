@@ -203,8 +203,9 @@ private:
     void ApplyTutorialFlag();
     // The overlay goes opaque at once and the start sequence begins.
     void StartGame();
-    // The frames after the composition: the table's fit, the start interstitial, the frame waits,
-    // the game run, the screen uncovered.
+    // The frames after the composition, under the opaque overlay: the table's fit (after 3 and 6
+    // more frames), the start interstitial, 2 and 5 more frames, the game run, the screen uncovered.
+    // The table refits to a changed screen only once the start interstitial is over.
     Engine::Routine StartSequence();
     void RunGame();
     // When the player last was in the game scene (not for a tutorial game).
