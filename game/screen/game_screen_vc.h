@@ -172,7 +172,8 @@ public:
     void SendScreenActionEvent(const std::string& action) const;
     // The localized text of `key` (the key itself without texts).
     [[nodiscard]] std::string Text(const std::string& key) const { return _menu.Text(key); }
-    // Lays the bar and the panel out again at the end of the frame.
+    // Lays the bar and the panel out again at the end of the frame (after the table's fit). They are
+    // also laid out at the end of the first frame and of every frame with a new screen size.
     void UpdatePaddings();
     // The screen x (pixels) of the table's left and right border cards; none without a table or camera.
     [[nodiscard]] std::optional<std::array<float, 2>> BorderCardsScreenX() const;
