@@ -1,6 +1,6 @@
 #pragma once
 // Input: the mouse, touches and keys of the current frame, fed by events
-// (from the SDL2 window through engine/input/sdl, or injected by tests) and
+// (from the window driver through window_input.h, or injected by tests) and
 // folded into per-frame state once per frame. Screen coordinates are pixels
 // from the lower-left corner. Main thread only.
 
