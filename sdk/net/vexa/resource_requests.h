@@ -6,6 +6,9 @@
 // silent retries on the server link's delays when a request cannot be served.
 // Every requested id ends once: in OnSuccess, in OnFailed, or (for an id the
 // caller already holds, or a request without callbacks) in the cache only.
+// A request made before the CDN list is known starts on whichever list
+// arrives next. Answer entries naming an id that was not asked for, or one
+// named twice, are reported as invalid_value and dropped.
 
 #include <cstdint>
 #include <map>
