@@ -33,17 +33,34 @@ UI::PopupAnimationStyle CentredStyle() {
             .Hide = {hide, hide, hide}};
 }
 
+UI::PopupAnimationStyle BottomStyle() {
+    return {.BackdropAlpha = 1,
+            .Show = {.Back = {0.3f, CurveA()}, .Fade = {0.2f, CurveA()}, .Slide = {0.35f, CurveB()}},
+            .Hide = {.Back = {0.2f, CurveA()}, .Fade = {0.2f, CurveA()}, .Slide = {0.4f, CurveA()}},
+            .HideEnd = UI::PopupHideEnd::AsHidden,
+            .Body = UI::PopupBodyMove::SlideUp};
+}
+
 }  // namespace
 
 RewardedPopupAnimation::RewardedPopupAnimation() : UI::PopupAnimation(CentredStyle()) {}
 
+void RewardedPopupAnimation::SetIsBottom(bool isBottom) {
+    _isBottomPopup = isBottom;
+    SetStyle(isBottom ? BottomStyle() : CentredStyle());
+}
+
 UI::PopupParts RewardedPopupAnimation::Parts() {
-    return {.BackGroup = _background, .Content = _content, .ContentTransform = _contentRt};
+    return {.BackGroup = _background, .Content = _content, .ContentTransform = _contentRt, .Sheet = _contentRt};
+}
+
+float RewardedPopupAnimation::SheetRest() const {
+    return Core::ScreenUtils::ScaledSafeArea(_fullRt->GetRect()).y + _bottomOffsetForBottomContent;
 }
 
 void RewardedPopupAnimation::PlayShow(UI::Callback showLogic, UI::Callback onComplete) {
     if (_isBottomPopup) {
-        PlayBottomShow(std::move(showLogic), std::move(onComplete));
+        UI::PopupAnimation::PlayShow(std::move(showLogic), std::move(onComplete));
         return;
     }
     auto* rt = _contentRt;
@@ -56,49 +73,6 @@ void RewardedPopupAnimation::PlayShow(UI::Callback showLogic, UI::Callback onCom
             rt->SetAnchoredPosition({0, 0});
         },
         std::move(onComplete));
-}
-
-void RewardedPopupAnimation::PlayHide(UI::Callback hideLogic, UI::Callback onComplete) {
-    if (_isBottomPopup)
-        PlayBottomHide(std::move(hideLogic), std::move(onComplete));
-    else
-        UI::PopupAnimation::PlayHide(std::move(hideLogic), std::move(onComplete));
-}
-
-void RewardedPopupAnimation::PlayBottomShow(UI::Callback showLogic, UI::Callback onComplete) {
-    Stop();
-    auto s = Engine::Anim::Sequence::Create();
-    s.SetUpdate(UpdateTime::Unscaled).SetLink(GetGameObject());
-    Run(showLogic);
-    _background->alpha = 0;
-    _content->alpha = 0;
-    _contentRt->SetLocalScale({1, 1, 1});
-    _contentRt->SetAnchorMin({0.5f, 0});
-    _contentRt->SetAnchorMax({0.5f, 0});
-    _contentRt->SetPivot({0.5f, 0});
-    const float height = _contentRt->GetRect().height;
-    const float safeBottom = Core::ScreenUtils::ScaledSafeArea(_fullRt->GetRect()).y;
-    _contentRt->SetAnchoredPosition({0, -height / 2});
-    s.Append(Tw::Fade(*_background, 1, 0.3f).SetEase(CurveA()));
-    s.Join(Tw::Fade(*_content, 1, 0.2f).SetEase(CurveA()));
-    s.Join(Tw::AnchorPos(*_contentRt, {0, safeBottom + _bottomOffsetForBottomContent}, 0.35f).SetEase(CurveB()));
-    s.OnComplete([onComplete] { Run(onComplete); });
-    Play(s);
-}
-
-void RewardedPopupAnimation::PlayBottomHide(UI::Callback hideLogic, UI::Callback onComplete) {
-    Stop();
-    auto s = Engine::Anim::Sequence::Create();
-    s.SetUpdate(UpdateTime::Unscaled).SetLink(GetGameObject());
-    const float height = _contentRt->GetRect().height;
-    s.Append(Tw::Fade(*_background, 0, 0.2f).SetEase(CurveA()));
-    s.Join(Tw::Fade(*_content, 0, 0.2f).SetEase(CurveA()));
-    s.Join(Tw::AnchorPosY(*_contentRt, -height / 2, 0.4f).SetEase(CurveA()));
-    s.OnComplete([hideLogic, onComplete] {
-        Run(hideLogic);
-        Run(onComplete);
-    });
-    Play(s);
 }
 
 void RotationObject::OnEnable() {

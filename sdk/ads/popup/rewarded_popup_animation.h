@@ -1,8 +1,9 @@
 #pragma once
-// The reward popup's show and hide animations, centred (the kit's popup
-// animation: the body grows from 0.785 while both parts fade) or as a bottom
-// sheet that slides up from below the screen, on unscaled time; a new
-// animation kills the running one. And the spinner's endless turn.
+// The reward popup's show and hide animations on the kit's popup animation,
+// centred (the body grows from 0.785 while both parts fade) or as a bottom
+// sheet that slides up from below the screen to just above its safe area,
+// on unscaled time; a new animation kills the running one. And the
+// spinner's endless turn.
 
 #include <optional>
 
@@ -27,17 +28,14 @@ public:
 
     RewardedPopupAnimation();
 
-    void SetIsBottom(bool isBottom) { _isBottomPopup = isBottom; }
+    void SetIsBottom(bool isBottom);
     void PlayShow(UI::Callback showLogic, UI::Callback onComplete) override;
-    void PlayHide(UI::Callback hideLogic, UI::Callback onComplete) override;
 
 protected:
     UI::PopupParts Parts() override;
+    [[nodiscard]] float SheetRest() const override;
 
 private:
-    void PlayBottomShow(UI::Callback showLogic, UI::Callback onComplete);
-    void PlayBottomHide(UI::Callback hideLogic, UI::Callback onComplete);
-
     bool _isBottomPopup = false;
 };
 

@@ -1,11 +1,13 @@
 #include "sdk/ui/anim/popup_animation.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "sdk/ui/anim/ui_alpha.h"
 
@@ -43,17 +45,44 @@ void SetBody(const PopupParts& parts, float alpha, float scale) {
     if (auto* transform = BodyTransform(parts)) transform->SetLocalScale({scale, scale, 1});
 }
 
-// The three tweens of one direction, all from the sequence's start.
-void AddMotion(Engine::Anim::Sequence& sequence, const PopupParts& parts, const PopupMotion& motion, float backAlpha,
-               float bodyAlpha, float scale) {
-    if (parts.BackImage)
-        sequence.Insert(0, Eased(Tw::Fade(*parts.BackImage, backAlpha, motion.Back.Seconds), motion.Back.Ease));
-    if (parts.BackGroup)
-        sequence.Insert(0, Eased(Tw::Fade(*parts.BackGroup, backAlpha, motion.Back.Seconds), motion.Back.Ease));
-    if (parts.Content)
-        sequence.Insert(0, Eased(Tw::Fade(*parts.Content, bodyAlpha, motion.Fade.Seconds), motion.Fade.Ease));
-    if (auto* transform = BodyTransform(parts))
-        sequence.Insert(0, Eased(Tw::Scale(*transform, scale, motion.Scale.Seconds), motion.Scale.Ease));
+void Add(Engine::Anim::Sequence& sequence, Engine::Anim::Tween tween, const PopupTween& timing) {
+    sequence.Insert(timing.Delay, Eased(std::move(tween), timing.Ease));
+}
+
+float End(const PopupTween& tween) {
+    return tween.Delay + tween.Seconds;
+}
+
+// Pins the sheet to the bottom edge's middle, half its height below it.
+void PinSheet(Engine::UI::RectTransform& sheet) {
+    sheet.SetAnchorMin({0.5f, 0});
+    sheet.SetAnchorMax({0.5f, 0});
+    sheet.SetPivot({0.5f, 0});
+    sheet.SetAnchoredPosition({0, -sheet.GetRect().height / 2});
+}
+
+// The tweens of one direction, each from its own delay. A sheet goes to
+// `sheetRest` above the bottom edge, or back to half its height below it
+// when none is given.
+void AddMotion(Engine::Anim::Sequence& sequence, const PopupParts& parts, const PopupAnimationStyle& style,
+               const PopupMotion& motion, float backAlpha, float bodyAlpha, float scale,
+               std::optional<float> sheetRest) {
+    if (parts.BackImage) Add(sequence, Tw::Fade(*parts.BackImage, backAlpha, motion.Back.Seconds), motion.Back);
+    if (parts.BackGroup) Add(sequence, Tw::Fade(*parts.BackGroup, backAlpha, motion.Back.Seconds), motion.Back);
+    if (parts.Content) Add(sequence, Tw::Fade(*parts.Content, bodyAlpha, motion.Fade.Seconds), motion.Fade);
+    if (style.Body == PopupBodyMove::Grow) {
+        if (auto* transform = BodyTransform(parts))
+            Add(sequence, Tw::Scale(*transform, scale, motion.Scale.Seconds), motion.Scale);
+    } else if (auto* sheet = parts.Sheet) {
+        Add(sequence,
+            sheetRest ? Tw::AnchorPos(*sheet, {0, *sheetRest}, motion.Slide.Seconds)
+                      : Tw::AnchorPosY(*sheet, -sheet->GetRect().height / 2, motion.Slide.Seconds),
+            motion.Slide);
+    }
+    if (style.FullLength) {
+        const float moveEnd = End(style.Body == PopupBodyMove::Grow ? motion.Scale : motion.Slide);
+        sequence.InsertCallback(std::max({End(motion.Back), End(motion.Fade), moveEnd}), [] {});
+    }
 }
 
 }  // namespace
@@ -82,12 +111,14 @@ void PopupAnimation::PlayShow(Callback showLogic, Callback onComplete) {
         Run(onComplete);
         return;
     }
+    const bool sheet = _style.Body == PopupBodyMove::SlideUp;
     const float backAlpha = _style.BackdropAlpha.value_or(BackAlpha(parts));
     SetBackAlpha(parts, 0);
-    SetBody(parts, 0, _style.StartScale);
+    SetBody(parts, 0, sheet ? 1 : _style.StartScale);
     Run(showLogic);
+    if (sheet && parts.Sheet) PinSheet(*parts.Sheet);
     auto sequence = NewSequence();
-    AddMotion(sequence, parts, _style.Show, backAlpha, 1, 1);
+    AddMotion(sequence, parts, _style, _style.Show, backAlpha, 1, 1, sheet ? std::optional(SheetRest()) : std::nullopt);
     sequence.OnComplete([onComplete] { Run(onComplete); });
     Play(sequence);
 }
@@ -101,7 +132,7 @@ void PopupAnimation::PlayHide(Callback hideLogic, Callback onComplete) {
         return;
     }
     auto sequence = NewSequence();
-    AddMotion(sequence, parts, _style.Hide, 0, 0, _style.StartScale);
+    AddMotion(sequence, parts, _style, _style.Hide, 0, 0, _style.StartScale, std::nullopt);
     if (_style.HideEnd == PopupHideEnd::AsHidden) {
         sequence.OnComplete([hideLogic, onComplete] {
             Run(hideLogic);

@@ -5,11 +5,14 @@
 // fades the backdrop in (to a fixed alpha or to the alpha it had) while the
 // body fades in and grows to unit scale; a hide fades both out while the
 // body shrinks back to the start scale, then runs the hide logic and the
-// completion. The three tweens of a direction start together in one
-// sequence, whose end (the longest tween) completes it; the sequence is tied
-// to the component's object and a new show or hide kills the running one.
-// A component says its style (timings, eases, start scale, backdrop alpha)
-// once and hands over its parts; either part may be missing.
+// completion. A sheet slides instead of growing: pinned to the bottom edge at
+// unit scale, it rises from half its height below the edge while it fades
+// in, and sinks back on a hide. The tweens of a direction run in one
+// sequence, each from its own delay; the sequence's end (the latest tween's)
+// completes it. The sequence is tied to the component's object and a new show
+// or hide kills the running one. A component says its style (timings, delays,
+// eases, start scale, backdrop alpha, grow or slide) and hands over its
+// parts; either part may be missing.
 
 #include <optional>
 
@@ -25,6 +28,7 @@ class Transform;
 namespace Engine::UI {
 class CanvasGroup;
 class Image;
+class RectTransform;
 }  // namespace Engine::UI
 
 namespace Quillfern::UI {
@@ -40,15 +44,23 @@ struct PopupEase {
     std::optional<Engine::Anim::CubicBezier> Curve;
 };
 
-// One tween of a direction: its length and its ease.
+// One tween of a direction: its length, its ease and when it starts.
 struct PopupTween {
     float Seconds = 0;
     PopupEase Ease;
+    float Delay = 0;  // after the direction's start
 };
 
-// The backdrop's fade, the body's fade and the body's scale of one direction.
+// The backdrop's fade, the body's fade and the body's scale (or, for a
+// sheet, its slide) of one direction.
 struct PopupMotion {
-    PopupTween Back, Fade, Scale;
+    PopupTween Back{}, Fade{}, Scale{}, Slide{};
+};
+
+// How the body comes in and goes.
+enum class PopupBodyMove {
+    Grow,     // from the start scale to unit scale, in place
+    SlideUp,  // a sheet from below the bottom edge up to its rest (PopupAnimation::SheetRest)
 };
 
 // What a hide leaves behind.
@@ -68,16 +80,21 @@ struct PopupAnimationStyle {
     PopupMotion Show, Hide;
     Engine::Anim::UpdateTime Update = Engine::Anim::UpdateTime::Unscaled;
     PopupHideEnd HideEnd = PopupHideEnd::AtRest;
+    PopupBodyMove Body = PopupBodyMove::Grow;
+    // A direction lasts until its latest tween's end even when that tween's
+    // part is missing; otherwise it ends with the latest tween it runs.
+    bool FullLength = false;
 };
 
 // The parts a show and a hide move. The backdrop is an image or a canvas
 // group; the body's scale goes to ContentTransform, or to Content's own
-// transform when none is given.
+// transform when none is given; a sliding body moves Sheet.
 struct PopupParts {
     Engine::UI::Image* BackImage = nullptr;
     Engine::UI::CanvasGroup* BackGroup = nullptr;
     Engine::UI::CanvasGroup* Content = nullptr;
     Engine::Transform* ContentTransform = nullptr;
+    Engine::UI::RectTransform* Sheet = nullptr;
 };
 
 class PopupAnimation : public Engine::Behaviour, public IShowAnimation, public IHideAnimation {
@@ -99,6 +116,11 @@ protected:
     virtual PopupParts Parts() = 0;
     // False: a show runs its logic and completion at once with no tween, and so does a hide.
     [[nodiscard]] virtual bool Animates() const { return true; }
+    // A shown sheet's distance above the bottom edge, asked after the show
+    // logic (which may size the sheet).
+    [[nodiscard]] virtual float SheetRest() const { return 0; }
+    // The style of the next show or hide; a running one keeps its own.
+    void SetStyle(PopupAnimationStyle style) { _style = std::move(style); }
     // Kills the running show or hide (a hide cut short ends as the style says).
     void Stop();
     // Kills the running sequence and keeps `sequence` as the running one.

@@ -1,12 +1,12 @@
 #pragma once
-// The game's own popup appear and disappear: the show fades the background
-// in and, a little later, fades the content in while it grows from 0.7 with
-// an overshoot; the hide fades both out while the content shrinks, then
-// resets them to rest. Either part may be missing; the timing stays.
+// The game's own popup appear and disappear on the kit's popup animation: the
+// show fades the background in and, a little later, fades the content in
+// while it grows from 0.7 with an overshoot; the hide fades both out while
+// the content shrinks, then puts them back at rest. Both run on unscaled
+// time. Either part may be missing; the timing stays. The timings are read
+// at every show and hide.
 
-#include "engine/anim/tween.h"
-#include "engine/core/behaviour.h"
-#include "sdk/ui/windows/window_types.h"
+#include "sdk/ui/anim/popup_animation.h"
 
 namespace Engine {
 class GameObject;
@@ -14,7 +14,7 @@ class GameObject;
 
 namespace Quillfern::UI {
 
-class PopupShowAnimation : public Engine::Behaviour {
+class PopupShowAnimation : public PopupAnimation {
 public:
     Engine::GameObject* _background = nullptr;  // with a canvas group
     Engine::GameObject* _content = nullptr;     // with a canvas group
@@ -23,26 +23,31 @@ public:
     float _contentAnimationStart = 0.1f;
     float _contentScale = 0.7f;
 
+    PopupShowAnimation();
+
     // Resets, runs the show step, animates, and completes after the content's
-    // start delay plus its duration, on unscaled time.
-    void PlayShow(Callback showStep, Callback onComplete);
-    // Content at the small scale and transparent, background transparent.
-    void Reset();
-    void ShowAnimationFromContent();
-    void ShowAnimationFromBackground();
+    // start delay plus its duration.
+    void PlayShow(Callback showStep, Callback onComplete) override;
+
+protected:
+    PopupParts Parts() override;
 };
 
-class PopupHideAnimation : public Engine::Behaviour {
+class PopupHideAnimation : public PopupAnimation {
 public:
     Engine::GameObject* _background = nullptr;
     Engine::GameObject* _content = nullptr;
     float _duration = 0.2f;
     float _contentScale = 0.7f;
 
-    // Fades out, then runs the hide step and the completion, then Reset.
-    void PlayHide(Callback hideStep, Callback onComplete);
-    // Content at unit scale and opaque, background opaque.
-    void Reset();
+    PopupHideAnimation();
+
+    // Fades out, puts both parts back at rest, then runs the hide step and
+    // the completion.
+    void PlayHide(Callback hideStep, Callback onComplete) override;
+
+protected:
+    PopupParts Parts() override;
 };
 
 }  // namespace Quillfern::UI
