@@ -49,6 +49,8 @@ public:
     void MigrateTo280(DailyChallengeCommonData& data, DailyChallengeLegacyCacheManagerData& cache);
     // The module data of an old common record; nothing without one. Invalid
     // dates give the first-start defaults with one invalid_value report.
+    // Static, so that the cloud sync turns such a record (also the one the
+    // game builds from its own older progress) into module data without a migrator.
     [[nodiscard]] static std::optional<DailyChallengeModuleDataModel> MigrateModuleData(
         const std::optional<DailyChallengeCommonData>& data, const DailyChallengeSettings& settings);
     // The cache record of the old cache record; renames the packs to their ids.

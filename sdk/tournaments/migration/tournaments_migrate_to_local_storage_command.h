@@ -28,7 +28,10 @@ public:
 
     // Nothing once done; else the steps not marked yet, on the migration
     // runner. A key whose value is unusable is still deleted and its file
-    // keeps the fresh record's values.
+    // keeps the fresh record's values. The values: the token, the tournament
+    // id, the UI flags and the cached resources (these two files are written
+    // even without a key), the last request and the last answer; then the
+    // saved games of either older form (an unreadable list is reported).
     void Execute();
 
 private:

@@ -53,8 +53,10 @@ public:
     // The 1.6.0 step; true when it changed the data (the caller then saves
     // the legacy record).
     bool ActualizeFor160(const AwardsManagerSettings& settings);
-    // The 2.0.0 step: completes at once when nothing needs mapping, or sends
-    // one migrate request and completes in its answer.
+    // The 2.0.0 step: completes at once when nothing needs mapping (the data
+    // then takes the migrated version and the API flag, both records saved),
+    // or sends one migrate request and completes in its answer. Answer entries
+    // that are missing or name an award not asked for are reported, never fatal.
     void ActualizeFor200();
 
     // True once the 2.0.0 step has nothing more to wait for in this run.
