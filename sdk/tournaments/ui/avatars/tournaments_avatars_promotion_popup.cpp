@@ -15,6 +15,7 @@
 #include "sdk/tournaments/model/tournament_event.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatar_controller.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup_layout_configurator.h"
+#include "sdk/tournaments/ui/localization/tournaments_localization_controller.h"
 #include "sdk/ui/standard/find_part.h"
 
 namespace Quillfern::Tournaments {
@@ -101,24 +102,14 @@ void TournamentsAvatarsPromotionPopup::StartTimer() {
         StopTimer();
         return;
     }
-    // Whole seconds of the settings' clock, never below zero.
+    auto now = _settings->Now;
+    auto format = _settings->FormatTimeLeft;
     _countdown.Start(*this,
-                     {.Left =
-                          [this] {
-                              if (!IsSettingsValid()) return Ui::TimeLeft::zero();
-                              const std::int64_t now = _settings->Now ? _settings->Now() : 0;
-                              return Ui::TimeLeft(std::chrono::seconds(_settings->CurrentTournament->FinishDate - now));
-                          },
-                      .Show = [this](Ui::TimeLeft left) { return ShowTimeLeft(left); },
-                      .Overrun = Ui::Countdown::PastFinish::ShowZero});
-}
-
-bool TournamentsAvatarsPromotionPopup::ShowTimeLeft(Ui::TimeLeft left) {
-    if (!IsSettingsValid() || _timerText == nullptr) return false;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
-    _timerText->GetGameObject().SetActive(true);
-    _timerText->SetText(_settings->FormatTimeLeft ? _settings->FormatTimeLeft(seconds) : std::to_string(seconds));
-    return true;
+                     TournamentsLocalizationController::TimerTicks(
+                         _settings->CurrentTournament->FinishDate, *_timerText, [now] { return now ? now() : 0; },
+                         [format](std::chrono::seconds left) {
+                             return format ? format(left.count()) : std::to_string(left.count());
+                         }));
 }
 
 std::string TournamentsAvatarsPromotionPopup::Description() const {

@@ -63,7 +63,6 @@ private:
     void OnCloseClicked();
     void StartTimer();
     void StopTimer() { _countdown.Stop(); }
-    bool ShowTimeLeft(Ui::TimeLeft left);
     void ConfigureTexts();
 
     Engine::UI::Canvas* _windowCanvas = nullptr;

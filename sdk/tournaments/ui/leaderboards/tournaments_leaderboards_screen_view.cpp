@@ -29,6 +29,7 @@
 #include "sdk/tournaments/ui/leaderboards/medal_badges.h"
 #include "sdk/tournaments/ui/leaderboards/scroll_snap.h"
 #include "sdk/tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
+#include "sdk/tournaments/ui/localization/tournaments_localization_controller.h"
 #include "sdk/tournaments/ui/prizes/leaderboard_player_entry_gift.h"
 #include "sdk/tournaments/ui/prizes/tournaments_leaderboards_prizes_container.h"
 #include "sdk/ui/elements/segmented_controls_v2.h"
@@ -591,20 +592,10 @@ void TournamentsLeaderboardsScreenView::StartTimer() {
         _countdown.Stop();
         return;
     }
-    // Whole seconds of the host's clock, never below zero.
-    _countdown.Start(*this, {.Left =
-                                 [this] {
-                                     if (_host == nullptr || !_tournament) return Ui::TimeLeft::zero();
-                                     return Ui::TimeLeft(std::chrono::seconds(_tournament->FinishDate - _host->Now()));
-                                 },
-                             .Show =
-                                 [this](Ui::TimeLeft left) {
-                                     if (_timer == nullptr || _host == nullptr) return false;
-                                     _timer->SetText(_host->FormatTimeLeft(
-                                         std::chrono::duration_cast<std::chrono::seconds>(left).count()));
-                                     return true;
-                                 },
-                             .Overrun = Ui::Countdown::PastFinish::ShowZero});
+    ILeaderboardsScreenHost* host = _host;
+    _countdown.Start(*this, TournamentsLocalizationController::TimerTicks(
+                                _tournament->FinishDate, *_timer, [host] { return host->Now(); },
+                                [host](std::chrono::seconds left) { return host->FormatTimeLeft(left.count()); }));
 }
 
 void TournamentsLeaderboardsModalScreenView::Init() {

@@ -48,20 +48,25 @@ bool TournamentsLocalizationController::IsArabic() const {
     return _localization != nullptr && _localization->IsArabic();
 }
 
+Ui::Countdown::Ticks TournamentsLocalizationController::TimerTicks(std::int64_t targetTime, Engine::UI::Text& label,
+                                                                   Clock now, TimeText text) {
+    using std::chrono::seconds;
+    return {.Left = [targetTime, now = std::move(now)] { return Ui::TimeLeft(seconds(targetTime - now())); },
+            .Show =
+                [text = std::move(text), &label](Ui::TimeLeft left) {
+                    label.SetText(text(std::chrono::duration_cast<seconds>(left)));
+                    return true;
+                },
+            .First = [&label] { label.GetGameObject().SetActive(true); },
+            .Pace = Ui::Countdown::Timing::Scaled,
+            .Overrun = Ui::Countdown::PastFinish::ShowZero};
+}
+
 Engine::Routine TournamentsLocalizationController::TimerRoutine(std::int64_t targetTime, Engine::UI::Text& label,
                                                                 const TimeStampController& timeStamps) {
-    using std::chrono::seconds;
-    return Ui::Countdown::Routine(
-        label,
-        {.Left = [targetTime, &timeStamps] { return Ui::TimeLeft(seconds(targetTime - timeStamps.ServerTimeStamp())); },
-         .Show =
-             [this, &label](Ui::TimeLeft left) {
-                 label.SetText(FormatTime(std::chrono::duration_cast<seconds>(left)));
-                 return true;
-             },
-         .First = [&label] { label.GetGameObject().SetActive(true); },
-         .Pace = Ui::Countdown::Timing::Scaled,
-         .Overrun = Ui::Countdown::PastFinish::ShowZero});
+    return Ui::Countdown::Routine(label, TimerTicks(
+                                             targetTime, label, [&timeStamps] { return timeStamps.ServerTimeStamp(); },
+                                             [this](std::chrono::seconds left) { return FormatTime(left); }));
 }
 
 }  // namespace Quillfern::Tournaments

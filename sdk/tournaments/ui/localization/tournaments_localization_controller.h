@@ -5,11 +5,14 @@
 // the unit texts of FormatterUtils. Main thread only.
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/routine.h"
 #include "sdk/tournaments/ui/localization/formatter_utils.h"
+#include "sdk/ui/countdown/countdown.h"
 
 namespace Quillfern::Localization {
 class ILocalizationFiles;
@@ -49,11 +52,19 @@ public:
     [[nodiscard]] std::string FormatTime(std::chrono::seconds span) { return _formatterUtils.FormatTime(span); }
     [[nodiscard]] FormatterUtils& Formatter() { return _formatterUtils; }
 
-    // The once-a-second countdown to `targetTime` (server unix seconds) on
-    // `label`: activates the label's object, shows the time left (never
-    // below zero) each second and ends after showing the zero countdown.
-    // The caller starts it on its routine host; it ends early when the label
-    // is destroyed. Ticks are a second of the game's (scaled) time apart.
+    // The tournaments' countdown to `targetTime` (server unix seconds, read
+    // from `now`) on `label`: activates the label's object, shows `text` of
+    // the time left (never below zero) each second and ends after showing
+    // the zero countdown. Ticks are a second of the game's (scaled) time
+    // apart. A screen keeping its countdown in a Ui::Countdown starts it
+    // with these ticks.
+    using Clock = std::function<std::int64_t()>;
+    using TimeText = std::function<std::string(std::chrono::seconds)>;
+    [[nodiscard]] static Ui::Countdown::Ticks TimerTicks(std::int64_t targetTime, Engine::UI::Text& label, Clock now,
+                                                         TimeText text);
+    // The same countdown on the time stamps' server time and FormatTime, as
+    // a routine the caller starts on its routine host; it ends early when
+    // the label is destroyed.
     [[nodiscard]] Engine::Routine TimerRoutine(std::int64_t targetTime, Engine::UI::Text& label,
                                                const TimeStampController& timeStamps);
 
