@@ -153,7 +153,7 @@ public:
     // changes; none without bytes (from the levels pack: without an event).
     [[nodiscard]] std::shared_ptr<Engine::Sprite> GetSprite(const std::string& spritePath, int packId,
                                                             LiveOpsResourceType resourceType,
-                                                            QfrTextureType inPackType) const;
+                                                            ResourceManager::QfrTextureType inPackType) const;
     [[nodiscard]] std::shared_ptr<Engine::Sprite> GetSpriteFromLevelsPack(const std::string& spritePath) const;
     // The record T read from the current event's levels pack; T's default
     // without an event.

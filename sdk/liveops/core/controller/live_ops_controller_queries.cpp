@@ -15,6 +15,8 @@
 
 namespace LiveOps {
 
+using ResourceManager::QfrTextureType;
+
 bool LiveOpsController::OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement) {
     if (!_currentEvent || !_currentEvent->IsEventInitialized() || !_currentEvent->PackagesValidation ||
         !_currentEvent->PackagesValidation->IsPackagesValidAll || !EventScreenOpener)

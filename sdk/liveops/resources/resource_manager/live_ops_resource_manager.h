@@ -39,9 +39,15 @@ namespace Quillfern::Native {
 class IQuillUtils;
 }
 
-namespace LiveOps {
+namespace LiveOps::ResourceManager {
 
+// How an image inside a levels package is encoded: Standard is a PNG or JPEG
+// file the engine decodes, ETC a PVR texture file.
 enum class QfrTextureType : std::int32_t { Standard = 0, ETC = 1 };
+
+}  // namespace LiveOps::ResourceManager
+
+namespace LiveOps {
 
 using EventJob = std::shared_ptr<EventToDownload>;
 using DownloadErrorDelegate =
@@ -160,9 +166,10 @@ public:
     // An image made from package bytes, cached by the hash of
     // "<type name>/<id>/<resourceUrl>"; null without bytes.
     std::shared_ptr<Engine::Sprite> LoadQfrSprite(const std::string& resourceUrl, int id, LiveOpsResourceType type,
-                                                  QfrTextureType textureType);
+                                                  ResourceManager::QfrTextureType textureType);
     std::shared_ptr<Engine::Sprite> LoadLevelPreviewQfrSprite(const std::string& levelId, int packId) {
-        return LoadQfrSprite("Preview/" + levelId, packId, LiveOpsResourceType::LevelsPack, QfrTextureType::Standard);
+        return LoadQfrSprite("Preview/" + levelId, packId, LiveOpsResourceType::LevelsPack,
+                             ResourceManager::QfrTextureType::Standard);
     }
 
     // ---- unloading ----

@@ -12,6 +12,8 @@
 
 namespace LiveOps {
 
+using ResourceManager::QfrTextureType;
+
 void LiveOpsResourceManager::ApplyUpdates() {
     _cacheManager->ApplyUpdates();
 }

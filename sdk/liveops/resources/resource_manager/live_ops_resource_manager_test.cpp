@@ -20,6 +20,7 @@ using Quillfern::Bundles::TextBundleAsset;
 using Quillfern::Core::IFallbackData;
 using Quillfern::Core::StorageFallbackData;
 using Type = LiveOpsResourceType;
+using ResourceManager::QfrTextureType;
 
 constexpr const char* Old = "2026-11-01T07:00:00Z";
 constexpr const char* New = "2026-12-01T07:00:00Z";
