@@ -16,7 +16,6 @@ SubControllerUi* CommonEventCorePopupVcBase::CurrentUi() {
 
 void CommonEventCorePopupVcBase::InitShowHideAnimations() {
     _animation = GetComponent<CommonEventCorePopupVcAnimation>().get();
-    _canvas = GetComponent<Engine::UI::Canvas>().get();
     auto* ui = CurrentUi();
     const bool animated = ui == nullptr || ui->IsAnimatedOpen();
     ShowAnimation = animated ? _animation : nullptr;
@@ -25,7 +24,7 @@ void CommonEventCorePopupVcBase::InitShowHideAnimations() {
 
 void CommonEventCorePopupVcBase::HideLogic(UI::Callback onComplete) {
     IsRealHide = true;
-    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    PopupWindow::HideLogic(std::move(onComplete));
 }
 
 CommonRichTextFontPair FindTextPair(const Engine::Component& owner, const std::string& name) {
@@ -61,12 +60,6 @@ void CommonEventCorePopupVcBase::FixArabic(const CommonRichTextFontPair& pair) {
 Engine::UI::RectTransform* CommonEventCorePopupVcBase::ParentRect() const {
     auto* parent = GetTransform().Parent();
     return dynamic_cast<Engine::UI::RectTransform*>(parent);
-}
-
-void CommonEventCorePopupVcBase::ApplySorting(bool overrideSorting, int sortingIndex) const {
-    if (_canvas == nullptr) return;
-    _canvas->overrideSorting = overrideSorting;
-    if (overrideSorting) _canvas->sortingOrder = sortingIndex;
 }
 
 }  // namespace Quillfern::Events::Core

@@ -8,9 +8,10 @@
 // from the AfterHide a popup gets when another popup covers it.
 //
 // Helpers for the derived popups: the text measure (text set, localized
-// font started, preferred height), the sorting override, the window's
-// parent rectangle, the right-to-left line fix, and the open / action
-// analytics under one screen name.
+// font started, preferred height), the window's parent rectangle, the
+// right-to-left line fix, and the open / action analytics under one screen
+// name. Buttons, the back key and the sorting override are the popup
+// window's (UI::PopupWindow).
 
 #include <cstdint>
 #include <functional>
@@ -25,8 +26,7 @@
 #include "sdk/events/ui/popups/common_event_core_popup_vc_animation.h"
 #include "sdk/events/ui/popups/common_popup_contents.h"
 #include "sdk/events/ui/popups/common_popup_scalers.h"
-#include "sdk/ui/elements/button_links.h"
-#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/popup_window.h"
 
 namespace Quillfern::Events::Core {
 
@@ -36,7 +36,7 @@ class SubControllerUi;
 // copy made from a template gets here (templates carry plain texts).
 [[nodiscard]] CommonRichTextFontPair FindTextPair(const Engine::Component& owner, const std::string& name);
 
-class CommonEventCorePopupVcBase : public UI::AbstractWindowViewController {
+class CommonEventCorePopupVcBase : public UI::PopupWindow {
 public:
     bool IsRealHide = false;
 
@@ -55,7 +55,6 @@ protected:
     [[nodiscard]] static bool IsArabic();
     // The rectangle of the window's parent (the windows' root), or null.
     [[nodiscard]] Engine::UI::RectTransform* ParentRect() const;
-    void ApplySorting(bool overrideSorting, int sortingIndex) const;
     // A copy of `original`'s object under `holder`, with the copy's T.
     template <typename T>
     static std::shared_ptr<T> MakeCopy(const std::shared_ptr<T>& original, Engine::Transform* holder) {
@@ -104,8 +103,6 @@ protected:
     }
 
     CommonEventCorePopupVcAnimation* _animation = nullptr;
-    Engine::UI::Canvas* _canvas = nullptr;
-    UI::ButtonLinks _links;
 };
 
 }  // namespace Quillfern::Events::Core

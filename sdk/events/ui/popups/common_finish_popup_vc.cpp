@@ -77,13 +77,7 @@ void CommonFinishPopupVc::ShowLogic(UI::Callback onComplete) {
 }
 
 void CommonFinishPopupVc::OnSubscribe() {
-    _links.Add(_button, [this] { OnButton(); });
-    if (_manager != nullptr) _manager->SetOnEscape([this] { OnButton(); });
-}
-
-void CommonFinishPopupVc::OnUnsubscribe() {
-    _links.Clear();
-    if (_manager != nullptr) _manager->SetOnEscape(nullptr);
+    OnClose(_button, [this] { OnButton(); });
 }
 
 void CommonFinishPopupVc::OnButton() {

@@ -53,7 +53,6 @@ protected:
     void ShowLogic(UI::Callback onComplete) override;
     void AfterHide() override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
 
 private:
     [[nodiscard]] std::string AnalyticsScreenName() const;

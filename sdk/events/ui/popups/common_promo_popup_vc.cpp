@@ -87,17 +87,12 @@ void CommonPromoPopupVc::AfterHide() {
 
 void CommonPromoPopupVc::OnSubscribe() {
     if (!_settings) return;
-    _links.Add(_buttonPlay, [this] { OnAction("play", _settings->OnPlayPressed); });
+    OnClick(_buttonPlay, [this] { OnAction("play", _settings->OnPlayPressed); });
     if (_settings->NeedCloseButton)
-        _links.Add(_buttonClose, [this] { OnAction("close", _settings->OnClosePressed); });
+        OnClick(_buttonClose, [this] { OnAction("close", _settings->OnClosePressed); });
     else
-        _links.Add(_buttonOk, [this] { OnAction("ok", _settings->OnOkPressed); });
-    if (_manager != nullptr) _manager->SetOnEscape([this] { OnAction("close", _settings->OnClosePressed); });
-}
-
-void CommonPromoPopupVc::OnUnsubscribe() {
-    _links.Clear();
-    if (_manager != nullptr) _manager->SetOnEscape(nullptr);
+        OnClick(_buttonOk, [this] { OnAction("ok", _settings->OnOkPressed); });
+    OnBackKey([this] { OnAction("close", _settings->OnClosePressed); });
 }
 
 void CommonPromoPopupVc::OnAction(const char* action, const PopupAction& callback) {
@@ -157,14 +152,8 @@ void CommonPromoPopupWithGradientVc::AfterHide() {
 
 void CommonPromoPopupWithGradientVc::OnSubscribe() {
     if (!_settings) return;
-    _links.Add(_buttonPlay, [this] { OnAction("play", _settings->OnPlayPressed); });
-    _links.Add(_buttonClose, [this] { OnAction("close", _settings->OnClosePressed); });
-    if (_manager != nullptr) _manager->SetOnEscape([this] { OnAction("close", _settings->OnClosePressed); });
-}
-
-void CommonPromoPopupWithGradientVc::OnUnsubscribe() {
-    _links.Clear();
-    if (_manager != nullptr) _manager->SetOnEscape(nullptr);
+    OnClick(_buttonPlay, [this] { OnAction("play", _settings->OnPlayPressed); });
+    OnClose(_buttonClose, [this] { OnAction("close", _settings->OnClosePressed); });
 }
 
 void CommonPromoPopupWithGradientVc::OnAction(const char* action, const PopupAction& callback) {

@@ -44,7 +44,6 @@ protected:
     void HideLogic(UI::Callback onComplete) override;
     void AfterHide() override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
 
 private:
     void OnAction(const char* action, const PopupAction& callback);
@@ -77,7 +76,6 @@ protected:
     void ShowLogic(UI::Callback onComplete) override;
     void AfterHide() override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
 
 private:
     void OnAction(const char* action, const PopupAction& callback);

@@ -147,7 +147,7 @@ protected:
     }
 
     void OnSubscribe() override {
-        if (_button != nullptr) _links.Add(_button->Button(), [this] { OnButton(); });
+        if (_button != nullptr) OnClick(_button->Button(), [this] { OnButton(); });
         if (_dragListener != nullptr) {
             _dragStarted = _dragListener->DragStarted.Subscribe([this] { _pager.OnDragStarted(); });
             _dragEnded = _dragListener->DragEnded.Subscribe([this] { _pager.OnDragEnded(); });
@@ -155,15 +155,13 @@ protected:
         if (_paginator != nullptr)
             _paginatorClick = _paginator->OnPaginatorClick.Subscribe(
                 [this](bool forward) { forward ? _pager.Next() : _pager.Previous(); });
-        if (_manager != nullptr) _manager->SetOnEscape([this] { _pager.Previous(); });
+        OnBackKey([this] { _pager.Previous(); });
     }
 
     void OnUnsubscribe() override {
-        _links.Clear();
         _dragStarted.Reset();
         _dragEnded.Reset();
         _paginatorClick.Reset();
-        if (_manager != nullptr) _manager->SetOnEscape(nullptr);
     }
 
 private:

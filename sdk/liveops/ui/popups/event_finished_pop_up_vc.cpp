@@ -125,7 +125,7 @@ void EventFinishedPopUpVc::Open(const EventFinishedPopUpSettings& settings) {
 
 void EventFinishedPopUpVc::ShowLogic(Quillfern::UI::Callback onComplete) {
     _isFinished = false;
-    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    PopupWindow::ShowLogic(std::move(onComplete));
     if (_titleText) _titleText->SetText(_title);
     if (_messageText) _messageText->SetText(_message);
     if (_buttonText) _buttonText->SetText(_button);
@@ -182,13 +182,7 @@ void EventFinishedPopUpVc::BuildLayout() {
 }
 
 void EventFinishedPopUpVc::OnSubscribe() {
-    _links.Add(_activeButton, [this] { OnActiveButtonPressed(); });
-    if (_manager) _manager->SetOnEscape([this] { OnActiveButtonPressed(); });
-}
-
-void EventFinishedPopUpVc::OnUnsubscribe() {
-    _links.Clear();
-    if (_manager) _manager->SetOnEscape(nullptr);
+    OnClose(_activeButton, [this] { OnActiveButtonPressed(); });
 }
 
 void EventFinishedPopUpVc::OnActiveButtonPressed() {
@@ -203,7 +197,7 @@ void EventFinishedPopUpVc::OnActiveButtonPressed() {
 }
 
 void EventFinishedPopUpVc::HideLogic(Quillfern::UI::Callback onComplete) {
-    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    PopupWindow::HideLogic(std::move(onComplete));
     if (_finishLayoutInstance) _finishLayoutInstance->Hide();
     Finish();
 }

@@ -16,8 +16,7 @@
 
 #include "sdk/liveops/core/analytics/live_ops_analytics_types.h"
 #include "sdk/liveops/core/event_parts/event_finished_pop_up_settings.h"
-#include "sdk/ui/elements/button_links.h"
-#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/popup_window.h"
 
 namespace Engine::UI {
 class Button;
@@ -31,7 +30,7 @@ class LiveOpsController;
 class LiveOpsFinishLayoutBase;
 class LiveOpsFinishPopupDynamicConfigurator;
 
-class EventFinishedPopUpVc : public Quillfern::UI::AbstractWindowViewController,
+class EventFinishedPopUpVc : public Quillfern::UI::PopupWindow,
                              public Quillfern::UI::IOpen<EventFinishedPopUpSettings> {
 public:
     static constexpr const char* ScreenIdSuffix = "_finished_event_popup";
@@ -48,7 +47,6 @@ public:
 protected:
     void OnInit() override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
     void ShowLogic(Quillfern::UI::Callback onComplete) override;
     void HideLogic(Quillfern::UI::Callback onComplete) override;
 
@@ -77,7 +75,6 @@ private:
     std::shared_ptr<Engine::GameObject> _timerInstance;
     std::shared_ptr<Engine::GameObject> _finishLayoutObject;
     std::shared_ptr<LiveOpsFinishLayoutBase> _finishLayoutInstance;
-    Quillfern::UI::ButtonLinks _links;
 };
 
 }  // namespace LiveOps

@@ -20,7 +20,7 @@ namespace LiveOps {
 LiveOpsSliderPopupBase::LiveOpsSliderPopupBase() : _pager(MakePager()) {}
 
 LiveOpsSliderPopupBase::LiveOpsSliderPopupBase(const LiveOpsSliderPopupBase& other)
-    : AbstractWindowViewController(other), _pager(MakePager()) {}
+    : PopupWindow(other), _pager(MakePager()) {}
 
 Quillfern::UI::SlidePager LiveOpsSliderPopupBase::MakePager() {
     Quillfern::UI::SlidePager::Hooks hooks;
@@ -60,7 +60,7 @@ Engine::UI::RectTransform* LiveOpsSliderPopupBase::FindRectPart(const char* name
 }
 
 void LiveOpsSliderPopupBase::OnSubscribe() {
-    _links.Add(_button, [this] { OnActiveButtonPressed(); });
+    OnClick(_button, [this] { OnActiveButtonPressed(); });
     Engine::Handle<LiveOpsSliderPopupBase> self(*this);
     if (_dragListener) {
         _dragStarted = _dragListener->DragStarted.Subscribe([self] {
@@ -74,23 +74,20 @@ void LiveOpsSliderPopupBase::OnSubscribe() {
         _paginatorClick = _paginator->OnPaginatorClick.Subscribe([self](bool forward) {
             if (auto popup = self.Get()) forward ? popup->MoveToNextSlide() : popup->MoveToPreviousSlide();
         });
-    if (_manager)
-        _manager->SetOnEscape([self] {
-            if (auto popup = self.Get()) popup->MoveToPreviousSlide();
-        });
+    OnBackKey([self] {
+        if (auto popup = self.Get()) popup->MoveToPreviousSlide();
+    });
 }
 
 void LiveOpsSliderPopupBase::OnUnsubscribe() {
-    _links.Clear();
     _dragStarted.Reset();
     _dragEnded.Reset();
     _paginatorClick.Reset();
-    if (_manager) _manager->SetOnEscape(nullptr);
 }
 
 void LiveOpsSliderPopupBase::AfterHide() {
     if (_scrollAnimation.IsActive()) _scrollAnimation.CompleteNow();
-    AbstractWindowViewController::AfterHide();
+    PopupWindow::AfterHide();
 }
 
 void LiveOpsSliderPopupBase::SoundClick() {

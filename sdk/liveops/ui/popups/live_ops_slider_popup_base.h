@@ -10,9 +10,8 @@
 
 #include "engine/anim/tween.h"
 #include "sdk/core/event.h"
-#include "sdk/ui/elements/button_links.h"
 #include "sdk/ui/standard/slide_pager.h"
-#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/popup_window.h"
 
 namespace Engine::UI {
 class Button;
@@ -30,7 +29,7 @@ class LiveOpsController;
 class LiveOpsMultiTextButtonTwoStates;
 class LiveOpsPaginator;
 
-class LiveOpsSliderPopupBase : public Quillfern::UI::AbstractWindowViewController {
+class LiveOpsSliderPopupBase : public Quillfern::UI::PopupWindow {
 public:
     static constexpr float ScrollSeconds = 0.33f;
 
@@ -89,7 +88,6 @@ private:
 
     Quillfern::UI::SlidePager _pager;
     Engine::Anim::Tween _scrollAnimation;
-    Quillfern::UI::ButtonLinks _links;
     Quillfern::Core::Subscription _dragStarted, _dragEnded, _paginatorClick;
 };
 

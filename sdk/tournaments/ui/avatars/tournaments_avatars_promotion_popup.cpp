@@ -6,7 +6,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,9 +20,8 @@
 namespace Quillfern::Tournaments {
 
 void TournamentsAvatarsPromotionPopup::OnInit() {
-    AbstractWindowViewController::OnInit();
+    PopupWindow::OnInit();
     auto& object = GetGameObject();
-    _windowCanvas = object.GetComponent<Engine::UI::Canvas>().get();
     _okButton = UI::FindPart<Engine::UI::Button>(*this, "OkButton");
     _descriptionText = UI::FindPart<Engine::UI::Text>(*this, "Description");
     _titleText = UI::FindPart<Engine::UI::Text>(*this, "Title");
@@ -58,21 +56,12 @@ void TournamentsAvatarsPromotionPopup::Open(const TournamentsAvatarsPromotionPop
 }
 
 void TournamentsAvatarsPromotionPopup::OnSubscribe() {
-    if (_okButton != nullptr) _okButton->onClick.Add([this] { OnCloseClicked(); });
-    if (_manager != nullptr) _manager->SetOnEscape([this] { OnCloseClicked(); });
-}
-
-void TournamentsAvatarsPromotionPopup::OnUnsubscribe() {
-    if (_okButton != nullptr) _okButton->onClick.Clear();
-    if (_manager != nullptr) _manager->SetOnEscape(nullptr);
+    OnClose(_okButton, [this] { OnCloseClicked(); });
 }
 
 void TournamentsAvatarsPromotionPopup::ShowLogic(UI::Callback onComplete) {
-    AbstractWindowViewController::ShowLogic(std::move(onComplete));
-    if (_windowCanvas != nullptr && _settings) {
-        _windowCanvas->overrideSorting = _settings->OverrideSorting;
-        if (_settings->OverrideSorting) _windowCanvas->sortingOrder = _settings->SortingOrder;
-    }
+    PopupWindow::ShowLogic(std::move(onComplete));
+    if (_settings) ApplySorting(_settings->OverrideSorting, _settings->SortingOrder);
     StartTimer();
     ConfigureTexts();
     if (_layoutConfigurator != nullptr) {
@@ -82,7 +71,7 @@ void TournamentsAvatarsPromotionPopup::ShowLogic(UI::Callback onComplete) {
 }
 
 void TournamentsAvatarsPromotionPopup::HideLogic(UI::Callback onComplete) {
-    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    PopupWindow::HideLogic(std::move(onComplete));
     StopTimer();
 }
 
@@ -136,7 +125,7 @@ void TournamentsAvatarsPromotionPopup::ConfigureTexts() {
 }
 
 void TournamentsAvatarsPromotionPopup::OnDestroyed() {
-    AbstractWindowViewController::OnDestroyed();
+    PopupWindow::OnDestroyed();
     _wasDestroyed = true;
 }
 

@@ -19,11 +19,10 @@
 #include "sdk/tournaments/ui/avatars/i_tournaments_avatar_subscriber.h"
 #include "sdk/tournaments/ui/avatars/tournaments_avatars_promotion_popup_settings.h"
 #include "sdk/ui/countdown/countdown.h"
-#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/popup_window.h"
 
 namespace Engine::UI {
 class Button;
-class Canvas;
 class Image;
 class Text;
 }  // namespace Engine::UI
@@ -32,13 +31,13 @@ namespace Quillfern::Tournaments {
 
 class TournamentsAvatarsPromotionPopupLayoutConfigurator;
 
-class TournamentsAvatarsPromotionPopup final : public UI::AbstractWindowViewController,
+class TournamentsAvatarsPromotionPopup final : public UI::PopupWindow,
                                                public UI::IOpen<TournamentsAvatarsPromotionPopupSettings>,
                                                public ITournamentsAvatarSubscriber {
 public:
     TournamentsAvatarsPromotionPopup() = default;
     TournamentsAvatarsPromotionPopup(const TournamentsAvatarsPromotionPopup& other)
-        : AbstractWindowViewController(other), ITournamentsAvatarSubscriber(other) {}
+        : PopupWindow(other), ITournamentsAvatarSubscriber(other) {}
 
     [[nodiscard]] std::string ScreenId() const override { return "tournaments_avatars_promotion_pop_up"; }
     void Open(const TournamentsAvatarsPromotionPopupSettings& settings) override;
@@ -54,7 +53,6 @@ public:
 protected:
     void OnInit() override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
     void ShowLogic(UI::Callback onComplete) override;
     void HideLogic(UI::Callback onComplete) override;
     void OnDestroyed() override;
@@ -65,7 +63,6 @@ private:
     void StopTimer() { _countdown.Stop(); }
     void ConfigureTexts();
 
-    Engine::UI::Canvas* _windowCanvas = nullptr;
     Engine::UI::Button* _okButton = nullptr;
     Engine::UI::Text* _descriptionText = nullptr;
     Engine::UI::Text* _titleText = nullptr;

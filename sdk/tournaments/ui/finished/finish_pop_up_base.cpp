@@ -1,6 +1,5 @@
 #include "sdk/tournaments/ui/finished/finish_pop_up_base.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "sdk/core/extensions/component_ext.h"
 #include "sdk/core/hosts/routine_manager.h"
@@ -29,27 +28,17 @@ void FinishPopUpBase<T>::Open(const T& settings) {
 template <typename T>
 void FinishPopUpBase<T>::OnInit() {
     _actionButton = UI::FindPart<Engine::UI::Button>(*this, "ActionButton");
-    _windowCanvas = GetComponent<Engine::UI::Canvas>().get();
 }
 
 template <typename T>
 void FinishPopUpBase<T>::ShowLogic(UI::Callback onComplete) {
-    if (Settings && _windowCanvas != nullptr) {
-        _windowCanvas->overrideSorting = Settings->OverrideSorting;
-        if (Settings->OverrideSorting) _windowCanvas->sortingOrder = Settings->SortingOrder;
-    }
-    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    if (Settings) ApplySorting(Settings->OverrideSorting, Settings->SortingOrder);
+    PopupWindow::ShowLogic(std::move(onComplete));
 }
 
 template <typename T>
 void FinishPopUpBase<T>::OnSubscribe() {
-    if (_actionButton != nullptr) _actionButton->onClick.Add([this] { OnButtonPressed(); });
-    if (_manager != nullptr) _manager->SetOnEscape([this] { OnButtonPressed(); });
-}
-
-template <typename T>
-void FinishPopUpBase<T>::OnUnsubscribe() {
-    if (_actionButton != nullptr) _actionButton->onClick.Clear();
+    OnClose(_actionButton, [this] { OnButtonPressed(); });
 }
 
 template <typename T>
@@ -62,7 +51,7 @@ void FinishPopUpBase<T>::OnButtonPressed() {
 
 template <typename T>
 void FinishPopUpBase<T>::AfterHide() {
-    AbstractWindowViewController::AfterHide();
+    PopupWindow::AfterHide();
     std::function<void()> onClose;
     if (Settings) onClose = std::move(Settings->OnClose);
     Settings.reset();

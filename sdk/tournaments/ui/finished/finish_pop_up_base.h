@@ -11,21 +11,20 @@
 
 #include "sdk/tournaments/analytics/tournaments_analytics.h"
 #include "sdk/tournaments/ui/finished/tournaments_popup_services.h"
-#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/popup_window.h"
 
 namespace Engine::UI {
 class Button;
-class Canvas;
 }  // namespace Engine::UI
 
 namespace Quillfern::Tournaments {
 
 template <typename T>
-class FinishPopUpBase : public UI::AbstractWindowViewController, public UI::IOpen<T> {
+class FinishPopUpBase : public UI::PopupWindow, public UI::IOpen<T> {
 public:
     FinishPopUpBase() = default;
     // A template copy: the parts are found again by OnInit.
-    FinishPopUpBase(const FinishPopUpBase& other) : AbstractWindowViewController(other) {}
+    FinishPopUpBase(const FinishPopUpBase& other) : PopupWindow(other) {}
     FinishPopUpBase& operator=(const FinishPopUpBase&) = delete;
 
     void Open(const T& settings) override;
@@ -43,14 +42,12 @@ protected:
     void OnInit() override;
     void ShowLogic(UI::Callback onComplete) override;
     void OnSubscribe() override;
-    void OnUnsubscribe() override;
     void AfterHide() override;
     [[nodiscard]] const TournamentsPopupServices& Services() const {
         return _services != nullptr ? *_services : TournamentsPopupServices::FromRoot();
     }
 
     Engine::UI::Button* _actionButton = nullptr;
-    Engine::UI::Canvas* _windowCanvas = nullptr;
 
 private:
     const TournamentsPopupServices* _services = nullptr;
