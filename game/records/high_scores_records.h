@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <map>
 
-#include "game/records/record_fields.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Harrowdeck::Core::Data {
 
@@ -27,11 +27,11 @@ struct HighScoresSessionData {
 
     bool operator==(const HighScoresSessionData&) const = default;
 };
-HD_RECORD_FIELDS(HighScoresSessionData, HD_RECORD_FIELD(0, CurrentStage), HD_RECORD_FIELD(1, Finished),
-                 HD_RECORD_FIELD(2, JokerUsed), HD_RECORD_FIELD(3, TotalScore),
-                 HD_RECORD_FIELD(4, VegasCumulativeTotalScore), HD_RECORD_FIELD(5, CurrentDrawMode),
-                 HD_RECORD_FIELD(6, HideVariables2Multipliers), HD_RECORD_FIELD(7, HighScoreTotalScore),
-                 HD_RECORD_FIELD(8, CurrentDifficult))
+QUILL_RECORD_FIELDS(HighScoresSessionData, QUILL_RECORD_FIELD_AT(0, CurrentStage), QUILL_RECORD_FIELD_AT(1, Finished),
+                    QUILL_RECORD_FIELD_AT(2, JokerUsed), QUILL_RECORD_FIELD_AT(3, TotalScore),
+                    QUILL_RECORD_FIELD_AT(4, VegasCumulativeTotalScore), QUILL_RECORD_FIELD_AT(5, CurrentDrawMode),
+                    QUILL_RECORD_FIELD_AT(6, HideVariables2Multipliers), QUILL_RECORD_FIELD_AT(7, HighScoreTotalScore),
+                    QUILL_RECORD_FIELD_AT(8, CurrentDifficult))
 
 struct HighScoresData {
     // Period to the best score of that period.
@@ -41,6 +41,6 @@ struct HighScoresData {
 
     bool operator==(const HighScoresData&) const = default;
 };
-HD_RECORD_FIELDS(HighScoresData, HD_RECORD_FIELD(0, HighScores), HD_RECORD_FIELD(1, HighScoresTimeSet))
+QUILL_RECORD_FIELDS(HighScoresData, QUILL_RECORD_FIELD_AT(0, HighScores), QUILL_RECORD_FIELD_AT(1, HighScoresTimeSet))
 
 }  // namespace Harrowdeck::Core::Data

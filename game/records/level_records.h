@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/result.h"
-#include "game/records/record_fields.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Harrowdeck::Core::Data {
 
@@ -22,8 +22,8 @@ struct LevelData {
 
     bool operator==(const LevelData&) const = default;
 };
-HD_RECORD_FIELDS(LevelData, HD_RECORD_FIELD(0, LevelId), HD_RECORD_FIELD(1, WinrateDraw1),
-                 HD_RECORD_FIELD(2, WinrateDraw3))
+QUILL_RECORD_FIELDS(LevelData, QUILL_RECORD_FIELD_AT(0, LevelId), QUILL_RECORD_FIELD_AT(1, WinrateDraw1),
+                    QUILL_RECORD_FIELD_AT(2, WinrateDraw3))
 
 struct LevelsSequenceData {
     std::vector<LevelData> Levels;
@@ -34,6 +34,6 @@ struct LevelsSequenceData {
 
     bool operator==(const LevelsSequenceData&) const = default;
 };
-HD_RECORD_FIELDS(LevelsSequenceData, HD_RECORD_FIELD(0, Levels))
+QUILL_RECORD_FIELDS(LevelsSequenceData, QUILL_RECORD_FIELD_AT(0, Levels))
 
 }  // namespace Harrowdeck::Core::Data

@@ -1,5 +1,5 @@
 #pragma once
-// The JSON form of every record declared with HD_RECORD_FIELDS: an object
+// The JSON form of every record declared with QUILL_RECORD_FIELDS: an object
 // with one member per field, named after it. Reading gives a member that is
 // missing the record's default and throws nlohmann::json::exception on a
 // member of the wrong type or a text that is no object, as the preference
@@ -7,19 +7,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/records/record_fields.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Harrowdeck::Records {
 
-template <DeclaredRecord T>
+template <::Quillfern::Serializer::FieldListed T>
 void WriteJson(nlohmann::json& j, const T& record) {
-    ForEachField<T>([&](const auto& field) { j[field.Name] = record.*field.Member; });
+    ::Quillfern::Serializer::ForEachField<T>([&](const auto& field) { j[field.Name] = record.*field.Member; });
 }
 
-template <DeclaredRecord T>
+template <::Quillfern::Serializer::FieldListed T>
 void ReadJson(const nlohmann::json& j, T& record) {
     const T defaults{};
-    ForEachField<T>([&](const auto& field) { record.*field.Member = j.value(field.Name, defaults.*field.Member); });
+    ::Quillfern::Serializer::ForEachField<T>(
+        [&](const auto& field) { record.*field.Member = j.value(field.Name, defaults.*field.Member); });
 }
 
 }  // namespace Harrowdeck::Records
@@ -28,12 +29,12 @@ void ReadJson(const nlohmann::json& j, T& record) {
 // in this namespace.
 namespace Harrowdeck::Core::Data {
 
-template <::Harrowdeck::Records::DeclaredRecord T>
+template <::Quillfern::Serializer::FieldListed T>
 void to_json(nlohmann::json& j, const T& record) {
     ::Harrowdeck::Records::WriteJson(j, record);
 }
 
-template <::Harrowdeck::Records::DeclaredRecord T>
+template <::Quillfern::Serializer::FieldListed T>
 void from_json(const nlohmann::json& j, T& record) {
     ::Harrowdeck::Records::ReadJson(j, record);
 }

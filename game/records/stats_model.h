@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/records/record_fields.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Harrowdeck::Core::Data {
 
@@ -23,10 +23,11 @@ struct StatsModel {
 
     bool operator==(const StatsModel&) const = default;
 };
-HD_RECORD_FIELDS(StatsModel, HD_RECORD_FIELD(0, TotalGames), HD_RECORD_FIELD(1, Wins), HD_RECORD_FIELD(2, Loses),
-                 HD_RECORD_FIELD(3, BestTime), HD_RECORD_FIELD(4, FewestMoves), HD_RECORD_FIELD(5, WinsWithoutUndo),
-                 HD_RECORD_FIELD(6, BestStandardScore), HD_RECORD_FIELD(7, BestVegasScore),
-                 HD_RECORD_FIELD(8, CurrentStreak), HD_RECORD_FIELD(9, LongestStreak),
-                 HD_RECORD_FIELD(10, LeftHandMode))
+QUILL_RECORD_FIELDS(StatsModel, QUILL_RECORD_FIELD_AT(0, TotalGames), QUILL_RECORD_FIELD_AT(1, Wins),
+                    QUILL_RECORD_FIELD_AT(2, Loses), QUILL_RECORD_FIELD_AT(3, BestTime),
+                    QUILL_RECORD_FIELD_AT(4, FewestMoves), QUILL_RECORD_FIELD_AT(5, WinsWithoutUndo),
+                    QUILL_RECORD_FIELD_AT(6, BestStandardScore), QUILL_RECORD_FIELD_AT(7, BestVegasScore),
+                    QUILL_RECORD_FIELD_AT(8, CurrentStreak), QUILL_RECORD_FIELD_AT(9, LongestStreak),
+                    QUILL_RECORD_FIELD_AT(10, LeftHandMode))
 
 }  // namespace Harrowdeck::Core::Data

@@ -23,7 +23,7 @@ std::optional<StatsModel> FromLegacyJson(const std::string& text) {
     if (text.empty()) return s;
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    Records::ForEachField<StatsModel>([&](const auto& field) {
+    Quillfern::Serializer::ForEachField<StatsModel>([&](const auto& field) {
         using Value = typename std::decay_t<decltype(field)>::ValueType;
         // A number that does not fit the field (1e20, 2.5) is skipped like one of another type.
         if (auto it = j.find(field.Name); it != j.end()) {

@@ -65,59 +65,65 @@ Config Read(const json& root, const std::string& asset, std::vector<std::string>
 
 }  // namespace
 
-QUILL_JSON_RECORD(BasicBannerShowAnimationConfig, QUILL_JSON_FIELD(AnimationDuration), QUILL_JSON_FIELD(StartScale),
-                  QUILL_JSON_FIELD(ScaleEase), QUILL_JSON_FIELD(FadeEase), QUILL_JSON_FIELD(ScaleOvershoot));
-QUILL_JSON_RECORD(NHSWinScreenAnimationConfig, QUILL_JSON_FIELD(StartDelay), QUILL_JSON_FIELD(MoveDuration),
-                  QUILL_JSON_FIELD(ParticlesOffset), QUILL_JSON_FIELD(LevelNumberOffset), QUILL_JSON_FIELD(Ease));
-QUILL_JSON_RECORD(WinScreenScrollAnimationConfig, QUILL_JSON_FIELD(NodeOffset), QUILL_JSON_FIELD(Delay),
-                  QUILL_JSON_FIELD(Duration), QUILL_JSON_FIELD(Ease));
-QUILL_JSON_RECORD(HighscoreWinScreenAnimationConfig, QUILL_JSON_FIELD(FadeDuration), QUILL_JSON_FIELD(ScaleDuration),
-                  QUILL_JSON_FIELD(TopNodeMoveDuration), QUILL_JSON_FIELD(BottomNodeMoveDuration),
-                  QUILL_JSON_FIELD(TabletGameViewFakeScale), QUILL_JSON_FIELD_NAMED("AnimationCurve", Curve),
-                  QUILL_JSON_FIELD(ShowSequenceEase));
-QUILL_JSON_RECORD(WinScreenTransitionAnimationConfig, QUILL_JSON_FIELD(BackgroundFadeInDuration),
-                  QUILL_JSON_FIELD(GameViewFakeFadeInDuration), QUILL_JSON_FIELD(Ease));
-QUILL_JSON_RECORD(TournamentsBannerAnimationConfig, QUILL_JSON_FIELD(AnimationDuration),
-                  QUILL_JSON_FIELD(ScrollDuration), QUILL_JSON_FIELD(ShowCurve), QUILL_JSON_FIELD(HideEase));
-QUILL_JSON_RECORD(LiveOpsBannerAnimationConfig, QUILL_JSON_FIELD(AnimationDuration), QUILL_JSON_FIELD(Show1BannerDelay),
-                  QUILL_JSON_FIELD(ShowEase2Banners), QUILL_JSON_FIELD(HideDelay), QUILL_JSON_FIELD(HideEase),
-                  QUILL_JSON_FIELD(Show1BannerCurve));
-QUILL_JSON_RECORD(NHSBeatenAnimationConfig, QUILL_JSON_FIELD(IconScale), QUILL_JSON_FIELD(ScaleDuration),
-                  QUILL_JSON_FIELD(IconEase), QUILL_JSON_FIELD(Pause), QUILL_JSON_FIELD(IconMoveDuration),
-                  QUILL_JSON_FIELD(ShowScoreOffset), QUILL_JSON_FIELD(LabelScaleDelay),
-                  QUILL_JSON_FIELD(Scale2Duration), QUILL_JSON_FIELD(LastHighscoreDelay),
-                  QUILL_JSON_FIELD(LastHighscoreFadeDuration), QUILL_JSON_FIELD(LabelFadeInDuration),
-                  QUILL_JSON_FIELD(SequenceEase), QUILL_JSON_FIELD(ParticlesScale), QUILL_JSON_FIELD(MoveDelay));
-QUILL_JSON_RECORD(HighscoreBeatenAnimationConfig, QUILL_JSON_FIELD(Duration), QUILL_JSON_FIELD(Punch),
-                  QUILL_JSON_FIELD(ParticlesScale), QUILL_JSON_FIELD(SequenceEase));
-QUILL_JSON_RECORD(ScoreVisualizeAnimationConfig, QUILL_JSON_FIELD(AppearDelay), QUILL_JSON_FIELD(MoveTime),
-                  QUILL_JSON_FIELD(MoveSpeed), QUILL_JSON_FIELD(DisappearTime));
-QUILL_JSON_RECORD(TutorialVariables2AnimationConfig, QUILL_JSON_FIELD(Duration), QUILL_JSON_FIELD(TransitionAlpha),
-                  QUILL_JSON_FIELD(TransitionDuration), QUILL_JSON_FIELD(SequenceEase));
-QUILL_JSON_RECORD(BoosterButtonAnimationConfig, QUILL_JSON_FIELD(Duration), QUILL_JSON_FIELD(ActiveStateTitleAlpha),
-                  QUILL_JSON_FIELD(DisabledStateTitleAplha));
-QUILL_JSON_RECORD(TutorialBoostersAnimationConfig, QUILL_JSON_FIELD(LayoutGroupDuration),
-                  QUILL_JSON_FIELD(FadeImageAlpha), QUILL_JSON_FIELD(TooltipFadeInDuration),
-                  QUILL_JSON_FIELD(TooltipDelay), QUILL_JSON_FIELD(TooltipHidePos), QUILL_JSON_FIELD(StartDelay),
-                  QUILL_JSON_FIELD_NAMED("Ease", Curve));
-QUILL_JSON_RECORD(UIAnimationsConfig, QUILL_JSON_FIELD(NhsWinScreenAnimationConfig),
-                  QUILL_JSON_FIELD(WinScreenScrollAnimationConfig), QUILL_JSON_FIELD(HighscoreWinScreenAnimationConfig),
-                  QUILL_JSON_FIELD(WinScreenTransitionAnimationConfig),
-                  QUILL_JSON_FIELD(TournamentsBannerAnimationConfig), QUILL_JSON_FIELD(LiveOpsBannerAnimationConfig),
-                  QUILL_JSON_FIELD(OpenScreenBannerAnimationConfig), QUILL_JSON_FIELD(NHSBeatenAnimationConfig),
-                  QUILL_JSON_FIELD(HighscoreBeatenAnimationConfig), QUILL_JSON_FIELD(ScoreVisualizeAnimationConfig),
-                  QUILL_JSON_FIELD(TutorialVariables2AnimationConfig), QUILL_JSON_FIELD(BoosterButtonAnimationConfig),
-                  QUILL_JSON_FIELD(TutorialBoostersAnimationConfig));
+QUILL_RECORD_FIELDS(BasicBannerShowAnimationConfig, QUILL_RECORD_FIELD(AnimationDuration),
+                    QUILL_RECORD_FIELD(StartScale), QUILL_RECORD_FIELD(ScaleEase), QUILL_RECORD_FIELD(FadeEase),
+                    QUILL_RECORD_FIELD(ScaleOvershoot));
+QUILL_RECORD_FIELDS(NHSWinScreenAnimationConfig, QUILL_RECORD_FIELD(StartDelay), QUILL_RECORD_FIELD(MoveDuration),
+                    QUILL_RECORD_FIELD(ParticlesOffset), QUILL_RECORD_FIELD(LevelNumberOffset),
+                    QUILL_RECORD_FIELD(Ease));
+QUILL_RECORD_FIELDS(WinScreenScrollAnimationConfig, QUILL_RECORD_FIELD(NodeOffset), QUILL_RECORD_FIELD(Delay),
+                    QUILL_RECORD_FIELD(Duration), QUILL_RECORD_FIELD(Ease));
+QUILL_RECORD_FIELDS(HighscoreWinScreenAnimationConfig, QUILL_RECORD_FIELD(FadeDuration),
+                    QUILL_RECORD_FIELD(ScaleDuration), QUILL_RECORD_FIELD(TopNodeMoveDuration),
+                    QUILL_RECORD_FIELD(BottomNodeMoveDuration), QUILL_RECORD_FIELD(TabletGameViewFakeScale),
+                    QUILL_RECORD_FIELD_NAMED("AnimationCurve", Curve), QUILL_RECORD_FIELD(ShowSequenceEase));
+QUILL_RECORD_FIELDS(WinScreenTransitionAnimationConfig, QUILL_RECORD_FIELD(BackgroundFadeInDuration),
+                    QUILL_RECORD_FIELD(GameViewFakeFadeInDuration), QUILL_RECORD_FIELD(Ease));
+QUILL_RECORD_FIELDS(TournamentsBannerAnimationConfig, QUILL_RECORD_FIELD(AnimationDuration),
+                    QUILL_RECORD_FIELD(ScrollDuration), QUILL_RECORD_FIELD(ShowCurve), QUILL_RECORD_FIELD(HideEase));
+QUILL_RECORD_FIELDS(LiveOpsBannerAnimationConfig, QUILL_RECORD_FIELD(AnimationDuration),
+                    QUILL_RECORD_FIELD(Show1BannerDelay), QUILL_RECORD_FIELD(ShowEase2Banners),
+                    QUILL_RECORD_FIELD(HideDelay), QUILL_RECORD_FIELD(HideEase), QUILL_RECORD_FIELD(Show1BannerCurve));
+QUILL_RECORD_FIELDS(NHSBeatenAnimationConfig, QUILL_RECORD_FIELD(IconScale), QUILL_RECORD_FIELD(ScaleDuration),
+                    QUILL_RECORD_FIELD(IconEase), QUILL_RECORD_FIELD(Pause), QUILL_RECORD_FIELD(IconMoveDuration),
+                    QUILL_RECORD_FIELD(ShowScoreOffset), QUILL_RECORD_FIELD(LabelScaleDelay),
+                    QUILL_RECORD_FIELD(Scale2Duration), QUILL_RECORD_FIELD(LastHighscoreDelay),
+                    QUILL_RECORD_FIELD(LastHighscoreFadeDuration), QUILL_RECORD_FIELD(LabelFadeInDuration),
+                    QUILL_RECORD_FIELD(SequenceEase), QUILL_RECORD_FIELD(ParticlesScale),
+                    QUILL_RECORD_FIELD(MoveDelay));
+QUILL_RECORD_FIELDS(HighscoreBeatenAnimationConfig, QUILL_RECORD_FIELD(Duration), QUILL_RECORD_FIELD(Punch),
+                    QUILL_RECORD_FIELD(ParticlesScale), QUILL_RECORD_FIELD(SequenceEase));
+QUILL_RECORD_FIELDS(ScoreVisualizeAnimationConfig, QUILL_RECORD_FIELD(AppearDelay), QUILL_RECORD_FIELD(MoveTime),
+                    QUILL_RECORD_FIELD(MoveSpeed), QUILL_RECORD_FIELD(DisappearTime));
+QUILL_RECORD_FIELDS(TutorialVariables2AnimationConfig, QUILL_RECORD_FIELD(Duration),
+                    QUILL_RECORD_FIELD(TransitionAlpha), QUILL_RECORD_FIELD(TransitionDuration),
+                    QUILL_RECORD_FIELD(SequenceEase));
+QUILL_RECORD_FIELDS(BoosterButtonAnimationConfig, QUILL_RECORD_FIELD(Duration),
+                    QUILL_RECORD_FIELD(ActiveStateTitleAlpha), QUILL_RECORD_FIELD(DisabledStateTitleAplha));
+QUILL_RECORD_FIELDS(TutorialBoostersAnimationConfig, QUILL_RECORD_FIELD(LayoutGroupDuration),
+                    QUILL_RECORD_FIELD(FadeImageAlpha), QUILL_RECORD_FIELD(TooltipFadeInDuration),
+                    QUILL_RECORD_FIELD(TooltipDelay), QUILL_RECORD_FIELD(TooltipHidePos),
+                    QUILL_RECORD_FIELD(StartDelay), QUILL_RECORD_FIELD_NAMED("Ease", Curve));
+QUILL_RECORD_FIELDS(
+    UIAnimationsConfig, QUILL_RECORD_FIELD(NhsWinScreenAnimationConfig),
+    QUILL_RECORD_FIELD(WinScreenScrollAnimationConfig), QUILL_RECORD_FIELD(HighscoreWinScreenAnimationConfig),
+    QUILL_RECORD_FIELD(WinScreenTransitionAnimationConfig), QUILL_RECORD_FIELD(TournamentsBannerAnimationConfig),
+    QUILL_RECORD_FIELD(LiveOpsBannerAnimationConfig), QUILL_RECORD_FIELD(OpenScreenBannerAnimationConfig),
+    QUILL_RECORD_FIELD(NHSBeatenAnimationConfig), QUILL_RECORD_FIELD(HighscoreBeatenAnimationConfig),
+    QUILL_RECORD_FIELD(ScoreVisualizeAnimationConfig), QUILL_RECORD_FIELD(TutorialVariables2AnimationConfig),
+    QUILL_RECORD_FIELD(BoosterButtonAnimationConfig), QUILL_RECORD_FIELD(TutorialBoostersAnimationConfig));
 
-QUILL_JSON_RECORD(JokerAnimationConfig, QUILL_JSON_FIELD(MoveDuration), QUILL_JSON_FIELD(ScaleDuration),
-                  QUILL_JSON_FIELD(ScaleDelay), QUILL_JSON_FIELD(CardMoveLinear), QUILL_JSON_FIELD(CardMoveCustom));
-QUILL_JSON_RECORD(AcesAnimationConfig, QUILL_JSON_FIELD(MoveDuration), QUILL_JSON_FIELD(DelayBetween),
-                  QUILL_JSON_FIELD(ScaleDuration), QUILL_JSON_FIELD(CardMoveLinear), QUILL_JSON_FIELD(CardMoveCustom));
-QUILL_JSON_RECORD(FaceUpAnimationConfig, QUILL_JSON_FIELD(ScaleDelay), QUILL_JSON_FIELD(ScaleDuration),
-                  QUILL_JSON_FIELD(FadeDuration), QUILL_JSON_FIELD(FadeAlpha), QUILL_JSON_FIELD(FlarePosX),
-                  QUILL_JSON_FIELD(FlareMoveDuration), QUILL_JSON_FIELD(FlareCurve));
-QUILL_JSON_RECORD(BoosterAnimations, QUILL_JSON_FIELD(JokerAnimationConfig), QUILL_JSON_FIELD(AcesAnimationConfig),
-                  QUILL_JSON_FIELD(FaceUpAnimationConfig));
+QUILL_RECORD_FIELDS(JokerAnimationConfig, QUILL_RECORD_FIELD(MoveDuration), QUILL_RECORD_FIELD(ScaleDuration),
+                    QUILL_RECORD_FIELD(ScaleDelay), QUILL_RECORD_FIELD(CardMoveLinear),
+                    QUILL_RECORD_FIELD(CardMoveCustom));
+QUILL_RECORD_FIELDS(AcesAnimationConfig, QUILL_RECORD_FIELD(MoveDuration), QUILL_RECORD_FIELD(DelayBetween),
+                    QUILL_RECORD_FIELD(ScaleDuration), QUILL_RECORD_FIELD(CardMoveLinear),
+                    QUILL_RECORD_FIELD(CardMoveCustom));
+QUILL_RECORD_FIELDS(FaceUpAnimationConfig, QUILL_RECORD_FIELD(ScaleDelay), QUILL_RECORD_FIELD(ScaleDuration),
+                    QUILL_RECORD_FIELD(FadeDuration), QUILL_RECORD_FIELD(FadeAlpha), QUILL_RECORD_FIELD(FlarePosX),
+                    QUILL_RECORD_FIELD(FlareMoveDuration), QUILL_RECORD_FIELD(FlareCurve));
+QUILL_RECORD_FIELDS(BoosterAnimations, QUILL_RECORD_FIELD(JokerAnimationConfig),
+                    QUILL_RECORD_FIELD(AcesAnimationConfig), QUILL_RECORD_FIELD(FaceUpAnimationConfig));
 
 float BoosterButtonAnimationConfig::GetAlpha(std::int32_t state) const {
     switch (state) {

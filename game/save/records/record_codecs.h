@@ -9,57 +9,10 @@
 // made here, in their own namespaces, because only the save format needs
 // them.
 
-#include <cstdint>
-#include <string_view>
-#include <tuple>
-#include <type_traits>
-
-#include "game/records/record_fields.h"
 #include "game/save/records/record_types.h"
 #include "sdk/persistence/serializer/generated_container.h"
+#include "sdk/persistence/serializer/listed_record_declaration.h"
 #include "sdk/persistence/serializer/record_declaration.h"
-
-// The declarations of the records shared with the rules and the session
-// (game/records): their ids here, their fields from the record's one field
-// list, with the indexes written there.
-namespace Harrowdeck::Records::Codecs {
-
-template <DeclaredRecord T>
-constexpr auto QuillFieldsOf() {
-    return std::apply(
-        [](const auto&... f) {
-            return std::make_tuple(::Quillfern::Serializer::Field<std::decay_t<decltype(f)>::FieldIndex>(f.Member)...);
-        },
-        FieldsOf<T>);
-}
-
-template <DeclaredRecord T>
-constexpr auto ClassOf(std::uint8_t classId, std::string_view name) {
-    return std::apply([&](auto... f) { return ::Quillfern::Serializer::MakeClass<T>(classId, name, f...); },
-                      QuillFieldsOf<T>());
-}
-
-template <DeclaredRecord T>
-constexpr auto ContainerOf(std::uint16_t containerId, std::uint8_t classId,
-                           ::Quillfern::Serializer::Generation generation, std::string_view name) {
-    return std::apply(
-        [&](auto... f) {
-            return ::Quillfern::Serializer::MakeContainer<T>(containerId, classId, generation, name, f...);
-        },
-        QuillFieldsOf<T>());
-}
-
-}  // namespace Harrowdeck::Records::Codecs
-
-#define HD_QUILL_RECORD_CLASS(Type, classId)                                 \
-    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {             \
-        return ::Harrowdeck::Records::Codecs::ClassOf<Type>(classId, #Type); \
-    }
-#define HD_QUILL_RECORD_CONTAINER(Type, containerId, classId, generation)                                 \
-    [[maybe_unused]] constexpr auto QuillDescribe(const Type*) {                                          \
-        using ::Quillfern::Serializer::Generation;                                                        \
-        return ::Harrowdeck::Records::Codecs::ContainerOf<Type>(containerId, classId, generation, #Type); \
-    }
 
 namespace Harrowdeck::Core {
 QUILL_CLASS(GameStats, 15, QUILL_FIELD(0, MovesCount), QUILL_FIELD(1, TimeInSeconds), QUILL_FIELD(2, WastePassesCount),
@@ -96,15 +49,15 @@ QUILL_CONTAINER(GameSave, 10, 10, Generation::StrictV1, QUILL_FIELD(0, SaveKey),
                 QUILL_FIELD(16, DifficultyInt));
 
 // High scores, migrations, statistics, live-ops progress.
-HD_QUILL_RECORD_CONTAINER(HighScoresSessionData, 30, 30, Generation::StrictV1);
+QUILL_CONTAINER_OF_FIELDS(HighScoresSessionData, 30, 30, Generation::StrictV1);
 QUILL_CONTAINER(MigrationKeys, 40, 40, Generation::StrictV1, QUILL_FIELD(0, MigrationsCompleted));
-HD_QUILL_RECORD_CONTAINER(HighScoresData, 50, 50, Generation::StrictV1);
-HD_QUILL_RECORD_CONTAINER(StatsModel, 140, 140, Generation::StrictV1);
+QUILL_CONTAINER_OF_FIELDS(HighScoresData, 50, 50, Generation::StrictV1);
+QUILL_CONTAINER_OF_FIELDS(StatsModel, 140, 140, Generation::StrictV1);
 QUILL_CONTAINER(Progress, 180, 180, Generation::StrictV1, QUILL_FIELD(0, Ids));
 
 // Packaged records.
-HD_QUILL_RECORD_CLASS(LevelData, 202);
-HD_QUILL_RECORD_CONTAINER(LevelsSequenceData, 101, 101, Generation::StrictV1);
+QUILL_CLASS_OF_FIELDS(LevelData, 202);
+QUILL_CONTAINER_OF_FIELDS(LevelsSequenceData, 101, 101, Generation::StrictV1);
 QUILL_CONTAINER(HarrowdeckDCLevel, 200, 200, Generation::StrictV1, QUILL_FIELD(0, LevelId), QUILL_FIELD(1, CardBytes));
 QUILL_CONTAINER(BrambleWinrateData, 220, 220, Generation::StrictV1, QUILL_FIELD(0, Winrates));
 

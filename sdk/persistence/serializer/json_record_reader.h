@@ -1,6 +1,6 @@
 #pragma once
-// Reads records declared with QUILL_JSON_RECORD (json_record_declaration.h)
-// from JSON objects. Per declared field: a member that is absent keeps the
+// Reads records declared with QUILL_RECORD_FIELDS (field_list.h) from JSON
+// objects. Per declared field: a member that is absent keeps the
 // record's default; a present one is read by its kind; one of the wrong kind
 // keeps what the field held and is noted as "<prefix><path>: <what>", the
 // path naming the field from the top ("Scroll.Players.UserSize",
@@ -48,7 +48,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/persistence/serializer/json_record_declaration.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Quillfern::Serializer {
 
@@ -134,7 +134,7 @@ struct IsJsonOptional<std::optional<V>> : std::true_type {};
 
 template <typename V>
 struct IsJsonSharedRecord : std::false_type {};
-template <JsonRecord T>
+template <FieldListed T>
 struct IsJsonSharedRecord<std::shared_ptr<T>> : std::true_type {};
 
 template <typename Kinds>
@@ -152,7 +152,7 @@ public:
 
     // Reads the declared fields `object` carries into `record`; a value that
     // is no object carries none.
-    template <JsonRecord T>
+    template <FieldListed T>
     void Read(const nlohmann::json& object, T& record) {
         ReadFields(object, record, std::string());
     }
@@ -173,10 +173,10 @@ private:
         }
     }
 
-    template <JsonRecord T>
+    template <FieldListed T>
     void ReadFields(const nlohmann::json& object, T& record, const std::string& path) {
         if (!object.is_object()) return;
-        std::apply([&](const auto&... field) { (ReadField(object, field, record, path), ...); }, JsonFieldsOf<T>);
+        std::apply([&](const auto&... field) { (ReadField(object, field, record, path), ...); }, FieldsOf<T>);
     }
 
     template <typename Field, typename T>
@@ -190,7 +190,7 @@ private:
 
     template <typename V>
     void ReadValue(const nlohmann::json& value, V& out, const std::string& path, const char* key) {
-        if constexpr (JsonRecord<V>) {
+        if constexpr (FieldListed<V>) {
             if (!value.is_object()) return Problem(path, key, _kinds.NotAnObject);
             ReadFields(value, out, path);
         } else if constexpr (Internal::IsJsonSharedRecord<V>::value) {
@@ -198,7 +198,7 @@ private:
             ReadShared(value, out, path);
         } else if constexpr (Internal::IsJsonList<V>::value) {
             using Item = typename V::value_type;
-            if constexpr (JsonRecord<Item> || Internal::IsJsonSharedRecord<Item>::value) {
+            if constexpr (FieldListed<Item> || Internal::IsJsonSharedRecord<Item>::value) {
                 ReadRecordList(value, out, path, key);
             } else {
                 ReadValueList(value, out, path, key);

@@ -38,10 +38,10 @@ struct Coil {
     std::uint32_t Turns = 3;
 };
 
-QUILL_JSON_RECORD(Knot, QUILL_JSON_FIELD(Id), QUILL_JSON_FIELD(Steps));
-QUILL_JSON_RECORD(Rope, QUILL_JSON_FIELD(Length), QUILL_JSON_FIELD_NAMED("Tie", Tied), QUILL_JSON_FIELD(Colour),
-                  QUILL_JSON_FIELD(Ends), QUILL_JSON_FIELD(Knots));
-QUILL_JSON_RECORD(Coil, QUILL_JSON_FIELD(Inner), QUILL_JSON_FIELD(Turns));
+QUILL_RECORD_FIELDS(Knot, QUILL_RECORD_FIELD(Id), QUILL_RECORD_FIELD(Steps));
+QUILL_RECORD_FIELDS(Rope, QUILL_RECORD_FIELD(Length), QUILL_RECORD_FIELD_NAMED("Tie", Tied), QUILL_RECORD_FIELD(Colour),
+                    QUILL_RECORD_FIELD(Ends), QUILL_RECORD_FIELD(Knots));
+QUILL_RECORD_FIELDS(Coil, QUILL_RECORD_FIELD(Inner), QUILL_RECORD_FIELD(Turns));
 
 // Strict: null is absent and the first problem ends the read. Lenient: null
 // is a value and every problem is noted.
@@ -165,8 +165,8 @@ struct Rack {
     std::shared_ptr<Hook> Spare;
 };
 
-QUILL_JSON_RECORD(Hook, QUILL_JSON_FIELD(Hold), QUILL_JSON_FIELD(Tags));
-QUILL_JSON_RECORD(Rack, QUILL_JSON_FIELD(Hooks), QUILL_JSON_FIELD(Spare));
+QUILL_RECORD_FIELDS(Hook, QUILL_RECORD_FIELD(Hold), QUILL_RECORD_FIELD(Tags));
+QUILL_RECORD_FIELDS(Rack, QUILL_RECORD_FIELD(Hooks), QUILL_RECORD_FIELD(Spare));
 
 struct QuotedKinds : JsonCommonKinds {
     static constexpr bool NullIsAbsent = true;

@@ -42,7 +42,7 @@ public:
     bool IsDataValid(std::string& error) const override;
 
     // The members read from the JSON, declared with the reader (internal/settings_json.cpp).
-    friend constexpr auto QuillJsonDescribe(const EventPreparationFieldSettings*);
+    friend constexpr auto QuillRecordFields(const EventPreparationFieldSettings*);
 
 private:
     EventPreparationPicture _background;
@@ -66,7 +66,7 @@ public:
     bool IsDataValid(std::string& error) const override;
 
     // The members read from the JSON, declared with the reader (internal/settings_json.cpp).
-    friend constexpr auto QuillJsonDescribe(const EventPreparationFieldTabletSettings*);
+    friend constexpr auto QuillRecordFields(const EventPreparationFieldTabletSettings*);
 
 private:
     EventPreparationPicture _leftSide;

@@ -107,50 +107,52 @@ private:
 
 }  // namespace
 
-QUILL_JSON_RECORD(BramblerunEventScreenOpenSettings, QUILL_JSON_FIELD(HeaderShowDuration),
-                  QUILL_JSON_FIELD(ButtonShowDuration), QUILL_JSON_FIELD(ButtonShowDelay),
-                  QUILL_JSON_FIELD(ButtonShowOffset), QUILL_JSON_FIELD(ScrollShowDuration),
-                  QUILL_JSON_FIELD(ScrollShowFromPos), QUILL_JSON_FIELD(ScrollShowEase),
-                  QUILL_JSON_FIELD(ButtonHeaderShowEase), QUILL_JSON_FIELD(DisableScrollAnimationByDefault));
-QUILL_JSON_RECORD(BramblerunEventScreenBackgroundFinishSettingsSetup, QUILL_JSON_FIELD(ChestTemplate),
-                  QUILL_JSON_FIELD(CloudSprite), QUILL_JSON_FIELD(MiddleSprite), QUILL_JSON_FIELD(SideSprite),
-                  QUILL_JSON_FIELD(CloudColor), QUILL_JSON_FIELD(MiddleColor), QUILL_JSON_FIELD(SideColor));
-QUILL_JSON_RECORD(BramblerunEventScreenBackgroundSettings, QUILL_JSON_FIELD(SkyColor),
-                  QUILL_JSON_FIELD(TiledWaterSprite), QUILL_JSON_FIELD(TiledWaterColor),
-                  QUILL_JSON_FIELD(FinishSettings));
-QUILL_JSON_RECORD(BramblerunEventScreenDecorationIslandSetup, QUILL_JSON_FIELD(DecorationTypeId),
-                  QUILL_JSON_FIELD(Sprite), QUILL_JSON_FIELD(Color));
-QUILL_JSON_RECORD(BramblerunEventScreenDecorationsSettings, QUILL_JSON_FIELD(StartPointSprite),
-                  QUILL_JSON_FIELD(StartPointColor), QUILL_JSON_FIELD(DynamicIslandTemplate),
-                  QUILL_JSON_FIELD(DynamicIslandTemplateTablet), QUILL_JSON_FIELD(DynamicIslandsTabletShowQueue),
-                  QUILL_JSON_FIELD(DynamicIslandsTabletHideQueue), QUILL_JSON_FIELD(IslandsVariants));
-QUILL_JSON_RECORD(BramblerunEventScreenLurkersSettings, QUILL_JSON_FIELD(Template), QUILL_JSON_FIELD(DirectionPattern),
-                  QUILL_JSON_FIELD(XPositions), QUILL_JSON_FIELD(DynamicIslandsLimiter), QUILL_JSON_FIELD(SpaceYItems),
-                  QUILL_JSON_FIELD(PreferredAreaWidth), QUILL_JSON_FIELD(MinXOffsets), QUILL_JSON_FIELD(BottomOffset),
-                  QUILL_JSON_FIELD(PlayersOffset));
-QUILL_JSON_RECORD(BramblerunEventScreenPlayerJumpSettings, QUILL_JSON_FIELD(JumpEase), QUILL_JSON_FIELD(JumpValue),
-                  QUILL_JSON_FIELD(JumpFailValue), QUILL_JSON_FIELD(SquattingBeforeJumpScale),
-                  QUILL_JSON_FIELD(SquattingBeforeJumpDuration), QUILL_JSON_FIELD(JumpDuration),
-                  QUILL_JSON_FIELD(JumpFailDuration), QUILL_JSON_FIELD(JumpScale1Value),
-                  QUILL_JSON_FIELD(JumpScale1Duration), QUILL_JSON_FIELD(JumpScale2Value),
-                  QUILL_JSON_FIELD(JumpScale2Duration), QUILL_JSON_FIELD(JumpScale2Delay),
-                  QUILL_JSON_FIELD(JumpScale3Value), QUILL_JSON_FIELD(JumpScale3Duration),
-                  QUILL_JSON_FIELD(JumpScale3Delay), QUILL_JSON_FIELD(BounceScale1Value),
-                  QUILL_JSON_FIELD(BounceScale1Duration), QUILL_JSON_FIELD(BounceScale2Value),
-                  QUILL_JSON_FIELD(BounceScale2Duration), QUILL_JSON_FIELD(BounceScaleReleaseDuration));
-QUILL_JSON_RECORD(BramblerunEventScreenPlayerLinePlacePatternVariant, QUILL_JSON_FIELD(Positions));
-QUILL_JSON_RECORD(BramblerunEventScreenPlayerLinePlacePattern, QUILL_JSON_FIELD(LineMaxCapacity),
-                  QUILL_JSON_FIELD(Variants));
-QUILL_JSON_RECORD(BramblerunEventScreenPlayersSettings, QUILL_JSON_FIELD(PlayerTemplate),
-                  QUILL_JSON_FIELD(ExtraOffsetY), QUILL_JSON_FIELD(MinimalFailedCountPerMove),
-                  QUILL_JSON_FIELD(UserSize), QUILL_JSON_FIELD(EnemySize), QUILL_JSON_FIELD(UserColor),
-                  QUILL_JSON_FIELD(BackgroundsPalette), QUILL_JSON_FIELD(LinesPatterns),
-                  QUILL_JSON_FIELD(JumpSettings));
-QUILL_JSON_RECORD(BramblerunEventScreenScrollSettings, QUILL_JSON_FIELD(TopOffset), QUILL_JSON_FIELD(MaxSkySize),
-                  QUILL_JSON_FIELD(Open), QUILL_JSON_FIELD(Background), QUILL_JSON_FIELD(Decorations),
-                  QUILL_JSON_FIELD(Lurkers), QUILL_JSON_FIELD(Players));
-QUILL_JSON_RECORD(BramblerunEventScreenSettingsScriptable, QUILL_JSON_FIELD(PausePopupContent),
-                  QUILL_JSON_FIELD(ScrollSettings));
+QUILL_RECORD_FIELDS(BramblerunEventScreenOpenSettings, QUILL_RECORD_FIELD(HeaderShowDuration),
+                    QUILL_RECORD_FIELD(ButtonShowDuration), QUILL_RECORD_FIELD(ButtonShowDelay),
+                    QUILL_RECORD_FIELD(ButtonShowOffset), QUILL_RECORD_FIELD(ScrollShowDuration),
+                    QUILL_RECORD_FIELD(ScrollShowFromPos), QUILL_RECORD_FIELD(ScrollShowEase),
+                    QUILL_RECORD_FIELD(ButtonHeaderShowEase), QUILL_RECORD_FIELD(DisableScrollAnimationByDefault));
+QUILL_RECORD_FIELDS(BramblerunEventScreenBackgroundFinishSettingsSetup, QUILL_RECORD_FIELD(ChestTemplate),
+                    QUILL_RECORD_FIELD(CloudSprite), QUILL_RECORD_FIELD(MiddleSprite), QUILL_RECORD_FIELD(SideSprite),
+                    QUILL_RECORD_FIELD(CloudColor), QUILL_RECORD_FIELD(MiddleColor), QUILL_RECORD_FIELD(SideColor));
+QUILL_RECORD_FIELDS(BramblerunEventScreenBackgroundSettings, QUILL_RECORD_FIELD(SkyColor),
+                    QUILL_RECORD_FIELD(TiledWaterSprite), QUILL_RECORD_FIELD(TiledWaterColor),
+                    QUILL_RECORD_FIELD(FinishSettings));
+QUILL_RECORD_FIELDS(BramblerunEventScreenDecorationIslandSetup, QUILL_RECORD_FIELD(DecorationTypeId),
+                    QUILL_RECORD_FIELD(Sprite), QUILL_RECORD_FIELD(Color));
+QUILL_RECORD_FIELDS(BramblerunEventScreenDecorationsSettings, QUILL_RECORD_FIELD(StartPointSprite),
+                    QUILL_RECORD_FIELD(StartPointColor), QUILL_RECORD_FIELD(DynamicIslandTemplate),
+                    QUILL_RECORD_FIELD(DynamicIslandTemplateTablet), QUILL_RECORD_FIELD(DynamicIslandsTabletShowQueue),
+                    QUILL_RECORD_FIELD(DynamicIslandsTabletHideQueue), QUILL_RECORD_FIELD(IslandsVariants));
+QUILL_RECORD_FIELDS(BramblerunEventScreenLurkersSettings, QUILL_RECORD_FIELD(Template),
+                    QUILL_RECORD_FIELD(DirectionPattern), QUILL_RECORD_FIELD(XPositions),
+                    QUILL_RECORD_FIELD(DynamicIslandsLimiter), QUILL_RECORD_FIELD(SpaceYItems),
+                    QUILL_RECORD_FIELD(PreferredAreaWidth), QUILL_RECORD_FIELD(MinXOffsets),
+                    QUILL_RECORD_FIELD(BottomOffset), QUILL_RECORD_FIELD(PlayersOffset));
+QUILL_RECORD_FIELDS(BramblerunEventScreenPlayerJumpSettings, QUILL_RECORD_FIELD(JumpEase),
+                    QUILL_RECORD_FIELD(JumpValue), QUILL_RECORD_FIELD(JumpFailValue),
+                    QUILL_RECORD_FIELD(SquattingBeforeJumpScale), QUILL_RECORD_FIELD(SquattingBeforeJumpDuration),
+                    QUILL_RECORD_FIELD(JumpDuration), QUILL_RECORD_FIELD(JumpFailDuration),
+                    QUILL_RECORD_FIELD(JumpScale1Value), QUILL_RECORD_FIELD(JumpScale1Duration),
+                    QUILL_RECORD_FIELD(JumpScale2Value), QUILL_RECORD_FIELD(JumpScale2Duration),
+                    QUILL_RECORD_FIELD(JumpScale2Delay), QUILL_RECORD_FIELD(JumpScale3Value),
+                    QUILL_RECORD_FIELD(JumpScale3Duration), QUILL_RECORD_FIELD(JumpScale3Delay),
+                    QUILL_RECORD_FIELD(BounceScale1Value), QUILL_RECORD_FIELD(BounceScale1Duration),
+                    QUILL_RECORD_FIELD(BounceScale2Value), QUILL_RECORD_FIELD(BounceScale2Duration),
+                    QUILL_RECORD_FIELD(BounceScaleReleaseDuration));
+QUILL_RECORD_FIELDS(BramblerunEventScreenPlayerLinePlacePatternVariant, QUILL_RECORD_FIELD(Positions));
+QUILL_RECORD_FIELDS(BramblerunEventScreenPlayerLinePlacePattern, QUILL_RECORD_FIELD(LineMaxCapacity),
+                    QUILL_RECORD_FIELD(Variants));
+QUILL_RECORD_FIELDS(BramblerunEventScreenPlayersSettings, QUILL_RECORD_FIELD(PlayerTemplate),
+                    QUILL_RECORD_FIELD(ExtraOffsetY), QUILL_RECORD_FIELD(MinimalFailedCountPerMove),
+                    QUILL_RECORD_FIELD(UserSize), QUILL_RECORD_FIELD(EnemySize), QUILL_RECORD_FIELD(UserColor),
+                    QUILL_RECORD_FIELD(BackgroundsPalette), QUILL_RECORD_FIELD(LinesPatterns),
+                    QUILL_RECORD_FIELD(JumpSettings));
+QUILL_RECORD_FIELDS(BramblerunEventScreenScrollSettings, QUILL_RECORD_FIELD(TopOffset), QUILL_RECORD_FIELD(MaxSkySize),
+                    QUILL_RECORD_FIELD(Open), QUILL_RECORD_FIELD(Background), QUILL_RECORD_FIELD(Decorations),
+                    QUILL_RECORD_FIELD(Lurkers), QUILL_RECORD_FIELD(Players));
+QUILL_RECORD_FIELDS(BramblerunEventScreenSettingsScriptable, QUILL_RECORD_FIELD(PausePopupContent),
+                    QUILL_RECORD_FIELD(ScrollSettings));
 
 std::shared_ptr<BramblerunEventScreenSettingsRecord> BramblerunEventScreenSettingsRecord::FromBundleBytes(
     std::vector<std::uint8_t> bytes, std::string& error) {

@@ -11,21 +11,22 @@
 
 namespace Quillfern::Event::Preparation {
 
-QUILL_JSON_RECORD(EventPreparationItemSettings, QUILL_JSON_FIELD(_id), QUILL_JSON_FIELD_NAMED("_sprite", _spriteName),
-                  QUILL_JSON_FIELD(_color), QUILL_JSON_FIELD(_position), QUILL_JSON_FIELD(_originalSize),
-                  QUILL_JSON_FIELD(_sortingIndex), QUILL_JSON_FIELD(_animationType), QUILL_JSON_FIELD(_sizeType));
-QUILL_JSON_RECORD(EventPreparationLightingSettings, QUILL_JSON_FIELD(_id), QUILL_JSON_FIELD(_type),
-                  QUILL_JSON_FIELD(_color), QUILL_JSON_FIELD(_sortingIndex));
-QUILL_JSON_RECORD(EventPreparationItemsSettings, QUILL_JSON_FIELD(_items), QUILL_JSON_FIELD(_lighting));
-QUILL_JSON_RECORD(EventPreparationFieldSettings, QUILL_JSON_FIELD_NAMED("_background", _backgroundName),
-                  QUILL_JSON_FIELD(_landscapeSize), QUILL_JSON_FIELD(_items));
-QUILL_JSON_RECORD(EventPreparationFieldTabletSettings, QUILL_JSON_FIELD_NAMED("_leftSide", _leftSideName),
-                  QUILL_JSON_FIELD_NAMED("_rightSide", _rightSideName));
-QUILL_JSON_RECORD(EventPreparationSpriteSettings, QUILL_JSON_FIELD(_id),
-                  QUILL_JSON_FIELD_NAMED("_sprite", _spriteName));
-QUILL_JSON_RECORD(EventPreparationSpritesSettings, QUILL_JSON_FIELD(_sprites));
-QUILL_JSON_RECORD(EventPreparationSpritesGroupSettings, QUILL_JSON_FIELD(_name), QUILL_JSON_FIELD(_spritesIds));
-QUILL_JSON_RECORD(EventPreparationSpritesGroupsSettings, QUILL_JSON_FIELD(_spritesGroups));
+QUILL_RECORD_FIELDS(EventPreparationItemSettings, QUILL_RECORD_FIELD(_id),
+                    QUILL_RECORD_FIELD_NAMED("_sprite", _spriteName), QUILL_RECORD_FIELD(_color),
+                    QUILL_RECORD_FIELD(_position), QUILL_RECORD_FIELD(_originalSize), QUILL_RECORD_FIELD(_sortingIndex),
+                    QUILL_RECORD_FIELD(_animationType), QUILL_RECORD_FIELD(_sizeType));
+QUILL_RECORD_FIELDS(EventPreparationLightingSettings, QUILL_RECORD_FIELD(_id), QUILL_RECORD_FIELD(_type),
+                    QUILL_RECORD_FIELD(_color), QUILL_RECORD_FIELD(_sortingIndex));
+QUILL_RECORD_FIELDS(EventPreparationItemsSettings, QUILL_RECORD_FIELD(_items), QUILL_RECORD_FIELD(_lighting));
+QUILL_RECORD_FIELDS(EventPreparationFieldSettings, QUILL_RECORD_FIELD_NAMED("_background", _backgroundName),
+                    QUILL_RECORD_FIELD(_landscapeSize), QUILL_RECORD_FIELD(_items));
+QUILL_RECORD_FIELDS(EventPreparationFieldTabletSettings, QUILL_RECORD_FIELD_NAMED("_leftSide", _leftSideName),
+                    QUILL_RECORD_FIELD_NAMED("_rightSide", _rightSideName));
+QUILL_RECORD_FIELDS(EventPreparationSpriteSettings, QUILL_RECORD_FIELD(_id),
+                    QUILL_RECORD_FIELD_NAMED("_sprite", _spriteName));
+QUILL_RECORD_FIELDS(EventPreparationSpritesSettings, QUILL_RECORD_FIELD(_sprites));
+QUILL_RECORD_FIELDS(EventPreparationSpritesGroupSettings, QUILL_RECORD_FIELD(_name), QUILL_RECORD_FIELD(_spritesIds));
+QUILL_RECORD_FIELDS(EventPreparationSpritesGroupsSettings, QUILL_RECORD_FIELD(_spritesGroups));
 
 namespace SettingsJson {
 
