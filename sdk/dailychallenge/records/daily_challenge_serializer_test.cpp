@@ -1,11 +1,11 @@
 #include "sdk/dailychallenge/records/daily_challenge_serializer.h"
 
 #include "sdk/dailychallenge/records/daily_challenge_content.h"
+#include "sdk/persistence/serializer/testing/hex_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -181,11 +181,7 @@ TEST(DailyChallengeSerializer, EveryContainerRoundTrips) {
 // A content answer recorded from the stand-in service before it wrote the
 // client's record: two months, two packs, two CDN bases, repeatable.
 TEST(DailyChallengeSerializer, RecordedContentAnswerReadsAndIsWrittenBackByteForByte) {
-    std::ifstream in("testdata/recorded_content_answer.hex");
-    ASSERT_TRUE(in);
-    Bytes recorded;
-    unsigned value = 0;
-    while (in >> std::hex >> value) recorded.push_back(static_cast<uint8_t>(value));
+    const Bytes recorded = Serializer::Testing::ReadHexBytes("testdata/recorded_content_answer.hex");
     const auto answer = Read<DailyChallengeBackendResponseModel>(recorded);
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->Content.size(), 2u);

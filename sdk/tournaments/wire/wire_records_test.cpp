@@ -3,29 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "sdk/persistence/serializer/generated_container.h"
+#include "sdk/persistence/serializer/testing/hex_bytes.h"
 
 namespace Quillfern::Tournaments {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Serializer::GeneratedContainer;
-
-// The bytes of a recorded body kept as hexadecimal pairs.
-Bytes RecordedBody(const std::string& file) {
-    std::ifstream in("testdata/" + file);
-    EXPECT_TRUE(in) << file;
-    Bytes bytes;
-    unsigned value = 0;
-    while (in >> std::hex >> value) bytes.push_back(static_cast<std::uint8_t>(value));
-    return bytes;
-}
 
 // Reads a body as T, checks what was read and writes it again.
 template <typename T>
@@ -78,7 +68,7 @@ TEST(TournamentsWireRecordsTest, RecordedBodiesReadAndAreWrittenBackByteForByte)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
-        const Bytes recorded = RecordedBody(c.File);
+        const Bytes recorded = Serializer::Testing::ReadHexBytes(std::string("testdata/") + c.File);
         ASSERT_FALSE(recorded.empty());
         EXPECT_EQ(c.ReadAndWriteAgain(recorded), recorded);
     }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "sdk/awards/formats/containers/testing/awards_round_trip.h"
 #include "sdk/awards/formats/containers/testing/awards_samples.h"
 #include "sdk/native/testing/native_sdk_fixture.h"
+#include "sdk/persistence/serializer/testing/hex_bytes.h"
 
 namespace Quillfern::Awards {
 namespace {
@@ -219,11 +219,7 @@ TEST(AwardsContainers, ServiceBodiesReadBackFieldForField) {
 // Reads a body recorded as hexadecimal pairs as T and writes it again.
 template <typename T>
 Bytes RecordedReadAndWrittenAgain(const std::string& file) {
-    std::ifstream in("testdata/" + file);
-    EXPECT_TRUE(in) << file;
-    Bytes recorded;
-    unsigned value = 0;
-    while (in >> std::hex >> value) recorded.push_back(static_cast<std::uint8_t>(value));
+    const Bytes recorded = Serializer::Testing::ReadHexBytes("testdata/" + file);
     std::optional<T> record;
     if (recorded.empty() || !TryRead<T>(recorded, record) || !record) {
         ADD_FAILURE() << file << " does not read";

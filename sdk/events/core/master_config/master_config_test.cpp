@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sdk/events/core/master_config/cdn_response.h"
 #include "sdk/events/core/master_config/packages_caching_controller_data.h"
+#include "sdk/persistence/serializer/testing/hex_bytes.h"
 
 namespace Quillfern::Events::Core {
 namespace {
@@ -214,11 +214,7 @@ TEST(MasterConfigContainer, ReadsWhatOtherVersionsOfTheServiceWrite) {
 // Reads a body recorded as hexadecimal pairs as T and writes it again.
 template <typename T>
 std::optional<T> RecordedReadAndWrittenAgain(const std::string& file) {
-    std::ifstream in("testdata/" + file);
-    EXPECT_TRUE(in) << file;
-    Bytes recorded;
-    unsigned value = 0;
-    while (in >> std::hex >> value) recorded.push_back(static_cast<std::uint8_t>(value));
+    const Bytes recorded = Serializer::Testing::ReadHexBytes("testdata/" + file);
     std::optional<T> record;
     SerializerError error;
     if (recorded.empty() || !Serializer::GeneratedContainer<T>::DeserializeContainerSafe(recorded, record, error) ||

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sdk/persistence/serializer/generated_container.h"
+#include "sdk/persistence/serializer/testing/hex_bytes.h"
 
 namespace Quillfern::VEXA {
 namespace {
@@ -23,11 +23,7 @@ template <typename T>
 std::function<void()> Recorded(const char* file, std::function<void(const T&)> check) {
     return [file, check] {
         SCOPED_TRACE(file);
-        std::ifstream in(std::string("testdata/") + file);
-        ASSERT_TRUE(in);
-        Bytes recorded;
-        unsigned value = 0;
-        while (in >> std::hex >> value) recorded.push_back(static_cast<std::uint8_t>(value));
+        const Bytes recorded = Serializer::Testing::ReadHexBytes(std::string("testdata/") + file);
         const std::optional<T> record = GeneratedContainer<T>::DeserializeContainer(recorded);
         ASSERT_TRUE(record);
         check(*record);
