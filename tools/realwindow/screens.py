@@ -229,8 +229,10 @@ SCREEN_BUTTON = (46, 125, 51)
 
 
 def welcome_continue(shot):
-    """The live event's welcome popup's Continue button (under its green one), or None."""
-    found = [b for b in buttons(shot, WELCOME_CONTINUE, 8, 40) if b[2] - b[0] > shot.width // 3]
+    """The live event's welcome popup's Continue button (under its green one), or None. On a sideways
+    tablet the button is narrower than a third of the window: a quarter of its shorter side counts."""
+    wide = min(shot.width // 3, shot.height // 4)
+    found = [b for b in buttons(shot, WELCOME_CONTINUE, 8, 40) if b[2] - b[0] > wide]
     return found[0] if found else None
 
 
@@ -247,9 +249,11 @@ def tournament_banner(shot):
     return found[0] if found else None
 
 
-def screen_buttons(shot, region=None):
-    """The green buttons (Next, OK, Play) at least a third of the window wide, top to bottom."""
-    found = [b for b in buttons(shot, SCREEN_BUTTON, 14, 40, region) if b[2] - b[0] > shot.width // 3]
+def screen_buttons(shot, region=None, wide=None):
+    """The green buttons (Next, OK, Play) at least a third of the window wide (or `wide` pixels), top
+    to bottom."""
+    wide = shot.width // 3 if wide is None else wide
+    found = [b for b in buttons(shot, SCREEN_BUTTON, 14, 40, region) if b[2] - b[0] > wide]
     return sorted(found, key=lambda b: b[1])
 
 
@@ -276,17 +280,23 @@ def under_shade(shot):
 
 def daily_calendar(app):
     """From the main menu: the Daily tab, past the calendar's first-visit rules (their green
-    button on each page); returns the settled calendar with its Play button at the bottom."""
+    button on each page); returns the settled calendar with its Play button at the bottom. The
+    rules' button is narrower than a third of a sideways tablet's window: a quarter of the window's
+    shorter side counts."""
     app.click(*tab(app, 1))
+
+    def found_buttons(s):
+        return screen_buttons(s, wide=min(s.width // 3, s.height // 4))
+
     for page in range(4):
         shot = None
         # The white fade between the tabs can be what stands still first: wait on past it.
         for _ in range(4):
-            app.wait_for("daily-%d" % page, lambda s: screen_buttons(s))
+            app.wait_for("daily-%d" % page, found_buttons)
             shot = app.wait_still("daily-%d-settled" % page)
-            if screen_buttons(shot):
+            if found_buttons(shot):
                 break
-        found = screen_buttons(shot)
+        found = found_buttons(shot)
         if not found:
             raise AssertionError("no button settled on the daily screen (see the daily-%d shots)" % page)
         # While the rules are up their button is the lit one, over the calendar's dimmed Play.

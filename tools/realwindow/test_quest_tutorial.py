@@ -14,11 +14,13 @@ BANNER_PLAY = (245, 194, 66)
 
 
 def tutorial(shot):
-    """The tutorial's card and its button, or None."""
-    cards = [b for b in screens.buttons(shot, CARD, 6, 200) if b[2] - b[0] > shot.width // 2]
+    """The tutorial's card and its button, or None. On a sideways tablet the card is narrower than half
+    the window: a third of the window's height counts."""
+    cards = [b for b in screens.buttons(shot, CARD, 6, 200) if b[2] - b[0] > min(shot.width // 2, shot.height // 3)]
     if not cards:
         return None
-    inside = [b for b in screens.buttons(shot, CARD_BUTTON, 10, 40, cards[0]) if b[2] - b[0] > shot.width // 4]
+    wide = min(shot.width // 4, shot.height // 6)
+    inside = [b for b in screens.buttons(shot, CARD_BUTTON, 10, 40, cards[0]) if b[2] - b[0] > wide]
     return (cards[0], inside[0]) if inside else None
 
 
