@@ -76,6 +76,55 @@ std::vector<std::uint8_t> WholePremultiplied(const Texture& texture) {
     return {bytes.get(), bytes.get() + copy->Pixels().size()};
 }
 
+// A picture decoded from PNG is premultiplied in its own buffer, which the copy takes over:
+// one buffer of its size, not two. Its straight pixels come back decoded when read. A
+// texture made in memory, or one drawn into, keeps its pixels beside a copy.
+TEST(PremultipliedTexturesTest, ADecodedPictureIsPremultipliedInItsOwnBuffer) {
+    struct Case {
+        std::string name;
+        bool decoded;
+        Color32 odd;   // pixel (1, 0); the rest is opaque
+        bool ownCopy;  // drawn into while sampled
+        bool sameBuffer;
+        bool residentAfter;
+    };
+    const std::vector<Case> cases = {
+        {"decoded, translucent", true, {200, 100, 50, 128}, false, true, false},
+        {"decoded, opaque: sampled as it is", true, {200, 100, 50, 255}, false, true, true},
+        {"decoded, drawn into", true, {200, 100, 50, 128}, true, false, true},
+        {"made in memory, translucent", false, {200, 100, 50, 128}, false, false, true},
+    };
+    std::vector<std::shared_ptr<Texture>> kept;  // alive, so that no copy goes in between
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<Texture> texture = TwoTone({10, 20, 30, 255}, c.odd);
+        if (c.decoded) {
+            std::string error;
+            texture = Texture::DecodePng(texture->EncodePng(), "picture", error);
+            ASSERT_TRUE(texture) << error;
+        }
+        kept.push_back(texture);
+        const std::vector<std::uint8_t> straight(texture->Pixels().begin(), texture->Pixels().end());
+        const std::uint8_t* decodedAt = texture->Pixels().data();
+        const std::size_t before = PremultipliedCopyBytes();
+        const TexelBytes bytes = PremultipliedTexels(texture, c.ownCopy);
+        EXPECT_EQ(bytes.get() == decodedAt, c.sameBuffer);
+        EXPECT_EQ(texture->PixelsResident(), c.residentAfter);
+        const bool copied = !c.sameBuffer || !c.residentAfter;
+        EXPECT_EQ(PremultipliedCopyBytes() - before, copied ? straight.size() : 0u);
+        const std::vector<std::uint8_t> sampled(bytes.get(), bytes.get() + straight.size());
+        EXPECT_EQ(std::vector<std::uint8_t>(sampled.begin() + 4, sampled.begin() + 8),
+                  (std::vector<std::uint8_t>{c.odd.a == 255 ? c.odd.r : std::uint8_t{100},
+                                             c.odd.a == 255 ? c.odd.g : std::uint8_t{50},
+                                             c.odd.a == 255 ? c.odd.b : std::uint8_t{25}, c.odd.a}));
+        EXPECT_EQ(std::vector<std::uint8_t>(texture->Pixels().begin(), texture->Pixels().end()), straight)
+            << "the straight pixels, decoded again";
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes.get(), bytes.get() + straight.size()), sampled)
+            << "reading the straight pixels leaves the premultiplied bytes as they were";
+        EXPECT_EQ(PremultipliedTexels(texture, c.ownCopy).get(), bytes.get()) << "the same revision again";
+    }
+}
+
 constexpr Color32 Glyph{255, 255, 255, 90}, Opaque{40, 80, 120, 255};
 
 // A glyph atlas's writes: one rectangle at a time, marked as such.

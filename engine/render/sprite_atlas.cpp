@@ -1,14 +1,55 @@
 #include "engine/render/sprite_atlas.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/internal/png_codec.h"
+
 namespace Engine {
+
+namespace {
+
+// An atlas's picture is only read: while one decoded from a file lives, a later load of
+// the same bytes from that file hands it out again, so that it is decoded and
+// premultiplied once for all the atlases that hold it.
+std::shared_ptr<const Texture> SharedPicture(const std::string& path, std::string& error) {
+    struct Held {
+        std::weak_ptr<const Texture> texture;
+        std::vector<std::uint8_t> bytes;  // the file's, as decoded
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Held> held;
+    std::vector<std::uint8_t> bytes;
+    if (!Internal::ReadFileBytes(path, bytes)) {
+        error = path + ": cannot read the file";
+        return nullptr;
+    }
+    std::error_code ec;
+    const std::string key = std::filesystem::absolute(path, ec).lexically_normal().string();
+    {
+        std::lock_guard lock(mutex);
+        if (const auto found = held.find(key); found != held.end() && found->second.bytes == bytes)
+            if (auto texture = found->second.texture.lock()) return texture;
+    }
+    std::shared_ptr<const Texture> texture = Texture::DecodePng(bytes, path, error);
+    if (!texture) return nullptr;
+    std::lock_guard lock(mutex);
+    std::erase_if(held, [](const auto& entry) { return entry.second.texture.expired(); });
+    held.insert_or_assign(key, Held{texture, std::move(bytes)});
+    return texture;
+}
+
+}  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const std::string& jsonPath,
                                                std::string& error) {
-    auto texture = Texture::LoadPng(pngPath, error);
+    auto texture = SharedPicture(pngPath, error);
     if (!texture) return nullptr;
     return Describe(std::move(texture), jsonPath, error);
 }

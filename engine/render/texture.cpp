@@ -7,6 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/render/internal/decoded_pixels.h"
 #include "engine/render/internal/png_codec.h"
 
 namespace Engine {
@@ -25,7 +26,21 @@ std::mutex& ReloadMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+// Set on this thread while TakeDecodedPixels releases a texture's pixels: the
+// buffer goes there instead of being freed.
+thread_local std::vector<std::uint8_t>* pixelsTaker = nullptr;
 }  // namespace
+
+namespace Internal {
+std::vector<std::uint8_t> TakeDecodedPixels(const Texture& texture) {
+    std::vector<std::uint8_t> taken;
+    pixelsTaker = &taken;
+    (void)texture.ReleasePixels();
+    pixelsTaker = nullptr;
+    return taken;
+}
+}  // namespace Internal
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
@@ -59,7 +74,11 @@ bool Texture::ReleasePixels() const {
         return value && std::strcmp(value, "1") == 0;
     }();
     if (keep || !_encoded || _deferred || !PixelsResident()) return false;
-    std::vector<std::uint8_t>().swap(_pixels);
+    if (pixelsTaker) {
+        pixelsTaker->swap(_pixels);
+    } else {
+        std::vector<std::uint8_t>().swap(_pixels);
+    }
     _resident.store(false, std::memory_order_release);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,44 @@ TEST_F(TextureFiles, AtlasLoadsNamedSpritesAndRejectsBadFrames) {
     const auto broken = Write("c.json", "{");
     EXPECT_EQ(SpriteAtlas::Load(png, broken, error), nullptr);
     EXPECT_EQ(error, broken + ": not an atlas frame list");
+}
+
+// Two atlases of one file hold one picture while it lives; a file rewritten since,
+// or a picture gone, is decoded anew. Every holder reads the file's pixels.
+TEST_F(TextureFiles, AtlasesOfOneFileShareItsPictureWhileTheBytesStayTheSame) {
+    std::string error;
+    const auto png = (dir / "shared.png").string();
+    auto first = Texture::Create(8, 4);
+    first->Fill({200, 100, 50, 128});
+    ASSERT_TRUE(first->WritePng(png, error));
+    const auto json = Write("shared.json", R"({"sprites": [{"name": "all", "x": 0, "y": 0, "w": 8, "h": 4}]})");
+    const auto a = SpriteAtlas::Load(png, json, error);
+    const auto b = SpriteAtlas::Load((dir / "." / "shared.png").string(), json, error);
+    ASSERT_TRUE(a && b) << error;
+    EXPECT_EQ(a->GetTexture(), b->GetTexture()) << "one picture for the same file";
+    EXPECT_EQ(b->GetTexture()->GetPixel(7, 3), (Color32{200, 100, 50, 128}));
+    EXPECT_NE(Texture::LoadPng(png, error), a->GetTexture()) << "a picture that may be written is its own";
+
+    auto second = Texture::Create(8, 4);
+    second->Fill({1, 2, 3, 255});
+    ASSERT_TRUE(second->WritePng(png, error));
+    auto rewritten = SpriteAtlas::Load(png, json, error);
+    ASSERT_TRUE(rewritten) << error;
+    EXPECT_NE(rewritten->GetTexture(), a->GetTexture());
+    EXPECT_EQ(rewritten->GetTexture()->GetPixel(0, 0), (Color32{1, 2, 3, 255}));
+    EXPECT_EQ(a->GetTexture()->GetPixel(0, 0), (Color32{200, 100, 50, 128})) << "the older holders keep theirs";
+
+    const std::weak_ptr<const Texture> gone = rewritten->GetTexture();
+    const std::uint64_t revision = rewritten->GetTexture()->Revision();
+    EXPECT_EQ(SpriteAtlas::Load(png, json, error)->GetTexture(), rewritten->GetTexture());
+    rewritten.reset();
+    EXPECT_TRUE(gone.expired());
+    const auto again = SpriteAtlas::Load(png, json, error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_NE(again->GetTexture()->Revision(), revision);
+    EXPECT_EQ(again->GetTexture()->GetPixel(5, 2), (Color32{1, 2, 3, 255}));
+    EXPECT_EQ(SpriteAtlas::Load((dir / "none.png").string(), json, error), nullptr);
+    EXPECT_NE(error.find("none.png: cannot read the file"), std::string::npos) << error;
 }
 
 TEST(AtlasPackerTest, FillsRowsLeftToRightWithPadding) {

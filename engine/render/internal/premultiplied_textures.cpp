@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/internal/decoded_pixels.h"
 #include "engine/render/internal/raster_rows.h"
 
 namespace Engine::Internal {
@@ -37,8 +38,17 @@ bool PremultipliesToItself(std::span<const std::uint8_t> pixels, std::size_t i) 
                         MulDiv255(a, pixels[i + 2]) == pixels[i + 2]);
 }
 
+// Premultiplies the texels of `bytes` from byte `first` on, in place.
+void PremultiplyInPlace(std::vector<std::uint8_t>& bytes, std::size_t first) {
+    for (std::size_t i = first; i < bytes.size(); i += 4) {
+        const std::uint32_t a = bytes[i + 3];
+        if (a == 255) continue;
+        for (std::size_t c = 0; c < 3; ++c) bytes[i + c] = static_cast<std::uint8_t>(MulDiv255(a, bytes[i + c]));
+    }
+}
+
 // The premultiplied copy of `texture`'s pixels; null when it would equal them (unless
-// `always`).
+// `always`, which also leaves the texture its pixels).
 Copy Premultiply(const Texture& texture, bool always) {
     const auto pixels = texture.Pixels();
     std::size_t first = 0;
@@ -46,13 +56,17 @@ Copy Premultiply(const Texture& texture, bool always) {
         // Only a texel below full alpha with some colour changes.
         while (first < pixels.size() && PremultipliesToItself(pixels, first)) first += 4;
         if (first == pixels.size()) return nullptr;
+        // A picture decoded from PNG hands its buffer over and is premultiplied in it: the
+        // rasteriser samples the copy alone, and the picture decodes its pixels again when
+        // something reads them. One buffer of its size, never two.
+        auto taken = TakeDecodedPixels(texture);
+        if (!taken.empty()) {
+            PremultiplyInPlace(taken, first);
+            return std::make_shared<std::vector<std::uint8_t>>(std::move(taken));
+        }
     }
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(pixels.begin(), pixels.end());
-    for (std::size_t i = first; i < pixels.size(); i += 4) {
-        const std::uint32_t a = pixels[i + 3];
-        if (a == 255) continue;
-        for (std::size_t c = 0; c < 3; ++c) (*bytes)[i + c] = static_cast<std::uint8_t>(MulDiv255(a, pixels[i + c]));
-    }
+    PremultiplyInPlace(*bytes, first);
     return bytes;
 }
 
@@ -78,9 +92,6 @@ TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bo
             return BytesOf(found->second.copy, texture);
     }
     Copy copy = Premultiply(*texture, ownCopy);
-    // The rasteriser samples the copy alone: a picture decoded from PNG gives its own pixels
-    // back until something else reads them.
-    if (copy && !ownCopy) texture->ReleasePixels();
     std::lock_guard lock(cache.mutex);
     // The copies of textures that went (a scene's pictures after the scene) go with them.
     std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });

@@ -4,7 +4,9 @@
 // revision of a texture and kept while the texture lives, so a frame never
 // premultiplies a texel it sampled the frame before. A texture whose texels
 // premultiply to themselves (opaque, or clear where it is transparent: most
-// pictures and backgrounds) is sampled from its own pixels, with no copy.
+// pictures and backgrounds) is sampled from its own pixels, with no copy. A
+// picture decoded from PNG is premultiplied in its own buffer, which the copy
+// takes over: the picture decodes its pixels again if something reads them.
 
 #include <cstdint>
 #include <memory>
