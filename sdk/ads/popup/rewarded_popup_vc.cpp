@@ -1,7 +1,6 @@
 #include "sdk/ads/popup/rewarded_popup_vc.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -122,7 +121,6 @@ void RewardedPopupVc::BuildFrame() {
         animation->_fullRt = &RectOf(self);
         _animation = animation.get();
     }
-    _canvas = self.GetComponent<Engine::UI::Canvas>().get();
 }
 
 // --- opening ----------------------------------------------------------------------
@@ -161,7 +159,7 @@ void RewardedPopupVc::ShowLogic(UI::Callback onComplete) {
         auto* self = this;
         _abortToken = _rewardedManager->OnAborted.Subscribe([self] { self->OnAborted(); });
     }
-    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    PopupWindow::ShowLogic(std::move(onComplete));
     if (_rewardedManager) _rewardedManager->InvokePopupShown();
 }
 
@@ -169,10 +167,7 @@ void RewardedPopupVc::BuildUi() {
     const bool bottom = _rewardedItem->IsBottomPopup;
     _uiConfigurator->ConfigureWidth(bottom);
     ConfigureBackground();
-    if (_canvas && _settings.OverrideSorting) {
-        _canvas->overrideSorting = true;
-        _canvas->sortingOrder = _settings.SortingOrder;
-    }
+    if (_settings.OverrideSorting) ApplySorting(true, _settings.SortingOrder);
     if (_isNoAd) {
         BuildNoAdsContent();
     } else {
@@ -267,7 +262,7 @@ void RewardedPopupVc::OnSubscribe() {
     if (_rewardedItem->CloseByBackgroundClick && _backgroundToken == 0) {
         _backgroundToken = _backgroundCloseButton->onClick.Add([this] { OnCancelClick(); });
     }
-    if (_manager) _manager->SetOnEscape(_settings.BackAction);
+    OnBackKey(_settings.BackAction);
 }
 
 void RewardedPopupVc::OnUnsubscribe() {
@@ -276,7 +271,6 @@ void RewardedPopupVc::OnUnsubscribe() {
     if (_specialButton) _specialButton->OnUnsubscribe();
     if (_backgroundToken != 0) _backgroundCloseButton->onClick.Remove(_backgroundToken);
     _backgroundToken = 0;
-    if (_manager) _manager->SetOnEscape(nullptr);
 }
 
 // --- mask -----------------------------------------------------------------------
@@ -299,7 +293,7 @@ void RewardedPopupVc::Update() {
 }
 
 void RewardedPopupVc::OnOrientationChanged(UI::QuillScreenOrientation orientation) {
-    AbstractWindowViewController::OnOrientationChanged(orientation);
+    PopupWindow::OnOrientationChanged(orientation);
     if (_rewardedItem) ConfigureBackground();
 }
 
@@ -389,7 +383,7 @@ void RewardedPopupVc::OnAborted() {
 // --- closing --------------------------------------------------------------------
 
 void RewardedPopupVc::HideLogic(UI::Callback onComplete) {
-    AbstractWindowViewController::HideLogic(std::move(onComplete));
+    PopupWindow::HideLogic(std::move(onComplete));
     if (!_rewardedManager) return;
     _abortToken.Reset();
     if (_isAborted) return;  // an aborted request reports nothing more
@@ -400,7 +394,7 @@ void RewardedPopupVc::HideLogic(UI::Callback onComplete) {
 void RewardedPopupVc::OnDestroyed() {
     _abortToken.Reset();
     _maskRefreshFrames = -1;
-    AbstractWindowViewController::OnDestroyed();
+    PopupWindow::OnDestroyed();
 }
 
 }  // namespace Quillfern::Ads

@@ -14,11 +14,10 @@
 #include "sdk/ads/ad_types.h"
 #include "sdk/ads/rewarded/rewarded_types.h"
 #include "sdk/core/lifetime.h"
-#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/popup_window.h"
 
 namespace Engine::UI {
 class Button;
-class Canvas;
 class Text;
 class RectTransform;
 }  // namespace Engine::UI
@@ -38,7 +37,7 @@ class RewardedPopupContentNoAds;
 class RewardedPopupContentPart;
 struct SpecialButtonStateRequest;
 
-class RewardedPopupVc : public UI::AbstractWindowViewController, public UI::IOpen<RewardedPopupVcSettings> {
+class RewardedPopupVc : public UI::PopupWindow, public UI::IOpen<RewardedPopupVcSettings> {
 public:
     static constexpr const char* ScreenIdText = "rewarded_popup";
     [[nodiscard]] std::string ScreenId() const override { return ScreenIdText; }
@@ -121,7 +120,6 @@ private:
     RewardedUiConfigurator* _uiConfigurator = nullptr;
     RewardedMask* _mask = nullptr;
     RewardedPopupAnimation* _animation = nullptr;
-    Engine::UI::Canvas* _canvas = nullptr;
 
     // Per opening.
     RewardedPopupContentBase* _contentItem = nullptr;
