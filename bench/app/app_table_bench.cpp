@@ -11,6 +11,9 @@
 //   `changed`, the share of frames that showed anything new (the clock's label
 //   once a second).
 // - BM_AppDragFrame: a card held; each pointer move and its frame.
+//   Counters (here and for the still table): `items_made`, the UI graphics'
+//   draw items made again a frame, and `parts_made`, the canvases' parts of
+//   the draw list made again a frame (the others kept from the frame before).
 // - BM_AppDealFrame: the frames of a new deal's cards flying out, deal after
 //   deal (the table scene loaded again, outside the time); `frames_per_deal`.
 // - BM_AppSpiderDealFrame / BM_AppSpiderDragFrame: the same on a two-deck
@@ -40,6 +43,8 @@
 #include "engine/core/template_parts.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_parts.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
@@ -224,6 +229,21 @@ private:
     Engine::FrameSignature _last;
 };
 
+// What the frames from its making on made again of the UI's draw items and of the canvases' parts.
+class Remade {
+public:
+    void Report(benchmark::State& state) const {
+        state.counters["items_made"] = benchmark::Counter(
+            static_cast<double>(Engine::UI::Canvas::DrawItemsMade() - _items), benchmark::Counter::kAvgIterations);
+        state.counters["parts_made"] = benchmark::Counter(static_cast<double>(Engine::UI::CanvasPartsMade() - _parts),
+                                                          benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    long _items = Engine::UI::Canvas::DrawItemsMade();
+    long _parts = Engine::UI::CanvasPartsMade();
+};
+
 // The app at a dealt table, or null with the benchmark skipped and the reason given.
 std::unique_ptr<AppTable> OpenTable(benchmark::State& state, Rules rules) {
     try {
@@ -242,10 +262,12 @@ void BM_AppStillFrame(benchmark::State& state) {
     // The move's own effects (its particles, the score's floating labels) play out first.
     table.Rest(2.0);
     double changed = 0;
+    const Remade remade;
     for (auto _ : state) {
         table.Frame();
         changed += table.FrameChanged();
     }
+    remade.Report(state);
     state.counters["changed"] = benchmark::Counter(changed, benchmark::Counter::kAvgIterations);
     state.counters["clock_running"] = clock;
 }
@@ -257,11 +279,13 @@ void DragFrames(benchmark::State& state, Rules rules) {
     AppTable& table = *opened;
     const Engine::Vector2 from = table.Grab();
     float dx = 0;
+    const Remade remade;
     for (auto _ : state) {
         dx = dx > 300 ? 0 : dx + 7;
         table.Pointer(Kind::MouseMove, {from.x + dx, from.y - dx});
         table.Frame();
     }
+    remade.Report(state);
     if (!AppTable::Scene().GameController()->HasDrag()) state.SkipWithError("no drag in progress");
     state.counters["cards"] = AppTable::CardViews();
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/renderer_2d.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_parts.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/mask.h"
@@ -483,21 +484,25 @@ void Canvas::CollectDrawItems(std::vector<const UIDrawItem*>& out) const {
     addRenderersBefore(std::numeric_limits<int>::max());
 }
 
-namespace {
-
 bool DrawnBefore(const UIDrawItem& a, const UIDrawItem& b) {
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.depth < b.depth;
 }
 
-}  // namespace
+void CollectKeptDrawItemsByCanvas(std::vector<const UIDrawItem*>& out, std::vector<KeptPart>& parts) {
+    for (const auto& c : Canvas::AllCanvases()) {
+        if (&c->SortingCanvas() != c.get()) continue;
+        const long made = g_itemsMade;
+        c->CollectDrawItems(out);
+        parts.push_back({c.get(), out.size(), g_itemsMade != made});
+    }
+}
 
 std::vector<const UIDrawItem*> Canvas::CollectAllKeptDrawItems() {
     std::vector<const UIDrawItem*> out;
-    for (const auto& c : AllCanvases()) {
-        if (&c->SortingCanvas() == c.get()) c->CollectDrawItems(out);
-    }
+    std::vector<KeptPart> parts;
+    CollectKeptDrawItemsByCanvas(out, parts);
     auto before = [](const UIDrawItem* a, const UIDrawItem* b) { return DrawnBefore(*a, *b); };
     if (!std::is_sorted(out.begin(), out.end(), before)) std::stable_sort(out.begin(), out.end(), before);
     return out;

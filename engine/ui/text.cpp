@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/text/text_mesh.h"
+#include "engine/ui/canvas_parts.h"
 
 namespace Engine::UI {
 namespace {
@@ -207,6 +208,26 @@ std::size_t Text::IndexAt(float localX) {
     return best;
 }
 
+namespace {
+
+// The quads hold screen places and atlas coordinates: made again when the text is laid out
+// anew, moves, takes another tint, or the atlas moved its glyphs.
+bool RunCurrent(const KeptRun& run, Vector2 topLeftScreen, Color32 tint, const GlyphCache& cache) {
+    return run.current && run.topLeft == topLeftScreen && run.tint == tint && run.generation == cache.Generation();
+}
+
+}  // namespace
+
+bool SubmitsKeptQuads(Text& text, Vector2 topLeftScreen, Color32 tint) {
+    // Without a font nothing is drawn, but whether anything was drawn before is not known.
+    if (!text.Layout()) return false;
+    KeptRuns& kept = TheKeptRuns();
+    std::lock_guard lock(kept.mutex);
+    const auto found = kept.runs.find(&text);
+    return found != kept.runs.end() && found->second.instanceId == text.GetInstanceID() &&
+           RunCurrent(found->second, topLeftScreen, tint, GlyphCache::Shared());
+}
+
 void Text::Submit(DrawList& list, const DrawItem& base, Vector2 topLeftScreen, Color32 tint) {
     const TextLayout* layout = Layout();
     if (!layout) return;
@@ -214,9 +235,7 @@ void Text::Submit(DrawList& list, const DrawItem& base, Vector2 topLeftScreen, C
     KeptRuns& kept = TheKeptRuns();
     std::lock_guard lock(kept.mutex);
     KeptRun& run = KeptRunOf(kept, *this);
-    // The quads hold screen places and atlas coordinates: made again when the text is laid out
-    // anew, moves, takes another tint, or the atlas moved its glyphs.
-    if (!run.current || run.topLeft != topLeftScreen || run.tint != tint || run.generation != cache.Generation()) {
+    if (!RunCurrent(run, topLeftScreen, tint, cache)) {
         TextEffects effects;
         effects.tint = tint;
         MakeTextQuads(run.quads, *layout, topLeftScreen, effects, cache);
