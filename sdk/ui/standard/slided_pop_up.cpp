@@ -24,8 +24,7 @@ void Relayout(Engine::Transform* dot) {
 
 SlidedPopUpBase::SlidedPopUpBase() : _pager(MakePager()) {}
 
-SlidedPopUpBase::SlidedPopUpBase(const SlidedPopUpBase& other)
-    : AbstractWindowViewController(other), _pager(MakePager()) {}
+SlidedPopUpBase::SlidedPopUpBase(const SlidedPopUpBase& other) : PopupWindow(other), _pager(MakePager()) {}
 
 SlidePager SlidedPopUpBase::MakePager() {
     SlidePager::Hooks hooks;
@@ -105,21 +104,20 @@ void SlidedPopUpBase::ShowLogic(Callback onComplete) {
     if (_activeButtonNextText) _activeButtonNextText->SetActive(_slidesCount >= 2);
     if (_activeButtonOkText) _activeButtonOkText->SetActive(_slidesCount < 2);
     if (_slidesContentLayoutRectTransform) _slidesContentLayoutRectTransform->SetAnchoredPosition({0, 0});
-    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    PopupWindow::ShowLogic(std::move(onComplete));
     Relayout(_pageActiveDot);
 }
 
 void SlidedPopUpBase::OnSubscribe() {
-    if (_activeButton) _activeButton->onClick.Add([this] { OnActiveButtonPressed(); });
+    OnClick(_activeButton, [this] { OnActiveButtonPressed(); });
     if (_dragListener) {
         _dragStartToken = _dragListener->DragStarted.Subscribe([this] { OnDragStarted(); });
         _dragEndToken = _dragListener->DragEnded.Subscribe([this] { OnDragEnded(); });
     }
-    if (_manager) _manager->SetOnEscape([this] { OnBackButtonPressed(); });
+    OnBackKey([this] { OnBackButtonPressed(); });
 }
 
 void SlidedPopUpBase::OnUnsubscribe() {
-    if (_activeButton) _activeButton->onClick.Clear();
     if (_dragListener) {
         _dragStartToken.Reset();
         _dragEndToken.Reset();
@@ -128,7 +126,7 @@ void SlidedPopUpBase::OnUnsubscribe() {
 
 void SlidedPopUpBase::OnDestroyed() {
     UiTweenUtils::SafeKill(_scrollAnimation, true);
-    AbstractWindowViewController::OnDestroyed();
+    PopupWindow::OnDestroyed();
 }
 
 void SlidedPopUpBase::ClosePopUp() {

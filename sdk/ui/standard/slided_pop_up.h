@@ -14,7 +14,7 @@
 #include "engine/ui/event_handlers.h"
 #include "sdk/core/event.h"
 #include "sdk/ui/standard/slide_pager.h"
-#include "sdk/ui/windows/abstract_window_view_controller.h"
+#include "sdk/ui/windows/popup_window.h"
 
 namespace Engine::UI {
 class Button;
@@ -54,7 +54,7 @@ struct PagesSettings {
 // The page logic; SlidedPopUpVc<T> adds the typed argument. Parts:
 // "ActiveButton" (with "NextText" and "OkText"), "SlidesContent" (the row
 // of pages), a DragListener on "DragArea", "ActiveDot" and its sibling dots.
-class SlidedPopUpBase : public AbstractWindowViewController {
+class SlidedPopUpBase : public PopupWindow {
 public:
     static constexpr float MoveDuration = 0.33f;
 

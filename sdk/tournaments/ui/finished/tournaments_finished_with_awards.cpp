@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -30,7 +29,6 @@ void TournamentsFinishedWithAwards::OnInit() {
     _localization = Localization::LocalizationControllerBase::Instance();
     _layoutConfigurator = GetComponent<TournamentsFinishedWithAwardsLayoutConfigurator>().get();
     if (_layoutConfigurator != nullptr) _layoutConfigurator->SetLocalization(_localization);
-    _windowCanvas = GetComponent<Engine::UI::Canvas>().get();
     _scrollView = UI::FindPart<Engine::UI::ScrollRect>(*this, "DragArea");
     _title = UI::FindPart<Engine::UI::Text>(*this, "Title");
     _description = UI::FindPart<Engine::UI::Text>(*this, "Description");
@@ -53,10 +51,7 @@ void TournamentsFinishedWithAwards::OpenAwards(std::shared_ptr<TournamentAwardsP
 void TournamentsFinishedWithAwards::ShowLogic(UI::Callback onComplete) {
     ++_showing;
     SlidedPopUpBase::ShowLogic(std::move(onComplete));
-    if (UIScreenSettings && _windowCanvas != nullptr) {
-        _windowCanvas->overrideSorting = UIScreenSettings->OverrideSorting;
-        if (UIScreenSettings->OverrideSorting) _windowCanvas->sortingOrder = UIScreenSettings->SortingOrder;
-    }
+    if (UIScreenSettings) ApplySorting(UIScreenSettings->OverrideSorting, UIScreenSettings->SortingOrder);
     if (!IsSettingsValid()) return;
     FillPages();
     ConfigureTexts();

@@ -30,7 +30,6 @@ class Sprite;
 }
 namespace Engine::UI {
 class Button;
-class Canvas;
 class ScrollRect;
 class Text;
 }  // namespace Engine::UI
@@ -106,7 +105,6 @@ private:
     std::optional<UI::PagesSettings> _pages;
     std::map<int, TournamentsAwardPageBaseView*> _pageViews;
     TournamentsFinishedWithAwardsLayoutConfigurator* _layoutConfigurator = nullptr;
-    Engine::UI::Canvas* _windowCanvas = nullptr;
     Engine::UI::ScrollRect* _scrollView = nullptr;
     int _showing = 0;
 };

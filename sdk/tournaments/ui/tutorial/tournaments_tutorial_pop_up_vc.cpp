@@ -1,7 +1,6 @@
 #include "sdk/tournaments/ui/tutorial/tournaments_tutorial_pop_up_vc.h"
 
 #include "engine/assets/template_fields.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "sdk/services/localization/components/localized_components.h"
 #include "sdk/tournaments/analytics/tournaments_analytics.h"
@@ -20,11 +19,7 @@ using A = TournamentsAnalytics;
 template <typename T>
 void TournamentsSlidedPopUpVcBase<T>::ShowLogic(UI::Callback onComplete) {
     UI::SlidedPopUpVc<T>::ShowLogic(std::move(onComplete));
-    if (_windowCanvas == nullptr) _windowCanvas = this->template GetComponent<Engine::UI::Canvas>().get();
-    const auto* record = this->Settings();
-    if (_windowCanvas == nullptr || record == nullptr) return;
-    _windowCanvas->overrideSorting = record->OverrideSorting;
-    if (record->OverrideSorting) _windowCanvas->sortingOrder = record->SortingOrder;
+    if (const auto* record = this->Settings()) this->ApplySorting(record->OverrideSorting, record->SortingOrder);
 }
 
 template class TournamentsSlidedPopUpVcBase<TournamentWithStepsSettings>;

@@ -20,7 +20,6 @@
 #include "sdk/ui/standard/slided_pop_up.h"
 
 namespace Engine::UI {
-class Canvas;
 class RectTransform;
 class Text;
 }  // namespace Engine::UI
@@ -41,7 +40,6 @@ template <typename T>
 class TournamentsSlidedPopUpVcBase : public UI::SlidedPopUpVc<T> {
 protected:
     void ShowLogic(UI::Callback onComplete) override;
-    Engine::UI::Canvas* _windowCanvas = nullptr;
 };
 
 class TournamentsTutorialPopUpVc final : public TournamentsSlidedPopUpVcBase<TournamentWithStepsSettings> {
