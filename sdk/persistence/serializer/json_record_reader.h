@@ -48,6 +48,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/vector.h"
 #include "sdk/persistence/serializer/field_list.h"
 
 namespace Quillfern::Serializer {
@@ -109,6 +110,19 @@ struct JsonCommonKinds {
             return false;
         }
         out = value.get<std::uint32_t>();
+        return true;
+    }
+    // [x, y] and [x, y, z].
+    static bool Decode(const nlohmann::json& value, Engine::Vector2& out) {
+        const auto xy = JsonFloats<2>(value);
+        if (!xy) return false;
+        out = {(*xy)[0], (*xy)[1]};
+        return true;
+    }
+    static bool Decode(const nlohmann::json& value, Engine::Vector3& out) {
+        const auto xyz = JsonFloats<3>(value);
+        if (!xyz) return false;
+        out = {(*xyz)[0], (*xyz)[1], (*xyz)[2]};
         return true;
     }
     // An array of exactly N numbers.

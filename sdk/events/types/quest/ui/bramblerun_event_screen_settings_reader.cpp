@@ -29,18 +29,6 @@ struct SettingsKinds : Quillfern::Serializer::JsonCommonKinds {
     static bool Decode(const json& value, Engine::Anim::Ease& out) {
         return Quillfern::Serializer::DecodeJsonEnumByName(value, out, Engine::Anim::TryParseEase);
     }
-    static bool Decode(const json& value, Engine::Vector2& out) {
-        const auto v = JsonFloats<2>(value);
-        if (!v) return false;
-        out = {(*v)[0], (*v)[1]};
-        return true;
-    }
-    static bool Decode(const json& value, Engine::Vector3& out) {
-        const auto v = JsonFloats<3>(value);
-        if (!v) return false;
-        out = {(*v)[0], (*v)[1], (*v)[2]};
-        return true;
-    }
     // "#RRGGBB[AA]", or [r, g, b] or [r, g, b, a].
     static bool Decode(const json& value, Engine::Color& out) {
         if (value.is_string()) {
