@@ -8,22 +8,31 @@
 
 namespace Harrowdeck::Core {
 
-using Data::Json::Get;
-using Data::Json::GetEnum;
 using nlohmann::json;
+
+// The members of the older shapes; the moves are written and read by hand
+// below, through the stored move's form.
+QUILL_RECORD_FIELDS(GameSave_10, QUILL_RECORD_FIELD(GameType), QUILL_RECORD_FIELD(GameName),
+                    QUILL_RECORD_FIELD(LevelNumber), QUILL_RECORD_FIELD(Stats), QUILL_RECORD_FIELD(Cards),
+                    QUILL_RECORD_FIELD(IsWin), QUILL_RECORD_FIELD(IsAutoSolveStarted), QUILL_RECORD_FIELD(Progress),
+                    QUILL_RECORD_FIELD(DrawMode), QUILL_RECORD_FIELD(ScoreMode),
+                    QUILL_RECORD_FIELD(CardsIndexesWithScore), QUILL_RECORD_FIELD(AppliedScores),
+                    QUILL_RECORD_FIELD(GameStartPlacement), QUILL_RECORD_FIELD(StartEventSent),
+                    QUILL_RECORD_FIELD(Difficulty))
 
 namespace {
 
 // Moves keep the stored move's member names and defaults (a missing target
 // reads as 0, as older versions wrote it).
 json FromMoves(const std::vector<SerializedMove>& moves) {
-    std::vector<Data::SerializedMove> stored(moves.begin(), moves.end());
-    return Data::Json::FromMoves(stored);
+    return std::vector<Data::SerializedMove>(moves.begin(), moves.end());
 }
 
 std::vector<SerializedMove> ToMoves(const json& j) {
+    std::vector<Data::SerializedMove> stored;
+    Data::Json::Get(j, "Moves", stored);
     std::vector<SerializedMove> moves;
-    for (const auto& move : Data::Json::ToMoves(j, "Moves")) moves.push_back(move.ToMove());
+    for (const auto& move : stored) moves.push_back(move.ToMove());
     return moves;
 }
 
@@ -54,45 +63,16 @@ std::string GameSave_10::ToString() const {
 }
 
 void to_json(json& j, const GameSave_10& v) {
-    j = json{{"GameType", static_cast<std::int32_t>(v.GameType)},
-             {"GameName", v.GameName},
-             {"LevelNumber", v.LevelNumber},
-             {"Moves", FromMoves(v.Moves)},
-             {"Stats", v.Stats ? Data::Json::FromStats(*v.Stats) : json(nullptr)},
-             {"Cards", v.Cards},
-             {"IsWin", v.IsWin},
-             {"IsAutoSolveStarted", v.IsAutoSolveStarted},
-             {"Progress", v.Progress},
-             {"DrawMode", static_cast<std::int32_t>(v.DrawMode)},
-             {"ScoreMode", static_cast<std::int32_t>(v.ScoreMode)},
-             {"CardsIndexesWithScore", v.CardsIndexesWithScore},
-             {"AppliedScores", v.AppliedScores},
-             {"GameStartPlacement", v.GameStartPlacement},
-             {"StartEventSent", v.StartEventSent},
-             {"Difficulty", static_cast<std::int32_t>(v.Difficulty)}};
+    j = Data::Json::ToJson(v);
+    j["Moves"] = FromMoves(v.Moves);
 }
 
 void from_json(const json& j, GameSave_10& v) {
     // Any other JSON value would read as a default game and replace nothing
     // but the player's real one; refuse it so the caller reports it.
     if (!j.is_object()) throw std::invalid_argument("a saved game must be a JSON object");
-    v = GameSave_10{};
-    GetEnum(j, "GameType", v.GameType);
-    Get(j, "GameName", v.GameName);
-    Get(j, "LevelNumber", v.LevelNumber);
+    v = Data::Json::FromJson<GameSave_10>(j);
     v.Moves = ToMoves(j);
-    if (const auto it = j.find("Stats"); it != j.end() && it->is_object()) v.Stats = Data::Json::ToStats(*it);
-    Get(j, "Cards", v.Cards);
-    Get(j, "IsWin", v.IsWin);
-    Get(j, "IsAutoSolveStarted", v.IsAutoSolveStarted);
-    Get(j, "Progress", v.Progress);
-    GetEnum(j, "DrawMode", v.DrawMode);
-    GetEnum(j, "ScoreMode", v.ScoreMode);
-    Get(j, "CardsIndexesWithScore", v.CardsIndexesWithScore);
-    Get(j, "AppliedScores", v.AppliedScores);
-    Get(j, "GameStartPlacement", v.GameStartPlacement);
-    Get(j, "StartEventSent", v.StartEventSent);
-    GetEnum(j, "Difficulty", v.Difficulty);
 }
 
 }  // namespace Harrowdeck::Core
@@ -101,16 +81,15 @@ namespace Harrowdeck::Migration {
 
 using nlohmann::json;
 
+QUILL_RECORD_FIELDS(GameStats_v1_5_2, QUILL_RECORD_FIELD(MovesCount), QUILL_RECORD_FIELD(Score),
+                    QUILL_RECORD_FIELD(TimeInSeconds))
+QUILL_RECORD_FIELDS(GameSave_v1_5_2, QUILL_RECORD_FIELD(GameName), QUILL_RECORD_FIELD(LevelNumber),
+                    QUILL_RECORD_FIELD(Stats), QUILL_RECORD_FIELD(Cards), QUILL_RECORD_FIELD(IsWin),
+                    QUILL_RECORD_FIELD(IsAutoSolveStarted))
+
 void to_json(json& j, const GameSave_v1_5_2& v) {
-    j = json{
-        {"GameName", v.GameName},
-        {"LevelNumber", v.LevelNumber},
-        {"Moves", Core::FromMoves(v.Moves)},
-        {"Stats",
-         json{{"MovesCount", v.Stats.MovesCount}, {"Score", v.Stats.Score}, {"TimeInSeconds", v.Stats.TimeInSeconds}}},
-        {"Cards", v.Cards},
-        {"IsWin", v.IsWin},
-        {"IsAutoSolveStarted", v.IsAutoSolveStarted}};
+    j = Core::Data::Json::ToJson(v);
+    j["Moves"] = Core::FromMoves(v.Moves);
 }
 
 void from_json(const json& j, GameSave_v1_5_2& v) {

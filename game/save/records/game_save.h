@@ -11,7 +11,21 @@
 
 #include "game/rules/model/game_stats.h"
 #include "game/rules/moves/move.h"
+#include "sdk/persistence/serializer/field_list.h"
 #include "sdk/persistence/serializer/quill_serializer.h"
+
+// The rules engine's counters as a save holds them.
+namespace Harrowdeck::Core {
+QUILL_RECORD_FIELDS(GameStats, QUILL_RECORD_FIELD_AT(0, MovesCount), QUILL_RECORD_FIELD_AT(1, TimeInSeconds),
+                    QUILL_RECORD_FIELD_AT(2, WastePassesCount), QUILL_RECORD_FIELD_AT(3, UsedHintsCount),
+                    QUILL_RECORD_FIELD_AT(4, UsedUndoCount), QUILL_RECORD_FIELD_AT(5, AutoSolveShowed),
+                    QUILL_RECORD_FIELD_AT(6, NoMoreMovesShowCount), QUILL_RECORD_FIELD_AT(7, JokersCount),
+                    QUILL_RECORD_FIELD_AT(8, FaceUpsCount), QUILL_RECORD_FIELD_AT(9, AcesBoosterCount),
+                    QUILL_RECORD_FIELD_AT(10, Score), QUILL_RECORD_FIELD_AT(11, RewardedRerollPopupShowCount),
+                    QUILL_RECORD_FIELD_AT(12, RerollCount), QUILL_RECORD_FIELD_AT(13, StartRerollCount),
+                    QUILL_RECORD_FIELD_AT(14, MaxRewardedRerollStageCount),
+                    QUILL_RECORD_FIELD_AT(15, IsSetPasslimitData))
+}  // namespace Harrowdeck::Core
 
 namespace Harrowdeck::Core::Data {
 
@@ -60,6 +74,10 @@ struct SerializedMove {
                OpenCardScoreValue == o.OpenCardScoreValue && ScoreValue == o.ScoreValue;
     }
 };
+QUILL_RECORD_FIELDS(SerializedMove, QUILL_RECORD_FIELD_AT(0, SourceId), QUILL_RECORD_FIELD_AT(1, TargetId),
+                    QUILL_RECORD_FIELD_AT(2, MoveActionInt), QUILL_RECORD_FIELD_AT(3, MoveTypeInt),
+                    QUILL_RECORD_FIELD_AT(4, Cards), QUILL_RECORD_FIELD_AT(5, Score),
+                    QUILL_RECORD_FIELD_AT(6, OpenCardScoreValue), QUILL_RECORD_FIELD_AT(7, ScoreValue))
 
 struct GameSave {
     std::string SaveKey;
@@ -94,5 +112,14 @@ struct GameSave {
                StartEventSent == other.StartEventSent && DifficultyInt == other.DifficultyInt;
     }
 };
+QUILL_RECORD_FIELDS(GameSave, QUILL_RECORD_FIELD_AT(0, SaveKey), QUILL_RECORD_FIELD_AT(1, ResultInt),
+                    QUILL_RECORD_FIELD_AT(2, LevelNumber), QUILL_RECORD_FIELD_AT(3, DrawModeInt),
+                    QUILL_RECORD_FIELD_AT(4, SuitsModeInt), QUILL_RECORD_FIELD_AT(5, ScoreModeInt),
+                    QUILL_RECORD_FIELD_AT(6, GameModeInt), QUILL_RECORD_FIELD_AT(7, Progress),
+                    QUILL_RECORD_FIELD_AT(8, Stats), QUILL_RECORD_FIELD_AT(9, Cards), QUILL_RECORD_FIELD_AT(10, Moves),
+                    QUILL_RECORD_FIELD_AT(11, CardsIndexesWithScore), QUILL_RECORD_FIELD_AT(12, AppliedScores),
+                    QUILL_RECORD_FIELD_AT(13, GameStartPlacement), QUILL_RECORD_FIELD_AT(14, GameWasStarted),
+                    QUILL_RECORD_FIELD_AT(15, StartEventSent), QUILL_RECORD_FIELD_AT(16, DifficultyInt),
+                    QUILL_RECORD_FIELD(GameType))
 
 }  // namespace Harrowdeck::Core::Data

@@ -7,7 +7,9 @@
 //
 // The declarations of the rules engine's GameStats and LiveOpsStatsSave are
 // made here, in their own namespaces, because only the save format needs
-// them.
+// them. The records with a field list (game/records, and the saved game, its
+// moves and counters in game_save.h) take their fields from it, with the
+// indexes written there.
 
 #include "game/save/records/record_types.h"
 #include "sdk/persistence/serializer/generated_container.h"
@@ -15,12 +17,7 @@
 #include "sdk/persistence/serializer/record_declaration.h"
 
 namespace Harrowdeck::Core {
-QUILL_CLASS(GameStats, 15, QUILL_FIELD(0, MovesCount), QUILL_FIELD(1, TimeInSeconds), QUILL_FIELD(2, WastePassesCount),
-            QUILL_FIELD(3, UsedHintsCount), QUILL_FIELD(4, UsedUndoCount), QUILL_FIELD(5, AutoSolveShowed),
-            QUILL_FIELD(6, NoMoreMovesShowCount), QUILL_FIELD(7, JokersCount), QUILL_FIELD(8, FaceUpsCount),
-            QUILL_FIELD(9, AcesBoosterCount), QUILL_FIELD(10, Score), QUILL_FIELD(11, RewardedRerollPopupShowCount),
-            QUILL_FIELD(12, RerollCount), QUILL_FIELD(13, StartRerollCount),
-            QUILL_FIELD(14, MaxRewardedRerollStageCount), QUILL_FIELD(15, IsSetPasslimitData));
+QUILL_CLASS_OF_FIELDS(GameStats, 15);
 QUILL_CONTAINER(LiveOpsStatsSave, 170, 170, Generation::StrictV1, QUILL_FIELD(0, UsedHintsCount),
                 QUILL_FIELD(1, UsedUndoCount), QUILL_FIELD(2, JokersCount), QUILL_FIELD(3, UsedAcesCount),
                 QUILL_FIELD(4, UsedFaceUpsCount));
@@ -37,16 +34,8 @@ QUILL_CONTAINER(QuillSerializedStringList, 150, 150, Generation::StrictV1, QUILL
 QUILL_CONTAINER(QuillSerializedStringsDictionary, 190, 190, Generation::StrictV1, QUILL_FIELD(0, Values));
 
 // The saved game.
-QUILL_CLASS(SerializedMove, 20, QUILL_FIELD(0, SourceId), QUILL_FIELD(1, TargetId), QUILL_FIELD(2, MoveActionInt),
-            QUILL_FIELD(3, MoveTypeInt), QUILL_FIELD(4, Cards), QUILL_FIELD(5, Score),
-            QUILL_FIELD(6, OpenCardScoreValue), QUILL_FIELD(7, ScoreValue));
-QUILL_CONTAINER(GameSave, 10, 10, Generation::StrictV1, QUILL_FIELD(0, SaveKey), QUILL_FIELD(1, ResultInt),
-                QUILL_FIELD(2, LevelNumber), QUILL_FIELD(3, DrawModeInt), QUILL_FIELD(4, SuitsModeInt),
-                QUILL_FIELD(5, ScoreModeInt), QUILL_FIELD(6, GameModeInt), QUILL_FIELD(7, Progress),
-                QUILL_FIELD(8, Stats), QUILL_FIELD(9, Cards), QUILL_FIELD(10, Moves),
-                QUILL_FIELD(11, CardsIndexesWithScore), QUILL_FIELD(12, AppliedScores),
-                QUILL_FIELD(13, GameStartPlacement), QUILL_FIELD(14, GameWasStarted), QUILL_FIELD(15, StartEventSent),
-                QUILL_FIELD(16, DifficultyInt));
+QUILL_CLASS_OF_FIELDS(SerializedMove, 20);
+QUILL_CONTAINER_OF_FIELDS(GameSave, 10, 10, Generation::StrictV1);
 
 // High scores, migrations, statistics, live-ops progress.
 QUILL_CONTAINER_OF_FIELDS(HighScoresSessionData, 30, 30, Generation::StrictV1);
