@@ -52,8 +52,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const Canvas& sorting = canvas->SortingCanvas();
     const bool overlay = canvas->RootCanvas().renderMode == RenderMode::ScreenSpaceOverlay;
     for (const auto& g : sorting.OrderedGraphics()) {
-        if (!g->raycastTarget || g->GetCanvas() != canvas.get()) continue;
-        if (!g->Raycast(eventData.position, *canvas)) continue;
+        // Whose canvas a graphic is in is a walk up the tree: asked only of the graphics hit.
+        if (!g->raycastTarget || !g->Raycast(eventData.position, *canvas)) continue;
+        if (g->GetCanvas() != canvas.get()) continue;
         RaycastResult r;
         r.gameObject = g->GetGameObject().Weak();
         r.module = this;

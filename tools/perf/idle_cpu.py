@@ -15,7 +15,8 @@ the same while a card is held and moved to and fro at 50 moves a second.
 With `--profile FOLDER` each measurement also runs `perf record -g` on the
 process (menu.data, table.data, drag.data in FOLDER, for `perf report -i`);
 the sampling costs the process a little, so take CPU figures from runs
-without it.
+without it. A Release build keeps no frame pointers: `--call-graph dwarf`
+gives its stacks (larger records).
 
 Use a release build for figures worth comparing; a sanitizer build works but
 costs several times more per frame.
@@ -86,16 +87,17 @@ class Frames:
         return ran, shown
 
 
-def measure(app, frames, seconds, during=None, profile=None):
+def measure(app, frames, seconds, during=None, profile=None, call_graph="fp"):
     """CPU seconds of the app over `seconds` of wall time, the wall time, and the frames
     run and presented meanwhile; `during(t)` runs now and then with the time gone (input
     to send), else the script sleeps. With `profile` (a file name) perf samples the
-    process meanwhile into that file."""
+    process meanwhile into that file, its stacks walked by `call_graph` (perf's
+    --call-graph: "fp", or "dwarf" for a build without frame pointers)."""
     pid = app._process.pid
     recorder = None
     if profile:
-        recorder = subprocess.Popen(["perf", "record", "-q", "-g", "-F", "2000", "-p", str(pid), "-o", profile],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        recorder = subprocess.Popen(["perf", "record", "-q", "--call-graph", call_graph, "-F", "2000", "-p", str(pid),
+                                     "-o", profile], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
     start_cpu, start = cpu_seconds(pid), time.monotonic()
     while True:
@@ -139,6 +141,8 @@ def main():
     parser.add_argument("--device", default="phone-portrait")
     parser.add_argument("--shots", default=None, help="keep the screens passed here (default: a temporary folder)")
     parser.add_argument("--profile", default=None, help="a folder for perf records of each measurement")
+    parser.add_argument("--call-graph", default="fp",
+                        help="how perf walks the stacks: fp (frame pointers) or dwarf (a Release build has none)")
     args = parser.parse_args()
     if args.profile:
         os.makedirs(args.profile, exist_ok=True)
@@ -163,7 +167,7 @@ def main():
         app.start()
         menu = screens.past_the_tutorial(app)
         app.wait_still("menu-still")
-        report("main menu", *measure(app, frames, args.seconds, profile=profile("menu")))
+        report("main menu", *measure(app, frames, args.seconds, profile=profile("menu"), call_graph=args.call_graph))
         print(MEMORY % ("menu", *memory_mb(app._process.pid)), flush=True)
 
         table = screens.new_game(app, menu)
@@ -173,7 +177,7 @@ def main():
             print("no move found on the table: the clock may not run")
         table = app.wait_still("table-in-play", box=road.card_area(table))
         print("the clock runs" if header_changes(app) else "the clock does not run (the header stays the same)")
-        report("table in play", *measure(app, frames, args.seconds, profile=profile("table")))
+        report("table in play", *measure(app, frames, args.seconds, profile=profile("table"), call_graph=args.call_graph))
         print(MEMORY % ("table", *memory_mb(app._process.pid)), flush=True)
 
         # A face-up card held and moved to and fro, 50 moves a second, never let go until the end.
@@ -193,7 +197,7 @@ def main():
             dx = int(80 * (1 - abs(2 * phase - 1)))
             app._xdotool("mousemove", "--window", app.window, str(x + dx), str(y - dx))
 
-        used, wall, ran, shown = measure(app, frames, args.seconds, wiggle, profile("drag"))
+        used, wall, ran, shown = measure(app, frames, args.seconds, wiggle, profile("drag"), args.call_graph)
         report("dragging", used, wall, ran, shown)
         print("                 %.0f moves a second sent" % (moves[0] / wall))
         app._xdotool("mousemove", "--window", app.window, str(x), str(y), "mouseup", "1")
