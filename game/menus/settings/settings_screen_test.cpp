@@ -290,6 +290,19 @@ TEST(SettingsScreenTest, TheDrawModeWindowDescribesDrawThreeInItsOwnRowWithTheGr
         EXPECT_LE(draw3[1].y, draw1[0].y + 0.5f) << "the draw-three row is under the draw-one row";
         EXPECT_GE(description[0].y, draw3[0].y - 0.5f) << "the description is inside the draw-three row";
         EXPECT_LE(description[1].y, (title[0].y + title[1].y) / 2) << "the description is under the title";
+        // Every line of it is drawn inside the row: under the row's lower edge, across the
+        // description's width, the page shows no text.
+        auto shot = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(shot);
+        const auto page = Build::Colors::Page.ToColor32();
+        int text = 0;
+        const int below = screen.height - 1 - static_cast<int>(draw3[0].y);
+        for (int y = below + 2; y < below + 18 && y < screen.height; ++y) {
+            for (int x = static_cast<int>(description[0].x); x < static_cast<int>(description[2].x); ++x) {
+                if (shot->GetPixel(x, y).r + 40 < page.r) ++text;
+            }
+        }
+        EXPECT_EQ(text, 0) << "the description runs out under its row";
     }
 }
 

@@ -1,8 +1,13 @@
 #include "game/menus/settings/settings_templates.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/template_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/menus/animation/window_animation_controller.h"
@@ -14,6 +19,7 @@
 #include "game/menus/settings/settings_content.h"
 #include "game/menus/settings/settings_gameplay_vc.h"
 #include "game/menus/settings/settings_screen_vc.h"
+#include "game/menus/settings/title_change_watch.h"
 #include "game/menus/settings/tooltip.h"
 #include "game/menus/settings/window_builder.h"
 #include "sdk/ui/windows/ui_scene_settings.h"
@@ -58,6 +64,39 @@ void LeadingIcon(Engine::GameObject& row, const std::string& name, const char* g
 
 // The height a row adds for a line of description under its title.
 constexpr float DescriptionLine = 24;
+// The description's box stands this far above its row's lower edge.
+constexpr float DescriptionBottom = 2;
+
+// Grows a row with its description under the title: a description that wraps (a longer text, another
+// language, a narrower window) takes all its lines inside the row rather than running out under it.
+// The row is its top line and the description's box, whose height follows the text's.
+class DescriptionRowFit : public Engine::Behaviour {
+public:
+    DescriptionRowFit() = default;
+    DescriptionRowFit(const DescriptionRowFit& other) : Engine::Behaviour(other), Part(other.Part) {}
+    std::string Part;
+
+protected:
+    void LateUpdate() override {
+        auto* description = Engine::FindPart<Engine::UI::Text>(*this, Part);
+        if (!_watch.Changed(description)) return;
+        const float box = std::max(DescriptionLine, description->PreferredHeight() + 4);
+        auto& rect = Rect(description->GetGameObject());
+        rect.SetSizeDelta({rect.SizeDelta().x, box});
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, DescriptionBottom + box / 2});
+        const float height = RowHeight + box;
+        // The title's own fit keeps this height whenever it measures its title again.
+        if (auto fit = GetComponent<RowTitleFit>()) fit->BaseHeight = height;
+        auto element = GetComponent<Engine::UI::LayoutElement>();
+        if (!element || std::abs(element->PreferredHeight() - height) < 0.5f) return;
+        element->SetPreferredHeight(height);
+        if (auto* column = dynamic_cast<Engine::UI::RectTransform*>(GetTransform().Parent()))
+            Engine::UI::LayoutRebuilder::MarkLayoutForRebuild(*column);
+    }
+
+private:
+    TitleChangeWatch _watch;
+};
 
 // Keeps a part of a row in the row's top line (as tall as a row of one line), `width` wide (a negative
 // width is the row's width less that much) and centred `x` from the row's centre or right edge.
@@ -180,11 +219,13 @@ std::shared_ptr<Engine::GameObject> BuildDrawModeWindow(Engine::Vector2 screen, 
     draw3.AddComponent<Engine::UI::Button>();
     TopLine(*Engine::FindPartObject(*draw3.GetComponent<Engine::UI::Image>(), "RowTitle"), -104, -36);
     TopLine(Checkmark(draw3, "Draw3Chevron"), 28, -24);
-    auto description = Child(draw3, "Draw3Description", {0, 0}, {1, 0}, {-104, DescriptionLine}, {-36, 14});
+    auto description = Child(draw3, "Draw3Description", {0, 0}, {1, 0}, {-104, DescriptionLine},
+                             {-36, DescriptionBottom + DescriptionLine / 2});
     auto& describing = Label(*description, "settings_drawmode_draw3_description", 14, Colors::Quiet);
     auto wrapped = describing.Settings();
     wrapped.wrap = true;
     describing.SetSettings(wrapped);
+    draw3.AddComponent<DescriptionRowFit>()->Part = "Draw3Description";
     Group({&draw1, &draw3});
     // The bubble that tells of the change once per opening: it hangs from the chosen mode's check mark
     // towards the row's title and stays at scale 0 until it opens.
