@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/save/records/after_serialization_validate.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Harrowdeck::Core::Data {
 
@@ -24,6 +25,7 @@ struct QuillSerializedInt {
     explicit QuillSerializedInt(std::int32_t value) : Value(value) {}
     bool operator==(const QuillSerializedInt&) const = default;
 };
+QUILL_RECORD_FIELDS(QuillSerializedInt, QUILL_RECORD_FIELD_AT(0, Value))
 
 struct QuillSerializedLong {
     std::int64_t Value = 0;
@@ -31,6 +33,7 @@ struct QuillSerializedLong {
     explicit QuillSerializedLong(std::int64_t value) : Value(value) {}
     bool operator==(const QuillSerializedLong&) const = default;
 };
+QUILL_RECORD_FIELDS(QuillSerializedLong, QUILL_RECORD_FIELD_AT(0, Value))
 
 struct QuillSerializedBool {
     bool Value = false;
@@ -38,6 +41,7 @@ struct QuillSerializedBool {
     explicit QuillSerializedBool(bool value) : Value(value) {}
     bool operator==(const QuillSerializedBool&) const = default;
 };
+QUILL_RECORD_FIELDS(QuillSerializedBool, QUILL_RECORD_FIELD_AT(0, Value))
 
 struct QuillSerializedString {
     std::string Value;
@@ -45,6 +49,7 @@ struct QuillSerializedString {
     explicit QuillSerializedString(std::string value) : Value(std::move(value)) {}
     bool operator==(const QuillSerializedString&) const = default;
 };
+QUILL_RECORD_FIELDS(QuillSerializedString, QUILL_RECORD_FIELD_AT(0, Value))
 
 struct QuillSerializedStringList : IAfterSerializationValidate {
     std::vector<std::string> Values;
@@ -54,6 +59,7 @@ struct QuillSerializedStringList : IAfterSerializationValidate {
     void Validate() override {}
     bool operator==(const QuillSerializedStringList& other) const { return Values == other.Values; }
 };
+QUILL_RECORD_FIELDS(QuillSerializedStringList, QUILL_RECORD_FIELD_AT(0, Values))
 
 struct QuillSerializedStringsDictionary : IAfterSerializationValidate {
     std::map<std::string, std::string> Values;
@@ -62,5 +68,6 @@ struct QuillSerializedStringsDictionary : IAfterSerializationValidate {
     void Validate() override {}
     bool operator==(const QuillSerializedStringsDictionary& other) const { return Values == other.Values; }
 };
+QUILL_RECORD_FIELDS(QuillSerializedStringsDictionary, QUILL_RECORD_FIELD_AT(0, Values))
 
 }  // namespace Harrowdeck::Core::Data

@@ -14,7 +14,7 @@
 #include "sdk/persistence/serializer/field_list.h"
 #include "sdk/persistence/serializer/quill_serializer.h"
 
-// The rules engine's counters as a save holds them.
+// The rules engine's counters as a save and the live-ops progress hold them.
 namespace Harrowdeck::Core {
 QUILL_RECORD_FIELDS(GameStats, QUILL_RECORD_FIELD_AT(0, MovesCount), QUILL_RECORD_FIELD_AT(1, TimeInSeconds),
                     QUILL_RECORD_FIELD_AT(2, WastePassesCount), QUILL_RECORD_FIELD_AT(3, UsedHintsCount),
@@ -25,6 +25,9 @@ QUILL_RECORD_FIELDS(GameStats, QUILL_RECORD_FIELD_AT(0, MovesCount), QUILL_RECOR
                     QUILL_RECORD_FIELD_AT(12, RerollCount), QUILL_RECORD_FIELD_AT(13, StartRerollCount),
                     QUILL_RECORD_FIELD_AT(14, MaxRewardedRerollStageCount),
                     QUILL_RECORD_FIELD_AT(15, IsSetPasslimitData))
+QUILL_RECORD_FIELDS(LiveOpsStatsSave, QUILL_RECORD_FIELD_AT(0, UsedHintsCount), QUILL_RECORD_FIELD_AT(1, UsedUndoCount),
+                    QUILL_RECORD_FIELD_AT(2, JokersCount), QUILL_RECORD_FIELD_AT(3, UsedAcesCount),
+                    QUILL_RECORD_FIELD_AT(4, UsedFaceUpsCount))
 }  // namespace Harrowdeck::Core
 
 namespace Harrowdeck::Core::Data {

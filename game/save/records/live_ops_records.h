@@ -9,6 +9,7 @@
 
 #include "game/rules/model/game_stats.h"
 #include "game/save/records/after_serialization_validate.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Harrowdeck::Core::Data {
 
@@ -23,5 +24,6 @@ struct Progress : IAfterSerializationValidate {
     void Validate() override {}
     bool operator==(const Progress& other) const { return Ids == other.Ids; }
 };
+QUILL_RECORD_FIELDS(Progress, QUILL_RECORD_FIELD_AT(0, Ids))
 
 }  // namespace Harrowdeck::Core::Data

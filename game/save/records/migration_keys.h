@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/save/records/after_serialization_validate.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Harrowdeck::Core::Data {
 
@@ -26,5 +27,6 @@ struct MigrationKeys : IAfterSerializationValidate {
 
     bool operator==(const MigrationKeys& other) const { return MigrationsCompleted == other.MigrationsCompleted; }
 };
+QUILL_RECORD_FIELDS(MigrationKeys, QUILL_RECORD_FIELD_AT(0, MigrationsCompleted))
 
 }  // namespace Harrowdeck::Core::Data

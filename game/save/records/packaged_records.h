@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/records/level_records.h"
+#include "sdk/persistence/serializer/field_list.h"
 #include "sdk/persistence/serializer/quill_serializer.h"
 
 namespace Harrowdeck::Core::Data {
@@ -21,6 +22,7 @@ struct HarrowdeckDCLevel {
 
     bool operator==(const HarrowdeckDCLevel&) const = default;
 };
+QUILL_RECORD_FIELDS(HarrowdeckDCLevel, QUILL_RECORD_FIELD_AT(0, LevelId), QUILL_RECORD_FIELD_AT(1, CardBytes))
 
 struct BrambleWinrateData {
     // Level id to that level's win rates.
@@ -30,5 +32,6 @@ struct BrambleWinrateData {
     void Validate() {}
     bool operator==(const BrambleWinrateData&) const = default;
 };
+QUILL_RECORD_FIELDS(BrambleWinrateData, QUILL_RECORD_FIELD_AT(0, Winrates))
 
 }  // namespace Harrowdeck::Core::Data

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/save/records/after_serialization_validate.h"
+#include "sdk/persistence/serializer/field_list.h"
 
 namespace Harrowdeck::Core::Data {
 
@@ -28,6 +29,12 @@ struct SettingsData {
 
     bool operator==(const SettingsData&) const = default;
 };
+QUILL_RECORD_FIELDS(SettingsData, QUILL_RECORD_FIELD_AT(0, ZendeskTicketsShown), QUILL_RECORD_FIELD_AT(1, AutoLock),
+                    QUILL_RECORD_FIELD_AT(2, Vibration), QUILL_RECORD_FIELD_AT(3, Sound),
+                    QUILL_RECORD_FIELD_AT(4, LeftHand), QUILL_RECORD_FIELD_AT(5, CurrentDrawMode),
+                    QUILL_RECORD_FIELD_AT(6, SuitsMode), QUILL_RECORD_FIELD_AT(7, NoMoreMovesActive),
+                    QUILL_RECORD_FIELD_AT(8, ScoringMode), QUILL_RECORD_FIELD_AT(9, AutoFD),
+                    QUILL_RECORD_FIELD_AT(11, IsScoreVisualiser))
 
 struct AnalyticsData : IAfterSerializationValidate {
     std::int32_t FinishedDeals = 0;
@@ -61,6 +68,13 @@ struct AnalyticsData : IAfterSerializationValidate {
                NeedSendTimeEvent == o.NeedSendTimeEvent;
     }
 };
+QUILL_RECORD_FIELDS(AnalyticsData, QUILL_RECORD_FIELD_AT(0, FinishedDeals), QUILL_RECORD_FIELD_AT(1, TryCount),
+                    QUILL_RECORD_FIELD_AT(2, WinCount), QUILL_RECORD_FIELD_AT(3, FinishCount),
+                    QUILL_RECORD_FIELD_AT(4, LevelAttempts), QUILL_RECORD_FIELD_AT(5, StartCount),
+                    QUILL_RECORD_FIELD_AT(6, Session), QUILL_RECORD_FIELD_AT(7, DaysPlayedInARow),
+                    QUILL_RECORD_FIELD_AT(8, LastDayPlayed), QUILL_RECORD_FIELD_AT(9, DaysWithSessionSent),
+                    QUILL_RECORD_FIELD_AT(10, SecondDaySession), QUILL_RECORD_FIELD_AT(11, SessionShowMessageFtc),
+                    QUILL_RECORD_FIELD_AT(12, GameScreenTime), QUILL_RECORD_FIELD_AT(13, NeedSendTimeEvent))
 
 struct PlayerBoostersData : IAfterSerializationValidate {
     std::int32_t UndoCount = 0;
@@ -88,6 +102,11 @@ struct PlayerBoostersData : IAfterSerializationValidate {
                FaceUpStartValueSet == o.FaceUpStartValueSet;
     }
 };
+QUILL_RECORD_FIELDS(PlayerBoostersData, QUILL_RECORD_FIELD_AT(0, UndoCount), QUILL_RECORD_FIELD_AT(1, HintsCount),
+                    QUILL_RECORD_FIELD_AT(2, AcesBoosterCount), QUILL_RECORD_FIELD_AT(3, JokersBoosterCount),
+                    QUILL_RECORD_FIELD_AT(4, FacesUpBoosterCount), QUILL_RECORD_FIELD_AT(5, HintsStartValueSet),
+                    QUILL_RECORD_FIELD_AT(6, UndoesStartValueSet), QUILL_RECORD_FIELD_AT(7, AcesStartValueSet),
+                    QUILL_RECORD_FIELD_AT(8, JokersStartValueSet), QUILL_RECORD_FIELD_AT(9, FaceUpStartValueSet))
 
 struct PlayerCustomizationData : IAfterSerializationValidate {
     std::int32_t CardStyle = 0;
@@ -105,6 +124,10 @@ struct PlayerCustomizationData : IAfterSerializationValidate {
                BackgroundStyleChanged == o.BackgroundStyleChanged;
     }
 };
+QUILL_RECORD_FIELDS(PlayerCustomizationData, QUILL_RECORD_FIELD_AT(0, CardStyle),
+                    QUILL_RECORD_FIELD_AT(1, CardBackStyle), QUILL_RECORD_FIELD_AT(2, BackgroundStyle),
+                    QUILL_RECORD_FIELD_AT(3, CardStyleChanged), QUILL_RECORD_FIELD_AT(4, CardBackStyleChanged),
+                    QUILL_RECORD_FIELD_AT(5, BackgroundStyleChanged))
 
 struct PlayerDifficultyData : IAfterSerializationValidate {
     std::int32_t EasyGamePlayedCount = 0;
@@ -140,6 +163,14 @@ struct PlayerDifficultyData : IAfterSerializationValidate {
                IsTryWinScreenOpenPopup == o.IsTryWinScreenOpenPopup;
     }
 };
+QUILL_RECORD_FIELDS(PlayerDifficultyData, QUILL_RECORD_FIELD_AT(0, EasyGamePlayedCount),
+                    QUILL_RECORD_FIELD_AT(1, MediumGamePlayedCount), QUILL_RECORD_FIELD_AT(2, HardGamePlayedCount),
+                    QUILL_RECORD_FIELD_AT(3, ExpertGamePlayedCount), QUILL_RECORD_FIELD_AT(4, MediumUnlockPopupShowed),
+                    QUILL_RECORD_FIELD_AT(5, HardUnlockPopupShowed), QUILL_RECORD_FIELD_AT(6, ExpertUnlockPopupShowed),
+                    QUILL_RECORD_FIELD_AT(7, MediumUnlocked), QUILL_RECORD_FIELD_AT(8, HardUnlocked),
+                    QUILL_RECORD_FIELD_AT(9, ExpertUnlocked), QUILL_RECORD_FIELD_AT(10, FirstValueSet),
+                    QUILL_RECORD_FIELD_AT(11, LastPlayedDifficult), QUILL_RECORD_FIELD_AT(12, IsWinScreenOpenedPopup),
+                    QUILL_RECORD_FIELD_AT(13, IsTryWinScreenOpenPopup))
 
 // A purchase moved from pending to purchased by a payment report: the
 // purchase token and the product id.
@@ -149,6 +180,7 @@ struct PendingProduct {
 
     bool operator==(const PendingProduct&) const = default;
 };
+QUILL_RECORD_FIELDS(PendingProduct, QUILL_RECORD_FIELD_AT(0, Item1), QUILL_RECORD_FIELD_AT(1, Item2))
 
 struct PlayerShopData : IAfterSerializationValidate {
     std::int64_t CoinsCount = 0;
@@ -180,6 +212,15 @@ struct PlayerShopData : IAfterSerializationValidate {
                IsSpecialOfferPurchased == o.IsSpecialOfferPurchased && CreditedPurchases == o.CreditedPurchases;
     }
 };
+// Fields 20 on were added for the store's purchase lists; 6 to 8 are left to
+// the readers of newer records, which may keep other data there.
+QUILL_RECORD_FIELDS(PlayerShopData, QUILL_RECORD_FIELD_AT(0, CoinsCount), QUILL_RECORD_FIELD_AT(1, IsClaimedStartCoins),
+                    QUILL_RECORD_FIELD_AT(2, LastClaimedFreeCoinsTime), QUILL_RECORD_FIELD_AT(3, IsClaimedFreeCoins),
+                    QUILL_RECORD_FIELD_AT(4, LastClaimedAdsCoinsTime), QUILL_RECORD_FIELD_AT(5, IsClaimedAdsCoins),
+                    QUILL_RECORD_FIELD_AT(9, IsSpecialOfferUnlock), QUILL_RECORD_FIELD_AT(10, SpecialOfferUnlockTime),
+                    QUILL_RECORD_FIELD_AT(11, SpecialOfferBoughtDay), QUILL_RECORD_FIELD_AT(20, PurchasedProducts),
+                    QUILL_RECORD_FIELD_AT(21, PendingProducts), QUILL_RECORD_FIELD_AT(22, CompleteProducts),
+                    QUILL_RECORD_FIELD_AT(23, IsSpecialOfferPurchased), QUILL_RECORD_FIELD_AT(24, CreditedPurchases))
 
 struct TutorialData {
     bool IsTutorialCompleted = false;
@@ -192,5 +233,12 @@ struct TutorialData {
 
     bool operator==(const TutorialData&) const = default;
 };
+QUILL_RECORD_FIELDS(TutorialData, QUILL_RECORD_FIELD_AT(0, IsTutorialCompleted),
+                    QUILL_RECORD_FIELD_AT(1, IsVariables2TutorialCompleted),
+                    QUILL_RECORD_FIELD_AT(2, IsBoostersTutorialCompleted),
+                    QUILL_RECORD_FIELD_AT(3, IsJokerTutorialCompleted),
+                    QUILL_RECORD_FIELD_AT(4, IsAcesTutorialCompleted),
+                    QUILL_RECORD_FIELD_AT(5, IsFaceUpTutorialCompleted),
+                    QUILL_RECORD_FIELD_AT(7, IsLastVersionTutorial))
 
 }  // namespace Harrowdeck::Core::Data

@@ -7,6 +7,12 @@ void to_json(nlohmann::json& j, const GameStats& stats) {
 void from_json(const nlohmann::json& j, GameStats& stats) {
     stats = Data::Json::FromJson<GameStats>(j);
 }
+void to_json(nlohmann::json& j, const LiveOpsStatsSave& save) {
+    Records::WriteJson(j, save);
+}
+void from_json(const nlohmann::json& j, LiveOpsStatsSave& save) {
+    Records::ReadJson(j, save);
+}
 }  // namespace Harrowdeck::Core
 
 namespace Harrowdeck::Core::Data {

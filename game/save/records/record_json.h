@@ -87,14 +87,14 @@ nlohmann::json ToJson(const T& record) {
 
 // The JSON forms of every record, as the preference store keeps values that
 // have no file (members named after the fields; missing members keep the
-// record's defaults). Those of the records with a field list come from it:
-// the shared records (game/records) in their strict form, the saved game, its
-// moves and its counters (game_save.h) read leniently as above.
+// record's defaults), made from the records' field lists: the saved game, its
+// moves and its counters read leniently as above, every other record in the
+// strict form of game/records/record_json.h.
 namespace Harrowdeck::Core {
 void to_json(nlohmann::json& j, const GameStats& stats);
 void from_json(const nlohmann::json& j, GameStats& stats);
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LiveOpsStatsSave, UsedHintsCount, UsedUndoCount, JokersCount,
-                                                UsedAcesCount, UsedFaceUpsCount)
+void to_json(nlohmann::json& j, const LiveOpsStatsSave& save);
+void from_json(const nlohmann::json& j, LiveOpsStatsSave& save);
 }  // namespace Harrowdeck::Core
 
 namespace Harrowdeck::Core::Data {
@@ -102,43 +102,4 @@ void to_json(nlohmann::json& j, const SerializedMove& move);
 void from_json(const nlohmann::json& j, SerializedMove& move);
 void to_json(nlohmann::json& j, const GameSave& save);
 void from_json(const nlohmann::json& j, GameSave& save);
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedInt, Value)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedLong, Value)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedBool, Value)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedString, Value)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedStringList, Values)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuillSerializedStringsDictionary, Values)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MigrationKeys, MigrationsCompleted)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, Ids)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HarrowdeckDCLevel, LevelId, CardBytes)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BrambleWinrateData, Winrates)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettingsData, ZendeskTicketsShown, AutoLock, Vibration, Sound, LeftHand,
-                                                CurrentDrawMode, SuitsMode, NoMoreMovesActive, ScoringMode, AutoFD,
-                                                IsScoreVisualiser)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnalyticsData, FinishedDeals, TryCount, WinCount, FinishCount,
-                                                LevelAttempts, StartCount, Session, DaysPlayedInARow, LastDayPlayed,
-                                                DaysWithSessionSent, SecondDaySession, SessionShowMessageFtc,
-                                                GameScreenTime, NeedSendTimeEvent)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TutorialData, IsTutorialCompleted, IsVariables2TutorialCompleted,
-                                                IsBoostersTutorialCompleted, IsJokerTutorialCompleted,
-                                                IsAcesTutorialCompleted, IsFaceUpTutorialCompleted,
-                                                IsLastVersionTutorial)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerBoostersData, UndoCount, HintsCount, AcesBoosterCount,
-                                                JokersBoosterCount, FacesUpBoosterCount, HintsStartValueSet,
-                                                UndoesStartValueSet, AcesStartValueSet, JokersStartValueSet,
-                                                FaceUpStartValueSet)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerCustomizationData, CardStyle, CardBackStyle, BackgroundStyle,
-                                                CardStyleChanged, CardBackStyleChanged, BackgroundStyleChanged)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerDifficultyData, EasyGamePlayedCount, MediumGamePlayedCount,
-                                                HardGamePlayedCount, ExpertGamePlayedCount, MediumUnlockPopupShowed,
-                                                HardUnlockPopupShowed, ExpertUnlockPopupShowed, MediumUnlocked,
-                                                HardUnlocked, ExpertUnlocked, FirstValueSet, LastPlayedDifficult,
-                                                IsWinScreenOpenedPopup, IsTryWinScreenOpenPopup)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PendingProduct, Item1, Item2)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerShopData, CoinsCount, IsClaimedStartCoins,
-                                                LastClaimedFreeCoinsTime, IsClaimedFreeCoins, LastClaimedAdsCoinsTime,
-                                                IsClaimedAdsCoins, IsSpecialOfferUnlock, SpecialOfferUnlockTime,
-                                                SpecialOfferBoughtDay, PurchasedProducts, PendingProducts,
-                                                CompleteProducts, IsSpecialOfferPurchased, CreditedPurchases)
 }  // namespace Harrowdeck::Core::Data
