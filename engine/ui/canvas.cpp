@@ -47,6 +47,7 @@ struct KeptSpace {
     std::int32_t parent = -1;  // index in the same list, -1 for a root
     Vector3 position{}, euler{}, scale{};
     bool moved = true;  // it or a parent changed since the last collection
+    bool fresh = true;  // not followed before: counts as moved at the next look
 };
 
 // A graphic's draw item with what it was made from.
@@ -84,7 +85,7 @@ std::uint32_t SpaceIndex(std::vector<KeptSpace>& spaces, std::unordered_map<cons
     const Transform* parent = t.Parent();
     const std::int32_t up = parent ? static_cast<std::int32_t>(SpaceIndex(spaces, index, *parent)) : -1;
     const auto at = static_cast<std::uint32_t>(spaces.size());
-    spaces.push_back({&t, up, t.LocalPosition(), t.LocalEulerAngles(), t.LocalScale(), true});
+    spaces.push_back({&t, up, t.LocalPosition(), t.LocalEulerAngles(), t.LocalScale(), true, true});
     index.emplace(&t, at);
     return at;
 }
@@ -95,11 +96,42 @@ void NoteMoves(std::vector<KeptSpace>& spaces) {
     for (KeptSpace& s : spaces) {
         const Vector3 position = s.transform->LocalPosition(), euler = s.transform->LocalEulerAngles(),
                       scale = s.transform->LocalScale();
-        s.moved = position != s.position || euler != s.euler || scale != s.scale ||
+        s.moved = s.fresh || position != s.position || euler != s.euler || scale != s.scale ||
                   (s.parent >= 0 && spaces[static_cast<std::size_t>(s.parent)].moved);
+        s.fresh = false;
         s.position = position;
         s.euler = euler;
         s.scale = scale;
+    }
+}
+
+// After the tree changed shape: the spaces of `spaces` that `before` followed under the same parent take
+// the places it saw (so NoteMoves tells whether they moved since), and the items of graphics numbered
+// again take what was made for them (each checked against what it shows now before it is kept).
+void CarryOver(std::vector<KeptSpace>& spaces, std::vector<KeptItem>& items, const std::vector<KeptSpace>& before,
+               std::vector<KeptItem>& itemsBefore) {
+    std::unordered_map<const Transform*, const KeptSpace*> spaceOf;
+    for (const KeptSpace& s : before) spaceOf.emplace(s.transform, &s);
+    auto parentOf = [](const std::vector<KeptSpace>& list, const KeptSpace& s) {
+        return s.parent >= 0 ? list[static_cast<std::size_t>(s.parent)].transform : nullptr;
+    };
+    for (KeptSpace& s : spaces) {
+        const auto was = spaceOf.find(s.transform);
+        if (was == spaceOf.end() || parentOf(before, *was->second) != parentOf(spaces, s)) continue;
+        s.position = was->second->position;
+        s.euler = was->second->euler;
+        s.scale = was->second->scale;
+        s.fresh = was->second->fresh;
+    }
+    std::unordered_map<const Graphic*, KeptItem*> itemOf;
+    for (KeptItem& item : itemsBefore)
+        if (item.made) itemOf.emplace(item.item.graphic, &item);
+    for (KeptItem& item : items) {
+        const auto was = itemOf.find(item.item.graphic);
+        if (was == itemOf.end()) continue;
+        const std::uint32_t space = item.space;
+        item = std::move(*was->second);
+        item.space = space;
     }
 }
 
@@ -399,14 +431,18 @@ void Canvas::CollectDrawItems(std::vector<const UIDrawItem*>& out) const {
         // Nothing made, moved, switched or destroyed since the numbering: what it found holds.
         if (kept.revision != _numberedRevision || kept.items.size() != _kept.size()) {
             kept.revision = _numberedRevision;
+            const std::vector<KeptSpace> spacesBefore = std::move(kept.spaces);
+            std::vector<KeptItem> itemsBefore = std::move(kept.items);
             kept.spaces.clear();
             kept.items.assign(_kept.size(), KeptItem{});
             std::unordered_map<const Transform*, std::uint32_t> index;
-            for (std::size_t i = 0; i < _kept.size(); ++i)
+            for (std::size_t i = 0; i < _kept.size(); ++i) {
                 kept.items[i].space = SpaceIndex(kept.spaces, index, _kept[i].graphic->GetTransform());
-        } else {
-            NoteMoves(kept.spaces);
+                kept.items[i].item.graphic = _kept[i].graphic;
+            }
+            CarryOver(kept.spaces, kept.items, spacesBefore, itemsBefore);
         }
+        NoteMoves(kept.spaces);
         std::uint32_t groupsBegin = 0, clipsBegin = 0;
         std::span<const RectMask2D* const> lastClips;
         bool lastClipped = false;

@@ -165,6 +165,27 @@ TEST_F(CanvasKeptItemsTest, EachChangeToAGraphicOrAboveItIsDrawn) {
     }
 }
 
+// When the tree changes shape, the graphics still there keep their items once the canvas has numbered them anew,
+// unless their own place changed: a sibling destroyed makes none again (the frame whose numbering its going left
+// stale draws all afresh), a graphic moved under another parent is drawn where it now is.
+TEST_F(CanvasKeptItemsTest, GraphicsKeepTheirItemsWhenTheTreeChangesShapeAroundThem) {
+    Build();
+    Draw();
+    Draw();
+    Destroy(blue->GetGameObject());
+    Draw();
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Draw(), 0) << "the back and the red box are kept";
+    EXPECT_EQ(At(100, 0), White);
+    EXPECT_EQ(At(-100, 0), Red);
+
+    RectOf(red->GetGameObject()).SetParent(&RectOf(*stage), WorldPositionStays::No);
+    long made = 0;
+    for (int frame = 0; frame < 3; ++frame) made += Draw();
+    EXPECT_EQ(made, 1) << "only the red box is made again";
+    EXPECT_EQ(At(0, 0), Red) << "at its place under its new parent";
+    EXPECT_EQ(At(-100, 0), White);
+}
+
 // A graphic that drew nothing for a while (its group at alpha 0) and was moved meanwhile shows up where it now is.
 TEST_F(CanvasKeptItemsTest, AGraphicMovedWhileItDrewNothingIsDrawnWhereItNowIs) {
     Build();
