@@ -1,6 +1,8 @@
 #include "game/table/views/card_skin.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <future>
 #include <string>
@@ -28,6 +30,24 @@ std::shared_ptr<Engine::SpriteAtlas> Describe(Decoded decoded, const std::string
     return Engine::SpriteAtlas::Describe(std::move(decoded.texture), jsonPath, error);
 }
 
+// A table draws one back of the backs atlas: the back is copied out with a margin of its
+// neighbouring pixels (so filtering at its edges reads what it read in the atlas) and the
+// atlas's picture is let go, rather than the whole atlas being held for one sprite.
+std::shared_ptr<const Engine::Sprite> CutOut(const Engine::Sprite& sprite) {
+    constexpr int Margin = 2;
+    const Engine::Texture& atlas = *sprite.GetTexture();
+    const Engine::Rect r = sprite.GetRect();
+    const int x0 = std::max(0, static_cast<int>(std::floor(r.x)) - Margin);
+    const int y0 = std::max(0, static_cast<int>(std::floor(r.y)) - Margin);
+    const int x1 = std::min(atlas.Width(), static_cast<int>(std::ceil(r.XMax())) + Margin);
+    const int y1 = std::min(atlas.Height(), static_cast<int>(std::ceil(r.YMax())) + Margin);
+    auto picture = Engine::Texture::Create(x1 - x0, y1 - y0, atlas.Name() + "#" + sprite.Name());
+    picture->SetFilter(atlas.Filter());
+    picture->Blit(atlas, -x0, -y0);
+    return Engine::Sprite::Create(std::move(picture), {r.x - x0, r.y - y0, r.width, r.height}, sprite.Pivot(),
+                                  sprite.PixelsPerUnit(), sprite.Border(), sprite.Name());
+}
+
 }  // namespace
 
 std::shared_ptr<CardSkin> CardSkin::Load(const std::string& artDir, int faceStyle, int back, std::string& error) {
@@ -45,11 +65,12 @@ std::shared_ptr<CardSkin> CardSkin::Load(const std::string& artDir, int faceStyl
     if (!skin->_skin) return nullptr;
     auto backs = Describe(backsPicture.get(), dir + "/backs.json", error);
     if (!backs) return nullptr;
-    skin->_back = backs->GetSprite("back_" + std::to_string(back));
-    if (!skin->_back) {
+    const auto backSprite = backs->GetSprite("back_" + std::to_string(back));
+    if (!backSprite) {
         error = dir + "/backs.json: no sprite back_" + std::to_string(back);
         return nullptr;
     }
+    skin->_back = CutOut(*backSprite);
     return skin;
 }
 

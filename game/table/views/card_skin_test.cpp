@@ -1,6 +1,9 @@
 #include "game/table/views/card_skin.h"
 #include "game/table/views/kept_card_skin.h"
 
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -55,6 +58,38 @@ TEST(CardSkinLoad, AMissingOrDamagedPictureIsNamedInTheError) {
             EXPECT_NE(error.find(c.named), std::string::npos) << error;
         }
         fs::remove_all(art);
+    }
+}
+
+// The one back a table draws is cut out of the backs atlas with a margin round it: its pixels, and
+// those its edges filter with, are the atlas's, and the atlas's picture is not held by the skin.
+TEST(CardSkinLoad, TheBackIsCutOutOfItsAtlasWithTheSamePixelsAndTheAtlasIsLetGo) {
+    const std::string cards = std::string(HD_ART_DIR) + "/cards";
+    std::string error;
+    const auto atlas = Engine::SpriteAtlas::Load(cards + "/backs.png", cards + "/backs.json", error);
+    ASSERT_NE(atlas, nullptr) << error;
+    for (const int backStyle : {1, 7}) {
+        SCOPED_TRACE(backStyle);
+        const auto skin = CardSkin::Load(HD_ART_DIR, 1, backStyle, error);
+        ASSERT_NE(skin, nullptr) << error;
+        const auto whole = atlas->GetSprite("back_" + std::to_string(backStyle));
+        ASSERT_NE(whole, nullptr);
+        const auto& back = *skin->Back();
+        const Engine::Texture& cut = *back.GetTexture();
+        EXPECT_LT(cut.Width(), whole->GetTexture()->Width());
+        EXPECT_LE(cut.Width(), static_cast<int>(whole->GetRect().width) + 5);
+        EXPECT_LE(cut.Height(), static_cast<int>(whole->GetRect().height) + 5);
+        EXPECT_EQ(back.GetRect().width, whole->GetRect().width);
+        EXPECT_EQ(back.GetRect().height, whole->GetRect().height);
+        EXPECT_EQ(back.Pivot().x, whole->Pivot().x);
+        EXPECT_EQ(back.PixelsPerUnit(), whole->PixelsPerUnit());
+        const int dx = static_cast<int>(whole->GetRect().x - back.GetRect().x);
+        const int dy = static_cast<int>(whole->GetRect().y - back.GetRect().y);
+        int differing = 0;
+        for (int y = 0; y < cut.Height(); ++y)
+            for (int x = 0; x < cut.Width(); ++x)
+                if (cut.GetPixel(x, y) != whole->GetTexture()->GetPixel(x + dx, y + dy)) ++differing;
+        EXPECT_EQ(differing, 0);
     }
 }
 
