@@ -1,6 +1,8 @@
 // An event's win screen in its colours as a player sees it, phone portrait and
 // tablet landscape, into the test screenshots: under the buttons the scrolled
-// content fades into the event's bottom colour, and the top edge takes it too.
+// content fades into the event's bottom colour, and the top edge takes it too;
+// scrolled up to a quest game's card, the content fades out under one top edge
+// of that colour, and a drag over the rows scrolls.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/testing/ui_screenshot.h"
 #include "game/menus/me_hub/testing/menu_windows_screen.h"
 #include "game/menus/testing/menu_screen.h"
@@ -37,7 +40,8 @@ public:
 };
 
 struct EventScreenOn : Testing::OnDevice, Testing::MenuScreen {
-    explicit EventScreenOn(const char* profile)
+    explicit EventScreenOn(const char* profile,
+                           std::shared_ptr<IEventsWinScreenSource> events = std::make_shared<ColouredEvent>())
         : OnDevice(profile),
           MenuScreen(Engine::Screen::IsTablet() ? 1024 : 375, Engine::Screen::IsTablet() ? 768 : 667, "en") {
         manager->Initialize({settings}, std::make_shared<Testing::FixedDevice>(Engine::Screen::IsTablet()), nullptr);
@@ -47,13 +51,26 @@ struct EventScreenOn : Testing::OnDevice, Testing::MenuScreen {
             to.insert(to.end(), from.begin(), from.end());
         }
         (void)Quillfern::Core::ProjectContext::GetInstance<Testing::StatsController>();  // the test root is up
-        extra->Bind<IEventsWinScreenSource>(std::make_shared<ColouredEvent>());
+        extra->Bind<IEventsWinScreenSource>(std::move(events));
         Quillfern::Core::ProjectContext::RegisterContext(extra);
     }
     ~EventScreenOn() {
         manager->CloseAll();
         manager->Unload();
         Quillfern::Core::ProjectContext::UnregisterContext(extra);
+    }
+
+    // The events screen of a won level of `mode`, its entrance played out.
+    EventsCoreWinScreenVc* Won(Core::GameMode mode, int level) {
+        game.GameMode = mode;
+        WinScreenSettings settings;
+        settings.Game = &game;
+        settings.LevelNumber = level;
+        auto* window = manager->Open<EventsCoreWinScreenVc, WinScreenSettings>(settings);
+        if (!window) return nullptr;
+        window->PlayAnimations(nullptr);
+        RunFor(5);
+        return window;
     }
 
     WinScreenTemplates made = MakeWinScreenTemplates(RectOf(manager->GetGameObject()));
@@ -67,14 +84,8 @@ TEST(EventWinScreenLooks, UnderTheButtonsTheContentFadesIntoTheEventsBottomColou
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SCOPED_TRACE(profile);
         EventScreenOn screen(profile);
-        screen.game.GameMode = Core::GameMode::PreparationEvent;
-        WinScreenSettings settings;
-        settings.Game = &screen.game;
-        settings.LevelNumber = 12;
-        auto* window = screen.manager->Open<EventsCoreWinScreenVc, WinScreenSettings>(settings);
+        auto* window = screen.Won(Core::GameMode::PreparationEvent, 12);
         ASSERT_NE(window, nullptr);
-        window->PlayAnimations(nullptr);
-        screen.RunFor(5);
 
         auto* top = Engine::FindPart<Engine::UI::Image>(*window, "TopGradient");
         ASSERT_NE(top, nullptr);
@@ -146,6 +157,111 @@ TEST(DailyWinScreenLooks, TheCelebrationOfTheScreensOrientationFliesOverTheHead)
             }
         EXPECT_GT(dots, 100) << "the celebration is on the screen";
         EXPECT_GT(ofItsColour * 2, dots) << "in the colour of the orientation's effect";
+    }
+}
+
+// A quest card: a plain box whose animation ends when the test says.
+class HeldWidget final : public EventWinScreenWidget {
+public:
+    void LaunchAnimation(std::function<void()> onComplete) override { held = std::move(onComplete); }
+    std::function<void()> held;
+};
+
+class WidgetsEvent final : public IEventsWinScreenSource {
+public:
+    static constexpr Engine::Color CardColor{1, 0.5f, 0.1f, 1};  // orange: nothing else on the screen is
+    [[nodiscard]] bool IsEnabled() const override { return true; }
+    [[nodiscard]] std::optional<EventWinScreenColors> GetWinScreenData() const override {
+        return ColouredEvent().GetWinScreenData();
+    }
+    bool TryShowPopupOnWinScreen(std::function<void()>) override { return false; }
+    bool OpenEventScreen(const std::string&) override { return false; }
+    std::optional<std::vector<EventWinScreenWidgetEntry>> GetWinScreenWidgetsList(Core::GameMode) override {
+        card = Engine::UI::RectTransform::Create("Card");
+        card->SetActive(false);
+        static_cast<Engine::UI::RectTransform&>(card->GetTransform()).SetSizeDelta({343, 110});
+        card->AddComponent<Engine::UI::Image>()->SetColor(CardColor);
+        card->AddComponent<HeldWidget>();
+        return std::vector<EventWinScreenWidgetEntry>{{card, nullptr}};
+    }
+    std::shared_ptr<Engine::GameObject> card;
+};
+
+// The one card of a won quest game's screen while its reveal is under way, or null.
+HeldWidget* RevealedCard(EventsCoreWinScreenVc* window) {
+    if (!window || window->EventWidgets().Widgets().size() != 1) return nullptr;
+    auto* card = static_cast<HeldWidget*>(window->EventWidgets().Widgets()[0]);
+    return card->held ? card : nullptr;
+}
+
+// A quest game's win: the content scrolls up to bring the card into view. Above the view the window is
+// the edge's one colour (the bottom colour) up to its top, and under the view's top edge the content
+// fades out into it rather than ending at a band of it.
+TEST(EventWinScreenLooks, ScrolledUpToItsCardTheContentFadesUnderAnEdgeOfOneColourUpToTheWindowsTop) {
+    const Engine::Color bottom = ColouredEvent().GetWinScreenData()->GradientBottom;
+    const auto off = [&](Engine::Color32 p) {
+        return std::abs(p.r - bottom.r * 255) + std::abs(p.g - bottom.g * 255) + std::abs(p.b - bottom.b * 255);
+    };
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        EventScreenOn screen(profile, std::make_shared<WidgetsEvent>());
+        auto* window = screen.Won(Core::GameMode::Bramble, 3);
+        ASSERT_NE(RevealedCard(window), nullptr);
+        ASSERT_GT(Engine::FindPart<Engine::UI::RectTransform>(*window, "Content")->AnchoredPosition().y, 50)
+            << "the content is scrolled up to the card";
+
+        auto picture = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+        ASSERT_TRUE(picture);
+        std::string error;
+        EXPECT_TRUE(
+            Engine::UI::Testing::SaveScreenshot(*picture, std::string("EventWinScreenScrolled-") + profile, error))
+            << error;
+        // Down the left margin, beside the rows.
+        const int x = 3;
+        const auto view = Engine::FindPart<Engine::UI::RectTransform>(*window, "Scroll")->GetWorldCorners();
+        const int edge = screen.height - 1 - static_cast<int>(view[1].y);
+        ASSERT_GT(edge, 20);
+        int other = 0;
+        for (int y = 0; y < edge - 1; ++y) other += off(picture->GetPixel(x, y)) > 30;
+        EXPECT_EQ(other, 0) << "rows above the view's top edge (at " << edge << ") not of the edge's colour";
+        EXPECT_LT(off(picture->GetPixel(x, edge + 2)), 40) << "the fade starts in the edge's colour";
+        EXPECT_GT(off(picture->GetPixel(x, edge + 21)), 90) << "the backdrop shows near the fade's end";
+    }
+}
+
+// Once the card's reveal is over the content is back at its top with the card below the view: a finger
+// dragged up over the rows scrolls it into view.
+TEST(EventWinScreenLooks, ADragUpOverTheRowsScrollsTheCardIntoView) {
+    const Engine::Color card = WidgetsEvent::CardColor;
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SCOPED_TRACE(profile);
+        EventScreenOn screen(profile, std::make_shared<WidgetsEvent>());
+        auto* window = screen.Won(Core::GameMode::Bramble, 3);
+        auto* revealed = RevealedCard(window);
+        ASSERT_NE(revealed, nullptr);
+        revealed->held();
+        screen.RunFor(3);
+        const auto cardShown = [&] {
+            auto picture = Engine::UI::Testing::CaptureCanvases(screen.width, screen.height);
+            int n = 0;
+            for (int y = 0; picture && y < screen.height; y += 2)
+                for (int x = 0; x < screen.width; x += 2) {
+                    const auto p = picture->GetPixel(x, y);
+                    n +=
+                        std::abs(p.r - card.r * 255) + std::abs(p.g - card.g * 255) + std::abs(p.b - card.b * 255) < 12;
+                }
+            return n;
+        };
+        ASSERT_EQ(cardShown(), 0) << "the card lies below the view";
+
+        // On the statistics' first row, left of its middle.
+        const auto rows = Engine::FindPart<Engine::UI::RectTransform>(*window, "Statistics")->GetWorldCorners();
+        const Engine::Vector2 from{(rows[0].x * 3 + rows[2].x) / 4, rows[1].y - 20};
+        screen.MouseDown(from);
+        for (int step = 1; step <= 15; ++step) screen.MouseMove({from.x, from.y + 20.0f * static_cast<float>(step)});
+        screen.MouseUp({from.x, from.y + 300});
+        screen.RunFor(1);
+        EXPECT_GT(cardShown(), 500) << "the drag left the card out of view";
     }
 }
 

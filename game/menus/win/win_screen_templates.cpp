@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/gradient.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
@@ -59,6 +60,9 @@ const Color kDim{0, 0, 0, 0.5f};
 const Color kSheet{0.97f, 0.96f, 0.93f, 1};
 const Color kSheetButton{0.1f, 0.42f, 0.32f, 1};
 const Color kSheetCancel{0.55f, 0.55f, 0.55f, 1};
+
+// The scrolled content's view starts this far under the safe top (room for the balance).
+constexpr float ScrollTop = 44;
 
 GameObject& Button(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size, Color color,
                    Color textColor, const std::string& key) {
@@ -143,13 +147,16 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
     auto& safe = Stretch(layer, "WinSafeArea", 0, 0, 0, 0);
     safe.AddComponent<Quillfern::Core::SafeAreaAnchors>();
     // The scrolled content between the balance's band at the safe top and the buttons.
-    auto& scroll = Stretch(safe, "Scroll", 0, 0, 44, 112);
+    auto& scroll = Stretch(safe, "Scroll", 0, 0, ScrollTop, 112);
     auto scrollRect = scroll.AddComponent<Engine::UI::ScrollRect>();
     scrollRect->horizontal = false;
     // Off until the scroll handler finds the content taller than the view.
     scrollRect->vertical = false;
     // What is scrolled out of the view is cut at its edges, so no row shows behind the buttons.
     scroll.AddComponent<Engine::UI::RectMask2D>();
+    // A clear face that takes the touches anywhere in the view, so that a drag over the rows (which take
+    // none) scrolls.
+    Fill(scroll, {0, 0, 0, 0}, true);
     scroll.AddComponent<WinScreenScrollDragHandler>();
     const float frame = slot;
     const float statsHeight = static_cast<float>(parts.statsRows) * 46 + 8;
@@ -249,10 +256,18 @@ std::shared_ptr<GameObject> WinScreen(const RectTransform& windows, const std::s
     particles->endColor = {kGold.r, kGold.g, kGold.b, 0};
     particles->gravityModifier = 30;
 
-    // The top edge fades in over the scrolled content; the picture shrinks and fades as it goes.
+    // The top edge fades in over the scrolled content; the picture shrinks and fades as it goes. Under
+    // the view's top edge the content fades out into the edge's colour; above it, up past the window's
+    // top, a plain cover of that colour lies behind the balance, so nothing of the backdrop shows
+    // between the edge and the status bar.
     auto& topGradient = Rect(scroll, "TopGradient", {0.5f, 1}, {0, -12}, {4000, 24});
     Fill(topGradient, {kBackground.r, kBackground.g, kBackground.b, 0});
-    auto& topDummy = Rect(layer, "TopDummy", {0.5f, 1}, {0, -22}, {4000, 44});
+    auto fade = topGradient.AddComponent<Engine::UI::Gradient>();
+    fade->from = {1, 1, 1, 0};
+    fade->to = {1, 1, 1, 1};
+    constexpr float coverHeight = 400;
+    auto& topDummy = Rect(safe, "TopDummy", {0.5f, 1}, {0, -ScrollTop + coverHeight / 2}, {4000, coverHeight});
+    topDummy.GetTransform().SetSiblingIndex(0);
     Fill(topDummy, {kBackground.r, kBackground.g, kBackground.b, 0});
     auto scrollHandler = root->AddComponent<NHSScrollHandler>();
     scrollHandler->_scrollRect = &RectOf(scroll);
