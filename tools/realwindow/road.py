@@ -456,8 +456,12 @@ class Road:
         groups = white_groups(draw)
         self.test.assertTrue(groups, "the draw-mode page shows its choices")
         first = groups[0]
-        row = (first[1] + first[3] * 3) // 4 if len(groups) < 2 or first[3] - first[1] > draw.height // 12 \
-            else driver.centre(groups[1])[1]
+        one_group = len(groups) < 2 or first[3] - first[1] > draw.height // 12
+        row = (first[1] + first[3] * 3) // 4 if one_group else driver.centre(groups[1])[1]
+        # Draw 3's caption (two lines on a phone) lies inside its row: the page under the choices shows no text.
+        x0, _, x1, bottom = first if one_group else groups[1]
+        self.test.assertEqual(draw.count(lambda p: max(p) < 200, x0, bottom + 2, x1, bottom + 24), 0,
+                              "the Draw 3 caption runs out under its row")
         app.click(draw.width // 2, row)
         app.wait_change("draw-three-chosen", draw, pixels=30)
         chosen = app.wait_still("draw-three-chosen-settled")
