@@ -185,4 +185,7 @@ class JokerTest(harness.RealWindowTest):
         found = run_end_buttons(shot)
         self.assertIsNotNone(found, "the end screen's Menu and New Game are not seen (log: %s)" % app.log_path)
         app.click(*driver.centre(found[1]))
-        app.wait_for("new-run-dealt", lambda s: screens.at_table(s) and not run_end_screen(s))
+        # A run that set the player's record deals the next one under the high-score panel's tour:
+        # taken through it, the new run's table is lit.
+        app.wait_for("run-end-screen-gone", lambda s: not run_end_screen(s))
+        self.assertTrue(screens.at_table(road.settled_table(app, "new-run-dealt")), "New Game dealt no new run")
