@@ -158,9 +158,9 @@ class WinScreensTest(harness.RealWindowTest):
                 self.lay_out_won(data, self.saved_key(data, DAILY_SAVE))
                 app = self.launch(device, language, data_dir=data, tag=tag + "-won")
                 road.menu_settled(app, "menu-with-the-saved-day")
-                app.click(*screens.tab(app, 1))
-                calendar = app.wait_for("calendar", screens.screen_buttons)
-                calendar = app.wait_still("calendar-settled")
+                # No rules this time; the helper waits for the calendar's Play at the foot (and steps on
+                # through the menu's daily card should the tab's tap come too early to be taken).
+                calendar = screens.daily_calendar(app)
                 app.click(*driver.centre(screens.daily_play(calendar)))
                 self.assert_looks_whole(self.win(app, "daily"), tag)
                 app.cleanup()
@@ -209,5 +209,12 @@ class WinScreensTest(harness.RealWindowTest):
                 self.lay_out_won(data, self.saved_key(data, QUEST_SAVE))
                 app = self.launch(device, language, data_dir=data, tag=tag + "-won", services=services)
                 self.quest_screen_play(app, "second", False)
-                self.assert_looks_whole(self.win(app, "quest"), tag)
+                won = self.win(app, "quest")
+                self.assert_looks_whole(won, tag)
+                # The level's card went back under the rows after its reveal: a drag up over them scrolls.
+                x = won.width // 2
+                app.drag((x, won.height * 11 // 20), (x, won.height * 3 // 10), steps=16, seconds=0.8)
+                scrolled = app.wait_still("quest-win-screen-scrolled")
+                self.assertGreater(scrolled.difference(won, 0, 0, won.width, won.height * 3 // 5),
+                                   won.width * won.height // 20, "%s: a drag over the rows scrolled nothing" % tag)
                 app.cleanup()
