@@ -115,8 +115,8 @@ TEST_P(EventsWindowsApp, TheQuestOpensItsScreenInTheFrameworksOwnWindowsAboveThe
 
 TEST_P(EventsWindowsApp, TheCarouselFillsItsLiveEventSlotsThroughTheFrameworksBannerHost) {
     ASSERT_NO_FATAL_FAILURE(ReachTheMenuWithTheQuest(GetParam()));
-    auto host = ProjectContext::GetInstance<Menus::IEventsBannersHost>();
-    ASSERT_NE(host, nullptr) << "no banner host bound for the carousel";
+    auto host = MenuSceneContext::AppServices().EventsBanners.Get();
+    ASSERT_NE(host, nullptr) << "no banner host handed to the menu scene for the carousel";
     auto* client = dynamic_cast<Quillfern::Events::Core::ClientEventsBannersController*>(host.get());
     ASSERT_NE(client, nullptr);
     // The main menu's carousel took the host and showed it with the menu.

@@ -37,7 +37,8 @@ class UiElementsWrapper;
 }  // namespace Harrowdeck::Menus
 namespace Harrowdeck::Adapters::Awards {
 class HarrowdeckAwardsManager;
-}
+class IAwardsCalendar;
+}  // namespace Harrowdeck::Adapters::Awards
 namespace Harrowdeck::Adapters::Deeplinks {
 class DeeplinkReceiver;
 }
@@ -46,11 +47,17 @@ class HarrowdeckEventsCoreWrapper;
 }
 namespace Harrowdeck::Adapters::LiveOps {
 class HarrowdeckLiveOpsAppStateSender;
-}
+class HarrowdeckLiveOpsUiAdapter;
+}  // namespace Harrowdeck::Adapters::LiveOps
 namespace Harrowdeck::Adapters::DailyChallenge {
 class HarrowdeckDailyChallengesAppStateSender;
 class HarrowdeckDailyChallengesManager;
+class HarrowdeckDailyChallengesNotificationAdapter;
 }  // namespace Harrowdeck::Adapters::DailyChallenge
+namespace Harrowdeck::Adapters::Notifications {
+class HarrowdeckNotificationAdapter;
+class NotificationsScheduleFacade;
+}  // namespace Harrowdeck::Adapters::Notifications
 namespace Harrowdeck::Adapters::Tournaments {
 class TournamentsWrapper;
 }
@@ -72,6 +79,7 @@ struct EventsOutputs {
 struct LiveOpsOutputs {
     std::shared_ptr<::LiveOps::LiveOpsController> Controller;
     std::shared_ptr<Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender> Sender;
+    std::shared_ptr<Adapters::LiveOps::HarrowdeckLiveOpsUiAdapter> UiAdapter;
     std::shared_ptr<Menus::ILiveOpsTheme> WinTheme;
     // The live-ops level's continue-or-restart sheet's view of the module.
     std::shared_ptr<Menus::ILiveOpsSheetSource> Sheet;
@@ -82,6 +90,8 @@ struct DailyChallengesOutputs {
     std::shared_ptr<Adapters::DailyChallenge::HarrowdeckDailyChallengesManager> Manager;
     std::shared_ptr<Adapters::DailyChallenge::HarrowdeckDailyChallengesAppStateSender> Sender;
     std::shared_ptr<Menus::IDailyGameSource> WinDaily;
+    // Schedules the daily reminders through the notifications' facade.
+    std::shared_ptr<Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter> Notifications;
 };
 
 // The tournaments module (root_tournaments.cpp).
@@ -94,8 +104,16 @@ struct TournamentsOutputs {
 // The awards module (root_awards.cpp).
 struct AwardsOutputs {
     std::shared_ptr<Adapters::Awards::HarrowdeckAwardsManager> Manager;
+    // The daily challenge's calendar a tapped monthly cup opens.
+    std::shared_ptr<Adapters::Awards::IAwardsCalendar> Calendar;
     // The Me tab's badge of unwatched awards, made with the Me hub (root_menu_services.cpp).
     std::shared_ptr<Menus::MeBadgesController> Badges;
+};
+
+// Local notifications (root_notifications.cpp).
+struct NotificationsOutputs {
+    std::shared_ptr<Adapters::Notifications::HarrowdeckNotificationAdapter> Adapter;
+    std::shared_ptr<Adapters::Notifications::NotificationsScheduleFacade> Facade;
 };
 
 // The deep-link receiver (root_deeplinks.cpp).
@@ -121,6 +139,7 @@ struct InstallerOutputs {
     TournamentsOutputs Tournaments;
     AwardsOutputs Awards;
     DeeplinksOutputs Deeplinks;
+    NotificationsOutputs Notifications;
     AppUiOutputs Ui;
 };
 

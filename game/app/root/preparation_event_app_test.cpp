@@ -112,7 +112,7 @@ protected:
     }
 
     [[nodiscard]] static EC::EventBannerBase* Banner() {
-        auto host = ProjectContext::GetInstance<Menus::IEventsBannersHost>();
+        auto host = MenuSceneContext::AppServices().EventsBanners.Get();
         auto* client = dynamic_cast<EC::ClientEventsBannersController*>(host.get());
         if (client == nullptr) return nullptr;
         const auto found = client->Banners().find({101, EventId});

@@ -69,17 +69,6 @@ struct RootTournaments;
 struct RootLiveOps;
 class StorageNoticeToast;
 }  // namespace Harrowdeck::App
-namespace Harrowdeck::Adapters::Tournaments {
-struct TournamentsHost;
-}
-namespace Harrowdeck::Adapters::LiveOps {
-struct LiveOpsHost;
-class HarrowdeckLiveOpsAppStateSender;
-}  // namespace Harrowdeck::Adapters::LiveOps
-namespace Harrowdeck::Adapters::DailyChallenge {
-struct DailyChallengesHost;
-class HarrowdeckDailyChallengesNotificationAdapter;
-}  // namespace Harrowdeck::Adapters::DailyChallenge
 namespace Engine {
 class AudioSystem;
 }
@@ -297,44 +286,33 @@ private:
     void InitRewarded();
     void CreateStarterPackController();
     void LoadStoreProducts();
-    // The game's awards manager: made and bound, then started before the
-    // daily challenge (root_awards.cpp).
+    // The seven older features' steps, each over its installer (root_feature_steps.cpp): the
+    // awards' manager, made and bound, then started before the daily challenge.
     void BindAwards();
     void InitAwards();
-    // The Me tab's badge source over the started awards manager, bound for the tab's badge.
-    void BindMeBadges();
-    // The live-event framework's wrapper: made and bound, then started after
-    // the awards (root_events_core.cpp).
+    // The live-event framework's wrapper: made and bound, then started after the awards.
     void BindEventsCore();
     void InitEventsCore();
-    // The event level the events' levels adapter holds; none before the first request.
-    [[nodiscard]] std::optional<Session::EventPlayRequest> HeldEventRequest() const;
-    // The live-ops module: its controller, adapters and windows made and
-    // bound, then started once after the awards (root_liveops.cpp).
+    // The live-ops module: its controller, adapters and windows made and bound, then started once
+    // after the awards.
     void BindLiveOps();
     void InitLiveOps();
-    [[nodiscard]] Adapters::LiveOps::LiveOpsHost LiveOpsHostSide();
+    // Sets CurrentUIPlacement while the root lives, as the features' screens report where they are.
+    [[nodiscard]] std::function<void(const std::string&)> PlacementSetter();
     // The ads manager's rewarded-ads switch, as the event and live-ops modules ask for it
     // (false once the shop is gone).
     [[nodiscard]] std::function<bool()> RewardedAdsSwitch() const;
     // The deep-link receiver: bound, started, and its waiting link handed to
-    // the menu or dropped in the game each frame (root_deeplinks.cpp).
+    // the menu or dropped in the game each frame.
     void BindDeeplinkReceiver();
     void InitDeeplinkReceiver();
     void OnDeeplinkFocusChanged(bool hasFocus);
     // Local notifications: the adapter and facade bound, the facade started,
-    // the focus listener over the features, the permission (root_notifications.cpp).
-    void BindNotificationAdapter();
-    void BindNotificationsFacade();
+    // the focus listener over the features, the permission.
+    void BindNotifications();
     void InitNotificationsFacade();
     void InitNotifications();
     void RequestNotificationsPermission();
-    void ScheduleDailyRemindersThroughFacade(
-        Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter& daily);
-    [[nodiscard]] std::shared_ptr<Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter>
-    DailyNotificationAdapter() const;
-    // The live-ops app-state sender (root_liveops.cpp), once bound; else null.
-    [[nodiscard]] std::shared_ptr<Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender> LiveOpsSender() const;
     // The Me hub's holder while the Me tab is on (root_menu_services.cpp).
     void InitUiElementsWrapper();
     // The about windows' links (about_links.json) and the running version.
@@ -357,16 +335,12 @@ private:
     void BindNoMoreMoves();
     void InitDailyGame();
     // The daily challenge's host objects, owner and deal provider, then its
-    // start once per process (root_daily_challenges.cpp).
+    // start once per process.
     void BindDailyChallenges();
     void InitDailyChallenges();
-    [[nodiscard]] Adapters::DailyChallenge::DailyChallengesHost DailyChallengesHostSide();
-    // The tournaments module's owner (root_tournaments.cpp): bound, then
-    // started once the remote config is usable.
+    // The tournaments module's owner: bound, then started once the remote config is usable.
     void BindTournaments();
     void InitTournaments();
-    void StartTournaments();
-    [[nodiscard]] Adapters::Tournaments::TournamentsHost TournamentsHostSide();
     // The animation switches and the automatic foundation moves once the groups and remote config are known.
     void InitAnimationSwitches();
     // The one-time start grants of hints, undos and jokers, once the booster

@@ -97,7 +97,7 @@ protected:
     // What the framework's banner host holds, for failure messages.
     [[nodiscard]] std::string HostState() const {
         auto* host = dynamic_cast<Quillfern::Events::Core::ClientEventsBannersController*>(
-            ProjectContext::GetInstance<Menus::IEventsBannersHost>().get());
+            MenuSceneContext::AppServices().EventsBanners.Get().get());
         if (!host) return "no host";
         const auto event = quest->Processor.GetEvent(QuestId);
         return std::string(host->IsShown() ? "shown" : "hidden") + ", " + std::to_string(host->Banners().size()) +

@@ -1,9 +1,5 @@
-// The root's part of the awards module: the game's awards manager on an
-// object of its own that lives for the whole app, bound in the second
-// phase's binds and started in its initialisations (before the daily
-// challenge, which takes the module's manager from it). It follows the
-// windows manager of each menu scene while that scene lives. A tapped
-// monthly cup opens the daily challenge's calendar (IAwardsCalendar).
+// The awards module's installer (awards_installer.h). A tapped monthly cup
+// opens the daily challenge's calendar of the loaded menu scene.
 
 #include <cstdint>
 #include <cstdio>
@@ -12,10 +8,7 @@
 
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
 #include "game/adapters/awards/i_awards_calendar.h"
-#include "game/app/root/project_context_harrowdeck.h"
-#include "game/app/root/root_audio.h"
-#include "game/app/root/root_network.h"
-#include "game/app/root/root_table_services.h"
+#include "game/app/root/awards_installer.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/tabbar/me_tab_badge.h"
 #include "game/save/data_provider_wrapper.h"
@@ -101,33 +94,30 @@ private:
 
 }  // namespace
 
-void ProjectContextHarrowdeck::BindAwards() {
+AwardsInstalled InstallAwards(const AwardsInput& input) {
     auto object = Engine::GameObject::Create(HarrowdeckAwardsManager::TemplateName);
     auto manager = object->AddComponent<HarrowdeckAwardsManager>();
     manager->Settings = HarrowdeckAwardsSettings();
-    manager->Services = Quillfern::Awards::AwardsServicesSettings::OnBase(_network->Settings().BaseUrl);
-    manager->AppVersion = _settings.AppVersion;
+    manager->Services = Quillfern::Awards::AwardsServicesSettings::OnBase(input.BaseUrl);
+    manager->AppVersion = input.AppVersion;
     manager->Window = Adapters::Awards::AwardsWindowType::Of<Quillfern::Awards::AwardsScreenVc>();
-    _awards = std::make_shared<RootAwards>(manager);
-    _awards->Calendar = std::make_shared<DailyCalendarForAwards>();
-    _installed.Awards.Manager = manager;
-    BindNoted<HarrowdeckAwardsManager>("HarrowdeckAwardsManager", manager);
-    // Outside the noted order of the bindings, as the other feature-to-feature links.
-    Bind<Adapters::Awards::IAwardsCalendar>(_awards->Calendar);
+    auto awards = std::make_shared<RootAwards>(manager);
+    awards->Calendar = std::make_shared<DailyCalendarForAwards>();
+    AwardsOutputs outputs;
+    outputs.Manager = manager;
+    outputs.Calendar = awards->Calendar;
+    return {std::move(awards), std::move(outputs)};
 }
 
-void ProjectContextHarrowdeck::InitAwards() {
-    _awards->Manager->Init(_dataProvider, std::make_shared<Quillfern::Json::StandardJsonProvider>(), _appController,
-                           TableServices().DeviceType, _eventManager, _localization, _audio ? _audio->Manager : nullptr,
-                           _sdkAb, {_network->Queue(), _awards->Calendar});
-    Note("init HarrowdeckAwardsManager");
+void StartAwards(RootAwards& awards, const AwardsStartInput& input) {
+    awards.Manager->Init(input.Data, std::make_shared<Quillfern::Json::StandardJsonProvider>(), input.App,
+                         input.DeviceType, input.Hub, input.Localization, input.Audio, input.Ab,
+                         {input.Queue, awards.Calendar});
 }
 
-void ProjectContextHarrowdeck::BindMeBadges() {
-    if (!_awards || !_awards->Manager->IsInitialized()) return;
-    _installed.Awards.Badges =
-        std::make_shared<Menus::MeBadgesController>(std::make_shared<UnwatchedAwards>(_awards->Manager));
-    Bind<Menus::MeBadgesController>(_installed.Awards.Badges);
+std::shared_ptr<Menus::MeBadgesController> MakeMeBadges(const RootAwards& awards) {
+    if (!awards.Manager->IsInitialized()) return nullptr;
+    return std::make_shared<Menus::MeBadgesController>(std::make_shared<UnwatchedAwards>(awards.Manager));
 }
 
 }  // namespace Harrowdeck::App

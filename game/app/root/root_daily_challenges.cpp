@@ -1,7 +1,4 @@
-// The daily challenge in the composition root: its host objects, owner and
-// deal provider are bound in the second phase's binds, and the module is
-// started once in its initialisations, before the tournaments and the live
-// events.
+// The daily challenge's installer (daily_challenges_installer.h).
 
 #include <random>
 
@@ -12,15 +9,17 @@
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_manager.h"
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_notification_adapter.h"
 #include "game/adapters/dailychallenge/spider_daily_level_provider.h"
-#include "game/app/root/project_context_harrowdeck.h"
+#include "game/adapters/notifications/feature_notification_adapters.h"
+#include "game/adapters/notifications/notifications_schedule_facade.h"
+#include "game/app/root/daily_challenges_installer.h"
+#include "game/app/root/game_end_pipeline.h"
 #include "game/app/root/root_deal_sources.h"
-#include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
-#include "game/app/root/root_table_services.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/common/menu_services.h"
 #include "game/menus/main/main_screen_vc.h"
+#include "game/rules/deals/mode_level_sources.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "sdk/dailychallenge/root/daily_challenge_controller.h"
 #include "sdk/native/app/quill_app_controller.h"
@@ -77,23 +76,20 @@ std::shared_ptr<Quillfern::Awards::AwardsManager> AwardsService(
 
 }  // namespace
 
-void ProjectContextHarrowdeck::BindDailyChallenges() {
-    _dailyChallenges = std::make_shared<RootDailyChallenges>();
-    auto& daily = *_dailyChallenges;
+DailyChallengesInstalled InstallDailyChallenges(const DailyChallengesInput& input) {
+    auto root = std::make_shared<RootDailyChallenges>();
+    auto& daily = *root;
     daily.Notifications = std::make_shared<HarrowdeckDailyChallengesNotificationAdapter>();
     daily.Sender = std::make_shared<HarrowdeckDailyChallengesAppStateSender>();
-    BindNoted<HarrowdeckDailyChallengesAppStateSender>("HarrowdeckDailyChallengesAppStateSender", daily.Sender);
     daily.Manager = std::make_shared<HarrowdeckDailyChallengesManager>();
-    BindNoted<HarrowdeckDailyChallengesManager>("HarrowdeckDailyChallengesManager", daily.Manager);
     // The daily win screen names the day last chosen.
-    _installed.Daily = {daily.Manager, daily.Sender,
-                        std::make_shared<Adapters::DailyChallenge::DailyGameSource>(daily.Manager, daily.Sender)};
-    Bind<Menus::IDailyGameSource>(_installed.Daily.WinDaily);
+    DailyChallengesOutputs outputs{daily.Manager, daily.Sender,
+                                   std::make_shared<DailyGameSource>(daily.Manager, daily.Sender), daily.Notifications};
     // The fallback deals come from the root's level store, made after this step.
     KlondikeDailyLevelProvider::Fallback fallback;
-    fallback.Deal = [this](int levelId) {
-        if (RootDealSources* deals = _sessionServices ? _sessionServices->DealSources.get() : nullptr)
-            return deals->Levels.GetLevel(levelId);
+    fallback.Deal = [session = input.Session](int levelId) {
+        const auto live = session.lock();
+        if (RootDealSources* deals = live ? live->DealSources.get() : nullptr) return deals->Levels.GetLevel(levelId);
         return Core::GameDataProvider::DBRandomLevels::FallbackDeal();
     };
     fallback.RandomInclusive = [](int min, int max) {
@@ -101,35 +97,33 @@ void ProjectContextHarrowdeck::BindDailyChallenges() {
         return std::uniform_int_distribution<int>(min, max)(generator);
     };
     // Spider daily deals (Spider games only), falling back to the Spider level store.
-    SpiderDailyLevelProvider::Fallback spider{
-        [this](int levelId) {
-            if (RootDealSources* d = _sessionServices ? _sessionServices->DealSources.get() : nullptr)
-                return d->Spider.Levels().GetLevel(levelId);
-            return Core::Cards::Models::DealEncoding::FullDeckBytes(2);
-        },
-        fallback.RandomInclusive};
-    daily.SpiderLevels =
-        std::make_shared<SpiderDailyLevelProvider>(daily.Manager, _eventManager.get(), std::move(spider));
-    daily.Levels =
-        std::make_shared<KlondikeDailyLevelProvider>(daily.Manager, _eventManager.get(), std::move(fallback));
-    BindNoted<DailyLevelProvider>("DailyLevelProvider", daily.Levels);
+    SpiderDailyLevelProvider::Fallback spider{[session = input.Session](int levelId) {
+                                                  const auto live = session.lock();
+                                                  if (RootDealSources* d = live ? live->DealSources.get() : nullptr)
+                                                      return d->Spider.Levels().GetLevel(levelId);
+                                                  return Core::Cards::Models::DealEncoding::FullDeckBytes(2);
+                                              },
+                                              fallback.RandomInclusive};
+    daily.SpiderLevels = std::make_shared<SpiderDailyLevelProvider>(daily.Manager, input.Hub.get(), std::move(spider));
+    daily.Levels = std::make_shared<KlondikeDailyLevelProvider>(daily.Manager, input.Hub.get(), std::move(fallback));
+    std::shared_ptr<DailyLevelProvider> levels = daily.Levels;
+    return {std::move(root), std::move(outputs), std::move(levels)};
 }
 
-std::shared_ptr<HarrowdeckDailyChallengesNotificationAdapter> ProjectContextHarrowdeck::DailyNotificationAdapter()
-    const {
-    return _dailyChallenges ? _dailyChallenges->Notifications : nullptr;
-}
+namespace {
 
-DailyChallengesHost ProjectContextHarrowdeck::DailyChallengesHostSide() {
+DailyChallengesHost DailyChallengesHostSide(const RootDailyChallenges& daily, const DailyChallengesStartInput& input) {
     DailyChallengesHost host;
-    host.SetLastSelectedDate = [this](const Engine::DateTime& date) {
-        TableServices().DailyGame->SetLastSelectedDate(
-            Core::GameDataProvider::DateTicks::FromDate(date.Year(), date.Month(), date.Day()));
+    host.SetLastSelectedDate = [days = std::weak_ptr(input.DailyGame)](const Engine::DateTime& date) {
+        if (const auto live = days.lock())
+            live->SetLastSelectedDate(
+                Core::GameDataProvider::DateTicks::FromDate(date.Year(), date.Month(), date.Day()));
     };
-    host.OnCalendarPlay = [this] {
+    host.OnCalendarPlay = [hub = std::weak_ptr(input.Hub), placement = input.SetPlacement] {
         HarrowdeckSceneManager::DefaultScreenType = ScreenType::DailyGame;
-        _eventManager->SendScreenAction(HarrowdeckDailyChallengesAppStateSender::ScreenId, "play");
-        CurrentUIPlacement = HarrowdeckDailyChallengesAppStateSender::ScreenId;
+        if (const auto live = hub.lock())
+            live->SendScreenAction(HarrowdeckDailyChallengesAppStateSender::ScreenId, "play");
+        if (placement) placement(HarrowdeckDailyChallengesAppStateSender::ScreenId);
     };
     host.StartFromMenu = [](const std::string& placement) {
         auto* menu = MenuSceneContext::Current();
@@ -137,7 +131,7 @@ DailyChallengesHost ProjectContextHarrowdeck::DailyChallengesHostSide() {
         menu->StartNewGame(Core::GameMode::DailyChallenge, placement);
         return true;
     };
-    host.OpenHelpCenter = [desk = std::weak_ptr(_zendesk)] {
+    host.OpenHelpCenter = [desk = std::weak_ptr(input.Zendesk)] {
         if (const auto live = desk.lock()) live->ShowHelpCenter(0);
     };
     // The calendar, its sheet and its popups live in the menu scene's windows manager.
@@ -168,7 +162,7 @@ DailyChallengesHost ProjectContextHarrowdeck::DailyChallengesHostSide() {
         // The scene's object owns its manager.
         return windows ? std::shared_ptr<Quillfern::UI::IWindowsManager>(std::shared_ptr<void>(), windows) : nullptr;
     };
-    host.RestartFromLoseScreen = [manager = std::weak_ptr(_installed.Daily.Manager)] {
+    host.RestartFromLoseScreen = [manager = std::weak_ptr(daily.Manager)] {
         const auto live = manager.lock();
         if (const auto controller = live ? live->DailyChallengeController() : nullptr)
             controller->RestartLevelFromLoseScreen();
@@ -176,31 +170,32 @@ DailyChallengesHost ProjectContextHarrowdeck::DailyChallengesHostSide() {
     return host;
 }
 
-void ProjectContextHarrowdeck::InitDailyChallenges() {
-    if (!_dailyChallenges || _dailyChallenges->Inited) return;
-    auto& daily = *_dailyChallenges;
+}  // namespace
+
+void StartDailyChallenges(RootDailyChallenges& daily, const DailyChallengesStartInput& input) {
+    if (daily.Inited) return;
     daily.Inited = true;
-    ScheduleDailyRemindersThroughFacade(*daily.Notifications);
-    auto& session = *_sessionServices->Session;
-    daily.Sender->Init(DailyChallengesHostSide(),
+    if (input.Reminders) daily.Notifications->Init(Adapters::Notifications::ScheduleThrough(input.Reminders));
+    auto& session = *input.Session->Session;
+    daily.Sender->Init(DailyChallengesHostSide(daily, input),
                        DailyChallengesSession{session.Manager.get(), &session.Saves, &session.Keys});
     daily.Sender->SetLevelProvider(daily.Levels);
 
     auto settings = std::make_shared<DC::DailyChallengeSettings>();
-    settings->_apiReleaseUrl = _network->Settings().BaseUrl + "/dc";
+    settings->_apiReleaseUrl = input.BaseUrl + "/dc";
     DC::DailyChallengeInitializationData data(
-        settings, nullptr, nullptr, daily.Sender, Unowned(_localization), Unowned(_fonts), daily.Notifications,
-        std::make_shared<Quillfern::Json::StandardJsonProvider>(), Unowned(_appController), Unowned(_sdkAb),
-        AwardsService(_installed.Awards.Manager), Unowned(_network->Queue()), false, daily.Sender);
-    data.AppVersion = _settings.AppVersion;
+        settings, nullptr, nullptr, daily.Sender, Unowned(input.Localization), Unowned(input.Fonts),
+        daily.Notifications, std::make_shared<Quillfern::Json::StandardJsonProvider>(), Unowned(input.App),
+        Unowned(input.Ab), AwardsService(input.Awards), Unowned(input.Queue), false, daily.Sender);
+    data.AppVersion = input.AppVersion;
     HarrowdeckDailyChallengesManager::InitData game;
-    game.DataProvider = _dataProvider.get();
-    game.AppVersion = _settings.AppVersion;
-    game.LastSelectedDate = [this] {
+    game.DataProvider = input.Data.get();
+    game.AppVersion = input.AppVersion;
+    game.LastSelectedDate = [days = std::weak_ptr(input.DailyGame)] {
         int year = 1;
         int month = 1;
         int day = 1;
-        TableServices().DailyGame->LastSelectedDate().ToDate(year, month, day);
+        if (const auto live = days.lock()) live->LastSelectedDate().ToDate(year, month, day);
         return Engine::DateTime(year, month, day);
     };
     daily.Manager->Init(std::move(data), std::move(game));
@@ -209,26 +204,25 @@ void ProjectContextHarrowdeck::InitDailyChallenges() {
     // The games manager and the saves ask and tell the daily challenge; the daily game deals from the provider.
     session.Manager->Services().Daily = daily.Manager.get();
     session.Saves.SetDailyListener(daily.Manager.get());
-    daily.ProgressSession = _sessionServices->Session;
+    daily.ProgressSession = input.Session->Session;
     // A won daily game completes the day it was dealt for.
-    _gameEnd->Set(GameEndPipeline::Step::DailyLevel, [manager = std::weak_ptr(daily.Manager)](
-                                                         const Session::HarrowdeckGame& /*game*/) {
+    input.GameEnd->Set(GameEndPipeline::Step::DailyLevel, [manager = std::weak_ptr(daily.Manager)](
+                                                              const Session::HarrowdeckGame& /*game*/) {
         const auto live = manager.lock();
         auto* sender = live ? live->DailyChallengesAppStateSender() : nullptr;
         if (!sender) return;
         const Session::SaveDate selected = live->LastSelectedDate();
         sender->CompleteLevel(Engine::DateTime(selected.Date.Year, selected.Date.Month, selected.Date.Day), 1.0f);
     });
-    if (RootDealSources* deals = _sessionServices->DealSources.get()) {
-        deals->Factories.Daily = [days = TableServices().DailyGame,
+    if (RootDealSources* deals = input.Session->DealSources.get()) {
+        deals->Factories.Daily = [days = input.DailyGame,
                                   levels = daily.Levels]() -> std::unique_ptr<Core::ILevelDataProvider> {
             return std::make_unique<Core::GameDataProvider::DailyLevelDataProvider>(*days, *levels);
         };
-        deals->Spider.Factories.Daily = [days = TableServices().DailyGame, levels = daily.SpiderLevels]() {
+        deals->Spider.Factories.Daily = [days = input.DailyGame, levels = daily.SpiderLevels]() {
             return std::make_unique<Core::GameDataProvider::SpiderDailyLevelDataProvider>(*days, *levels);
         };
     }
-    Note("init HarrowdeckDailyChallengesManager");
 }
 
 }  // namespace Harrowdeck::App

@@ -1,14 +1,9 @@
-// The root's part of deep links: the receiver, bound in the second phase's
-// binds and started at the head of its initialisations, and a frame step
-// that hands a waiting link to the menu's handler once the main screen is
-// shown there (the link is cleared whatever the answer). The game scene drops
-// the links that reach it (GameSceneContext::ClearDeepLink). Each regained
-// focus reads the native utilities' stored link.
+// The deep links' installer (deeplinks_installer.h).
 
 #include "engine/core/game_object.h"
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/deeplinks/menu_scene_deep_link_handler.h"
-#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/deeplinks_installer.h"
 #include "game/app/root/root_shop_services.h"
 #include "game/app/root/root_ticker.h"
 #include "game/app/scenes/menu_scene_context.h"
@@ -41,10 +36,9 @@ void HandleWaitingLink(RootDeeplinks& links) {
 
 }  // namespace
 
-void ProjectContextHarrowdeck::BindDeeplinkReceiver() {
-    // The features are read when a link comes: the live-event framework is installed after this step.
-    const auto& features = _installed;
-    _deeplinks = std::make_shared<RootDeeplinks>(Adapters::Deeplinks::MenuSceneLinks{
+DeeplinksInstalled InstallDeeplinks(const DeeplinksInput& input) {
+    const InstallerOutputs* features = input.Features;
+    auto links = std::make_shared<RootDeeplinks>(Adapters::Deeplinks::MenuSceneLinks{
         [] {
             auto* menu = MenuSceneContext::Current();
             return menu ? menu->Windows() : nullptr;
@@ -52,30 +46,26 @@ void ProjectContextHarrowdeck::BindDeeplinkReceiver() {
         [](Quillfern::UI::IWindowController& window) {
             return dynamic_cast<Menus::MainScreenViewController*>(&window) != nullptr;
         },
-        [shop = std::weak_ptr(_shopServices)] {
+        [shop = input.Shop] {
             const auto live = shop.lock();
             const auto* ads = live ? live->Ads.get() : nullptr;
             return ads && (ads->IsInterstitialShown() || ads->IsRewardedShown() ||
                            ads->CurrentAdState() == Quillfern::Ads::AdState::showing);
         },
-        [&features] { return features.Events.Wrapper; }, [&features] { return features.LiveOps.Controller; },
-        [&features] { return features.Tournaments.Wrapper; }});
-    _installed.Deeplinks.Receiver = _deeplinks->Receiver;
-    BindNoted<DeeplinkReceiver>("DeeplinkReceiver", _deeplinks->Receiver);
+        [features] { return features ? features->Events.Wrapper : nullptr; },
+        [features] { return features ? features->LiveOps.Controller : nullptr; },
+        [features] { return features ? features->Tournaments.Wrapper : nullptr; }});
+    DeeplinksOutputs outputs{links->Receiver};
+    return {std::move(links), std::move(outputs)};
 }
 
-void ProjectContextHarrowdeck::InitDeeplinkReceiver() {
+void StartDeeplinks(const std::shared_ptr<RootDeeplinks>& links, RootTicker& ticker) {
     // The desktop build is never started with a launch link: the native
     // utilities' stored link stands for it.
-    _deeplinks->Receiver->Init(std::nullopt);
-    Note("init DeeplinkReceiver");
-    Ticker().Add([links = std::weak_ptr<RootDeeplinks>(_deeplinks)](float) {
-        if (auto live = links.lock()) HandleWaitingLink(*live);
+    links->Receiver->Init(std::nullopt);
+    ticker.Add([weak = std::weak_ptr<RootDeeplinks>(links)](float) {
+        if (auto live = weak.lock()) HandleWaitingLink(*live);
     });
-}
-
-void ProjectContextHarrowdeck::OnDeeplinkFocusChanged(bool hasFocus) {
-    if (_deeplinks) _deeplinks->Receiver->OnApplicationFocusChanged(hasFocus);
 }
 
 }  // namespace Harrowdeck::App

@@ -1,16 +1,4 @@
-// The root's part of the live-event framework: the game's events wrapper,
-// bound in the second phase's binds over the session's win counter and games
-// manager and the app's scenes, and started in its initialisations over the
-// packaged settings (data/events) and templates (templates/events) against
-// the services' event service. The game's starts and wins reach its levels
-// adapter through the current game's state changes.
-//
-// The framework's windows (its loading screen, the common popups, the
-// quest's popups and event screen, the preparation event's screen made from
-// its Resources package) sit in a windows manager of their own on
-// a canvas above the menu's and the live-ops module's, kept across scenes
-// with the root; the framework's banner host lives on the same object and is
-// bound for the main menu's carousel.
+// The live-event framework's installer (events_installer.h).
 
 #include <cstdio>
 #include <filesystem>
@@ -31,7 +19,8 @@
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/root/back_key_route.h"
 #include "game/app/root/event_types_installer.h"
-#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/events_installer.h"
+#include "game/app/root/game_end_pipeline.h"
 #include "game/app/root/root_events_popups.h"
 #include "game/app/root/root_events_preparation.h"
 #include "game/app/root/root_events_win_screen.h"
@@ -259,13 +248,14 @@ namespace {
 
 // The app's scenes as the events adapters ask for them.
 // `ui` is the root's: its way back to the menu is made after the framework.
-Adapters::Events::EventsHostScenes EventsScenes(const AppUiOutputs& ui) {
+Adapters::Events::EventsHostScenes EventsScenes(const AppUiOutputs* ui,
+                                                std::function<void(const std::string&)> placement) {
     Adapters::Events::EventsHostScenes scenes;
     scenes.SetMenuFirstScreen = [](int screen) {
         HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(screen);
     };
-    scenes.SetCurrentPlacement = [](const std::string& placement) {
-        if (auto* root = ProjectContextHarrowdeck::Instance()) root->CurrentUIPlacement = placement;
+    scenes.SetCurrentPlacement = [placement = std::move(placement)](const std::string& at) {
+        if (placement) placement(at);
     };
     // The menu hides its main window and starts the level the levels adapter holds.
     scenes.StartFromMenu = [](Core::GameMode mode, const std::string& placement) {
@@ -274,108 +264,98 @@ Adapters::Events::EventsHostScenes EventsScenes(const AppUiOutputs& ui) {
         menu->StartNewGame(mode, placement);
         return true;
     };
-    scenes.OpenStartScreen = [&ui] {
+    scenes.OpenStartScreen = [ui] {
         if (auto* menu = MenuSceneContext::Current(); menu && menu->Windows()) {
             menu->Windows()->Open<Menus::MainScreenViewController>(false);
             return;
         }
-        if (const auto& navigator = ui.Navigator) navigator->GoToMenu(static_cast<int>(ScreenType::Main), "");
+        if (ui && ui->Navigator) ui->Navigator->GoToMenu(static_cast<int>(ScreenType::Main), "");
     };
     return scenes;
 }
 
 }  // namespace
 
-void ProjectContextHarrowdeck::BindEventsCore() {
-    auto& session = *_sessionServices->Session;
+EventsInstalled InstallEvents(const EventsInput& input) {
+    auto& session = *input.Session->Session;
     Adapters::Events::EventsCoreHost host;
-    host.AppVersion = _settings.AppVersion;
-    host.TemplatesFolder = (_settings.TemplatesDir / "events").string();
+    host.AppVersion = input.AppVersion;
+    host.TemplatesFolder = (input.TemplatesDir / "events").string();
     host.Wins = &session.WinCount;
     host.Games = session.Manager.get();
-    host.Scenes = EventsScenes(_installed.Ui);
-    host.Store = {_dataProvider.get(), &session.Saves, &session.Keys};
-    host.Reports = _eventManager.get();
-    host.RewardedAdsEnabled = RewardedAdsSwitch();
-    const EventTypeInput types{_ab, _configWrapper, _config, _localStorage, _appController};
-    _eventsCore = std::make_shared<RootEventsCore>(std::move(host), GetGameObject().GetTransform(), InstallQuest(types),
-                                                   InstallPreparation(types));
-    _gameEnd->Set(GameEndPipeline::Step::EventsLevelStart,
-                  [core = std::weak_ptr(_eventsCore)](const Session::HarrowdeckGame& game) {
-                      if (const auto live = core.lock()) live->OnGameStarted(game);
-                  });
-    _gameEnd->Set(GameEndPipeline::Step::EventsLevel,
-                  [wrapper = std::weak_ptr(_eventsCore->Wrapper)](const Session::HarrowdeckGame& game) {
-                      const auto live = wrapper.lock();
-                      if (auto* levels = live ? live->AdapterLevels() : nullptr) levels->OnLevelCompleted(game);
-                  });
+    host.Scenes = EventsScenes(input.Ui, input.SetPlacement);
+    host.Store = {input.Data.get(), &session.Saves, &session.Keys};
+    host.Reports = input.Hub.get();
+    host.RewardedAdsEnabled = input.RewardedAdsEnabled;
+    auto events = std::make_shared<RootEventsCore>(std::move(host), *input.Root, InstallQuest(input.Types),
+                                                   InstallPreparation(input.Types));
+    input.GameEnd->Set(GameEndPipeline::Step::EventsLevelStart,
+                       [core = std::weak_ptr(events)](const Session::HarrowdeckGame& game) {
+                           if (const auto live = core.lock()) live->OnGameStarted(game);
+                       });
+    input.GameEnd->Set(GameEndPipeline::Step::EventsLevel,
+                       [wrapper = std::weak_ptr(events->Wrapper)](const Session::HarrowdeckGame& game) {
+                           const auto live = wrapper.lock();
+                           if (auto* levels = live ? live->AdapterLevels() : nullptr) levels->OnLevelCompleted(game);
+                       });
     // The first-launch tutorial's end reaches the framework (after live-ops), so that events waiting for it
     // can start in this run.
-    session.Tutorial.OnEventsTutorialComplete = [wrapper = std::weak_ptr(_eventsCore->Wrapper)] {
+    session.Tutorial.OnEventsTutorialComplete = [wrapper = std::weak_ptr(events->Wrapper)] {
         const auto live = wrapper.lock();
         if (auto* tutorial = live ? live->AdapterTutorial() : nullptr) tutorial->InvokeTutorialComplete();
     };
     // The carousel's live-event slots are filled by the framework's banner host.
-    Bind<Menus::IEventsBannersHost>(_eventsCore->Windows.Banners);
-    _installed.Events = {_eventsCore->Wrapper, _eventsCore->WinScreen, _eventsCore->Popups,
-                         _eventsCore->Windows.Banners, _eventsCore->Quest.Winrates};
-    Bind<Menus::IEventsPopups>(_eventsCore->Popups);
-    Bind<Menus::IEventsWinScreenSource>(_eventsCore->WinScreen);
-    BindNoted<HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", _eventsCore->Wrapper);
-    BindNoted<HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper", _eventsCore->Preparation.Wrapper);
-    BindNoted<HarrowdeckBramblerunWrapper>("HarrowdeckBramblerunWrapper", _eventsCore->Quest.Wrapper);
+    EventsOutputs outputs{events->Wrapper, events->WinScreen, events->Popups, events->Windows.Banners,
+                          events->Quest.Winrates};
+    auto preparation = events->Preparation.Wrapper;
+    auto quest = events->Quest.Wrapper;
+    return {std::move(events), std::move(outputs), std::move(preparation), std::move(quest)};
 }
 
-std::optional<Session::EventPlayRequest> ProjectContextHarrowdeck::HeldEventRequest() const {
-    auto* levels = _eventsCore ? _eventsCore->Wrapper->AdapterLevels() : nullptr;
+std::optional<Session::EventPlayRequest> HeldEventRequest(const HarrowdeckEventsCoreWrapper* wrapper) {
+    auto* levels = wrapper ? wrapper->AdapterLevels() : nullptr;
     return levels ? levels->SessionRequest() : std::nullopt;
 }
 
-void ProjectContextHarrowdeck::InitEventsCore() {
+EventsStart StartEvents(RootEventsCore& events, const EventsStartInput& input) {
     // The sounds of the events' packages name the app's own clips.
     Quillfern::Events::Core::EventSoundSettingsAsset::SetClipFinder(
-        Quillfern::SoundEngine::SoundSettingsLoader::WavFolder(_settings.SoundsDir));
+        Quillfern::SoundEngine::SoundSettingsLoader::WavFolder(input.SoundsDir));
     // The event types' wrappers decide on the remote config, so they start
     // with the framework, just before it, once that config can be read.
-    _eventsCore->Windows.Load(_settings.TemplatesDir / "events", _localizationListener.get());
-    auto types = [windows = &_eventsCore->Windows, quest = _eventsCore->Quest.Start,
-                  preparation = _eventsCore->Preparation.Start] {
+    events.Windows.Load(input.TemplatesDir / "events", input.Localization.get());
+    auto types = [windows = &events.Windows, quest = events.Quest.Start, preparation = events.Preparation.Start] {
         if (auto* controller = quest()) windows->Install(*controller);
         preparation();
     };
     // The packaged settings sit beside the templates folder; a bad file leaves the framework off.
-    const auto folder = (_settings.TemplatesDir.parent_path() / "events").string();
+    const auto folder = (input.TemplatesDir.parent_path() / "events").string();
     auto loaded = Quillfern::Events::Core::EventCoreSettingsScriptable::Load(folder);
     if (!loaded) {
         std::fprintf(stderr, "harrowdeck: %s; the app runs without live events\n", loaded.ErrorMessage().c_str());
-        _eventsCore->WhenConfigUsable(*_config, std::move(types));
-        Note("init HarrowdeckEventsCoreWrapper: no settings");
-        return;
+        events.WhenConfigUsable(*input.RemoteConfig, std::move(types));
+        return EventsStart::NoSettings;
     }
     auto settings = std::make_shared<Quillfern::Events::Core::EventCoreSettingsScriptable>(std::move(*loaded));
-    const std::string host = _network->Settings().BaseUrl + "/events";
+    const std::string host = input.Network->Settings().BaseUrl + "/events";
     settings->SetNetwork(
         std::make_shared<Quillfern::Events::Core::EventCoreSettingsNetworkScriptable>(host, host, host));
-    const auto& awards = _installed.Awards.Manager;
+    const auto& awards = input.Awards;
     auto start =
-        [wrapper = _eventsCore->Wrapper, settings, app = _appController, config = _config, ab = _sdkAb, utils = _utils,
-         queue = _network->Queue(), desk = _zendesk,
+        [wrapper = events.Wrapper, settings, app = input.App, config = input.RemoteConfig, ab = input.Ab,
+         utils = input.Utils, queue = input.Network->Queue(), desk = input.Zendesk,
          manager = awards ? std::shared_ptr<Quillfern::Awards::AwardsManager>(awards, &awards->Manager()) : nullptr,
-         tutorial =
-             std::shared_ptr<Core::Tutorial::TutorialProvider>(_sessionServices, &_sessionServices->Session->Tutorial),
-         types = std::move(types), windows = &_eventsCore->Windows, popups = _eventsCore->Popups] {
+         tutorial = std::shared_ptr<Core::Tutorial::TutorialProvider>(input.Session, &input.Session->Session->Tutorial),
+         types = std::move(types), windows = &events.Windows, popups = events.Popups] {
             types();
             wrapper->Initialize(settings, app, config, ab, utils, queue, desk, manager, tutorial);
             windows->UseFrameworkScene();
             popups->Attach();
             RefreshMenuEventBanners();
         };
-    const bool ready = _config->IsInitialized() && _config->IsConfigLoaded();
-    _eventsCore->WhenConfigUsable(*_config, std::move(start));
-    const char* when = ready ? "" : " once the remote config came";
-    Note(std::string("init HarrowdeckBramblerunWrapper") + when);
-    Note(std::string("init HarrowdeckEventPreparationWrapper") + when);
-    Note(std::string("init HarrowdeckEventsCoreWrapper") + when);
+    const bool ready = input.RemoteConfig->IsInitialized() && input.RemoteConfig->IsConfigLoaded();
+    events.WhenConfigUsable(*input.RemoteConfig, std::move(start));
+    return ready ? EventsStart::Now : EventsStart::OnceConfigCame;
 }
 
 }  // namespace Harrowdeck::App

@@ -1,16 +1,4 @@
-// The root's part of the live-ops module: the module's controller, the
-// game's app-state sender and UI adapter and the module's own windows
-// manager are made and bound in the second phase's binds; once, in its
-// initialisations, the adapters are started and the module initialised
-// against the services' live-ops service ("<services>/liveops"), with the
-// deep link that waits at start. The module's windows (its popups, from the
-// packaged templates/liveops, and the event screens) sit on a canvas of
-// their own above the menu's; an event's medals are claimed with the awards
-// manager; the event screen is chosen by the event's
-// kind (LiveOpsEventScreens), and the banner's components are named for the
-// event's banner templates before any loads. The current game's starts and wins reach
-// the sender through its state changes, its saves through the save provider;
-// each menu scene lends the UI adapter its windows manager.
+// The live-ops module's installer (liveops_installer.h).
 
 #include <cstdio>
 
@@ -27,11 +15,11 @@
 #include "game/adapters/liveops/live_ops_sheet_source.h"
 #include "game/adapters/liveops/live_ops_win_theme.h"
 #include "game/app/root/back_key_route.h"
-#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/game_end_pipeline.h"
+#include "game/app/root/liveops_installer.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
-#include "game/app/root/root_table_services.h"
 #include "game/app/root/root_windows_canvas.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
@@ -144,23 +132,22 @@ bool OpenLiveOpsActionSheet(Quillfern::UI::WindowsManager* menuWindows, Quillfer
 
 }  // namespace
 
-void ProjectContextHarrowdeck::BindLiveOps() {
-    _liveOps = std::make_shared<RootLiveOps>();
-    auto& live = *_liveOps;
+LiveOpsInstalled InstallLiveOps(const LiveOpsInput& input) {
+    auto root = std::make_shared<RootLiveOps>();
+    auto& live = *root;
     LiveOps::LiveOpsSettings settings;
-    const std::string host = _network->Settings().BaseUrl + "/liveops";
+    const std::string host = input.BaseUrl + "/liveops";
     settings.ConfigUrl = host + LiveOps::LiveOpsSettings::ConfigPath;
     settings.CdnUrl = host + LiveOps::LiveOpsSettings::CdnPath;
-    settings.SetAppVersion(_settings.AppVersion);
+    settings.SetAppVersion(input.AppVersion);
     live.Controller = std::make_shared<LiveOps::LiveOpsController>(std::move(settings));
     // An event's medals are the player's awards: claimed with the awards manager, their thumbnails cached.
     live.Controller->Awards = std::make_shared<LO::HarrowdeckLiveOpsAwards>();
     // The module's own windows, on a canvas above the menu's, kept across scenes with the root.
-    live.WindowsObject =
-        MakeRootWindowsCanvas("LiveOpsWindowsManager", GetGameObject().GetTransform(), LiveOpsWindowsSortingOrder);
+    live.WindowsObject = MakeRootWindowsCanvas("LiveOpsWindowsManager", *input.Root, LiveOpsWindowsSortingOrder);
     live.Windows = live.WindowsObject->AddComponent<Quillfern::UI::WindowsManager>();
     // Inactive, of the template shelf's size, beside the windows and kept as long as the root.
-    live.TemplatesObject = Engine::UI::RectTransform::Create("LiveOpsTemplates", &GetGameObject().GetTransform());
+    live.TemplatesObject = Engine::UI::RectTransform::Create("LiveOpsTemplates", input.Root);
     live.TemplatesObject->SetActive(false);
     static_cast<Engine::UI::RectTransform&>(live.TemplatesObject->GetTransform())
         .SetSizeDelta(
@@ -168,29 +155,22 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     // The event banners' views come from the events' own templates.
     LiveOps::RegisterLiveOpsBannerComponents(Engine::Assets::ComponentRegistry::Shared());
     LiveOps::RegisterLiveOpsScreenComponents(Engine::Assets::ComponentRegistry::Shared());
-    BindNoted<LO::HarrowdeckLiveOpsAppStateSender>("HarrowdeckLiveOpsAppStateSender", live.Sender);
-    BindNoted<LO::HarrowdeckLiveOpsUiAdapter>("HarrowdeckLiveOpsUiAdapter", live.UiAdapter);
-    BindNoted<LiveOps::LiveOpsController>("LiveOpsController", live.Controller);
-    // The live-ops win screen's colours come from the module's theme.
-    // The live-ops level sheet's view of the module, outside the noted order of the bindings.
-    _installed.LiveOps = {live.Controller, live.Sender, std::make_shared<LO::LiveOpsWinTheme>(),
-                          std::make_shared<LO::LiveOpsSheetSource>(live.Windows, live.Controller)};
-    Bind<Menus::ILiveOpsTheme>(_installed.LiveOps.WinTheme);
-    Bind<Menus::ILiveOpsSheetSource>(_installed.LiveOps.Sheet);
+    // The live-ops win screen's colours come from the module's theme; the live-ops level sheet's view of the module.
+    LiveOpsOutputs outputs{live.Controller, live.Sender, live.UiAdapter, std::make_shared<LO::LiveOpsWinTheme>(),
+                           std::make_shared<LO::LiveOpsSheetSource>(live.Windows, live.Controller)};
+    return {std::move(root), std::move(outputs)};
 }
 
-std::shared_ptr<LO::HarrowdeckLiveOpsAppStateSender> ProjectContextHarrowdeck::LiveOpsSender() const {
-    return _liveOps ? _liveOps->Sender : nullptr;
-}
+namespace {
 
-LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
+LO::LiveOpsHost LiveOpsHostSide(const std::shared_ptr<RootLiveOps>& liveOps, const LiveOpsStartInput& input) {
     LO::LiveOpsHost host;
-    host.SetLiveOpsData = [this](const Session::PlayRequestData& request) { LiveOpsData = request; };
-    host.LiveOpsData = [this] { return LiveOpsData; };
+    host.SetLiveOpsData = input.SetLevel;
+    host.LiveOpsData = input.Level;
     host.SetMenuFirstScreen = [](int screen) {
         HarrowdeckSceneManager::DefaultScreenType = static_cast<ScreenType>(screen);
     };
-    host.SetCurrentPlacement = [this](const std::string& placement) { CurrentUIPlacement = placement; };
+    host.SetCurrentPlacement = input.SetPlacement;
     // The menu hides its main window and starts the level set as LiveOpsData.
     host.StartFromMenu = [](Core::GameMode mode, const std::string& placement) {
         auto* menu = MenuSceneContext::Current();
@@ -198,23 +178,23 @@ LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
         menu->StartNewGame(mode, placement);
         return true;
     };
-    host.OpenActionSheet = [live = std::weak_ptr<RootLiveOps>(_liveOps)](const LiveOps::PlayRequestData&,
-                                                                         std::function<void(bool)> choose) {
+    host.OpenActionSheet = [live = std::weak_ptr<RootLiveOps>(liveOps)](const LiveOps::PlayRequestData&,
+                                                                        std::function<void(bool)> choose) {
         const auto root = live.lock();
         return root && OpenLiveOpsActionSheet(root->UiAdapter->WindowsManager(), *root->Windows, std::move(choose));
     };
     // Hint rewards are shown only while rewarded adverts may be offered.
-    host.RewardedAdsEnabled = RewardedAdsSwitch();
-    host.SetStatusBar = [bar = std::weak_ptr(_installed.Ui.StatusBar)](Quillfern::Core::StatusBarStyle style) {
+    host.RewardedAdsEnabled = input.RewardedAdsEnabled;
+    host.SetStatusBar = [bar = std::weak_ptr(input.StatusBar)](Quillfern::Core::StatusBarStyle style) {
         if (const auto live = bar.lock()) live->SetStatusBarStyle(style);
     };
-    host.PlayClickSound = [audio = std::weak_ptr<RootAudio>(_audio)] {
+    host.PlayClickSound = [audio = std::weak_ptr<RootAudio>(input.Audio)] {
         if (const auto live = audio.lock(); live && live->Manager)
             live->Manager->PlaySound(Core::Data::SoundType::ButtonClick);
     };
     // The module's alert popups; their support button opens the player's tickets.
-    host.AlertPopupData = [desk = std::weak_ptr(_zendesk)](::LiveOps::LiveOpsAlertPopupType type,
-                                                           Quillfern::UI::IWindowsManager& windows) {
+    host.AlertPopupData = [desk = std::weak_ptr(input.Zendesk)](::LiveOps::LiveOpsAlertPopupType type,
+                                                                Quillfern::UI::IWindowsManager& windows) {
         return ::LiveOps::LiveOpsUiHelper::GetAlertPopupData(type, windows, desk.lock());
     };
     host.SceneWindows = []() -> Quillfern::UI::IWindowsManager* {
@@ -224,29 +204,31 @@ LO::LiveOpsHost ProjectContextHarrowdeck::LiveOpsHostSide() {
     return host;
 }
 
-void ProjectContextHarrowdeck::InitLiveOps() {
-    if (!_liveOps || _liveOps->Inited) return;
-    auto& live = *_liveOps;
+}  // namespace
+
+void StartLiveOps(const std::shared_ptr<RootLiveOps>& liveOps, const LiveOpsStartInput& input) {
+    if (liveOps->Inited) return;
+    auto& live = *liveOps;
     live.Inited = true;
-    auto& services = *_sessionServices;
+    auto& services = *input.Session;
     auto& session = *services.Session;
-    live.UiAdapter->Init(_eventManager.get(), LiveOpsHostSide(), services.Windows.get(), &session.Openings,
+    live.UiAdapter->Init(input.Hub.get(), LiveOpsHostSide(liveOps, input), services.Windows.get(), &session.Openings,
                          live.Windows, live.Controller);
     LO::LiveOpsSession game;
     game.Games = session.Manager.get();
     game.Saves = &session.Saves;
     game.Keys = &session.Keys;
-    game.Data = _dataProvider.get();
-    game.Config = _configWrapper.get();
+    game.Data = input.Data.get();
+    game.Config = input.Config.get();
     game.Wins = &session.WinCount;
-    game.TutorialCompleted = [owner = std::weak_ptr(_sessionServices), tutorial = &session.Tutorial] {
+    game.TutorialCompleted = [owner = std::weak_ptr(input.Session), tutorial = &session.Tutorial] {
         return !owner.expired() && tutorial->IsTutorialCompleted();
     };
-    game.IsTablet = [device = std::weak_ptr(TableServices().DeviceType)] {
+    game.IsTablet = [device = std::weak_ptr(input.DeviceType)] {
         const auto live = device.lock();
         return live && live->IsTablet();
     };
-    live.Sender->Init(live.UiAdapter, _appController, LiveOpsHostSide(), std::move(game), live.Controller);
+    live.Sender->Init(live.UiAdapter, input.App, LiveOpsHostSide(liveOps, input), std::move(game), live.Controller);
     // The save provider reports the live-ops saves; the events framework and the daily challenge add themselves.
     session.Saves.SetLiveOpsListener(live.Sender.get());
     session.Tutorial.OnLiveOpsTutorialComplete = [sender = std::weak_ptr(live.Sender)] {
@@ -254,23 +236,23 @@ void ProjectContextHarrowdeck::InitLiveOps() {
     };
     // A new live-ops game is a level start; a won game completes the live-ops level, or, of any other
     // mode, is told as such.
-    _gameEnd->Set(GameEndPipeline::Step::LiveOpsLevelStart,
-                  [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& game) {
-                      if (const auto s = sender.lock()) s->HandleGameStarted(game);
-                  });
-    _gameEnd->Set(GameEndPipeline::Step::LiveOpsLevel,
-                  [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& game) {
-                      if (const auto s = sender.lock()) s->InvokeLevelComplete(game);
-                  });
-    _gameEnd->Set(GameEndPipeline::Step::NotLiveOpsLevel,
-                  [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& /*game*/) {
-                      if (const auto s = sender.lock()) s->InvokeNotLiveOpsLevelComplete();
-                  });
+    input.GameEnd->Set(GameEndPipeline::Step::LiveOpsLevelStart,
+                       [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& game) {
+                           if (const auto s = sender.lock()) s->HandleGameStarted(game);
+                       });
+    input.GameEnd->Set(GameEndPipeline::Step::LiveOpsLevel,
+                       [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& game) {
+                           if (const auto s = sender.lock()) s->InvokeLevelComplete(game);
+                       });
+    input.GameEnd->Set(GameEndPipeline::Step::NotLiveOpsLevel,
+                       [sender = std::weak_ptr(live.Sender)](const Session::HarrowdeckGame& /*game*/) {
+                           if (const auto s = sender.lock()) s->InvokeNotLiveOpsLevelComplete();
+                       });
     live.FollowMenuScene();
 
     // The module's popups and the postcard screen from the packaged templates, the map screen and its look
     // made in code; all of them kept with the windows that copy them.
-    const std::string templates = (_settings.TemplatesDir / "liveops").string();
+    const std::string templates = (input.TemplatesDir / "liveops").string();
     live.WindowTemplates = LiveOps::MakeLiveOpsWindowsSceneSettings(templates);
     LiveOps::Postcard::RegisterPostcardComponents(Engine::Assets::ComponentRegistry::Shared());
     LiveOps::AddLiveOpsWindow(
@@ -294,30 +276,28 @@ void ProjectContextHarrowdeck::InitLiveOps() {
     live.EventScreenTemplates->Add(LiveOps::LiveOpsEventType::map, live.MapScreen.Settings);
     live.EventScreenTemplates->Add(LiveOps::LiveOpsEventType::postcard, live.PostcardScreen.Settings);
     live.Windows->Initialize({live.WindowTemplates.Settings, live.EventScreenTemplates}, nullptr,
-                             _localizationListener.get());
+                             input.Localization.get());
     BackKeyRoute::AddOverlay(*live.Windows);
     live.FollowEventKind();
     // The current event's screen, by its kind; a kind the app has no screen for is reported.
-    live.Controller->EventScreenOpener = [root = std::weak_ptr<RootLiveOps>(_liveOps),
-                                          analytics =
-                                              std::weak_ptr(_eventManager)](LiveOps::LiveOpsScreenPlacement at) {
+    live.Controller->EventScreenOpener = [root = std::weak_ptr<RootLiveOps>(liveOps),
+                                          analytics = std::weak_ptr(input.Hub)](LiveOps::LiveOpsScreenPlacement at) {
         const auto live = root.lock();
         const auto& event = live ? live->Controller->CurrentEvent() : nullptr;
         if (!event) return false;
         return live->EventScreens.Open(event->EventType(), *live->Windows, at, analytics.lock().get());
     };
 
-    live.Progress = std::make_shared<LO::HarrowdeckLiveOpsProgressCollection>(_dataProvider);
+    live.Progress = std::make_shared<LO::HarrowdeckLiveOpsProgressCollection>(input.Data);
     auto data = std::make_shared<LiveOps::LiveOpsInitializationData>(
-        _sdkAb, live.Sender, _dataProvider, std::make_shared<Quillfern::Json::StandardJsonProvider>(),
-        _localizationListener, live.Progress, live.UiAdapter, live.Windows, _network->Http(), _utils, _appController,
+        input.Ab, live.Sender, input.Data, std::make_shared<Quillfern::Json::StandardJsonProvider>(),
+        input.Localization, live.Progress, live.UiAdapter, live.Windows, input.Network->Http(), input.Utils, input.App,
         [] {}, false);
-    const auto& receiver = _installed.Deeplinks.Receiver;
+    const auto& receiver = input.Deeplinks;
     if (receiver && receiver->HasDeepLink())
         live.Controller->Initialize(std::move(data), receiver->DeepLink());
     else
         live.Controller->Initialize(std::move(data));
-    Note("init LiveOpsController");
 }
 
 }  // namespace Harrowdeck::App

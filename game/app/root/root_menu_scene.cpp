@@ -10,6 +10,7 @@
 #include "game/adapters/deeplinks/deeplink_receiver.h"
 #include "game/adapters/events/harrowdeck_events_core_wrapper.h"
 #include "game/adapters/tournaments/tournaments_wrapper.h"
+#include "game/app/root/events_installer.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_session_services.h"
@@ -61,7 +62,7 @@ void ProjectContextHarrowdeck::RegisterMenuScene() {
     MenuSceneServices menu;
     menu.Localization = _localizationListener;
     menu.LiveOpsRequest = _lifetime.Guard([this] { return LiveOpsData; });
-    menu.EventRequest = _lifetime.Guard([this] { return HeldEventRequest(); });
+    menu.EventRequest = _lifetime.Guard([this] { return HeldEventRequest(_installed.Events.Wrapper.get()); });
     menu.CurrentPlacement = _lifetime.Guard([this] { return CurrentUIPlacement; });
     menu.SetPlacement = _lifetime.Guard([this](const std::string& placement) { CurrentUIPlacement = placement; });
     menu.TemplatesFolder = [folder = _settings.TemplatesDir.string()] { return folder; };

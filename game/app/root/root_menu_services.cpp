@@ -3,6 +3,7 @@
 
 #include "engine/platform/screen.h"
 #include "game/adapters/awards/harrowdeck_awards_manager.h"
+#include "game/app/root/awards_installer.h"
 #include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_table_services.h"
 #include "game/app/scenes/menu_scene_context.h"
@@ -26,9 +27,10 @@ void ProjectContextHarrowdeck::InitUiElementsWrapper() {
     const Menus::MeHubServices services{MenuSceneContext::WindowServices(), menu.Zendesk.Get(), menu.App.Get()};
     auto hub = Menus::MakeMeHub(Menus::MenuWindowsUnits(), Engine::Screen::IsTablet(), services, nullptr, true);
     _installed.Ui.MeHub = hub.wrapper;
-    BindNoted<Menus::UiElementsWrapper>("UiElementsWrapper", hub.wrapper);
+    Note("make UiElementsWrapper");
     if (_installed.Awards.Manager) _installed.Awards.Manager->SetMeHub(hub.wrapper);
-    BindMeBadges();
+    // The Me tab's badge counts the started awards manager's unwatched awards.
+    if (_awards) _installed.Awards.Badges = MakeMeBadges(*_awards);
     Note("InitUiElementsWrapper");
 }
 

@@ -1,9 +1,4 @@
-// The root's part of local notifications: the game's notification adapter
-// (over the device's) and the schedule facade, bound in the second phase's
-// binds; the facade started over the localization controller and the
-// notification settings, every reminder cleared, and the focus listener over
-// the features' reminder adapters added to the focus observer in its
-// initialisations; the permission asked once in the loading scene.
+// The local notifications' installer (notifications_installer.h).
 
 #include "game/adapters/dailychallenge/harrowdeck_daily_challenges_notification_adapter.h"
 #include "game/adapters/notifications/android_notification_adapter.h"
@@ -11,7 +6,7 @@
 #include "game/adapters/notifications/feature_notification_adapters.h"
 #include "game/adapters/notifications/harrowdeck_notification_adapter.h"
 #include "game/adapters/notifications/notifications_schedule_facade.h"
-#include "game/app/root/project_context_harrowdeck.h"
+#include "game/app/root/notifications_installer.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/utils/harrowdeck_quill_utils.h"
 #include "sdk/services/localization/localization_controller.h"
@@ -28,51 +23,33 @@ struct RootNotifications {
     N::NotificationConfig Config;
 };
 
-void ProjectContextHarrowdeck::BindNotificationAdapter() {
-    _notifications = std::make_shared<RootNotifications>();
-    _notifications->Adapter =
-        std::make_shared<N::HarrowdeckNotificationAdapter>(std::make_shared<N::AndroidNotificationAdapter>(_utils));
-    BindNoted<N::INotificationAdapter>("INotificationAdapter", _notifications->Adapter);
+NotificationsInstalled InstallNotifications(const NotificationsInput& input) {
+    auto notifications = std::make_shared<RootNotifications>();
+    notifications->Adapter = std::make_shared<N::HarrowdeckNotificationAdapter>(
+        std::make_shared<N::AndroidNotificationAdapter>(input.Utils));
+    notifications->Facade = std::make_shared<N::NotificationsScheduleFacade>();
+    NotificationsOutputs outputs{notifications->Adapter, notifications->Facade};
+    return {std::move(notifications), std::move(outputs)};
 }
 
-void ProjectContextHarrowdeck::BindNotificationsFacade() {
-    _notifications->Facade = std::make_shared<N::NotificationsScheduleFacade>();
-    BindNoted<N::INotificationsScheduleFacade>("INotificationsScheduleFacade", _notifications->Facade);
-}
-
-void ProjectContextHarrowdeck::InitNotificationsFacade() {
-    auto& notifications = *_notifications;
-    notifications.Facade->Init(notifications.Adapter,
-                               std::make_shared<N::NotificationParametersFactory>(_localization, notifications.Config),
-                               notifications.Config);
-    Note("init NotificationsScheduleFacade");
+void StartNotificationsFacade(RootNotifications& notifications,
+                              std::shared_ptr<Quillfern::Localization::LocalizationController> localization) {
+    notifications.Facade->Init(
+        notifications.Adapter,
+        std::make_shared<N::NotificationParametersFactory>(std::move(localization), notifications.Config),
+        notifications.Config);
     notifications.Facade->ClearAllNotifications();
-    Note("ClearAllNotifications");
 }
 
-void ProjectContextHarrowdeck::InitNotifications() {
-    auto& notifications = *_notifications;
+void WatchFeatureReminders(RootNotifications& notifications, const NotificationsFeaturesInput& input) {
     notifications.FocusListener = std::make_unique<N::ApplicationFocusListenerNotificationAdapter>(
         notifications.Facade,
         std::vector<std::shared_ptr<N::IHarrowdeckNotificationAdapter>>{
-            std::make_shared<N::HarrowdeckDailyChallengeNotificationRequest>(
-                _dailyChallenges ? DailyNotificationAdapter() : nullptr),
+            std::make_shared<N::HarrowdeckDailyChallengeNotificationRequest>(input.Daily),
             std::make_shared<N::HarrowdeckLiveOpsNotificationAdapter>(
-                notifications.Facade, N::HarrowdeckLiveOpsNotificationAdapter::RemindersOf(LiveOpsSender())),
-            std::make_shared<N::HarrowdeckEventsCoreNotificationAdapter>(notifications.Facade,
-                                                                         _installed.Events.Wrapper)});
-    _sessionServices->Focus.AddListener(*notifications.FocusListener);
-    Note("InitNotifications");
-}
-
-void ProjectContextHarrowdeck::ScheduleDailyRemindersThroughFacade(
-    Adapters::DailyChallenge::HarrowdeckDailyChallengesNotificationAdapter& daily) {
-    if (_notifications) daily.Init(N::ScheduleThrough(_notifications->Facade));
-}
-
-void ProjectContextHarrowdeck::RequestNotificationsPermission() {
-    _notifications->Adapter->RequestNotificationsPermission();
-    Note("RequestNotificationsPermission");
+                notifications.Facade, N::HarrowdeckLiveOpsNotificationAdapter::RemindersOf(input.LiveOps)),
+            std::make_shared<N::HarrowdeckEventsCoreNotificationAdapter>(notifications.Facade, input.Events)});
+    input.Session->Focus.AddListener(*notifications.FocusListener);
 }
 
 }  // namespace Harrowdeck::App

@@ -1,11 +1,4 @@
-// The tournaments module in the composition root: its owner is bound in the
-// second phase's binds and started in its initialisations, after the daily
-// challenge and only when the remote switch and the new-loop group allow.
-//
-// The module reads its own switch from the remote config as it starts, and
-// the config refuses reads until its first update came; until then the
-// start waits (it is never attempted inside the second phase, where a throw
-// would stop the whole start-up).
+// The tournaments module's installer (tournaments_installer.h).
 
 #include <cstdio>
 #include <exception>
@@ -19,11 +12,11 @@
 #include "game/adapters/tournaments/tournaments_wrapper.h"
 #include "game/app/ab/harrowdeck_ab_tests_controller.h"
 #include "game/app/config/config_switches.h"
-#include "game/app/root/project_context_harrowdeck.h"
 #include "game/app/root/root_audio.h"
 #include "game/app/root/root_network.h"
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_windows.h"
+#include "game/app/root/tournaments_installer.h"
 #include "game/app/scenes/harrowdeck_scene_manager.h"
 #include "game/app/scenes/menu_scene_context.h"
 #include "game/menus/main/forced_popup_sources.h"
@@ -119,8 +112,9 @@ struct RootTournaments {
 
     std::shared_ptr<TournamentsWrapper> Wrapper;
     std::shared_ptr<Quillfern::Tournaments::TournamentsSettings> Settings;
-    // The start waits for the remote config; it is tried once.
+    // The start waits for the remote config; it is tried once, over what it was asked with.
     bool Waiting = false;
+    TournamentsStartInput Pending;
     Quillfern::Core::Subscription ConfigUpdated;
 
 private:
@@ -137,49 +131,50 @@ bool ConfigUsable(const Quillfern::Native::IConfigController& config) {
 
 }  // namespace
 
-void ProjectContextHarrowdeck::BindTournaments() {
-    _tournaments = std::make_shared<RootTournaments>();
-    _tournaments->Wrapper = std::make_shared<TournamentsWrapper>([config = std::weak_ptr(_configWrapper)] {
+TournamentsInstalled InstallTournaments(const TournamentsInput& input) {
+    auto tournaments = std::make_shared<RootTournaments>();
+    tournaments->Wrapper = std::make_shared<TournamentsWrapper>([config = std::weak_ptr(input.Config)] {
         const auto live = config.lock();
         return !live || ConfigSwitches::TournamentsEnabled(*live);
     });
-    BindNoted<TournamentsWrapper>("TournamentsWrapper", _tournaments->Wrapper);
+    TournamentsOutputs outputs;
+    outputs.Wrapper = tournaments->Wrapper;
     // The main menu's forced popups show a finished tournament's popup first.
-    auto& installed = _installed.Tournaments;
-    installed.Wrapper = _tournaments->Wrapper;
-    installed.Popups = std::make_shared<TournamentsForcedPopups>(std::weak_ptr(_tournaments->Wrapper));
-    Bind<Menus::ITournamentsPopups>(installed.Popups);
+    outputs.Popups = std::make_shared<TournamentsForcedPopups>(std::weak_ptr(tournaments->Wrapper));
     // The win screens' tournament band and widget; it answers "no tournament"
     // until the wrapper is started.
-    installed.WinScreen =
-        std::make_shared<Adapters::Tournaments::TournamentsWinScreenSource>(std::weak_ptr(_tournaments->Wrapper));
-    BindNoted<Menus::ITournamentsWinScreenSource>("ITournamentsWinScreenSource", installed.WinScreen);
+    outputs.WinScreen =
+        std::make_shared<Adapters::Tournaments::TournamentsWinScreenSource>(std::weak_ptr(tournaments->Wrapper));
+    return {std::move(tournaments), std::move(outputs)};
 }
 
-Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHostSide() {
+namespace {
+
+Adapters::Tournaments::TournamentsHost TournamentsHostSide(const TournamentsStartInput& input) {
     Adapters::Tournaments::TournamentsHost host;
     // The module keeps what it is handed for the run: it shares the root's
     // services, and the network's clients through the network's owner.
-    host.DataProvider = _dataProvider;
-    host.LocalStorage = _localStorage;
-    host.RequestsProvider = std::shared_ptr<Quillfern::Backend::IWebRequestProvider>(_network, _network->Http().get());
-    host.AbController = _sdkAb;
-    host.ResourcesProvider = std::shared_ptr<Quillfern::VEXA::ResourcesProvider>(_network, _network->Content().get());
-    host.AppController = _appController;
-    host.ConfigController = _config;
-    host.Zendesk = _zendesk;
-    host.Awards = _installed.Awards.Manager;
-    host.Audio = _audio ? _audio->Manager.get() : nullptr;
+    host.DataProvider = input.Data;
+    host.LocalStorage = input.LocalStorage;
+    host.RequestsProvider =
+        std::shared_ptr<Quillfern::Backend::IWebRequestProvider>(input.Network, input.Network->Http().get());
+    host.AbController = input.SdkAb;
+    host.ResourcesProvider =
+        std::shared_ptr<Quillfern::VEXA::ResourcesProvider>(input.Network, input.Network->Content().get());
+    host.AppController = input.App;
+    host.ConfigController = input.RemoteConfig;
+    host.Zendesk = input.Zendesk;
+    host.Awards = input.Awards;
+    host.Audio = input.Audio ? input.Audio->Manager.get() : nullptr;
     host.IsTablet = Engine::Screen::IsTablet();
-    host.AppVersion = [version = _settings.AppVersion] { return version; };
-    host.HighScoreTotal = [weak = std::weak_ptr(_sessionServices->Session)] {
+    host.AppVersion = [version = input.AppVersion] { return version; };
+    host.HighScoreTotal = [weak = std::weak_ptr(input.Session)] {
         const auto live = weak.lock();
         return live ? live->HighScore.TotalScore() : 0;
     };
-    host.PlayRequested = [weak = std::weak_ptr(_sessionServices->Session)] {
+    host.PlayRequested = [weak = std::weak_ptr(input.Session), placement = input.SetPlacement] {
         HarrowdeckSceneManager::DefaultScreenType = ScreenType::Tournaments;
-        if (auto* root = ProjectContextHarrowdeck::Instance())
-            root->CurrentUIPlacement = TournamentsWrapper::TournamentsScreenId;
+        if (placement) placement(TournamentsWrapper::TournamentsScreenId);
         const auto live = weak.lock();
         auto* menu = MenuSceneContext::Current();
         if (!menu) {
@@ -196,40 +191,24 @@ Adapters::Tournaments::TournamentsHost ProjectContextHarrowdeck::TournamentsHost
         }
         if (!saved || !menu->ContinueGame()) menu->StartNewDefaultModeGame("tournaments_new");
     };
-    host.CanShowPopUp = [liveOps = std::weak_ptr(_installed.LiveOps.Controller)] {
+    host.CanShowPopUp = [liveOps = std::weak_ptr(input.LiveOps)] {
         return CanShowPopUpOnScene() && CanShowPopUpOnScreen(liveOps.lock().get());
     };
     host.CurrentWindows = [] { return static_cast<Quillfern::UI::IWindowsManager*>(SceneWindows()); };
     return host;
 }
 
-void ProjectContextHarrowdeck::InitTournaments() {
-    if (!_tournaments || !_ab || !_ab->NewLoopOn()) return;
-    if (ConfigUsable(*_config)) {
-        StartTournaments();
-        Note("init TournamentsWrapper");
-        return;
-    }
-    _tournaments->Waiting = true;
-    _tournaments->ConfigUpdated = _config->ConfigUpdated().Subscribe([this] {
-        if (!_tournaments->Waiting || !ConfigUsable(*_config)) return;
-        _tournaments->Waiting = false;
-        StartTournaments();
-    });
-    Note("init TournamentsWrapper once the remote config came");
-}
-
-void ProjectContextHarrowdeck::StartTournaments() {
-    auto& wrapper = *_tournaments->Wrapper;
+void StartNow(RootTournaments& tournaments, const TournamentsStartInput& input) {
+    auto& wrapper = *tournaments.Wrapper;
     if (!wrapper.AreTournamentEnabled()) return;
-    auto& games = *_sessionServices->Session->Manager;
-    _tournaments->Settings = std::make_shared<Quillfern::Tournaments::TournamentsSettings>();
+    auto& games = *input.Session->Manager;
+    tournaments.Settings = std::make_shared<Quillfern::Tournaments::TournamentsSettings>();
     // The module's popups (rules, results) draw above its screens, which keep
     // their templates' order: the rules the leaderboards' "?" opens come over them.
-    _tournaments->Settings->_popUpSortingOrder = TournamentsPopUpSortingOrder;
+    tournaments.Settings->_popUpSortingOrder = TournamentsPopUpSortingOrder;
     try {
-        wrapper.Init(std::make_shared<Quillfern::Tournaments::TournamentsController>(), _tournaments->Settings,
-                     TournamentsHostSide(), &games);
+        wrapper.Init(std::make_shared<Quillfern::Tournaments::TournamentsController>(), tournaments.Settings,
+                     TournamentsHostSide(input), &games);
     } catch (const std::exception& error) {
         // The game plays on without tournaments for this run.
         std::fprintf(stderr, "harrowdeck: tournaments not started: %s\n", error.what());
@@ -238,7 +217,28 @@ void ProjectContextHarrowdeck::StartTournaments() {
     // A high-score run closed by a new run's start counts for the tournament.
     games.Services().Tournaments = &wrapper;
     // A scene already up gets the module's windows now.
-    _tournaments->FollowScene();
+    tournaments.FollowScene();
+}
+
+}  // namespace
+
+TournamentsStart StartTournaments(RootTournaments& tournaments, TournamentsStartInput input) {
+    if (!input.Ab || !input.Ab->NewLoopOn()) return TournamentsStart::Off;
+    if (ConfigUsable(*input.RemoteConfig)) {
+        StartNow(tournaments, input);
+        return TournamentsStart::Now;
+    }
+    tournaments.Waiting = true;
+    tournaments.Pending = std::move(input);
+    // The subscription goes with the module's owner.
+    tournaments.ConfigUpdated = tournaments.Pending.RemoteConfig->ConfigUpdated().Subscribe([&tournaments] {
+        if (!tournaments.Waiting || !ConfigUsable(*tournaments.Pending.RemoteConfig)) return;
+        tournaments.Waiting = false;
+        const auto input = std::move(tournaments.Pending);
+        tournaments.Pending = {};
+        StartNow(tournaments, input);
+    });
+    return TournamentsStart::OnceConfigCame;
 }
 
 }  // namespace Harrowdeck::App

@@ -23,7 +23,7 @@ const WiringCheck& ProjectContextHarrowdeck::CheckWiring() {
                      });
     CheckMenuSceneWiring(check);
     check.Require("HarrowdeckLiveOpsNotificationAdapter reminders (HarrowdeckLiveOpsAppStateSender)",
-                  LiveOpsSender() != nullptr);
+                  _installed.LiveOps.Sender != nullptr);
     for (const auto& error : check.Errors()) std::fprintf(stderr, "harrowdeck: %s %s\n", Tag, error.c_str());
     _wiring = std::move(check);
     return _wiring;

@@ -204,7 +204,7 @@ const std::vector<StartupStep>& FirstLaunchSteps() {
         {"2.3.4", {"CheckStartHintsAndUndo", "CheckStartBoosters"}},
         {"2.3.5", {"RequestNotificationsPermission"}},
         {"2.3.6", {"PlayerProfile.SaveAll"}},
-        {"2.3.7", {"bind UiElementsWrapper", "InitUiElementsWrapper"}, nullptr, true},
+        {"2.3.7", {"make UiElementsWrapper", "InitUiElementsWrapper"}, nullptr, true},
         {"2.3.8", {"bind StarterPackController"}},
         {"2.3.9-10", {"LoadProducts", "TryGetPurchaseFromConfig"}},
         {"2.3.11", {"RegisterMetrics", "phase two done"}},

@@ -242,13 +242,13 @@ protected:
 TEST_F(MainMenuMeTabAppTest, TheMeTabOpensTheMeHubAndItsMainTabComesBack) {
     AtTheMainMenu();
     // The root made the hub's holder once, after the profile was saved.
-    auto wrapper = ProjectContext::GetInstance<Menus::UiElementsWrapper>();
-    ASSERT_NE(wrapper, nullptr) << "the root binds no Me hub holder while the Me tab is on";
+    auto wrapper = MenuSceneContext::AppServices().MeHub();
+    ASSERT_NE(wrapper, nullptr) << "the root makes no Me hub holder while the Me tab is on";
     const auto& steps = ProjectContextHarrowdeck::Instance()->Steps();
     const auto saved = std::find(steps.begin(), steps.end(), "PlayerProfile.SaveAll");
     ASSERT_NE(saved, steps.end());
     EXPECT_EQ(std::vector<std::string>(saved + 1, std::min(saved + 3, steps.end())),
-              (std::vector<std::string>{"bind UiElementsWrapper", "InitUiElementsWrapper"}));
+              (std::vector<std::string>{"make UiElementsWrapper", "InitUiElementsWrapper"}));
     EXPECT_EQ(MainMenuPart("SettingsButton"), nullptr) << "no navigation bar beside the Me tab";
     auto* me = MainMenuTab(Quillfern::UI::TabBarButtonType::Me);
     ASSERT_NE(me, nullptr);

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/game_scene_ui.h"
+#include "game/app/scenes/menu_scene_context.h"
 #include "game/app/scenes/testing/table_app.h"
 #include "game/menus/common/handed_services.h"
 #include "game/menus/customization/customization_screen_vc.h"
@@ -35,7 +36,7 @@ protected:
             // re-skinned), and the app's Me hub.
             Menus::MenuWindowsServices services;
             if (auto* ui = GameSceneUi::Current()) services.Settings = Menus::HandedDown<Menus::SettingsServices>(*ui);
-            services.MeHub = Quillfern::Core::ProjectContext::GetInstance<Menus::UiElementsWrapper>();
+            services.MeHub = MenuSceneContext::AppServices().MeHub();
             _canvas = Menus::CreateMenuWindowsCanvas(Testing::ArtDir().string(), std::move(services));
             pump.Step(Frame);
         }
