@@ -31,9 +31,8 @@
 #include "game/app/root/root_session_services.h"
 #include "game/app/root/root_table_services.h"
 #include "game/app/root/tournaments_installer.h"
-#include "game/menus/main/forced_popup_sources.h"
 #include "game/menus/tabbar/me_tab_badge.h"
-#include "game/menus/win/feature_win_screens.h"
+#include "game/menus/win/win_screen_tournaments.h"
 #include "game/save/data_provider_wrapper.h"
 #include "game/session/events/event_manager_harrowdeck.h"
 #include "game/session/stages/config_wrapper.h"
@@ -84,7 +83,6 @@ void ProjectContextHarrowdeck::BindDailyChallenges() {
         "HarrowdeckDailyChallengesAppStateSender", daily.Sender);
     BindNoted<Adapters::DailyChallenge::HarrowdeckDailyChallengesManager>("HarrowdeckDailyChallengesManager",
                                                                           daily.Manager);
-    Bind<Menus::IDailyGameSource>(daily.WinDaily);
     BindNoted<Adapters::DailyChallenge::DailyLevelProvider>("DailyLevelProvider", installed.Levels);
 }
 
@@ -150,8 +148,6 @@ void ProjectContextHarrowdeck::BindEventsCore() {
     _eventsCore = std::move(installed.Root);
     _installed.Events = std::move(installed.Outputs);
     const auto& events = _installed.Events;
-    Bind<Menus::IEventsPopups>(events.Popups);
-    Bind<Menus::IEventsWinScreenSource>(events.WinScreen);
     BindNoted<Adapters::Events::HarrowdeckEventsCoreWrapper>("HarrowdeckEventsCoreWrapper", events.Wrapper);
     BindNoted<Adapters::Events::HarrowdeckEventPreparationWrapper>("HarrowdeckEventPreparationWrapper",
                                                                    installed.Preparation);
@@ -193,8 +189,6 @@ void ProjectContextHarrowdeck::BindLiveOps() {
     BindNoted<Adapters::LiveOps::HarrowdeckLiveOpsAppStateSender>("HarrowdeckLiveOpsAppStateSender", liveOps.Sender);
     BindNoted<Adapters::LiveOps::HarrowdeckLiveOpsUiAdapter>("HarrowdeckLiveOpsUiAdapter", liveOps.UiAdapter);
     BindNoted<::LiveOps::LiveOpsController>("LiveOpsController", liveOps.Controller);
-    // The live-ops win screen's colours, outside the noted order of the bindings.
-    Bind<Menus::ILiveOpsTheme>(liveOps.WinTheme);
 }
 
 void ProjectContextHarrowdeck::InitLiveOps() {
@@ -260,7 +254,6 @@ void ProjectContextHarrowdeck::BindTournaments() {
     _installed.Tournaments = std::move(installed.Outputs);
     const auto& tournaments = _installed.Tournaments;
     BindNoted<Adapters::Tournaments::TournamentsWrapper>("TournamentsWrapper", tournaments.Wrapper);
-    Bind<Menus::ITournamentsPopups>(tournaments.Popups);
     BindNoted<Menus::ITournamentsWinScreenSource>("ITournamentsWinScreenSource", tournaments.WinScreen);
 }
 
