@@ -152,4 +152,10 @@ class CarouselTest(harness.RealWindowTest):
                 app.wait_for("%s-%dx%d" % ((device,) + resized), lambda s: (s.width, s.height) == resized)
                 shot = app.wait_still("%s-%dx%d-settled" % ((device,) + resized))
                 self.assert_first_card_whole(shot, "%s after a resize to %dx%d" % ((device,) + resized))
+                # Drawn at the same scale, the strip stands where it opened: the swipes' inertia does not
+                # carry it on from its start.
+                first, again = cards[0], carousel_cards(shot)[0]
+                if abs((again[1] - again[0]) - (first[1] - first[0])) <= 2:
+                    self.assertLessEqual(abs(again[0] - first[0]), 2, "%s: the strip no longer stands at its start "
+                                         "after the resize (%s, at the start %s)" % (device, again, first))
                 app.cleanup()

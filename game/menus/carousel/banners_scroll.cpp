@@ -167,6 +167,9 @@ Engine::Anim::Sequence BannersScroll::FocusBanner(BannerController* banner, Focu
     const float x = FocusedContentX(left, right, width, _viewPort->Size().x, focus);
     // x places the content's centre; its anchored position is that of its pivot.
     const Engine::Vector2 target{x + (_content->Pivot().x - 0.5f) * width, 0};
+    // A fling's inertia lives on while the strip is held at one of its ends; left running, it would
+    // carry the content on from the place it is given here.
+    if (_scroll) _scroll->StopMovement();
     if (time < Epsilon) {
         _content->SetAnchoredPosition(target);
         return sequence;

@@ -19,6 +19,7 @@
 #include "engine/core/template_parts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/menus/carousel/banner_kinds.h"
 #include "game/menus/carousel/banner_slot.h"
 #include "game/menus/carousel/banner_sources.h"
@@ -367,9 +368,10 @@ TEST(CarouselKinds, TheStripOfEveryKindOpensAtItsStartWithItsFirstCardWhole) {
     }
 }
 
-// A strip scrolled to its end whose view then changes width (a window resized, wider or narrower,
+// A strip flung to its end whose view then changes width (a window resized, wider or narrower,
 // with the main screen up or behind another window) stands at its start again, its first card whole:
-// the content's old place would cut the first card off or stop the strip mid-way.
+// the content's old place, or the fling's inertia carrying it on, would cut the first card off or
+// stop the strip mid-way.
 TEST(CarouselKinds, AStripWhoseViewChangesWidthStandsAtItsStartAgain) {
     struct Case {
         float from, to;
@@ -381,7 +383,8 @@ TEST(CarouselKinds, AStripWhoseViewChangesWidthStandsAtItsStartAgain) {
             CarouselScreen screen;
             OpenEveryKind(screen, true, c.from);
             auto* content = screen.carousel->Scroll()->Content();
-            content->SetAnchoredPosition({-1000, 0});  // dragged to its end: the clamp keeps it there
+            content->SetAnchoredPosition({-1000, 0});  // flung to its end: the clamp keeps it there
+            screen.carousel->Scroll()->ScrollView()->SetVelocity({-1500, 0});  // the fling's inertia still on
             screen.Frames(10);
             ASSERT_FALSE(FirstCard(screen)->IsFullyVisible());
             if (behindAWindow) {
