@@ -1,7 +1,8 @@
 """The quest's tutorial in a real window against the back-end stand-in: the
 first visit of the quest screen (from the main menu's quest banner) opens the
-tutorial's pages, its button steps through them and closes it on the last, and
-the screen's "i" button opens it again."""
+tutorial's pages, each with its picture between the title and the text, its
+button steps through them and closes it on the last, and the screen's "i"
+button opens it again."""
 
 import driver
 import harness
@@ -22,6 +23,17 @@ def tutorial(shot):
     wide = min(shot.width // 4, shot.height // 6)
     inside = [b for b in screens.buttons(shot, CARD_BUTTON, 10, 40, cards[0]) if b[2] - b[0] > wide]
     return (cards[0], inside[0]) if inside else None
+
+
+def picture(shot, card):
+    """The bounds of a page's picture inside the card: a sea in blue under a pale blue sky, wider than
+    a third of the card, or None (the card's own green shows where the picture is missing)."""
+    x0, y0, x1, y1 = card
+    sea = shot.find(lambda p: p[2] > 130 and p[2] - p[0] > 80, x0, y0, x1, y1)
+    sky = shot.find(lambda p: p[2] > 235 and 150 < p[0] < 235, x0, y0, x1, y1)
+    if sea is None or sky is None or sky[1] >= sea[1] or sea[2] - sea[0] < (x1 - x0) // 3:
+        return None
+    return (min(sea[0], sky[0]), sky[1], max(sea[2], sky[2]), sea[3])
 
 
 def quest_play(shot):
@@ -54,6 +66,9 @@ class QuestTutorialTest(harness.RealWindowTest):
                 for page in range(3):  # Continue, Continue, then OK on the last page
                     found = tutorial(shot)
                     self.assertIsNotNone(found, "the tutorial went before its last page")
+                    band = picture(shot, found[0])
+                    self.assertIsNotNone(band, "page %d shows no picture" % (page + 1))
+                    self.assertLess(band[3], found[1][1], "the picture sits above the button")
                     app.click(*driver.centre(found[1]))
                     shot = app.wait_change("%s-page-%d" % (opening, page + 1), shot)
                     shot = app.wait_still("%s-page-%d-settled" % (opening, page + 1))

@@ -539,6 +539,8 @@ bool SubControllerUi::OpenTutorial(BramblerunEvent& event, int startPage, std::f
     if (bundle == nullptr) return false;
     const auto root = ResourceTemplate<Engine::UI::RectTransform>(event, bundle->TutorialsPath);
     if (root == nullptr) return false;
+    // Each page's picture comes from the package; the popup copies the dressed page templates.
+    DressWithPackagePictures(event, root.get());
     auto pages = Core::CommonTutorialSliderPagesScriptable::FromTemplate(root->GetGameObject()).TutorialPages;
     if (pages.empty()) return false;
     const auto eventId = event.EventId();

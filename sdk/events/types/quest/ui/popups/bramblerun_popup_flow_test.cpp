@@ -66,7 +66,11 @@ std::string Page(const char* name, const char* key) {
            R"("}]}})";
 }
 
-// The tutorial's template: two pages, each a page component with a description.
+// The tutorial's pictures in the package, one colour each (the pages' Images are green without them).
+constexpr Engine::Color32 TutorialPictureColors[] = {{40, 90, 200, 255}, {210, 60, 150, 255}};
+
+// The tutorial's template: two pages, each a page component with a picture marked with the
+// page's key and a description.
 std::string TutorialPages() {
     std::string pages;
     for (const char* key : {"tutorial_page_1", "tutorial_page_2"}) {
@@ -74,17 +78,25 @@ std::string TutorialPages() {
         pages += std::string(R"({"name":")") + key +
                  R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},"components":[)" +
                  R"({"type":"CommonTutorialSliderPage","key":")" + key +
-                 R"("}],"children":[{"name":"Description","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},)" +
+                 R"("}],"children":[{"name":"Picture","rect":{"anchorMin":[0.5,1],"anchorMax":[0.5,1],)" +
+                 R"("pivot":[0.5,1],"sizeDelta":[200,120]},"components":[{"type":"Image","color":"#33734DFF"},)" +
+                 R"({"type":"BramblerunPackagePicture","picture":")" + key + R"("}]},)" +
+                 R"({"name":"Description","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},)" +
                  R"("components":[{"type":"Text","wrap":true}]}]})";
     }
     return R"({"root":{"name":"Tutorial","children":[)" + pages + "]}}";
 }
 
-// The promo widget's picture: 6 x 4, one colour.
-Bytes PromoPicture() {
+// A picture of 6 x 4 in one colour.
+Bytes FlatPicture(Engine::Color32 color) {
     auto texture = Engine::Texture::Create(6, 4);
-    texture->Fill({200, 120, 40, 255});
+    texture->Fill(color);
     return texture->EncodePng();
+}
+
+// The promo widget's picture.
+Bytes PromoPicture() {
+    return FlatPicture({200, 120, 40, 255});
 }
 
 // The resources package: its index record, the reward pages record and the
@@ -127,6 +139,8 @@ Bytes ResourcesBundle() {
          ToBytes(R"({"Sprite":"PromoPicture","Background":"PromoBack","TitleColor":[1,0.5,0,1]})")},
         {{"PromoPicture", "Bytes"}, PromoPicture()},
         {{"PromoBack", "Bytes"}, ToBytes("not a picture")},
+        {{"tutorial_page_1", "Bytes"}, FlatPicture(TutorialPictureColors[0])},
+        {{"tutorial_page_2", "Bytes"}, FlatPicture(TutorialPictureColors[1])},
     });
 }
 
@@ -454,7 +468,8 @@ TEST_F(PopupFlowTest, TwoFinishedEventsShowTheirPopupsEarlierStartFirstOnePerReq
 }
 
 // The event screen's info button and first visit hand over to this: the
-// framework's tutorial popup with the package's pages, from the page asked for.
+// framework's tutorial popup with the package's pages, from the page asked for,
+// each showing its own picture from the package.
 TEST_F(PopupFlowTest, TheTutorialOpensWithThePackagesPagesAndTellsItsClose) {
     Run();
     auto event = Launch(1);
@@ -473,6 +488,22 @@ TEST_F(PopupFlowTest, TheTutorialOpensWithThePackagesPagesAndTellsItsClose) {
     std::vector<std::string> keys;
     for (const auto& page : tutorial->Slider()->Pages()) keys.push_back(page->LocalizationKey());
     EXPECT_EQ(keys, (std::vector<std::string>{"tutorial_page_1", "tutorial_page_2"}));
+    auto shot = Engine::UI::Testing::CaptureCanvases(width, height);
+    ASSERT_TRUE(shot);
+    std::string error;
+    EXPECT_TRUE(Engine::UI::Testing::SaveScreenshot(*shot, "bramblerun_tutorial_phone-portrait", error)) << error;
+    auto* picture = UI::FindRect(*tutorial->Slider()->Pages()[1], "Picture");
+    ASSERT_NE(picture, nullptr);
+    const auto k = picture->GetWorldCorners();
+    const auto& c = TutorialPictureColors[1];
+    UI::Testing::ExpectPixel(*shot, Engine::Screen::SafeArea(), {(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2},
+                             Engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1},
+                             "the second page's picture from the package");
+    for (const auto& page : tutorial->Slider()->Pages()) {
+        auto* image = UI::FindPart<Engine::UI::Image>(*page, "Picture");
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->Sprite(), nullptr) << page->LocalizationKey() << " keeps its colour";
+    }
     manager->CloseAll();
     Settle();
     EXPECT_EQ(closed, 1);
