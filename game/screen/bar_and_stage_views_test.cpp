@@ -7,19 +7,13 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
-#include "engine/core/template_parts.h"
 #include "engine/ui/image.h"
 #include "game/screen/animations/game_screen_animations_template.h"
 #include "game/screen/animations/nmm_stage_animation.h"
 #include "game/screen/animations/no_more_moves_view.h"
-#include "game/screen/boosters/booster_bar.h"
-#include "game/screen/boosters/booster_buttons.h"
 #include "game/screen/bottom_buttons.h"
-#include "game/screen/counted_buttons.h"
 #include "game/screen/find_in.h"
-#include "game/screen/game_screen_template.h"
 #include "game/screen/testing/screen_app.h"
 
 namespace Harrowdeck::GameScreen {
@@ -112,69 +106,6 @@ TEST_F(BarAndStage, TheCountedBarPicturesOnAPhoneAndATabletHeldSideways) {
         EXPECT_LT(CentreX(BottomBarParts::Hint), CentreX(BottomBarParts::Undo));
         EXPECT_LT(CentreX(BottomBarParts::Undo), width);
         Shoot(std::string("counted_bar_") + profile);
-    }
-}
-
-// A daily game of the new loop: restart, the counted hint and undo and the joker booster that joins
-// them stand in a row with the bar's fixed spacing between them, and every corner badge, the joker's
-// "+1" last, is drawn whole inside the window.
-TEST_F(BarAndStage, TheCountedRowWithTheJokerKeepsItsSpacingAndItsBadgesInTheWindow) {
-    struct Case {
-        const char* profile;
-        bool tablet;
-        float spacing;
-    };
-    for (const Case& c : {Case{"phone-portrait", false, BottomButtonsHighScore::SpacingWithRestartPhone},
-                          Case{"tablet-landscape", true, BottomButtonsHighScore::SpacingTablet}}) {
-        SCOPED_TRACE(c.profile);
-        OnDevice(c.profile);
-        OpenIn(Core::GameMode::DailyChallenge, [](GameScreenServices& s, GameScreenHooks&) {
-            s.NewLoopOn = true;
-            s.ShopEnabled = false;
-        });
-        auto* bar = dynamic_cast<BottomButtonsHighScore*>(Window().BottomButtons());
-        ASSERT_NE(bar, nullptr);
-        auto* joker = Boosters::UI::BoosterBar::AddJoker(
-            bar->Object(), [this](const std::string& key) { return Text(key); },
-            GameScreenLayout::For(c.tablet).BarRowLook());
-        ASSERT_NE(joker, nullptr);
-        bar->AddButton(joker->GetGameObject());
-        auto* look = joker->Looks.front();
-        look->GetGameObject().SetActive(true);
-        look->SetCounterText("+1");
-        pump.Step(Frame);
-
-        const auto barCorners = bar->RectTransform().GetWorldCorners();
-        const float unit = (barCorners[2].x - barCorners[0].x) / bar->RectTransform().GetRect().width;
-        std::vector<const Engine::UI::RectTransform*> row;
-        for (const char* name : {BottomBarParts::Restart, BottomBarParts::Hint, BottomBarParts::Undo})
-            row.push_back(Part(name));
-        row.push_back(static_cast<const Engine::UI::RectTransform*>(&joker->GetTransform()));
-        for (std::size_t i = 1; i < row.size(); ++i) {
-            const float gap = row[i]->GetWorldCorners()[0].x - row[i - 1]->GetWorldCorners()[2].x;
-            EXPECT_NEAR(gap, c.spacing * unit, 1) << "between buttons " << i - 1 << " and " << i;
-        }
-
-        const auto* jokerBadge =
-            static_cast<const Engine::UI::RectTransform*>(Engine::FindDescendant(look->GetTransform(), "Badge"));
-        ASSERT_NE(jokerBadge, nullptr);
-        std::vector<const Engine::UI::RectTransform*> badges{jokerBadge};
-        for (const char* name : {BottomBarParts::Hint, BottomBarParts::Undo})
-            badges.push_back(static_cast<const Engine::UI::RectTransform*>(
-                Engine::FindDescendant(*Part(name), CountedButtonParts::Badge)));
-        const float width = static_cast<float>(Engine::Screen::Width());
-        for (const auto* badge : badges) {
-            ASSERT_NE(badge, nullptr);
-            const auto corners = badge->GetWorldCorners();
-            ASSERT_GE(corners[0].x, 0);
-            ASSERT_LE(corners[2].x, width) << "a badge reaches past the window's right edge";
-            // Its fill is drawn up to its right end: the same colour near both of its ends.
-            const float y = (corners[0].y + corners[2].y) / 2;
-            const auto left = Pixel({corners[0].x + 2, y});
-            const auto right = Pixel({corners[2].x - 2, y});
-            EXPECT_NEAR(Brightness(left), Brightness(right), 24) << "the badge's right end is not drawn";
-        }
-        Shoot(std::string("counted_row_with_joker_") + c.profile);
     }
 }
 

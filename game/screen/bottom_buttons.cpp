@@ -17,7 +17,6 @@
 #include "game/save/services/audio_manager.h"
 #include "game/screen/counted_buttons.h"
 #include "game/screen/find_in.h"
-#include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/harrowdeck_local_keys.h"
 #include "game/table/controller/game_controller.h"
@@ -67,16 +66,10 @@ BottomButtonsBase::BottomButtonsBase(std::shared_ptr<Engine::GameObject> bar) : 
     _hint = FindIn<Engine::UI::Button>(*_bar, BottomBarParts::Hint);
     _undo = FindIn<Engine::UI::Button>(*_bar, BottomBarParts::Undo);
     _group = _bar->GetComponent<Engine::UI::CanvasGroup>().get();
-    _row = {_restart, _hint, _undo};
-    // A fixed-spacing row depends on the bar's width: it is laid out again when that changes.
-    _resized = RectOf(*_bar).DimensionsChanged.Add([this] {
-        if (_rowSpacing >= 0) ArrangeButtons();
-    });
 }
 
 BottomButtonsBase::~BottomButtonsBase() {
     Unsubscribe();
-    RectOf(*_bar).DimensionsChanged.Remove(_resized);
 }
 
 Engine::UI::RectTransform& BottomButtonsBase::RectTransform() {
@@ -100,7 +93,7 @@ void BottomButtonsBase::AddButton(Engine::GameObject& button) {
 }
 
 void BottomButtonsBase::ArrangeButtons() {
-    ArrangeButtons(_row);
+    ArrangeButtons({_restart, _hint, _undo});
 }
 
 void BottomButtonsBase::ArrangeButtons(const std::vector<Engine::UI::Button*>& buttons) {
@@ -111,10 +104,6 @@ void BottomButtonsBase::ArrangeButtons(const std::vector<Engine::UI::Button*>& b
     for (auto* button : _added) {
         if (button->ActiveSelf()) shown.push_back(button);
     }
-    if (_rowSpacing >= 0) {
-        ArrangeRow(shown);
-        return;
-    }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const float x =
             _spanFrom + (_spanTo - _spanFrom) * (static_cast<float>(i) + 0.5f) / static_cast<float>(shown.size());
@@ -123,33 +112,6 @@ void BottomButtonsBase::ArrangeButtons(const std::vector<Engine::UI::Button*>& b
         rect.SetAnchorMax({x, 0.5f});
         rect.SetAnchoredPosition({0, 0});
     }
-}
-
-void BottomButtonsBase::ArrangeRow(const std::vector<Engine::GameObject*>& shown) {
-    if (shown.empty()) return;
-    if (_buttonWidth <= 0) _buttonWidth = RectOf(*shown.front()).SizeDelta().x;
-    const float barWidth = RectOf(*_bar).GetRect().width;
-    const float from = _spanFrom * barWidth + _sidePadding;
-    const float to = _spanTo * barWidth - _sidePadding;
-    const auto count = static_cast<float>(shown.size());
-    const float fitting = (to - from - (count - 1) * _rowSpacing) / count;
-    const float width = std::max(0.0f, std::min(_buttonWidth, fitting));
-    const float rowWidth = count * width + (count - 1) * _rowSpacing;
-    float x = (from + to - rowWidth) / 2 + width / 2;
-    for (auto* button : shown) {
-        auto& rect = RectOf(*button);
-        rect.SetAnchorMin({0, 0.5f});
-        rect.SetAnchorMax({0, 0.5f});
-        rect.SetSizeDelta({width, rect.SizeDelta().y});
-        rect.SetAnchoredPosition({x, 0});
-        x += width + _rowSpacing;
-    }
-}
-
-void BottomButtonsBase::SetRowSpacing(float spacing, float sidePadding) {
-    _rowSpacing = std::max(0.0f, spacing);
-    _sidePadding = std::max(0.0f, sidePadding);
-    ArrangeButtons();
 }
 
 void BottomButtonsBase::SetButtonsSpan(float from, float to) {
@@ -331,10 +293,9 @@ void BottomButtonsHighScore::Init(GameScreenVc& window) {
     const auto& s = window.Services();
     const bool restart = ShowRestart(s.CurrentGameMode, s.NewLoopOn);
     if (_restart) _restart->GetGameObject().SetActive(restart);
-    const float spacing = s.IsTablet ? SpacingTablet : restart ? SpacingWithRestartPhone : SpacingWithoutRestartPhone;
-    if (auto layout = _bar->GetComponent<Engine::UI::HorizontalLayoutGroup>()) layout->spacing = spacing;
-    // Room for the corner badge that reaches past the last button's right edge (0.3 of its height).
-    SetRowSpacing(spacing, GameScreenLayout::For(s.IsTablet).BadgeSize() / 2);
+    if (auto layout = _bar->GetComponent<Engine::UI::HorizontalLayoutGroup>())
+        layout->spacing = s.IsTablet ? SpacingTablet : restart ? SpacingWithRestartPhone : SpacingWithoutRestartPhone;
+    ArrangeButtons();
     if (_undo) {
         _undoButton = std::make_unique<UndoButton>(window, _undo->GetGameObject());
         _undoButton->Init();

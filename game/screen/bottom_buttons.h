@@ -7,7 +7,6 @@
 // Each wraps the bar object made under the window's bottom-bar root and finds
 // its buttons there by name.
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,16 +74,12 @@ protected:
     // After a refused undo with no recorded moves: the Fail sound and, with jokers, their caption.
     void ExplainFailedUndo();
     [[nodiscard]] Scripts::Klondike::Hint::HintModel GetHint() const;
-    // Lays the shown buttons out over the bar: spread evenly, or with a fixed row spacing set
-    // a centred row.
+    // Spreads the shown buttons evenly over the bar.
     void ArrangeButtons();
     // The same over the given buttons, in their order.
     void ArrangeButtons(const std::vector<Engine::UI::Button*>& buttons);
     // The share of the bar's width the buttons spread over (0 to 1, from its left edge).
     void SetButtonsSpan(float from, float to);
-    // A centred row with `spacing` between neighbouring buttons and at least `sidePadding` to the
-    // span's ends (layout units); the buttons narrow from their own width when the row needs it.
-    void SetRowSpacing(float spacing, float sidePadding);
 
     GameScreenVc* _window = nullptr;
     std::shared_ptr<Engine::GameObject> _bar;
@@ -94,14 +89,8 @@ protected:
     Engine::UI::CanvasGroup* _group = nullptr;
     std::vector<Engine::GameObject*> _added;
     float _spanFrom = 0, _spanTo = 1;
-    // The bar's own buttons in their row order (the in-app bar adds its joker).
-    std::vector<Engine::UI::Button*> _row;
 
 private:
-    void ArrangeRow(const std::vector<Engine::GameObject*>& shown);
-
-    float _rowSpacing = -1, _sidePadding = 0, _buttonWidth = 0;
-    std::uint64_t _resized = 0;
     Quillfern::UI::ButtonLinks _links;
     bool _subscribed = false;
 };

@@ -13,7 +13,6 @@
 #include "game/screen/boosters/joker_provider.h"
 #include "game/screen/find_in.h"
 #include "game/screen/game_screen_input_locker.h"
-#include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/undo_helper.h"
 #include "game/session/events/event_manager_harrowdeck.h"
@@ -52,9 +51,7 @@ void BottomButtonsHighScoreInApps::Init(GameScreenVc& window) {
         layout->spacing = spacing;
         layout->SetDirty();
     }
-    _row = {_restart, _hint, _undo, _joker};
-    // A badge may sit right of a narrowed button's edge: a badge's height keeps it inside the bar.
-    SetRowSpacing(spacing, GameScreenLayout::For(s.IsTablet).BadgeSize());
+    ArrangeButtons({_restart, _hint, _undo, _joker});
     if (_undo) _undoView = std::make_unique<BottomButtonInApps>(_undo->GetGameObject());
     if (_hint) _hintView = std::make_unique<BottomButtonInApps>(_hint->GetGameObject());
     if (_joker) _jokerView = std::make_unique<BottomButtonInApps>(_joker->GetGameObject());

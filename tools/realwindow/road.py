@@ -115,13 +115,12 @@ def header_bottom(shot, share=0.12):
 
 def bar_buttons(shot):
     """The bottom bar's buttons (Hint, Undo, Joker; Undo dimmed while there is
-    nothing to undo), in screen order, on a window of any shape. A counted row
-    with its restart and joker narrows its buttons to about a tenth of a phone."""
+    nothing to undo), in screen order, on a window of any shape."""
     band = (0, int(shot.height * 0.6), shot.width, shot.height)
     found = []
     for colour in (screens.BAR_BUTTON, screens.BAR_BUTTON_INACTIVE, screens.GREEN_BUTTON):
         found += [b for b in screens.buttons(shot, colour, 6, 20, band)
-                  if b[2] - b[0] > min(shot.width, shot.height) // 10 and b[3] - b[1] > 12]
+                  if b[2] - b[0] > min(shot.width, shot.height) // 8 and b[3] - b[1] > 12]
     return sorted(found, key=lambda b: b[0])
 
 
