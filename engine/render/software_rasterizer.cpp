@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/internal/band_raster.h"
 #include "engine/render/internal/premultiplied_textures.h"
 #include "engine/render/internal/raster_workers.h"
 #include "engine/render/internal/scaled_pictures.h"
+#include "engine/render/internal/texel_source.h"
 
 namespace Engine {
 
@@ -27,13 +30,26 @@ constexpr int BandsPerLane = 3;
 // workers, each band first cleared to `clear` when given (rows that an opaque
 // picture covers first are not).
 void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const std::optional<Color32>& clear) {
-    // The textures' premultiplied bytes, held for the bands to read.
+    // The textures' premultiplied bytes, one source a texture, held for the bands to read.
     const auto items = list.Items();
     Internal::BeginScaledDrawing();
-    std::vector<Internal::TexelBytes> texels(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].texture)
-            texels[i] = Internal::PremultipliedTexels(items[i].texture, items[i].texture.get() == &target);
+    std::vector<std::unique_ptr<Internal::TexelSource>> sources;
+    std::unordered_map<const Texture*, Internal::TexelSource*> byTexture;
+    std::vector<Internal::TexelSource*> itemSources(items.size(), nullptr);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& texture = items[i].texture;
+        if (!texture) continue;
+        auto [at, added] = byTexture.try_emplace(texture.get(), nullptr);
+        if (added)
+            at->second =
+                sources.emplace_back(std::make_unique<Internal::TexelSource>(texture, texture.get() == &target)).get();
+        itemSources[i] = at->second;
+    }
+    // A mask samples its shapes' own pixels.
+    for (const DrawMask& mask : list.Masks())
+        for (const DrawMask::Shape& shape : mask.shapes)
+            if (const auto found = byTexture.find(shape.texture.get()); found != byTexture.end())
+                found->second->ReadsPixels();
     std::uint8_t* pixels = target.MutablePixels().data();
     const int width = target.Width(), height = target.Height();
     const auto alpha = clear && clear->a == 255 ? Internal::TargetAlpha::Opaque : Internal::TargetAlpha::Any;
@@ -45,10 +61,14 @@ void DrawBands(const DrawList& list, Texture& target, const PixelRect& r, const 
         const int y0 = r.y + static_cast<int>(static_cast<long long>(r.height) * band / bands);
         const int y1 = r.y + static_cast<int>(static_cast<long long>(r.height) * (band + 1) / bands);
         Internal::BandRaster raster(list, pixels, width, height, {r.x, y0, r.Right(), y1}, alpha, clear);
-        for (std::size_t i = 0; i < items.size(); ++i) raster.DrawItem(items[i], texels[i].get());
+        for (std::size_t i = 0; i < items.size(); ++i) raster.DrawItem(items[i], itemSources[i]);
         raster.Finish();
     });
     target.MarkChanged();
+    // A picture drawn from its kept scaled pictures alone gives its pixels back (a background drawn
+    // at the window's scale): they are decoded again when a drawing at another scale samples it.
+    for (const auto& source : sources)
+        if (source->DrawnFromKeptPicturesAlone()) (void)Internal::ReleaseSampledPixels(*source->Source());
 }
 
 }  // namespace

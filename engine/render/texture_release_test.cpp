@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -208,6 +209,153 @@ TEST(TextureRelease, ReadersOnSeveralThreadsGetTheWholePicture) {
     for (auto& out : seen) threads.emplace_back([&t, &out] { out = Bytes(*t); });
     for (auto& thread : threads) thread.join();
     for (const auto& out : seen) EXPECT_EQ(out, pixels);
+}
+
+// A background: an opaque picture decoded from PNG, every channel varying, so
+// that a sampling at the wrong place or from the wrong bytes shows.
+std::shared_ptr<Texture> Background() {
+    auto source = Texture::Create(260, 330, "source");
+    for (int y = 0; y < source->Height(); ++y)
+        for (int x = 0; x < source->Width(); ++x)
+            source->SetPixel(x, y,
+                             {static_cast<std::uint8_t>(x * 5 + y), static_cast<std::uint8_t>(y * 3 ^ x),
+                              static_cast<std::uint8_t>((x * y) >> 3), 255});
+    std::string error;
+    auto decoded = Texture::DecodePng(source->EncodePng(), "background", error);
+    EXPECT_TRUE(decoded) << error;
+    return decoded;
+}
+
+// A copy made in memory, which keeps its pixels: what every drawing must equal.
+std::shared_ptr<Texture> KeptCopy(const Texture& picture) {
+    auto copy = Texture::Create(picture.Width(), picture.Height(), "kept copy");
+    copy->Blit(picture, 0, 0);
+    return copy;
+}
+
+// A frame of 230×310 (rows enough for several bands) with `picture` stretched
+// over `rect`.
+constexpr int FrameW = 230, FrameH = 310;
+DrawList BackgroundFrame(const std::shared_ptr<Texture>& picture, Rect rect) {
+    DrawList frame;
+    frame.Clear(FrameW, FrameH);
+    DrawItem item;
+    item.texture = picture;
+    frame.AddQuad(item, rect, {0, 0, 1, 1}, {255, 255, 255, 255});
+    frame.Sort();
+    return frame;
+}
+
+std::vector<std::uint8_t> Render(const DrawList& frame, std::optional<PixelRect> region = std::nullopt) {
+    Texture target(FrameW, FrameH, "target");
+    if (region) {
+        SoftwareRasterizer().Render(frame, target, {10, 20, 30, 255}, *region);
+    } else {
+        SoftwareRasterizer().Render(frame, target, {10, 20, 30, 255});
+    }
+    return Bytes(target);
+}
+
+const Rect WholeFrame{0, 0, FrameW, FrameH};
+
+// An opaque picture is sampled from its own pixels. Drawn scaled the same way
+// frame after frame, it is drawn from its kept scaled picture alone, and its
+// pixels go; whatever still samples them keeps them.
+TEST(TextureRelease, APictureDrawnFromItsKeptScaledPictureAloneGivesItsPixelsBack) {
+    struct Case {
+        const char* name;
+        std::function<DrawList(const std::shared_ptr<Texture>&)> frame;
+        std::optional<PixelRect> region;  // drawn in this part of the frame alone
+        bool released;
+    };
+    const std::vector<Case> cases = {
+        {"stretched over the window", [](const auto& p) { return BackgroundFrame(p, WholeFrame); }, {}, true},
+        {"stretched, a region of the frame drawn", [](const auto& p) { return BackgroundFrame(p, WholeFrame); },
+         PixelRect{0, 40, FrameW, 90}, false},  // the kept picture's other rows are still to sample
+        {"at its own size",
+         [](const auto& p) {
+             return BackgroundFrame(p, {-5, -7, 260, 330});
+         },
+         {},
+         false},
+        {"stretched, and turned as a triangle",
+         [](const auto& p) {
+             DrawList frame = BackgroundFrame(p, WholeFrame);
+             DrawItem item;
+             item.texture = p;
+             const DrawVertex vertices[3] = {{{5, 3}, {0, 1}}, {{144, 9}, {1, 1}}, {{12, 127}, {0, 0}}};
+             const std::uint32_t indices[3] = {0, 1, 2};
+             frame.Add(item, vertices, indices);
+             frame.Sort();
+             return frame;
+         },
+         {},
+         false},
+        {"stretched, and the shape of a mask",
+         [](const auto& p) {
+             DrawList frame = BackgroundFrame(p, WholeFrame);
+             DrawItem item;
+             item.mask = frame.AddMask();
+             frame.AddMaskQuad(item.mask, p, {20, 20, 100, 100}, {0, 0, 1, 1});
+             frame.AddQuad(item, {0, 0, 150, 150}, {0, 0, 1, 1}, {200, 0, 0, 255});
+             frame.Sort();
+             return frame;
+         },
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto picture = Background();
+        const auto expected = Render(c.frame(KeptCopy(*picture)), c.region);
+        const DrawList frame = c.frame(picture);
+        // Enough frames to show that the kept frames decode nothing (one decoded each frame
+        // would soon be kept).
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i + 1));
+            EXPECT_EQ(Render(frame, c.region), expected);
+            // Sampled by the first two frames (the second keeps the scaled picture).
+            EXPECT_EQ(picture->PixelsResident(), i < 2 || !c.released);
+        }
+        EXPECT_EQ(Bytes(*picture), Bytes(*KeptCopy(*picture)));
+    }
+}
+
+// The kept scaled picture stands in for the pixels: drawn at another scale (a
+// resized window), the picture is decoded again and sampled, and every part of
+// each frame is what a picture that kept its pixels draws. One that must be
+// decoded again and again keeps its pixels after a few times.
+TEST(TextureRelease, APictureThatGaveItsPixelsBackDrawsAtAnotherScale) {
+    const auto picture = Background();
+    const auto kept = KeptCopy(*picture);
+    const Rect narrow{0, 0, FrameW * 0.6f, FrameH};
+    const auto wide = Render(BackgroundFrame(kept, WholeFrame));
+    const auto resized = Render(BackgroundFrame(kept, narrow));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Render(BackgroundFrame(picture, WholeFrame)), wide);
+    ASSERT_FALSE(picture->PixelsResident());
+    // Regions drawn from the kept rows alone: nothing to decode.
+    const PixelRect region{30, 200, 120, 70};
+    EXPECT_EQ(Render(BackgroundFrame(picture, WholeFrame), region), Render(BackgroundFrame(kept, WholeFrame), region));
+    EXPECT_FALSE(picture->PixelsResident());
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("resized, frame " + std::to_string(i + 1));
+        EXPECT_EQ(Render(BackgroundFrame(picture, narrow)), resized);
+        EXPECT_EQ(picture->PixelsResident(), i < 2);
+    }
+    // Every other frame at a scale of its own (each sampled once, never kept): the pixels go
+    // after each frame drawn from a kept picture alone, and come back for the next, a few times.
+    int released = 0;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE("alternating, frame " + std::to_string(i + 1));
+        const Rect once{0, 0, FrameW * (0.7f + 0.01f * static_cast<float>(i)), FrameH};
+        EXPECT_EQ(Render(BackgroundFrame(picture, once)), Render(BackgroundFrame(kept, once)));
+        EXPECT_EQ(Render(BackgroundFrame(picture, narrow)), resized);
+        released += picture->PixelsResident() ? 0 : 1;
+    }
+    EXPECT_GE(released, 1);
+    EXPECT_LE(released, 4);
+    EXPECT_TRUE(picture->PixelsResident()) << "decoded once too often: kept";
 }
 
 }  // namespace

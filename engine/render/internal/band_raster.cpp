@@ -84,7 +84,7 @@ void BandRaster::Finish() {
     for (int y = _box.y0; y < _box.y1 && !_uncleared.empty(); ++y) Uncleared(y, false);
 }
 
-void BandRaster::DrawItem(const Engine::DrawItem& item, const std::uint8_t* texels) {
+void BandRaster::DrawItem(const Engine::DrawItem& item, TexelSource* source) {
     // The vertices' bounds decide first whether the item reaches the band at
     // all; the box stays the band's (clipped) so that pixels are tested the
     // same way in every band.
@@ -109,11 +109,14 @@ void BandRaster::DrawItem(const Engine::DrawItem& item, const std::uint8_t* texe
         if (i + 5 < idx.size() && MatchAxisQuad(verts, idx.subspan(i, 6), quad)) {
             quad.a = _m.ToPixel(quad.a);
             quad.c = _m.ToPixel(quad.c);
-            DrawSpan(quad, box, item.texture, texels, mask);
+            DrawSpan(quad, box, item.texture, source, mask);
             i += 3;
             continue;
         }
-        if (!sampler) sampler.emplace(item.texture.get());
+        if (!sampler) {
+            if (source) source->ReadsPixels();
+            sampler.emplace(item.texture.get());
+        }
         DrawTriangle(ToVtx(verts[idx[i]], _m), ToVtx(verts[idx[i + 1]], _m), ToVtx(verts[idx[i + 2]], _m), box,
                      *sampler, mask);
     }
@@ -173,7 +176,7 @@ bool BandRaster::MatchAxisQuad(std::span<const DrawVertex> verts, std::span<cons
 }
 
 void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::shared_ptr<const Texture>& texturePtr,
-                          const std::uint8_t* texels, const Coverage* mask) {
+                          TexelSource* source, const Coverage* mask) {
     const Texture* texture = texturePtr.get();
     const Vector2 pa = quad.a, pc = quad.c;
     const float xLo = std::min(pa.x, pc.x), xHi = std::max(pa.x, pc.x);
@@ -218,7 +221,11 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::
     if (picture) {
         sampling = false;
         for (int y = r.y0; y < r.y1 && !sampling; ++y) sampling = !picture->Row(y - whole.y0);
+        if (!sampling) source->DrewFromKeptPicture(picture->Complete());
     }
+    // The texels, fetched only for rows to sample (a picture drawn from its kept rows alone may
+    // have given its pixels back).
+    const std::uint8_t* const texels = sampling ? source->Bytes() : nullptr;
     int cLo = 0;  // the first texel column used
     bool anyFraction = false, contiguous = true;
     if (sampling) {

@@ -21,6 +21,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/internal/raster_rows.h"
+#include "engine/render/internal/texel_source.h"
 #include "engine/render/internal/triangle_raster.h"
 #include "engine/render/texture.h"
 
@@ -53,9 +54,9 @@ public:
     BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box, TargetAlpha alpha,
                std::optional<Color32> clear = std::nullopt);
 
-    // Draws `item`; `texels` are its texture's premultiplied bytes
-    // (PremultipliedTexels), or null without a texture.
-    void DrawItem(const Engine::DrawItem& item, const std::uint8_t* texels);
+    // Draws `item`; `source` gives its texture's premultiplied bytes (null
+    // without a texture), taken only where a row must be sampled.
+    void DrawItem(const Engine::DrawItem& item, TexelSource* source);
     // Clears the rows nothing drew on.
     void Finish();
 
@@ -71,7 +72,7 @@ private:
     // for one of no area (nothing to draw).
     static bool MatchAxisQuad(std::span<const DrawVertex> verts, std::span<const std::uint32_t> six, AxisQuad& out);
     void DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::shared_ptr<const Texture>& texture,
-                  const std::uint8_t* texels, const Coverage* mask);
+                  TexelSource* source, const Coverage* mask);
     // Blends `n` premultiplied pixels "over" the target at `dst`.
     void Blend(std::uint8_t* dst, const std::uint8_t* src, int n);
     void DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const PixelBox& box, const Sampler& sampler,

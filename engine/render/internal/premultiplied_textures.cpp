@@ -18,8 +18,14 @@ using Copy = std::shared_ptr<std::vector<std::uint8_t>>;
 struct Entry {
     std::weak_ptr<const Texture> texture;  // expired: the address may be another texture's now
     std::uint64_t revision = 0;
-    Copy copy;  // null: the texture's pixels premultiply to themselves
+    Copy copy;         // null: the texture's pixels premultiply to themselves
+    int releases = 0;  // ReleaseSampledPixels that freed this revision's pixels
 };
+
+// Times a revision's pixels are given back at most: a picture that is sampled again
+// and again after it gave them back (drawn at a new scale now and then) keeps them
+// rather than being decoded each time.
+constexpr int MaxReleases = 4;
 
 struct Cache {
     std::mutex mutex;
@@ -163,6 +169,29 @@ void PremultipliedGrown(const Texture& source, const std::shared_ptr<const Textu
     }
     std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });
     cache.entries[grown.get()] = {grown, grown->Revision(), std::move(copy)};
+}
+
+bool SampledPixelsReleased(const Texture& texture) {
+    if (texture.PixelsResident()) return false;
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    const auto found = cache.entries.find(&texture);
+    return found != cache.entries.end() && found->second.revision == texture.Revision() && !found->second.copy &&
+           found->second.texture.lock().get() == &texture;
+}
+
+bool ReleaseSampledPixels(const Texture& texture) {
+    if (!texture.CanReleasePixels() || !texture.PixelsResident()) return false;
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    const auto found = cache.entries.find(&texture);
+    if (found == cache.entries.end()) return false;
+    Entry& entry = found->second;
+    if (entry.revision != texture.Revision() || entry.copy || entry.releases >= MaxReleases ||
+        entry.texture.lock().get() != &texture || !texture.ReleasePixels())
+        return false;
+    ++entry.releases;
+    return true;
 }
 
 std::size_t PremultipliedCopyBytes() {

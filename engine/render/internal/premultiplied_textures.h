@@ -39,6 +39,20 @@ void PremultipliedRegionChanged(const Texture& texture, std::uint64_t previous, 
 // premultiplied whole at its first use.
 void PremultipliedGrown(const Texture& source, const std::shared_ptr<const Texture>& grown);
 
+// Whether PremultipliedTexels(texture) would decode pixels `texture` gave
+// back: its current revision is sampled from its own pixels, which are not in
+// memory now.
+[[nodiscard]] bool SampledPixelsReleased(const Texture& texture);
+
+// Frees the pixels of a picture decoded from PNG (Texture::ReleasePixels)
+// whose current revision is sampled from its own pixels, for a caller that
+// draws it from elsewhere for now (its kept scaled pictures): the next
+// PremultipliedTexels decodes them again. False when it frees nothing (a
+// texture with a copy of its own, or not decoded from PNG, or a revision that
+// gave its pixels back a few times already: it keeps them rather than being
+// decoded again and again). Not while another thread reads the pixels.
+bool ReleaseSampledPixels(const Texture& texture);
+
 // The bytes of the premultiplied copies the cache holds.
 [[nodiscard]] std::size_t PremultipliedCopyBytes();
 

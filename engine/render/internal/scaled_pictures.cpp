@@ -114,6 +114,7 @@ ScaledPicture::Run ScaledPicture::Filled(int j) {
     }
     _runs[static_cast<std::size_t>(j)] = best;
     _state[static_cast<std::size_t>(j)].store(Done, std::memory_order_release);
+    _filledRows.fetch_add(1, std::memory_order_acq_rel);
     return best;
 }
 

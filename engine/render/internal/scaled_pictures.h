@@ -53,6 +53,8 @@ public:
     [[nodiscard]] std::uint8_t* Claim(int j);
     // Ends the fill of claimed row `j`; returns its opaque run.
     Run Filled(int j);
+    // Whether every row is filled: drawing it needs no texel of its texture.
+    [[nodiscard]] bool Complete() const { return _filledRows.load(std::memory_order_acquire) == _rows; }
 
 private:
     enum : std::uint8_t { Empty, Filling, Done };
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<std::uint8_t[]> _bytes;
     std::vector<Run> _runs;
     std::unique_ptr<std::atomic<std::uint8_t>[]> _state;
+    std::atomic<int> _filledRows{0};
 };
 
 // Starts one drawing of a list (a frame or a region of it): pictures are
