@@ -79,6 +79,7 @@ long FrameLoop::Run(long maxFrames) {
         }
         if (_world.QuitRequested()) break;
         if (resting && !changed) {
+            trace.Flush();
             Rest(startUs, periodUs);
             nextFrameUs = _world.Clock().NowUs();
             continue;

@@ -438,6 +438,75 @@ TEST(FrameLoopTest, TheTraceNamesTheFirstFrameShownOfEachSceneAndTheEnd) {
     std::filesystem::remove(path);
 }
 
+// The frame lines in the trace file at `path` so far.
+int FrameLinesIn(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    int frames = 0;
+    for (std::string line; std::getline(in, line);) frames += line.find(" frame") != std::string::npos;
+    return frames;
+}
+
+// Counts the trace's frame lines in a frame's update and when the loop first rests.
+class TraceReader final : public IFrameWaiter {
+public:
+    TraceReader(ManualClock& clock, std::filesystem::path path) : _clock(clock), _path(std::move(path)) {}
+    bool FrameChanged() const override { return Time::FrameCount() == 1; }
+    void WaitUntil(std::int64_t untilUs) override {
+        if (atFirstRest < 0) {
+            atFirstRest = FrameLinesIn(_path);
+            framesAtFirstRest = Time::FrameCount();
+        }
+        _clock.SleepUntil(untilUs);
+    }
+    int atFirstRest = -1;
+    int framesAtFirstRest = 0;
+
+private:
+    ManualClock& _clock;
+    std::filesystem::path _path;
+};
+
+class ReadTraceAtFrame : public Behaviour {
+public:
+    ReadTraceAtFrame(int frame, std::filesystem::path path) : _frame(frame), _path(std::move(path)) {}
+    int lines = -1;
+
+protected:
+    void Update() override {
+        if (Time::FrameCount() == _frame) lines = FrameLinesIn(_path);
+    }
+
+private:
+    int _frame;
+    std::filesystem::path _path;
+};
+
+// A frame line a frame would cost a write each: frames at the full rate are written in
+// batches, and all of them before the loop rests (a tool counts them then).
+TEST(FrameLoopTest, TheTraceWritesFrameLinesInBatchesAndAllOfThemBeforeARest) {
+    const auto path = std::filesystem::temp_directory_path() / ("hd_frame_lines_" + std::to_string(::getpid()));
+    std::filesystem::remove(path);
+    ::setenv("HD_FRAME_TRACE", path.c_str(), 1);
+    ::setenv("HD_FRAME_TRACE_FRAMES", "1", 1);
+    constexpr int Quit = FirstRestingFrame(2) + 3;
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    Application::SetTargetFrameRate(50);
+    auto read = GameObject::Create("r")->AddComponent<ReadTraceAtFrame>(10, path);
+    GameObject::Create("q")->AddComponent<QuitAtFrame>(Quit);
+    TraceReader reader(*clock, path);
+    FrameLoop loop(world);
+    loop.SetWaiter(&reader);
+    EXPECT_EQ(loop.Run(), Quit);
+    ::unsetenv("HD_FRAME_TRACE");
+    ::unsetenv("HD_FRAME_TRACE_FRAMES");
+    EXPECT_LT(read->lines, 9) << "nine frames ran before the tenth: not a write each";
+    EXPECT_EQ(reader.framesAtFirstRest, FirstRestingFrame(2));
+    EXPECT_EQ(reader.atFirstRest, reader.framesAtFirstRest) << "every frame run was written before the rest";
+    EXPECT_EQ(FrameLinesIn(path), Quit);
+    std::filesystem::remove(path);
+}
+
 // Each frame's unscaled and scaled delta, kept across scene loads.
 class Deltas : public Behaviour {
 public:

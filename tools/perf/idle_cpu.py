@@ -40,6 +40,8 @@ import screens  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 MOVES_PER_SECOND = 50
+# How long the frame trace may hold a frame's line before writing it (FrameTrace::FrameLinesEveryUs).
+FRAME_LINES_EVERY_S = 0.5
 
 
 def cpu_seconds(pid):
@@ -113,6 +115,8 @@ def measure(app, frames, seconds, during=None, profile=None, call_graph="fp"):
     if recorder:
         recorder.send_signal(signal.SIGINT)
         recorder.wait()
+    # A loop at the full rate writes its frame lines in batches, half a second apart at most.
+    time.sleep(FRAME_LINES_EVERY_S + 0.1)
     ran, shown = frames.count(start, end)
     return used, end - start, ran, shown
 
