@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/deadlines.h"
 #include "engine/core/world.h"
 
 namespace Engine::Input {
@@ -155,6 +156,9 @@ void InputState::BeginFrame() {
 
 void AttachFrames(World& world) {
     world.OnInput.Add([] { Current().BeginFrame(); });
+    Deadlines::AddSource(world, [&world] {
+        return Current().HasQueuedEvents() ? Deadlines::ClockUsAfterUnscaled(world, 0) : Deadlines::None;
+    });
 }
 
 InputState& Current() {

@@ -80,6 +80,9 @@ public:
     // button or finger changes once a frame; a later edge waits for the next); ended touches go a frame later.
     // Losing focus releases every held button and cancels every touch.
     void BeginFrame();
+    // Events queued for a later frame: those injected since the last BeginFrame and those it left
+    // for the next (a release in the frame of its press).
+    [[nodiscard]] bool HasQueuedEvents() const { return !_queue.empty(); }
 
     [[nodiscard]] Vector2 MousePosition() const { return _mousePosition; }
     // Where the mouse was when a button last went down; in the frame of a press it may differ from
@@ -120,7 +123,9 @@ private:
 // The process-wide input state the event system reads.
 [[nodiscard]] InputState& Current();
 // Makes `world` fold Current()'s events at the start of each frame's input
-// phase (before the behaviours read them).
+// phase (before the behaviours read them). While events wait for a later frame,
+// a loop resting on a still screen is due at its next frame: a short click's
+// release, held back a frame, is not left until the rest's end.
 void AttachFrames(World& world);
 
 }  // namespace Engine::Input

@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "engine/core/application.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
 namespace Engine::Input {
 namespace {
 
@@ -135,6 +147,75 @@ TEST(InputStateTest, FocusLossReleasesHeldPresses) {
     in.BeginFrame();
     EXPECT_FALSE(in.GetMouseButton(0));
     EXPECT_TRUE(in.GetMouseButtonUp(0));
+}
+
+// A still screen: the loop rests once it has stood still long enough. In its first rest a
+// short press (down and up together) arrives a millisecond in.
+class PressWhileResting final : public IFrameWaiter {
+public:
+    PressWhileResting(ManualClock& clock, InputEvent down, InputEvent up)
+        : _clock(clock), _down(std::move(down)), _up(std::move(up)) {}
+    bool FrameChanged() const override { return false; }
+    void WaitUntil(std::int64_t untilUs) override {
+        if (++_waits == 1) {
+            Current().Inject(_down);
+            Current().Inject(_up);
+            _clock.AdvanceUs(1000);
+            return;
+        }
+        _clock.SleepUntil(untilUs);
+    }
+
+private:
+    ManualClock& _clock;
+    InputEvent _down, _up;
+    int _waits = 0;
+};
+
+// Notes when the press went down and came up (the start of each frame on the clock) and
+// ends the loop the frame after, or after a long time without.
+class PressEdges final : public Behaviour {
+public:
+    std::int64_t downUs = -1, upUs = -1;
+
+protected:
+    void Update() override {
+        const std::int64_t now = World::Require().Clock().NowUs();
+        const InputState& in = Current();
+        const bool touched = !in.Touches().empty();
+        if (in.GetMouseButtonDown(0) || (touched && in.Touches()[0].phase == TouchPhase::Began)) downUs = now;
+        if (in.GetMouseButtonUp(0) || (touched && in.Touches()[0].phase == TouchPhase::Ended)) upUs = now;
+        if ((upUs >= 0 && now > upUs) || Time::FrameCount() > 400) Application::Quit();
+    }
+};
+
+TEST(InputFramesTest, AShortPressOnARestingLoopComesUpAtTheNextFrameNotAtTheRestsEnd) {
+    // The release waits a frame after the press (one edge a frame); the loop must not rest on
+    // it while nothing else is due.
+    const struct {
+        const char* name;
+        InputEvent down, up;
+    } cases[] = {
+        {"a mouse click", Ev(K::MouseDown, {3, 4}), Ev(K::MouseUp, {3, 4})},
+        {"a finger's tap", Ev(K::TouchDown, {3, 4}), Ev(K::TouchUp, {3, 4})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Current().Clear();
+        auto clock = std::make_shared<ManualClock>();
+        World world(clock);
+        AttachFrames(world);
+        Application::SetTargetFrameRate(50);
+        auto edges = GameObject::Create("edges")->AddComponent<PressEdges>();
+        PressWhileResting screen(*clock, c.down, c.up);
+        FrameLoop loop(world);
+        loop.SetWaiter(&screen);
+        loop.Run();
+        ASSERT_GE(edges->downUs, 0) << "the press never came";
+        ASSERT_GE(edges->upUs, 0) << "the release never came";
+        EXPECT_EQ(edges->upUs - edges->downUs, 1000000 / 50) << "the release one frame after the press";
+        Current().Clear();
+    }
 }
 
 }  // namespace
