@@ -133,14 +133,16 @@ void World::RunStarts() {
 
 void World::RunUpdates(bool late) {
     const std::size_t count = _behaviours.size();
-    auto update = [&](std::size_t i) {
+    // `placed`: i is a kept place and nothing changed the tree's shape since the places were
+    // taken, so its object and the object's parents are known not to be going.
+    auto update = [&](std::size_t i, bool placed) {
         // Held by the list until the end of the frame's destruction, whatever the call does.
         Behaviour* behaviour = _behaviours[i].get();
         if (!behaviour->_started || !behaviour->_enableDelivered || behaviour->_destroyPending ||
             behaviour->IsDestroyed())
             return;
         GameObject* object = behaviour->GameObjectOrNull();
-        if (!object || object->IsDestroyPending()) return;
+        if (!object || (!placed && object->IsDestroyPending())) return;
         if (late) {
             Invoke(
                 *behaviour, [&] { behaviour->LateUpdate(); }, "LateUpdate");
@@ -168,9 +170,9 @@ void World::RunUpdates(bool late) {
     for (std::size_t k = 0; k < g_updating.places.size(); ++k) {
         const std::size_t i = g_updating.places[k];
         if (i >= count || i >= _behaviours.size()) return;
-        update(i);
+        update(i, true);
         if (StructureRevision() != revision) {
-            for (std::size_t j = i + 1; j < count && j < _behaviours.size(); ++j) update(j);
+            for (std::size_t j = i + 1; j < count && j < _behaviours.size(); ++j) update(j, false);
             return;
         }
     }
