@@ -1,6 +1,9 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -74,17 +77,31 @@ void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
     const Color tinted = _color * MaterialColor();
     if (!_sprite || tinted.a <= 0) return;
     const Rect local = LocalRect();
-    std::vector<SpriteQuad> quads;
+    // A simple sprite is one quad, a sliced one at most nine: the mesh is built on the stack
+    // (a frame submits every sprite on screen).
+    std::vector<SpriteQuad> sliced;
+    SpriteQuad simple;
+    std::span<const SpriteQuad> quads;
     if (_mode == SpriteDrawMode::Sliced) {
-        quads = SlicedQuads(*_sprite, local, 1.0f / _sprite->PixelsPerUnit());
+        sliced = SlicedQuads(*_sprite, local, 1.0f / _sprite->PixelsPerUnit());
+        quads = sliced;
     } else {
-        quads.push_back(SimpleQuad(*_sprite, local));
+        simple = SimpleQuad(*_sprite, local);
+        quads = std::span(&simple, 1);
     }
     const Color32 color = tinted.ToColor32();
-    std::vector<DrawVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    vertices.reserve(quads.size() * 4);
-    indices.reserve(quads.size() * 6);
+    constexpr std::size_t OnStack = 9;
+    std::array<DrawVertex, OnStack * 4> stackVertices;
+    std::array<std::uint32_t, OnStack * 6> stackIndices;
+    std::vector<DrawVertex> heapVertices;
+    std::vector<std::uint32_t> heapIndices;
+    if (quads.size() > OnStack) {
+        heapVertices.resize(quads.size() * 4);
+        heapIndices.resize(quads.size() * 6);
+    }
+    const std::span<DrawVertex> vertices = quads.size() > OnStack ? std::span(heapVertices) : std::span(stackVertices);
+    const std::span<std::uint32_t> indices = quads.size() > OnStack ? std::span(heapIndices) : std::span(stackIndices);
+    std::size_t v = 0, n = 0;
     const WorldPlacement world(GetTransform());
     for (SpriteQuad q : quads) {
         if (_flipX) {
@@ -99,13 +116,13 @@ void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
         }
         Vector2 corners[4];
         PlaceRect(world, view, q.rect, corners);
-        const auto base = static_cast<std::uint32_t>(vertices.size());
+        const auto base = static_cast<std::uint32_t>(v);
         const Rect& uv = q.uv;
-        vertices.push_back({corners[0], {uv.x, uv.y + uv.height}, color});
-        vertices.push_back({corners[1], {uv.x + uv.width, uv.y + uv.height}, color});
-        vertices.push_back({corners[2], {uv.x + uv.width, uv.y}, color});
-        vertices.push_back({corners[3], {uv.x, uv.y}, color});
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+        vertices[v++] = {corners[0], {uv.x, uv.y + uv.height}, color};
+        vertices[v++] = {corners[1], {uv.x + uv.width, uv.y + uv.height}, color};
+        vertices[v++] = {corners[2], {uv.x + uv.width, uv.y}, color};
+        vertices[v++] = {corners[3], {uv.x, uv.y}, color};
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices[n++] = base + i;
     }
     DrawItem item;
     item.key = KeyFor(view);
@@ -118,7 +135,7 @@ void SpriteRenderer::Submit(const CameraView& view, DrawList& list) {
         if (view.spriteMask < 0) return;  // no mask: nothing is inside
         item.mask = view.spriteMask;
     }
-    list.Add(std::move(item), vertices, indices);
+    list.Add(std::move(item), vertices.first(v), indices.first(n));
 }
 
 void SpriteMask::AddShape(const CameraView& view, DrawList& list, int mask) const {
