@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,59 @@ TEST(ComponentCastTest, ASharedCastSharesOwnership) {
     EXPECT_FALSE(watch.expired()) << "the cast result keeps the component";
     first.reset();
     EXPECT_TRUE(watch.expired());
+}
+
+// Each thread keeps tables of its own, made on its first lookup and freed as
+// it ends: threads side by side, threads that end and new ones after them
+// (whose tables may reuse the freed memory) all get dynamic_cast's answers.
+TEST(ComponentCastTest, ThreadsThatStartAndEndEachAnswerAsDynamicCast) {
+    const auto all = Mixed();
+    ExpectSameAsDynamicCast<ISecond>(all);
+    const auto lookUp = [&all](int order) {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (order % 2 == 0) ExpectSameAsDynamicCast<IFirst>(all);
+            ExpectSameAsDynamicCast<ISecond>(all);
+            ExpectSameAsDynamicCast<Both>(all);
+            if (order % 2 == 1) ExpectSameAsDynamicCast<IFirst>(all);
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::thread> threads;
+        for (int order = 0; order < 4; ++order) threads.emplace_back(lookUp, order + round);
+        for (std::thread& thread : threads) thread.join();
+    }
+    ExpectSameAsDynamicCast<ISecond>(all);
+    ExpectSameAsDynamicCast<Numbered<7>>(all);
+}
+
+std::atomic<int> lateMismatches{-1};
+
+// Made before its thread's first lookup, so it is destroyed after the
+// thread's tables are freed; its lookups then must not touch them.
+struct LooksUpAtThreadExit {
+    const std::vector<std::shared_ptr<Component>>* All = nullptr;
+    ~LooksUpAtThreadExit() {
+        int mismatches = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto& c : *All) {
+                mismatches += ComponentCast<ISecond>(c.get()) != dynamic_cast<ISecond*>(c.get());
+                mismatches += ComponentCast<Numbered<9>>(c.get()) != dynamic_cast<Numbered<9>*>(c.get());
+            }
+        }
+        lateMismatches = mismatches;
+    }
+};
+
+TEST(ComponentCastTest, ALookupAfterItsThreadsTablesAreFreedStillAnswers) {
+    const auto all = Mixed();
+    std::thread thread([&all] {
+        thread_local LooksUpAtThreadExit late;
+        late.All = &all;
+        ExpectSameAsDynamicCast<ISecond>(all);
+    });
+    thread.join();
+    EXPECT_EQ(lateMismatches.load(), 0);
 }
 
 }  // namespace
