@@ -1,6 +1,6 @@
 #include "engine/core/frame_trace.h"
 
-#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -42,9 +42,11 @@ void FrameTrace::Frame(bool shown) {
     if (!_frames) return;
     const long long now = NowUs();
     if (_held.empty()) _heldSinceUs = now;
-    char line[48];
-    const int n = std::snprintf(line, sizeof line, "%lld frame%s\n", now, shown ? " shown" : "");
-    if (n > 0) _held.append(line, static_cast<std::size_t>(std::min<int>(n, sizeof line - 1)));
+    // A frame's line is made by hand: printf's formatting was most of what a line held cost.
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, now).ptr;
+    _held.append(digits, end);
+    _held.append(shown ? " frame shown\n" : " frame\n");
     if (now - _heldSinceUs >= FrameLinesEveryUs) Flush();
 }
 
