@@ -20,6 +20,7 @@ gives:
 import argparse
 import json
 import os
+import select
 import subprocess
 import sys
 import tempfile
@@ -45,6 +46,21 @@ def read_trace(path):
                 if len(parts) >= 2:
                     lines.append((int(parts[0]) / 1e6, parts[1], parts[2].strip() if len(parts) > 2 else ""))
     return lines
+
+
+def wait_for_end(process, timeout):
+    """The monotonic time at which `process` ended, woken by the kernel when it does (a pidfd):
+    Popen.wait with a timeout polls with sleeps growing to 50 ms, which the figure would carry."""
+    pidfd = os.pidfd_open(process.pid)
+    try:
+        ready, _, _ = select.select([pidfd], [], [], timeout)
+        ended = time.monotonic()
+    finally:
+        os.close(pidfd)
+    if not ready:
+        raise TimeoutError("the game did not end within %.0f s of the close request" % timeout)
+    process.wait()
+    return ended
 
 
 def wait_for_line(path, event, detail=None, timeout=60.0):
@@ -116,8 +132,7 @@ def main():
                 time.sleep(1.0)  # the menu settles
                 requested = time.monotonic()
                 process.terminate()  # the desktop's quit: SIGTERM becomes SDL's quit request
-                process.wait(30)
-                ended = time.monotonic()
+                ended = wait_for_end(process, 30)
                 last = wait_for_line(trace, "end", timeout=1)
             finally:
                 if process.poll() is None:
