@@ -35,11 +35,14 @@ void FrameLoop::Rest(std::int64_t startUs, std::int64_t periodUs) {
     // than the target rate allows.
     const std::int64_t latestUs = startUs + std::max(RestIntervalUs, periodUs);
     const std::int64_t untilUs = std::clamp(Deadlines::Next(_world), startUs + periodUs, latestUs);
+    bool quitArrived = false;
     if (FrameWake::BeginWait()) {
         _waiter->WaitUntil(untilUs);
         FrameWake::EndWait();
+        quitArrived = _waiter->QuitArrived();
     }
-    _world.Clock().SleepUntil(startUs + periodUs);
+    // The frame that sees a quit is the last: it need not keep to the rate.
+    if (!quitArrived) _world.Clock().SleepUntil(startUs + periodUs);
     // The next frame counts the rest as planned, and a frame's time for waking late; a wait that
     // overslept (a stopped process, a machine asleep) counts no more.
     _world.AllowNextDeltaUs(untilUs - startUs + std::max(periodUs, LateWakeUs));

@@ -15,7 +15,8 @@
 // the target rate. A resting frame that changes the screen (a clock's label,
 // a timer's effect) is followed by one frame at the target rate: when that
 // one changes the screen too, something moves and the full rate comes back;
-// else the loop goes on resting. A run with a frame limit keeps the full
+// else the loop goes on resting. A quit request that cuts a rest short is
+// handled by a frame at once, the last one. A run with a frame limit keeps the full
 // rate, so that N frames last as long as they always did.
 //
 // Long gaps: a frame counts at most MaxFrameDeltaUs on the scaled clock (the
@@ -41,6 +42,9 @@ public:
     // Any thread: ends a WaitUntil in progress (or makes the next one return
     // at once).
     virtual void Interrupt() {}
+    // Whether a quit request arrived for the next frame: after a rest that
+    // frame comes at once, without waiting for the target rate's slot.
+    [[nodiscard]] virtual bool QuitArrived() { return false; }
 };
 
 class FrameLoop {

@@ -127,6 +127,51 @@ TEST(FrameLoopTest, AStillScreenRestsUntilInputOrADeadlineAndComesBackToTheFullR
     EXPECT_EQ(clock->NowUs(), times->starts.back()) << "no wait after the frame that quit";
 }
 
+// A window closed a millisecond into the first rest; the frame that sees it quits.
+class ClosedWhileResting final : public IFrameWaiter {
+public:
+    explicit ClosedWhileResting(ManualClock& clock) : _clock(clock) {}
+    bool FrameChanged() const override { return false; }
+    void WaitUntil(std::int64_t /*untilUs*/) override {
+        _clock.AdvanceUs(1000);
+        closed = true;
+    }
+    bool QuitArrived() override { return closed; }
+    bool closed = false;
+
+private:
+    ManualClock& _clock;
+};
+
+class QuitWhenClosed : public Behaviour {
+public:
+    explicit QuitWhenClosed(const ClosedWhileResting& screen) : _screen(screen) {}
+
+protected:
+    void Update() override {
+        if (_screen.closed) Application::Quit();
+    }
+
+private:
+    const ClosedWhileResting& _screen;
+};
+
+TEST(FrameLoopTest, AQuitArrivingInARestIsHandledAtOnceWithoutWaitingForTheNextFramesSlot) {
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    Application::SetTargetFrameRate(50);
+    ClosedWhileResting screen(*clock);
+    auto times = GameObject::Create("t")->AddComponent<FrameTimes>();
+    GameObject::Create("q")->AddComponent<QuitWhenClosed>(screen);
+    FrameLoop loop(world);
+    loop.SetWaiter(&screen);
+    constexpr int Resting = FirstRestingFrame(1);
+    EXPECT_EQ(loop.Run(), Resting + 1);
+    ASSERT_EQ(times->starts.size(), static_cast<std::size_t>(Resting + 1));
+    EXPECT_EQ(times->starts[Resting] - times->starts[Resting - 1], 1000) << "the frame after the close came at once";
+    EXPECT_EQ(clock->NowUs(), times->starts.back());
+}
+
 // At frame `startFrame` it starts a routine that waits for `seconds` of scaled or real
 // time (at `timeScale`) and then notes the clock; it notes where the next frames begin.
 class TimedWait : public Behaviour {

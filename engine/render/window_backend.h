@@ -79,6 +79,9 @@ public:
     // Any thread: a WaitEvents in progress returns at once (true), or the next
     // one does, as if an event had arrived.
     virtual void Interrupt() {}
+    // Whether a quit request (the desktop's quit, the last window closed) waits among the
+    // events for the next PollEvents.
+    [[nodiscard]] virtual bool QuitPending() { return false; }
     virtual void Close() = 0;
     // Asks for a new drawing size in pixels (the game turned the screen): the window takes the
     // nearest size it can (a desktop window keeps inside the display) and reports the size it

@@ -41,6 +41,8 @@ void WindowDriver::WaitUntil(std::int64_t untilUs) {
     // window that cannot wait).
     const std::int64_t leftMs = (untilUs - _world.Clock().NowUs()) / 1000;
     if (leftMs > 0 && _window.WaitEvents(static_cast<int>(std::min<std::int64_t>(leftMs, 1 << 30)))) return;
+    // A wait cut short by a signal (the desktop's quit) reports no event yet.
+    if (_window.QuitPending()) return;
     _world.Clock().SleepUntil(untilUs);
 }
 

@@ -51,6 +51,8 @@ public:
     void WaitUntil(std::int64_t untilUs) override;
     // Any thread: ends the wait for the window's events.
     void Interrupt() override { _window.Interrupt(); }
+    // Whether the window has a quit request waiting for the next frame.
+    [[nodiscard]] bool QuitArrived() override { return _window.QuitPending(); }
 
 private:
     void PumpEvents();

@@ -442,6 +442,13 @@ bool SdlWindowBackend::WaitEvents(int timeoutMs) {
     return SDL_WaitEventTimeout(nullptr, std::max(0, timeoutMs)) == 1;
 }
 
+bool SdlWindowBackend::QuitPending() {
+    if (!_window) return false;
+    // A signal's quit (SIGTERM) becomes an event only when the events are pumped.
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 void SdlWindowBackend::Interrupt() {
     if (!_window || _wakeEvent == 0) return;
     SDL_Event wake{};

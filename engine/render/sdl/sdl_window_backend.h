@@ -58,6 +58,7 @@ public:
     bool WaitEvents(int timeoutMs) override;
     // Any thread: pushes an event of the backend's own, which the next PollEvents drops.
     void Interrupt() override;
+    [[nodiscard]] bool QuitPending() override;
     void Close() override;
     // Sets the window's size in points for `width`×`height` pixels, fitted to the display as
     // Open fits it; the size change arrives as a Resized event.
