@@ -20,6 +20,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/frame_trace.h"
 #include "engine/core/game_object.h"
+#include "engine/core/process_exit.h"
 #include "engine/core/world.h"
 #include "engine/input/window_input.h"
 #include "engine/platform/app_paths.h"
@@ -147,9 +148,8 @@ struct MainEndNote {
     ~MainEndNote() { Engine::FrameTrace::Note("main-end"); }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The game's run: everything it made is gone, and saved, when this returns.
+int Run(int argc, char** argv) {
 #ifdef __GLIBC__
     // Pictures and their GPU copies are megabytes each and come and go with the scenes: each is
     // mapped on its own, so that what a scene frees goes back to the system. (glibc's sliding
@@ -176,6 +176,9 @@ int main(int argc, char** argv) {
 
         const LateContainerReset lateReset;
         Engine::World world;
+        // A frame's local notifications (a burst when the game loses the focus or quits) reach the
+        // disk in one write, at the frame's end.
+        world.OnRender.Add([sdk = nativeSdk.get()] { sdk->Notifications().Flush(); });
         Engine::Application::SetTargetFrameRate(60);
         Engine::PreferenceStore::FlushOnQuit();
         // A setting changed reaches the disk at once, as the record files do, so a killed
@@ -217,6 +220,8 @@ int main(int argc, char** argv) {
         Engine::FrameLoop loop(world);
         loop.SetWaiter(&driver);
         loop.Run(options.frames);
+        // Those posted on quit.
+        nativeSdk->Notifications().Flush();
         if (!options.screenshot.empty()) {
             const auto shot = driver.Frames().Capture();
             if (!shot || !shot->WritePng(options.screenshot, error)) {
@@ -229,4 +234,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What is left after the run is the process's statics: the process ends without them.
+    Engine::EndProcess(Run(argc, argv));
 }

@@ -96,7 +96,10 @@ std::shared_ptr<NativeSdk> NativeSdk::Current() {
 }
 
 NativeSdk::NativeSdk(NativeSdkOptions options, NativeSettings settings)
-    : _options(std::move(options)), _settings(std::move(settings)), _recorder(_options.DataFolder) {
+    : _options(std::move(options)),
+      _settings(std::move(settings)),
+      _recorder(_options.DataFolder),
+      _notifications(_options.DataFolder, NotificationTray::Writes::Batched) {
     ProcessEnd = [] { std::_Exit(134); };
     _looper.SetUncaughtHandler([this](const std::string& what) {
         _recorder.WriteLine(EventRecorder::CrashesFile, {{"kind", "native_thread_exception"}, {"message", what}});
@@ -105,6 +108,7 @@ NativeSdk::NativeSdk(NativeSdkOptions options, NativeSettings settings)
 
 NativeSdk::~NativeSdk() {
     Uninstall();
+    _notifications.Flush();
 }
 
 void NativeSdk::RegisterClasses() {
@@ -141,6 +145,8 @@ void NativeSdk::Uninstall() {
     if (names.empty()) return;
     for (const auto& name : names) Engine::Android::NativeRegistry::Unregister(name);
     Engine::Android::NativeRegistry::SetCurrentActivity(nullptr);
+    // No more changes come through the classes: what the tray kept goes to disk.
+    _notifications.Flush();
     auto& process = Process();
     std::lock_guard lock(process.mutex);
     if (process.current.lock().get() == this || process.current.expired()) process.current.reset();

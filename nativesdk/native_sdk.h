@@ -27,6 +27,7 @@
 #include "engine/core/result.h"
 #include "nativesdk/event_recorder.h"
 #include "nativesdk/native_settings.h"
+#include "nativesdk/notification_tray.h"
 
 namespace NativeSdk {
 
@@ -80,6 +81,9 @@ public:
     void WaitIdle();
 
     [[nodiscard]] EventRecorder& Recorder() { return _recorder; }
+    // The local notifications the classes change: batched, so that the app flushes them at the
+    // end of each frame (NotificationTray::Flush); the stand-in flushes them when it goes.
+    [[nodiscard]] NotificationTray& Notifications() { return _notifications; }
     [[nodiscard]] NativeSettings Settings() const;
     void UpdateSettings(const std::function<void(NativeSettings&)>& change);
     [[nodiscard]] const NativeSdkOptions& Options() const { return _options; }
@@ -123,6 +127,7 @@ private:
     bool _focused = true;
     std::chrono::steady_clock::time_point _lostFocusAt;
     EventRecorder _recorder;
+    NotificationTray _notifications;
     Engine::Android::NativeLooper _looper;
     std::vector<std::string> _classNames;
 };

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/android/android_java_class.h"
 #include "engine/android/android_jni.h"
@@ -312,6 +314,48 @@ TEST_F(NativeSdkTest, ATrayWriteOnAFullDiskKeepsTheOldTray) {
     const auto channels = tray.Channels();
     ASSERT_EQ(channels.size(), 1u);
     EXPECT_EQ(channels[0]["id"], "daily");
+}
+
+// The game's burst of local notifications (as on losing the focus or quitting) reaches the file in
+// one write when the burst ends: at the app's flush, or when the stand-in goes. Until then every
+// tray in the process reads the changes; the file, read as a new process would, holds all of them.
+TEST_F(NativeSdkTest, ABurstOfNotificationChangesIsWrittenOnceWhenItEnds) {
+    const auto file = _folder / NotificationTray::FileName;
+    const auto onDisk = [&] {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    for (const bool sdkGoes : {false, true}) {
+        SCOPED_TRACE(sdkGoes ? "the stand-in goes" : "the app flushes");
+        std::filesystem::remove(file);
+        auto sdk = Install({});
+        AndroidJavaClass notifications(NativeSdk::LocalNotificationsClass);
+        notifications.CallStatic("RegisterChannel", R"({"id":"daily"})");
+        for (int id = 1; id <= 6; ++id)
+            notifications.CallStatic("Post", R"({"id":)" + std::to_string(id) + R"(,"title":"t"})");
+        notifications.CallStatic("Cancel", 2);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(NotificationTray(_folder).Scheduled().size(), 5u);
+        if (sdkGoes) {
+            sdk.reset();
+            _sdk.reset();
+        } else {
+            sdk->Notifications().Flush();
+        }
+        const auto tray = onDisk();
+        ASSERT_TRUE(tray.is_object());
+        EXPECT_EQ(tray["channels"].size(), 1u);
+        std::vector<int> ids;
+        for (const auto& item : tray["scheduled"]) ids.push_back(item["id"].get<int>());
+        EXPECT_EQ(ids, (std::vector<int>{1, 3, 4, 5, 6}));
+        // Nothing left to write: the flush at the end of a frame without changes writes nothing.
+        struct stat before = {};
+        struct stat after = {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        NotificationTray(_folder, NotificationTray::Writes::Batched).Flush();
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(before.st_ino, after.st_ino);
+    }
 }
 
 // A tray or ledger file that parses but is not of their shape (entries that are not records, ids,

@@ -16,8 +16,8 @@ using Engine::Android::JavaValue;
 
 namespace {
 
-NotificationTray Tray(NativeSdk& sdk) {
-    return NotificationTray(sdk.Options().DataFolder);
+NotificationTray& Tray(NativeSdk& sdk) {
+    return sdk.Notifications();
 }
 
 nlohmann::json ObjectArg(const JavaArgs& args, const char* what) {

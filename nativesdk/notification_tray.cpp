@@ -1,6 +1,7 @@
 #include "nativesdk/notification_tray.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 #include "nativesdk/internal/json_checks.h"
@@ -11,6 +12,12 @@ namespace {
 std::mutex& TrayMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+// The changes batched trays keep, by file, not yet written (guarded by the tray mutex).
+std::map<std::filesystem::path, nlohmann::json>& Unwritten() {
+    static std::map<std::filesystem::path, nlohmann::json> trays;
+    return trays;
 }
 
 nlohmann::json EmptyTray() {
@@ -40,6 +47,7 @@ bool ListWithIds(const nlohmann::json& tray, const char* name) {
 // A file of another shape, or with entries that are not records of the
 // tray, reads as an empty tray.
 nlohmann::json NotificationTray::Read() const {
+    if (const auto kept = Unwritten().find(_file); kept != Unwritten().end()) return kept->second;
     auto tray = ReadJsonFile(_file);
     if (!tray || !tray->is_object() || !ListWithIds<std::string>(*tray, "channels") ||
         !ListWithIds<std::int32_t>(*tray, "scheduled"))
@@ -48,7 +56,21 @@ nlohmann::json NotificationTray::Read() const {
 }
 
 void NotificationTray::Write(const nlohmann::json& tray) const {
+    if (_writes == Writes::Batched) {
+        Unwritten().insert_or_assign(_file, tray);
+        return;
+    }
+    // What batched trays kept is in `tray`, read before the change.
+    Unwritten().erase(_file);
     WriteJsonFile(_file, tray);
+}
+
+void NotificationTray::Flush() {
+    std::lock_guard lock(TrayMutex());
+    const auto kept = Unwritten().find(_file);
+    if (kept == Unwritten().end()) return;
+    WriteJsonFile(_file, kept->second);
+    Unwritten().erase(kept);
 }
 
 void NotificationTray::RegisterChannel(const nlohmann::json& channel) {

@@ -1,11 +1,19 @@
 #include "engine/core/thread_pool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 
 namespace Engine {
+
+namespace {
+
+// The shared pool once made (StopShared makes none).
+std::atomic<ThreadPool*> sharedPool{nullptr};
+
+}  // namespace
 
 ThreadPool::ThreadPool(unsigned workers) {
     if (workers == 0) workers = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
@@ -68,12 +76,20 @@ void ThreadPool::RunJob(const std::function<void()>& job, const char* owner) {
 }
 
 ThreadPool& ThreadPool::Shared() {
-    static ThreadPool* const pool = new ThreadPool;
+    static ThreadPool* const pool = [] {
+        auto* made = new ThreadPool;
+        sharedPool.store(made);
+        return made;
+    }();
     // Made right after the pool, so it goes where a static pool would.
     static const struct Stopper {
         ~Stopper() { pool->Stop(); }
     } stopper;
     return *pool;
+}
+
+void ThreadPool::StopShared() {
+    if (ThreadPool* pool = sharedPool.load()) pool->Stop();
 }
 
 }  // namespace Engine

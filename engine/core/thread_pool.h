@@ -33,6 +33,9 @@ public:
     // static pool would be destroyed; the pool itself stays, so a job, continuation or write
     // that reaches it later is refused (std::logic_error) by a live object.
     static ThreadPool& Shared();
+    // Stops the shared pool now, when it was made: runs what is queued, joins the workers and
+    // refuses later jobs, as at the end of the statics. For a process ending without them.
+    static void StopShared();
     // Runs a job, writing an exception that escapes it to stderr as
     // "<owner>: a job threw: ...".
     static void RunJob(const std::function<void()>& job, const char* owner);
