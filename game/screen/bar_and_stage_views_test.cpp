@@ -6,14 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/image.h"
 #include "game/screen/animations/game_screen_animations_template.h"
 #include "game/screen/animations/nmm_stage_animation.h"
 #include "game/screen/animations/no_more_moves_view.h"
+#include "game/screen/boosters/booster_bar.h"
+#include "game/screen/boosters/booster_buttons.h"
+#include "game/screen/bottom_button_in_apps.h"
 #include "game/screen/bottom_buttons.h"
+#include "game/screen/bottom_buttons_in_apps.h"
+#include "game/screen/counted_buttons.h"
 #include "game/screen/find_in.h"
+#include "game/screen/game_screen_template.h"
 #include "game/screen/testing/screen_app.h"
 
 namespace Harrowdeck::GameScreen {
@@ -106,6 +115,123 @@ TEST_F(BarAndStage, TheCountedBarPicturesOnAPhoneAndATabletHeldSideways) {
         EXPECT_LT(CentreX(BottomBarParts::Hint), CentreX(BottomBarParts::Undo));
         EXPECT_LT(CentreX(BottomBarParts::Undo), width);
         Shoot(std::string("counted_bar_") + profile);
+    }
+}
+
+// One button of a bar as drawn: its face, its label's box and the corner badge over them.
+struct DrawnButton {
+    std::string name;
+    const Engine::UI::RectTransform* face;
+    const Engine::UI::RectTransform* label;
+    const Engine::UI::RectTransform* badge;
+};
+
+const Engine::UI::RectTransform* RectIn(const Engine::Transform& root, const char* name) {
+    return static_cast<const Engine::UI::RectTransform*>(Engine::FindDescendant(root, name));
+}
+
+// The counted bars of a high-score game (no restart: three buttons) and of a daily game of the new loop
+// (restart too: four), the joker booster joining the plain one as the app adds it, on a phone either way up
+// and a tablet held sideways: every corner badge is drawn whole inside the window, the buttons' faces stay
+// apart, and each button's label is drawn on its face under the badge.
+TEST_F(BarAndStage, TheCountedBarsKeepTheirBadgesAndLabelsInsideTheWindow) {
+    struct Case {
+        const char* profile;
+        Core::GameMode mode;
+        bool shop;
+    };
+    std::vector<Case> cases;
+    for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-landscape"})
+        for (Core::GameMode mode : {Core::GameMode::HighScore, Core::GameMode::DailyChallenge})
+            for (bool shop : {false, true}) cases.push_back({profile, mode, shop});
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.profile) +
+                                 (c.mode == Core::GameMode::HighScore ? "_highscore" : "_daily") +
+                                 (c.shop ? "_inapps" : "_counted");
+        SCOPED_TRACE(what);
+        OnDevice(c.profile);
+        OpenIn(c.mode, [&](GameScreenServices& s, GameScreenHooks&) {
+            s.NewLoopOn = true;
+            s.ShopEnabled = c.shop;
+        });
+        std::vector<DrawnButton> row;
+        auto* restart = Part(BottomBarParts::Restart);
+        ASSERT_NE(restart, nullptr);
+        if (restart->GetGameObject().ActiveInHierarchy())
+            row.push_back(
+                {"restart", RectIn(*restart, CountedButtonParts::Background), RectIn(*restart, "Label"), nullptr});
+        if (c.shop) {
+            ASSERT_NE(dynamic_cast<BottomButtonsHighScoreInApps*>(Window().BottomButtons()), nullptr);
+            for (const char* name : {BottomBarParts::Hint, BottomBarParts::Undo, InAppBarParts::Joker}) {
+                const auto* button = Part(name);
+                ASSERT_NE(button, nullptr) << name;
+                row.push_back({name, RectIn(*button, InAppButtonParts::Background), RectIn(*button, "Label"),
+                               RectIn(*button, InAppButtonParts::Badge)});
+            }
+        } else {
+            auto* bar = dynamic_cast<BottomButtonsHighScore*>(Window().BottomButtons());
+            ASSERT_NE(bar, nullptr);
+            for (const char* name : {BottomBarParts::Hint, BottomBarParts::Undo}) {
+                const auto* button = Part(name);
+                ASSERT_NE(button, nullptr) << name;
+                row.push_back({name, RectIn(*button, CountedButtonParts::Background), RectIn(*button, "Label"),
+                               RectIn(*button, CountedButtonParts::Badge)});
+            }
+            auto* joker = Boosters::UI::BoosterBar::AddJoker(
+                bar->Object(), [this](const std::string& key) { return Text(key); },
+                GameScreenLayout::For(Window().Services().IsTablet).BarRowLook());
+            ASSERT_NE(joker, nullptr);
+            bar->AddButton(joker->GetGameObject());
+            auto* look = joker->Looks.front();
+            look->GetGameObject().SetActive(true);
+            look->SetCounterText("+1");
+            row.push_back({"joker", RectIn(look->GetTransform(), "Background"),
+                           static_cast<const Engine::UI::RectTransform*>(&joker->Title->GetTransform()),
+                           RectIn(look->GetTransform(), "Badge")});
+        }
+        ASSERT_EQ(row.size(), c.mode == Core::GameMode::HighScore ? 3u : 4u);
+        pump.Step(Frame);
+        const auto frame = driver->Frames().Capture();
+        ASSERT_NE(frame, nullptr);
+        const auto pixel = [&](float x, float y) {
+            return frame->GetPixel(static_cast<int>(x), frame->Height() - 1 - static_cast<int>(y));
+        };
+        const float width = static_cast<float>(frame->Width()), height = static_cast<float>(frame->Height());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const DrawnButton& b = row[i];
+            SCOPED_TRACE(b.name);
+            ASSERT_NE(b.face, nullptr);
+            ASSERT_NE(b.label, nullptr);
+            const auto face = b.face->GetWorldCorners();
+            if (i + 1 < row.size())
+                EXPECT_LT(face[2].x, row[i + 1].face->GetWorldCorners()[0].x) << "the face runs into the next one";
+            std::array<Engine::Vector3, 4> badge{};
+            if (b.badge) {
+                badge = b.badge->GetWorldCorners();
+                EXPECT_GE(badge[0].x, 0) << "the badge reaches past the window's left edge";
+                EXPECT_LE(badge[2].x, width) << "the badge reaches past the window's right edge";
+                EXPECT_LE(badge[2].y, height);
+                // Its fill is drawn to both of its ends: the same colour near either end.
+                const float y = (badge[0].y + badge[2].y) / 2;
+                const auto left = pixel(std::clamp(badge[0].x + 2, 0.0f, width - 1), y);
+                const auto right = pixel(std::clamp(badge[2].x - 2, 0.0f, width - 1), y);
+                EXPECT_NEAR(left.r, right.r, 24) << "the badge's ends differ";
+                EXPECT_NEAR(left.g, right.g, 24) << "the badge's ends differ";
+                EXPECT_NEAR(left.b, right.b, 24) << "the badge's ends differ";
+            }
+            // Light label pixels on the face, inside the label's box and off the badge.
+            const auto label = b.label->GetWorldCorners();
+            int lit = 0;
+            for (float x = std::max(face[0].x, label[0].x); x < std::min(face[2].x, label[2].x); ++x) {
+                for (float y = std::max(face[0].y, label[0].y); y < std::min(face[2].y, label[2].y); ++y) {
+                    if (b.badge && x >= badge[0].x && x <= badge[2].x && y >= badge[0].y && y <= badge[2].y) continue;
+                    const auto p = pixel(x, y);
+                    if (std::min({p.r, p.g, p.b}) > 200) ++lit;
+                }
+            }
+            EXPECT_GT(lit, 10) << "the label is not drawn on its face";
+        }
+        Shoot("bar_fit_" + what);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/save/services/audio_manager.h"
 #include "game/screen/counted_buttons.h"
 #include "game/screen/find_in.h"
+#include "game/screen/game_screen_template.h"
 #include "game/screen/game_screen_vc.h"
 #include "game/screen/harrowdeck_local_keys.h"
 #include "game/table/controller/game_controller.h"
@@ -70,6 +71,7 @@ BottomButtonsBase::BottomButtonsBase(std::shared_ptr<Engine::GameObject> bar) : 
 
 BottomButtonsBase::~BottomButtonsBase() {
     Unsubscribe();
+    if (_resized) RectOf(*_bar).DimensionsChanged.Remove(_resized);
 }
 
 Engine::UI::RectTransform& BottomButtonsBase::RectTransform() {
@@ -104,14 +106,34 @@ void BottomButtonsBase::ArrangeButtons(const std::vector<Engine::UI::Button*>& b
     for (auto* button : _added) {
         if (button->ActiveSelf()) shown.push_back(button);
     }
+    if (shown.empty()) return;
+    const auto count = static_cast<float>(shown.size());
+    const float span = (_spanTo - _spanFrom) * RectOf(*_bar).GetRect().width;
+    // Even shares that leave a button less than the side inset to either side are too tight for the
+    // badges: the span's ends are then inset and the buttons narrow to keep the gap between them.
+    const bool tight = _buttonWidth > 0 && span / count < _buttonWidth + 2 * _sideInset;
+    const float inset = tight ? _sideInset : 0;
+    const float share = (span - 2 * inset) / count;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const float x =
-            _spanFrom + (_spanTo - _spanFrom) * (static_cast<float>(i) + 0.5f) / static_cast<float>(shown.size());
+        const float slot = (static_cast<float>(i) + 0.5f) / count;
+        const float x = _spanFrom + (_spanTo - _spanFrom) * slot;
         auto& rect = RectOf(*shown[i]);
         rect.SetAnchorMin({x, 0.5f});
         rect.SetAnchorMax({x, 0.5f});
-        rect.SetAnchoredPosition({0, 0});
+        // The inset moves the outer buttons in, the inner ones in proportion to their distance from the middle.
+        rect.SetAnchoredPosition({inset * (1 - 2 * slot), 0});
+        if (_buttonWidth <= 0) continue;
+        const float width = tight && share > _gap ? std::min(_buttonWidth, share - _gap) : _buttonWidth;
+        rect.SetSizeDelta({width, rect.SizeDelta().y});
     }
+}
+
+void BottomButtonsBase::KeepButtonsApart(float sideInset, float gap, float buttonWidth) {
+    _sideInset = std::max(0.0f, sideInset);
+    _gap = std::max(0.0f, gap);
+    _buttonWidth = std::max(0.0f, buttonWidth);
+    if (!_resized) _resized = RectOf(*_bar).DimensionsChanged.Add([this] { ArrangeButtons(); });
+    ArrangeButtons();
 }
 
 void BottomButtonsBase::SetButtonsSpan(float from, float to) {
@@ -295,7 +317,11 @@ void BottomButtonsHighScore::Init(GameScreenVc& window) {
     if (_restart) _restart->GetGameObject().SetActive(restart);
     if (auto layout = _bar->GetComponent<Engine::UI::HorizontalLayoutGroup>())
         layout->spacing = s.IsTablet ? SpacingTablet : restart ? SpacingWithRestartPhone : SpacingWithoutRestartPhone;
-    ArrangeButtons();
+    // The corner badges reach 0.3 of their height past a button's right side (a booster's that joins
+    // the row too): as wide a gap keeps each clear of the next button, half a badge at the bar's ends
+    // keeps the last one inside the window.
+    const auto layout = GameScreenLayout::For(s.IsTablet);
+    KeepButtonsApart(layout.BadgeSize() / 2, layout.BadgeSize() * 0.3f, layout.ButtonWidth);
     if (_undo) {
         _undoButton = std::make_unique<UndoButton>(window, _undo->GetGameObject());
         _undoButton->Init();

@@ -7,6 +7,7 @@
 // Each wraps the bar object made under the window's bottom-bar root and finds
 // its buttons there by name.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,12 @@ protected:
     void ArrangeButtons(const std::vector<Engine::UI::Button*>& buttons);
     // The share of the bar's width the buttons spread over (0 to 1, from its left edge).
     void SetButtonsSpan(float from, float to);
+    // Room for the corner badge that reaches past a button's right side: when the even shares leave a
+    // button of `buttonWidth` less than `sideInset` (layout units) to either side, the span's ends are
+    // inset by `sideInset` and each button narrows to keep `gap` to its neighbours, so that a badge
+    // reaching into the gap stays clear of the next button and the last one inside the window.
+    // Laid out again when the bar's width changes.
+    void KeepButtonsApart(float sideInset, float gap, float buttonWidth);
 
     GameScreenVc* _window = nullptr;
     std::shared_ptr<Engine::GameObject> _bar;
@@ -91,6 +98,8 @@ protected:
     float _spanFrom = 0, _spanTo = 1;
 
 private:
+    float _sideInset = 0, _gap = 0, _buttonWidth = 0;
+    std::uint64_t _resized = 0;
     Quillfern::UI::ButtonLinks _links;
     bool _subscribed = false;
 };

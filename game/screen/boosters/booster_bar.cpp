@@ -1,5 +1,6 @@
 #include "game/screen/boosters/booster_bar.h"
 
+#include "engine/core/template_parts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -121,6 +122,28 @@ void AddLooks(BoosterButton& button, Engine::GameObject& root, const LookLayout&
     }
 }
 
+// Stretches `rect` over its parent, `inset` in from each edge.
+void StretchInside(Engine::UI::RectTransform& rect, float inset) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
+}
+
+// A row may narrow the button: its looks then take the button's width, `inset` in from its
+// edges, each badge keeping its place from the top right corner (`badgeAt` from the corner).
+void FollowButtonWidth(BoosterButton& button, float inset, Vector2 badgeAt) {
+    for (auto* look : button.Looks) {
+        auto& rect = RectOf(look->GetGameObject());
+        StretchInside(rect, 0);
+        if (auto* parent = dynamic_cast<Engine::UI::RectTransform*>(rect.Parent())) StretchInside(*parent, inset);
+        if (look->Background) StretchInside(RectOf(look->Background->GetGameObject()), 0);
+        if (auto* badge = dynamic_cast<Engine::UI::RectTransform*>(Engine::FindDescendant(rect, "Badge"))) {
+            badge->SetAnchors({1, 1}, {1, 1});
+            badge->SetAnchoredPosition(badgeAt);
+        }
+    }
+}
+
 template <typename B>
 B* AddButton(Engine::GameObject& bar, const std::string& name, const std::string& symbol, const std::string& title,
              const Settings& settings) {
@@ -203,11 +226,15 @@ JokerButton* BoosterBar::AddJoker(Engine::GameObject& parent,
               row.FontSize * 0.85f,
               ""},
              nullptr);
+    FollowButtonWidth(*button, 4, {4 - b * 0.45f, 4 - b * 0.35f});
     // Under the badge's lower edge, like the titles of the row's counted buttons.
     const float clear = row.BadgeSize * RowLook::BadgeDrop;
     button->Title =
         Parts::Label("Title", *root, {0, -clear / 2}, {row.Size.x - 8, row.Size.y - clear - 4},
                      text ? text("game_screen_joker") : "game_screen_joker", row.FontSize, Palette::White, false);
+    auto& title = RectOf(button->Title->GetGameObject());
+    title.SetAnchors({0, 0.5f}, {1, 0.5f});
+    title.SetSizeDelta({-8, row.Size.y - clear - 4});
     auto anchor = Parts::Rect("TooltipAnchor", *root, {0, row.Size.y / 2}, {2, 2});
     button->TooltipAnchor = static_cast<Engine::UI::RectTransform*>(&anchor->GetTransform());
     return button.get();
