@@ -1,7 +1,9 @@
 #include "engine/platform/app_paths.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
@@ -13,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Folders {
-    bool configured = false;
+    std::atomic<bool> configured = false;
     std::string persistent;
     std::string appData;
 };
@@ -23,8 +25,12 @@ Folders& Current() {
     return folders;
 }
 
+// Threads that reach the folders first at the same time configure them once.
 void EnsureConfigured() {
-    if (!Current().configured) AppPaths::ConfigureDefault();
+    if (Current().configured.load(std::memory_order_acquire)) return;
+    static std::mutex configuring;
+    std::lock_guard lock(configuring);
+    if (!Current().configured.load(std::memory_order_acquire)) AppPaths::ConfigureDefault();
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void AppPaths::Configure(const std::string& persistentDirectory, const std::stri
     Folders& f = Current();
     f.persistent = persistentDirectory;
     f.appData = appDataDirectory;
-    f.configured = true;
+    f.configured.store(true, std::memory_order_release);
     StorageNotice::SetDataFolder(persistentDirectory);
 }
 
