@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/app_paths.h"
+#include "sdk/core/q_time.h"
 #include "sdk/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "sdk/dailychallenge/core/constants.h"
 #include "sdk/dailychallenge/core/daily_challenge_context.h"
@@ -36,7 +37,19 @@ std::shared_ptr<const DailyChallengeLocalContentSettings> ShippedLocalContent() 
 
 }  // namespace
 
-DailyChallengeController::DailyChallengeController() : _today(DailyChallengeTimeManager::Today()) {}
+DailyChallengeController::DailyChallengeController() {
+    ReadToday();
+}
+
+void DailyChallengeController::ReadToday() {
+    _today = DailyChallengeTimeManager::Today();
+    _todayReadUtc = Core::QTime::UtcNow();
+    // The instant of the next local midnight, which the zone's rules place (a summer-time day is
+    // 23 or 25 hours long); a deadline that is not ahead (a zone without that midnight) is read
+    // again a second later.
+    _nextDayUtc = _today.AddDays(1).ToUniversalTime();
+    if (_nextDayUtc <= _todayReadUtc) _nextDayUtc = _todayReadUtc.AddSeconds(1);
+}
 
 void DailyChallengeController::Initialize(DailyChallengeInitializationData initializationData) {
     if (!initializationData.Settings || !initializationData.AppStateSender || !initializationData.AdapterUi ||
@@ -98,7 +111,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
         init.LocalizationController);
 
     // 9. Today.
-    _today = DailyChallengeTimeManager::Today();
+    ReadToday();
 
     // 10. The sync controller.
     _syncController = std::make_shared<DailyChallengeSyncController>(_dataController, init.Settings);
@@ -188,9 +201,13 @@ void DailyChallengeController::SendPlayEvent(const DateTime& date, float progres
 }
 
 void DailyChallengeController::Update() {
-    const DateTime today = DailyChallengeTimeManager::Today();
-    if (today.Date() == _today.Date()) return;
-    _today = today;
+    // The local date is worked out again only once the day can have turned: at the next local
+    // midnight, or when the clock was set back before the last reading.
+    const DateTime now = Core::QTime::UtcNow();
+    if (now < _nextDayUtc && now >= _todayReadUtc) return;
+    const DateTime previous = _today;
+    ReadToday();
+    if (_today.Date() == previous.Date()) return;
     OnDateChanged.Raise();
 }
 

@@ -3,9 +3,11 @@
 // object the host keeps across scenes. Initialize (once) builds the module's
 // controllers in a fixed order, binds them in DailyChallengeContext, builds
 // its screens' services (DailyChallengeServices) and connects the host's
-// level events to the progress store. Every frame it watches the device date
-// and raises OnDateChanged on the first frame of a new one (also when the
-// clock goes back). Main thread only.
+// level events to the progress store. It keeps the device's local date and
+// raises OnDateChanged on the first frame of a new one (also when the clock
+// goes back); a frame reads only the UTC clock, the local date is worked out
+// again at the next local midnight or when the clock went back. Main thread
+// only.
 //
 // With a request queue it also builds the backend API and the resource
 // manager; without LocalContent in the initialization data the content
@@ -113,6 +115,8 @@ private:
     // The awards window asked to try the challenge awards again.
     void OnAwardsRetry();
     void SendPlayEvent(const Engine::DateTime& date, float progress, PlayClickSource source);
+    // Reads the local date and the UTC instants it holds between.
+    void ReadToday();
 
     std::optional<DailyChallengeInitializationData> _initializationData;
     std::shared_ptr<DailyChallengeDataController> _dataController;
@@ -127,6 +131,8 @@ private:
     std::shared_ptr<DailyChallengeNotificationController> _notificationController;
     std::shared_ptr<DailyChallengeSyncController> _syncController;
     Engine::DateTime _today;
+    Engine::DateTime _todayReadUtc;
+    Engine::DateTime _nextDayUtc;
     bool _isInitialized = false;
     std::vector<Core::Subscription> _subscriptions;
 };

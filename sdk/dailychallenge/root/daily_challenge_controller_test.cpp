@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/net/network_reachability.h"
 #include "engine/platform/app_paths.h"
+#include "engine/platform/testing/scoped_time_zone.h"
 #include "engine/ui/rect_transform.h"
 #include "hd_source_dir.h"
 #include "sdk/core/app/application_utils.h"
@@ -150,6 +151,41 @@ TEST_F(DailyChallengeControllerTest, TheDateWatchRaisesOnceOnTheFirstFrameOfANew
     Now = DateTime(2024, 3, 31, 12, 0);                                     // the clock set back a day
     Pump.Step();
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DailyChallengeControllerTest, TheDayTurnsAtTheZonesOwnMidnightOnSummerTimeDaysToo) {
+    // The last second of a day and the first reading of the next, in zones whose days are 23 or
+    // 25 hours long or whose midnight does not exist (summer time starting at 00:00).
+    struct Case {
+        const char* zone;
+        DateTime lastSecond;
+        DateTime nextDay;
+    };
+    const Case cases[] = {
+        {"UTC0", DateTime(2024, 2, 28, 23, 59, 59), DateTime(2024, 2, 29, 0, 0, 0)},
+        {"IST-5:30", DateTime(2024, 5, 10, 23, 59, 59), DateTime(2024, 5, 11, 0, 0, 0)},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2024, 3, 31, 23, 59, 59), DateTime(2024, 4, 1, 0, 0, 0)},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2024, 10, 27, 23, 59, 59), DateTime(2024, 10, 28, 0, 0, 0)},
+        {"NZST-12NZDT,M9.5.0,M4.1.0/3", DateTime(2024, 9, 28, 23, 59, 59), DateTime(2024, 9, 29, 0, 0, 0)},
+        {"AAA4BBB,M9.1.6/24,M4.1.6/24", DateTime(2024, 9, 7, 23, 59, 59), DateTime(2024, 9, 8, 1, 0, 0)},
+    };
+    const auto root = Make();
+    root->Initialize(Init());
+    int changes = 0;
+    auto s = root->OnDateChanged.Subscribe([&] { ++changes; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone + (" " + std::to_string(c.lastSecond.Month()) + "/" + std::to_string(c.lastSecond.Day())));
+        Engine::Testing::ScopedTimeZone zone(c.zone);
+        Now = c.lastSecond.Date().AddSeconds(3600);  // the day read in this zone, before a summer-time switch
+        Pump.Step();
+        changes = 0;
+        Now = c.lastSecond;
+        Pump.StepFrames(2);
+        EXPECT_EQ(changes, 0);
+        Now = c.nextDay;
+        Pump.StepFrames(2);
+        EXPECT_EQ(changes, 1);
+    }
 }
 
 TEST_F(DailyChallengeControllerTest, BeforeInitializeEveryQueryGivesItsDefault) {
