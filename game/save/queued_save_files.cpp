@@ -11,6 +11,7 @@ QueuedSaveFiles::QueuedSaveFiles(Quillfern::LocalData::LocalStorageIO& io, LazyR
 QueuedSaveFiles::~QueuedSaveFiles() {
     // Nothing queued is dropped: the storage's workers finish every write.
     for (const auto& write : _inFlight) write.Task.Wait();
+    for (const auto& deletion : _deletions) deletion.second.Wait();
 }
 
 void QueuedSaveFiles::Collect() {
@@ -37,11 +38,30 @@ void QueuedSaveFiles::Collect() {
     for (auto it = _latest.begin(); it != _latest.end();) {
         it = it->second.Task.IsCompleted() ? _latest.erase(it) : std::next(it);
     }
+    auto deleted = std::stable_partition(_deletions.begin(), _deletions.end(),
+                                         [](const auto& deletion) { return !deletion.second.IsCompleted(); });
+    for (auto it = deleted; it != _deletions.end(); ++it) {
+        if (!it->second.IsFaulted()) continue;
+        std::string message;
+        try {
+            it->second.Result();
+        } catch (const std::exception& e) {
+            message = e.what();
+        }
+        _reporter.Send(it->first, ExceptionReason::write_exception, DeleteReportObject, message);
+    }
+    _deletions.erase(deleted, _deletions.end());
+    for (auto it = _deleting.begin(); it != _deleting.end();) {
+        it = it->second.IsCompleted() ? _deleting.erase(it) : std::next(it);
+    }
 }
 
 void QueuedSaveFiles::WaitFor(const std::string& fullPath) {
     for (const auto& write : _inFlight) {
         if (write.Path == fullPath) write.Task.Wait();
+    }
+    for (const auto& deletion : _deletions) {
+        if (deletion.first == fullPath) deletion.second.Wait();
     }
     Collect();
 }
@@ -49,6 +69,7 @@ void QueuedSaveFiles::WaitFor(const std::string& fullPath) {
 bool QueuedSaveFiles::IsExists(const std::string& fullPath) {
     Collect();
     if (_latest.contains(fullPath)) return true;
+    if (_deleting.contains(fullPath)) return false;
     return _files.IsExists(fullPath);
 }
 
@@ -59,10 +80,12 @@ SaveFileRead QueuedSaveFiles::Read(const std::string& fullPath) {
         _readQueued.insert(fullPath);
         return {true, *it->second.Bytes, SaveReadFailure::None, {}};
     }
+    if (_deleting.contains(fullPath)) return {false, {}, SaveReadFailure::FileNotFound, {}};
     return _files.Read(fullPath);
 }
 
 std::vector<SaveFileRead> QueuedSaveFiles::ReadOlderCopies(const std::string& fullPath) {
+    if (_deleting.contains(fullPath)) return {};  // every copy is on its way out
     if (_readQueued.erase(fullPath) == 0) return _files.ReadOlderCopies(fullPath);
     // The queued bytes were answered: once they have landed, the copies before them.
     WaitFor(fullPath);
@@ -79,6 +102,7 @@ SaveFileWrite QueuedSaveFiles::Write(const std::string& fullPath, const std::vec
         WriteTask task = _io.WriteAsync(fullPath, bytes);
         _inFlight.push_back({fullPath, task});
         _latest.insert_or_assign(fullPath, Latest{std::move(shared), std::move(task)});
+        _deleting.erase(fullPath);
         _readQueued.erase(fullPath);
         return {true, SaveWriteFailure::None, {}};
     } catch (const std::exception& e) {
@@ -94,13 +118,18 @@ SaveFileWrite QueuedSaveFiles::WriteDurably(const std::string& fullPath, const s
 }
 
 void QueuedSaveFiles::DeleteFileWithBackups(const std::string& fullPath) {
-    WaitFor(fullPath);
+    Collect();
     _readQueued.erase(fullPath);
-    _files.DeleteFileWithBackups(fullPath);
+    // Queued behind the path's writes, so none of them brings the file back.
+    auto task = _io.DeleteFileWithBackupsAsync(fullPath);
+    _latest.erase(fullPath);
+    _deleting.insert_or_assign(fullPath, task);
+    _deletions.emplace_back(fullPath, std::move(task));
 }
 
 void QueuedSaveFiles::Flush() {
     for (const auto& write : _inFlight) write.Task.Wait();
+    for (const auto& deletion : _deletions) deletion.second.Wait();
     Collect();
 }
 

@@ -8,13 +8,15 @@
 // `Flush`) as the file store reports a refused write, and its path reads the
 // disk again. `WriteDurably`, `Flush` and the destructor wait for the disk;
 // the data provider's ForceSave (focus loss, quitting) flushes, so a save
-// made right before the app goes still lands. Main thread only.
+// made right before the app goes still lands. A deletion is queued the same
+// way: until it has landed the path reads as missing. Main thread only.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/task.h"
@@ -27,6 +29,7 @@ namespace Harrowdeck::Core::Data {
 class QueuedSaveFiles final : public ISaveFileStorage {
 public:
     static constexpr const char* ReportObject = "SerializedDataProvider.SetValueByFullPath";
+    static constexpr const char* DeleteReportObject = "SerializedDataProvider.Delete";
 
     QueuedSaveFiles(Quillfern::LocalData::LocalStorageIO& io, LazyReporter reporter = {});
     ~QueuedSaveFiles() override;
@@ -45,6 +48,8 @@ public:
 
     // Writes queued and not yet landed (or not yet collected).
     [[nodiscard]] std::size_t PendingWrites() const { return _inFlight.size(); }
+    // Deletions queued and not yet landed (or not yet collected).
+    [[nodiscard]] std::size_t PendingDeletions() const { return _deleting.size(); }
 
 private:
     using WriteTask = Engine::Task<Quillfern::LocalData::WriteResult>;
@@ -67,6 +72,11 @@ private:
     std::vector<InFlight> _inFlight;
     // The newest bytes queued for each path whose write has not landed yet.
     std::map<std::string, Latest> _latest;
+    // The deletions queued for each path whose deletion has not landed yet; a
+    // write queued after one drops the path from here (its bytes are newest).
+    std::map<std::string, Engine::Task<void>> _deleting;
+    // Deletions not yet collected, the superseded ones too (their failures are reported).
+    std::vector<std::pair<std::string, Engine::Task<void>>> _deletions;
     // Paths whose last read answered queued bytes (their older copies are on the disk).
     std::set<std::string> _readQueued;
 };

@@ -8,6 +8,7 @@
 #include "game/save/player_profile.h"
 #include "game/save/testing/save_folder_fixture.h"
 #include "sdk/persistence/storage/local_storage.h"
+#include "sdk/persistence/storage/testing/pool_hold.h"
 
 namespace Harrowdeck::Core::Data {
 namespace {
@@ -60,6 +61,41 @@ TEST_F(QueuedSavesTest, ReadsSeeTheNewestSaveAtOnceAndEverySaveLandsByForceSaveO
     EXPECT_TRUE(reporter.Reports.empty());
 }
 
+// A deletion returns without waiting for the disk; until it lands the path reads as missing,
+// a write after it reads as written, and both land in that order by Flush or the end of the run.
+TEST_F(QueuedSavesTest, ADeletionIsQueuedAndReadsAnswerItUntilItLands) {
+    auto storage = MakeStorage();
+    const std::string path = (SaveDir() / "record").string();
+    const auto onDisk = [&] {  // as a new run reads it
+        auto fresh = MakeStorage();
+        return LocalStorageSaveFiles(fresh->IO()).Read(path);
+    };
+    {
+        QueuedSaveFiles files(storage->IO(), reporter.Lazy());
+        ASSERT_TRUE(files.WriteDurably(path, {1}).IsSuccess);
+        {
+            Quillfern::LocalData::Testing::PoolHold hold;
+            files.DeleteFileWithBackups(path);
+            EXPECT_EQ(files.PendingDeletions(), 1u);
+            EXPECT_FALSE(files.IsExists(path));
+            EXPECT_EQ(files.Read(path).FailureReason, SaveReadFailure::FileNotFound);
+            EXPECT_TRUE(files.ReadOlderCopies(path).empty());
+            ASSERT_TRUE(files.Write(path, {2}).IsSuccess);
+            EXPECT_TRUE(files.IsExists(path));
+            EXPECT_EQ(files.Read(path).Bytes, std::vector<std::uint8_t>{2});
+        }
+        files.Flush();
+        EXPECT_EQ(files.PendingDeletions(), 0u);
+        EXPECT_EQ(onDisk().Bytes, std::vector<std::uint8_t>{2});
+        EXPECT_EQ(Copies("record").size(), 1u) << "the copies before the deletion are gone";
+        Quillfern::LocalData::Testing::PoolHold hold;
+        files.DeleteFileWithBackups(path);
+        hold.Release();
+    }
+    EXPECT_EQ(onDisk().FailureReason, SaveReadFailure::FileNotFound);
+    EXPECT_TRUE(reporter.Reports.empty());
+}
+
 TEST_F(QueuedSavesTest, AWriteThatFailsOnTheWorkerIsReportedAndTheKeyReadsTheDiskAgain) {
     auto storage = MakeStorage();
     QueuedSaveFiles files(storage->IO(), reporter.Lazy());
@@ -91,13 +127,17 @@ TEST_F(QueuedSavesTest, AGroupOfChangesIsOnTheDiskWhenItsCommitReturns) {
     QueuedSaveFiles files(storage->IO(), reporter.Lazy());
     DataProviderWrapper provider(files, SaveDir().string(), reporter.Lazy());
     provider.SetValue<std::int32_t>("coins", 1);
+    provider.SetValue<std::int32_t>("ribbons", 4);
     provider.BeginAllOrNothing();
     provider.SetValue<std::int32_t>("coins", 2);
     provider.SetValue<std::int32_t>("gems", 3);
+    provider.Delete("ribbons");
     ASSERT_TRUE(provider.EndAllOrNothing());
     EXPECT_EQ(files.PendingWrites(), 0u) << "the group's files and journal are written through";
+    EXPECT_EQ(files.PendingDeletions(), 0u) << "the group's deletions and the journal's end too";
     EXPECT_EQ(ReadInNewRun("coins"), 2);
     EXPECT_EQ(ReadInNewRun("gems"), 3);
+    EXPECT_EQ(ReadInNewRun("ribbons"), -1);
     EXPECT_FALSE(fs::exists(SaveDir() / "%journal_back00"));
 }
 

@@ -136,11 +136,13 @@ bool StagedSaveFiles::Commit(const Preferences& preferences,
     const bool filesWritten = Apply(changes);
     if (!preferencesKept || !filesWritten) return false;
     _inner.DeleteFileWithBackups(_journalPath);
+    _inner.Flush();  // the journal's end is on the disk too when the commit returns
     return true;
 }
 
 bool StagedSaveFiles::Apply(const Changes& changes) {
     bool all = true;
+    bool deleted = false;
     for (const auto& [path, bytes] : changes) {
         if (bytes) {
             // A group's files are on the disk before its journal goes.
@@ -151,8 +153,11 @@ bool StagedSaveFiles::Apply(const Changes& changes) {
             }
         } else {
             _inner.DeleteFileWithBackups(path);
+            deleted = true;
         }
     }
+    // A deletion may be queued: it is on the disk before the journal goes too.
+    if (deleted) _inner.Flush();
     return all;
 }
 

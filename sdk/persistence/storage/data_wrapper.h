@@ -94,33 +94,13 @@ protected:
     // Serializes now (a snapshot of the record), writes on a worker thread;
     // a failure runs OnWriteFailed on the main thread before the task ends.
     Engine::Task<WriteResult> WriteAsync(const T& data, Engine::CancellationToken token = {}) {
-        auto bytes = Serialize(data);
-        QueuedTaskSource<WriteResult> source;
-        auto done = source.GetTask();
-        std::weak_ptr<IDataWrapper> weak = weak_from_this();
-        _io->WriteAsync(_path, std::move(bytes), token)
-            .ContinueWith([weak, source, token](const Engine::Task<WriteResult>& task) mutable {
-                if (task.IsFaulted()) {
-                    source.Source().TrySetException(task.Exception());
-                    return;
-                }
-                const WriteResult result = task.Result();
-                if (result.IsSuccess) {
-                    source.Source().TrySetResult(result);
-                    return;
-                }
-                Core::MainThreadDispatcher::EnqueueStatic([weak, source, token, result]() mutable {
-                    if (token.IsCancellationRequested()) {
-                        source.Source().TrySetCanceled();
-                        return;
-                    }
-                    if (auto self = std::static_pointer_cast<DataWrapperBase>(weak.lock())) {
-                        self->OnWriteFailed(result);
-                    }
-                    source.Source().TrySetResult(result);
-                });
-            });
-        return done;
+        return ReportedOnMainThread(_io->WriteAsync(_path, Serialize(data), token), token);
+    }
+
+    // As WriteAsync, but a later call replaces these bytes while the write has
+    // not started: records written several times in a row reach the disk once.
+    Engine::Task<WriteResult> WriteLatestAsync(const T& data) {
+        return ReportedOnMainThread(_io->WriteLatestAsync(_path, Serialize(data)), {});
     }
 
     DeserializationResult<T> HandleReadResult(const ReadResult& read) {
@@ -151,6 +131,35 @@ protected:
     std::string _path;
 
 private:
+    // The write's task, ended on the main thread after OnWriteFailed when the write failed.
+    Engine::Task<WriteResult> ReportedOnMainThread(Engine::Task<WriteResult> write, Engine::CancellationToken token) {
+        QueuedTaskSource<WriteResult> source;
+        auto done = source.GetTask();
+        std::weak_ptr<IDataWrapper> weak = weak_from_this();
+        write.ContinueWith([weak, source, token](const Engine::Task<WriteResult>& task) mutable {
+            if (task.IsFaulted()) {
+                source.Source().TrySetException(task.Exception());
+                return;
+            }
+            const WriteResult result = task.Result();
+            if (result.IsSuccess) {
+                source.Source().TrySetResult(result);
+                return;
+            }
+            Core::MainThreadDispatcher::EnqueueStatic([weak, source, token, result]() mutable {
+                if (token.IsCancellationRequested()) {
+                    source.Source().TrySetCanceled();
+                    return;
+                }
+                if (auto self = std::static_pointer_cast<DataWrapperBase>(weak.lock())) {
+                    self->OnWriteFailed(result);
+                }
+                source.Source().TrySetResult(result);
+            });
+        });
+        return done;
+    }
+
     std::optional<DeserializationResult<T>> TryRestoreFromBackups(const ReadResult& main) {
         auto next = main.GetBackups();
         while (auto copy = next()) {
@@ -179,6 +188,9 @@ public:
     // A failure of the task is reported (unexpected task error) and passed on.
     Engine::Task<WriteResult> WriteAsync(Engine::CancellationToken token = {}) {
         return CatchAndLogFaulted(DataWrapperBase<T>::WriteAsync(Data(), token), this->_analytic);
+    }
+    Engine::Task<WriteResult> WriteLatestAsync() {
+        return CatchAndLogFaulted(DataWrapperBase<T>::WriteLatestAsync(Data()), this->_analytic);
     }
 
 private:

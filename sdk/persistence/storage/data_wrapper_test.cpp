@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/testing/full_disk.h"
 #include "sdk/persistence/storage/testing/storage_fixture.h"
 
 namespace Quillfern::LocalData {
@@ -143,6 +144,27 @@ TEST_F(DataWrapperTest, FailedWritesRunOnWriteFailedAsyncOnesOnTheMainThread) {
     Core::MainThreadDispatcher::DrainQueue();
     EXPECT_EQ(task.Result().FailureReason, WriteFailureReason::DataIsEmpty);
     EXPECT_EQ(wrapper->WriteFailures, 2);
+}
+
+// A latest write refused on the worker is the write's failure: reported, OnWriteFailed run on the
+// main thread before its task ends, the record kept in memory.
+TEST_F(DataWrapperTest, ALatestWriteRefusedByTheDiskIsReportedOnTheMainThread) {
+    auto storage = MakeStorage(1);
+    auto wrapper = storage.CreateDataWrapper<ProfileWrapper>(Data.string(), "profile");
+    wrapper->Data().Coins = 1234567;
+    std::optional<Engine::Task<WriteResult>> task;
+    {
+        Engine::Testing::FullDisk full(4);
+        task = wrapper->WriteLatestAsync();
+        EXPECT_FALSE(wrapper->IsExistsOnDisk());  // waits for the queued write
+    }
+    EXPECT_FALSE(task->WaitFor(std::chrono::milliseconds(20)));
+    EXPECT_EQ(wrapper->WriteFailures, 0);
+    Core::MainThreadDispatcher::DrainQueue();
+    EXPECT_FALSE(task->Result().IsSuccess);
+    EXPECT_EQ(wrapper->WriteFailures, 1);
+    EXPECT_EQ(wrapper->Data().Coins, 1234567);
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"write_failure"}));
 }
 
 TEST_F(DataWrapperTest, AsyncWriteWhoseFolderCannotBeMadeFailsItsTask) {

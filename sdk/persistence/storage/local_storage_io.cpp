@@ -35,6 +35,8 @@ ReadResult LocalStorageIO::Read(const std::string& fullPath) {
     if (!_dataReader.TryCreatePathData(fullPath, path, result)) {
         return result;
     }
+    // The newest content may still be on its way to the disk.
+    _processingFiles.WaitQueueSync(fullPath);
     result = _dataReader.ReadSync(path, [this](const Backups& ring) { return RestoreOf(ring); });
     if (result.IsSuccess) {
         return result;
@@ -112,6 +114,7 @@ WriteResult LocalStorageIO::Write(const std::string& fullPath, std::span<const u
     if (!_dataWriter.TryCreatePathData(fullPath, bytes.size(), path, result)) {
         return result;
     }
+    CloseLatestWrite(fullPath);
     // A queued write of the path could otherwise take this copy's id or
     // delete it as the oldest.
     _processingFiles.WaitQueueSync(fullPath);
@@ -129,15 +132,59 @@ Engine::Task<WriteResult> LocalStorageIO::WriteAsync(const std::string& fullPath
     if (!_dataWriter.TryCreatePathData(fullPath, bytes.size(), path, failed)) {
         return Engine::Task<WriteResult>::FromResult(failed);
     }
+    CloseLatestWrite(fullPath);
     // The queue holds only this object's own pending work, and this object
     // waits for it when destroyed, so the raw pointer outlives the job.
-    return _processingFiles.RunInQueueAsync<WriteResult>(fullPath, [this, path, bytes = std::move(bytes), token] {
-        auto result = _dataWriter.WriteAsync(path, bytes, token);
-        if (!result.IsSuccess) {
-            _analytic->SendWriteFailure(result, path.FullPath, bytes.size());
+    return _processingFiles.RunInQueueAsync<WriteResult>(
+        fullPath, [this, path, bytes = std::move(bytes), token] { return WriteQueued(path, bytes, token); });
+}
+
+Engine::Task<WriteResult> LocalStorageIO::WriteLatestAsync(const std::string& fullPath, std::vector<uint8_t> bytes) {
+    PathData path;
+    WriteResult failed;
+    if (!_dataWriter.TryCreatePathData(fullPath, bytes.size(), path, failed)) {
+        return Engine::Task<WriteResult>::FromResult(failed);
+    }
+    {
+        std::lock_guard guard(_latestLock);
+        if (const auto it = _latestWrites.find(fullPath); it != _latestWrites.end()) {
+            it->second->Bytes = std::move(bytes);
+            return *it->second->Task;
         }
-        return result;
+    }
+    auto latest = std::make_shared<LatestWrite>();
+    latest->Bytes = std::move(bytes);
+    auto task = _processingFiles.RunInQueueAsync<WriteResult>(fullPath, [this, path, latest] {
+        std::vector<uint8_t> newest;
+        {
+            std::lock_guard guard(_latestLock);
+            latest->Started = true;
+            newest = std::move(latest->Bytes);
+            if (const auto it = _latestWrites.find(path.FullPath); it != _latestWrites.end() && it->second == latest) {
+                _latestWrites.erase(it);
+            }
+        }
+        return WriteQueued(path, newest, {});
     });
+    std::lock_guard guard(_latestLock);
+    latest->Task = task;
+    // A write that started at once takes no more bytes.
+    if (!latest->Started) _latestWrites.insert_or_assign(fullPath, latest);
+    return task;
+}
+
+WriteResult LocalStorageIO::WriteQueued(const PathData& path, std::span<const uint8_t> bytes,
+                                        const Engine::CancellationToken& token) {
+    auto result = _dataWriter.WriteAsync(path, bytes, token);
+    if (!result.IsSuccess) {
+        _analytic->SendWriteFailure(result, path.FullPath, bytes.size());
+    }
+    return result;
+}
+
+void LocalStorageIO::CloseLatestWrite(const std::string& fullPath) {
+    std::lock_guard guard(_latestLock);
+    _latestWrites.erase(fullPath);
 }
 
 // ---- deleting and testing -----------------------------------------------
@@ -147,7 +194,21 @@ void LocalStorageIO::DeleteFileWithBackups(const std::string& fullPath) {
     if (!PathProcessor::TryCreatePathData(fullPath, path)) {
         return;
     }
+    CloseLatestWrite(fullPath);
     _processingFiles.WaitQueueSync(fullPath);
+    DeleteNow(path);
+}
+
+Engine::Task<void> LocalStorageIO::DeleteFileWithBackupsAsync(const std::string& fullPath) {
+    PathData path;
+    if (!PathProcessor::TryCreatePathData(fullPath, path)) {
+        return Engine::Task<void>::Completed();
+    }
+    CloseLatestWrite(fullPath);
+    return _processingFiles.RunInQueueAsync<void>(fullPath, [this, path] { DeleteNow(path); });
+}
+
+void LocalStorageIO::DeleteNow(const PathData& path) {
     if (_dataRemover.DeleteFilesDurably(Backups::DeletionOrder(Backups::FindBackups(path)))) {
         _rings.Remember(path, SortedBackups::Empty());
     } else {
@@ -160,6 +221,7 @@ bool LocalStorageIO::IsExists(const std::string& fullPath) {
     if (!PathProcessor::TryCreatePathData(fullPath, path)) {
         return false;
     }
+    _processingFiles.WaitQueueSync(fullPath);
     if (!path.PathToDirectory.empty() && !Engine::FileSystem::DirectoryExists(path.PathToDirectory)) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "sdk/persistence/storage/testing/pool_hold.h"
 #include "sdk/persistence/storage/testing/storage_fixture.h"
 
 namespace Quillfern::LocalData {
@@ -212,6 +213,74 @@ TEST_F(LocalStorageIOTest, FolderThatCannotBeMadeFailsTheTaskAndReleasesThePath)
     EXPECT_TRUE(failed.IsFaulted());
     storage.IO().DeleteFileWithBackups(path);  // must not wait forever
     EXPECT_THROW(storage.IO().Write(path, BytesOf("x")), StorageException);
+}
+
+// Latest writes queued behind one another reach the disk once, with the newest bytes, and every
+// caller gets that write's result; one queued after another kind of operation does not jump it.
+TEST_F(LocalStorageIOTest, LatestWritesInARowLandOnceAndNeverOvertakeOtherOperations) {
+    auto storage = MakeStorage(1);
+    std::vector<Engine::Task<WriteResult>> writes;
+    {
+        Testing::PoolHold hold;
+        for (const char* value : {"a", "b", "c"})
+            writes.push_back(storage.IO().WriteLatestAsync(Logical(), BytesOf(value)));
+    }
+    for (auto& write : writes) EXPECT_TRUE(write.Result().IsSuccess);
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back00"}));  // one write, copy 00
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "c");
+
+    {
+        Testing::PoolHold hold;
+        (void)storage.IO().WriteLatestAsync(Logical(), BytesOf("d"));
+        (void)storage.IO().WriteAsync(Logical(), BytesOf("e"));
+        writes = {storage.IO().WriteLatestAsync(Logical(), BytesOf("f"))};
+    }
+    EXPECT_TRUE(writes[0].Result().IsSuccess);
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "f");
+
+    {
+        Testing::PoolHold hold;
+        (void)storage.IO().WriteLatestAsync(Logical(), BytesOf("g"));
+        (void)storage.IO().DeleteFileWithBackupsAsync(Logical());
+        writes = {storage.IO().WriteLatestAsync(Logical(), BytesOf("h"))};
+    }
+    writes[0].Wait();
+    EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "h");
+    EXPECT_TRUE(Reports().empty());
+}
+
+// Read and IsExists answer what the queued operations leave, never the disk before them.
+TEST_F(LocalStorageIOTest, ReadsAfterQueuedOperationsSeeTheirOutcome) {
+    auto storage = MakeStorage(1);
+    ASSERT_TRUE(storage.IO().Write(Logical(), BytesOf("old")).IsSuccess);
+    {
+        Testing::PoolHold hold;
+        (void)storage.IO().WriteLatestAsync(Logical(), BytesOf("new"));
+        auto release = hold.ReleaseLater(50);
+        EXPECT_EQ(TextOf(storage.IO().Read(Logical()).Bytes), "new");
+    }
+    {
+        Testing::PoolHold hold;
+        (void)storage.IO().DeleteFileWithBackupsAsync(Logical());
+        auto release = hold.ReleaseLater(50);
+        EXPECT_FALSE(storage.IO().IsExists(Logical()));
+    }
+    EXPECT_EQ(storage.IO().Read(Logical()).FailureReason, ReadFailureReason::FileNotFound);
+    EXPECT_TRUE(FilesInData().empty());
+}
+
+// What is queued when the storage goes is on the disk after it.
+TEST_F(LocalStorageIOTest, QueuedWritesAndDeletionsLandBeforeTheStorageGoes) {
+    WriteFile("gone_back00", "x");
+    {
+        auto storage = MakeStorage(1);
+        Testing::PoolHold hold;
+        (void)storage.IO().WriteLatestAsync(Logical(), BytesOf("kept"));
+        (void)storage.IO().DeleteFileWithBackupsAsync(Logical("gone"));
+        hold.Release();
+    }
+    EXPECT_EQ(FilesInData(), (std::vector<std::string>{"save_back00"}));
+    EXPECT_EQ(TextOf(MakeStorage(1).IO().Read(Logical()).Bytes), "kept");
 }
 
 TEST_F(LocalStorageIOTest, DeleteRemovesEveryCopyAndStrayNames) {

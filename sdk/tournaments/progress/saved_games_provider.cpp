@@ -17,7 +17,10 @@ std::vector<TournamentsSavedGameResultData>& SavedGamesProvider::Games() {
 }
 
 void SavedGamesProvider::Save() {
-    _dataWrapper->Write();
+    // Off the caller's thread: a finished game's save falls in the frames of a click. The
+    // record stays in memory, so this provider answers it at once; several saves in a row reach
+    // the disk once; a failed write is reported by the storage and kept for the next save.
+    (void)_dataWrapper->WriteLatestAsync();
 }
 
 bool SavedGamesProvider::HasSavedGameResults() {
