@@ -95,20 +95,34 @@ void QNetworkDelayWait::ProcessRequest(const QNetworkRequestPtr& request) {
 }
 
 void QNetworkDelayWait::Update(float deltaSeconds) {
-    if (_delayed.empty()) {
-        return;
-    }
-    const QNetworkRequestList snapshot = _delayed;
-    for (const auto& request : snapshot) {
-        if (!Contains(_delayed, request) || !request->AttemptDelaySeconds) {
+    // The delays count down in place; only a frame in which some ran out lists those requests
+    // (a callback may add, abort or run delayed requests), so a frame of waiting allocates nothing.
+    std::size_t ready = 0;
+    for (const auto& request : _delayed) {
+        if (!request->AttemptDelaySeconds) {
             continue;
         }
         *request->AttemptDelaySeconds -= deltaSeconds;
+        ready += request->IsReadyToNewAttempt() ? 1 : 0;
+    }
+    if (ready == 0) {
+        return;
+    }
+    QNetworkRequestList due;
+    due.reserve(ready);
+    for (const auto& request : _delayed) {
         if (request->IsReadyToNewAttempt()) {
-            request->AttemptDelaySeconds.reset();
-            _delayed.erase(std::find(_delayed.begin(), _delayed.end(), request));
-            _done(request);
+            due.push_back(request);
         }
+    }
+    for (const auto& request : due) {
+        const auto it = std::find(_delayed.begin(), _delayed.end(), request);
+        if (it == _delayed.end() || !request->IsReadyToNewAttempt()) {
+            continue;
+        }
+        request->AttemptDelaySeconds.reset();
+        _delayed.erase(it);
+        _done(request);
     }
 }
 
@@ -192,8 +206,9 @@ void QNetworkExecute::Update(float deltaSeconds) {
     if (_table.empty()) {
         return;
     }
-    std::vector<std::uint64_t> ids;
-    ids.reserve(_table.size());
+    // The ids are listed first (a request's end changes the table) in a list kept across frames.
+    std::vector<std::uint64_t> ids = std::move(_updateIds);
+    ids.clear();
     for (const auto& entry : _table) {
         ids.push_back(entry.first);
     }
@@ -205,6 +220,7 @@ void QNetworkExecute::Update(float deltaSeconds) {
         const QNetworkRequestPtr request = it->second;
         ProcessRequest(request, deltaSeconds);
     }
+    _updateIds = std::move(ids);
 }
 
 void QNetworkExecute::Release(QNetworkRequest& request, bool disposeSink) {

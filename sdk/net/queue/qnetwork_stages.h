@@ -84,6 +84,7 @@ private:
     QNetworkInProcessTable& _table;
     QNetworkRequestFailCallback _fail;
     QNetworkRequestSuccessCallback _done;
+    std::vector<std::uint64_t> _updateIds;
 };
 
 }  // namespace Quillfern::Network

@@ -436,6 +436,38 @@ TEST_F(QNetworkTest, AbortFreesTheSlotAndSilencesTheRequest) {
     _queue->Abort(999);  // unknown ids are ignored
 }
 
+TEST_F(QNetworkTest, DelaysRunningOutInOneFrameRetryInTheirOrderAndAnAbortFromACallbackHolds) {
+    // Offline, three requests wait out their first delay; they all run out in the same frame. The
+    // first one's retry aborts the second from its callback; the third still retries, after it.
+    NetworkReachability::SetOverride(Reachability::NotReachable);
+    _server.SetFile("/a", "ok");
+    Outcome first, second, third;
+    std::vector<int> order;
+    std::uint64_t secondId = 0;
+    auto model = [&](Outcome& outcome, int n, int delay) {
+        auto m = Model("/a", outcome);
+        m.RetryDelays = std::vector<int>{delay, 100};
+        m.OnFailedAttempt = [&outcome, &order, &secondId, this, n](const QNetworkRequestFailedResult& r) {
+            outcome.attempts.push_back(r);
+            if (r.Attempt < 2) return;
+            order.push_back(n);
+            if (n == 1) _queue->Abort(secondId);
+        };
+        return m;
+    };
+    _queue->Get(model(first, 1, 5));
+    secondId = _queue->Get(model(second, 2, 5));
+    _queue->Get(model(third, 3, 4));
+    EXPECT_EQ(_queue->RequestsDelayedNow(), 3);
+    Advance(3.0f);
+    EXPECT_TRUE(order.empty()) << "a delay counts down with the frames";
+    Advance(2.1f);
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
+    EXPECT_EQ(second.attempts.size(), 1u);
+    EXPECT_EQ(second.Completions(), 0u);
+    EXPECT_EQ(_queue->RequestsDelayedNow(), 2) << "the first and the third wait out their next delay";
+}
+
 TEST_F(QNetworkTest, ForcedLastAttemptRunsAtOnceAndEndsOnItsFailure) {
     _server.SetFault("/down", Fault::WithStatus(500));
     Outcome outcome;
