@@ -7,10 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/internal/raster_rows.h"
 #include "engine/render/texture_region.h"
 
 namespace Engine::Internal {
 namespace {
+
+// The premultiplied bytes the rasteriser reads from `texels`: straight pixels premultiplied
+// as they are read.
+std::vector<std::uint8_t> AsSampled(const SampledTexels& texels, std::size_t size) {
+    std::vector<std::uint8_t> bytes(texels.bytes.get(), texels.bytes.get() + size);
+    if (texels.straight) PremultiplyPixels(bytes.data(), bytes.data(), static_cast<int>(size / 4));
+    return bytes;
+}
 
 // A 4×2 texture of `texel` everywhere but pixel (1, 0), which is `odd`.
 std::shared_ptr<Texture> TwoTone(Color32 texel, Color32 odd) {
@@ -26,37 +35,53 @@ TEST(PremultipliedTexturesTest, TexelsThatPremultiplyToThemselvesAreSampledWitho
         Color32 texel, odd;
         bool ownCopy;
         bool shared;
+        bool straight;                       // premultiplied as it is read
         std::vector<std::uint8_t> oddBytes;  // the premultiplied bytes of the odd pixel
     };
     const std::vector<Case> cases = {
-        {"opaque", {10, 20, 30, 255}, {200, 100, 50, 255}, false, true, {200, 100, 50, 255}},
-        {"clear where transparent", {10, 20, 30, 255}, {0, 0, 0, 0}, false, true, {0, 0, 0, 0}},
-        {"colour under zero alpha", {10, 20, 30, 255}, {90, 0, 0, 0}, false, false, {0, 0, 0, 0}},
-        {"one translucent texel", {10, 20, 30, 255}, {200, 100, 50, 128}, false, false, {100, 50, 25, 128}},
-        {"a copy asked for", {10, 20, 30, 255}, {200, 100, 50, 255}, true, false, {200, 100, 50, 255}},
+        {"opaque", {10, 20, 30, 255}, {200, 100, 50, 255}, false, true, false, {200, 100, 50, 255}},
+        {"clear where transparent", {10, 20, 30, 255}, {0, 0, 0, 0}, false, true, false, {0, 0, 0, 0}},
+        {"colour under zero alpha", {10, 20, 30, 255}, {90, 0, 0, 0}, false, false, false, {0, 0, 0, 0}},
+        {"one translucent texel", {10, 20, 30, 255}, {200, 100, 50, 128}, false, false, false, {100, 50, 25, 128}},
+        {"a copy asked for", {10, 20, 30, 255}, {200, 100, 50, 255}, true, false, false, {200, 100, 50, 255}},
+        {"white where translucent", {10, 20, 30, 255}, {255, 255, 255, 90}, false, true, true, {90, 90, 90, 90}},
+        {"white under zero alpha", {0, 0, 0, 0}, {255, 255, 255, 0}, false, true, true, {0, 0, 0, 0}},
+        {"white, a copy asked for", {10, 20, 30, 255}, {255, 255, 255, 90}, true, false, false, {90, 90, 90, 90}},
+        {"white beside a coloured translucent texel",
+         {200, 100, 50, 128},
+         {255, 255, 255, 90},
+         false,
+         false,
+         false,
+         {90, 90, 90, 90}},
     };
     std::vector<std::shared_ptr<Texture>> kept;  // alive, so that no copy goes in between
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto texture = kept.emplace_back(TwoTone(c.texel, c.odd));
         const std::size_t before = PremultipliedCopyBytes();
-        const TexelBytes bytes = PremultipliedTexels(texture, c.ownCopy);
-        ASSERT_TRUE(bytes);
-        EXPECT_EQ(bytes.get() == texture->Pixels().data(), c.shared);
+        const SampledTexels texels = PremultipliedTexels(texture, c.ownCopy);
+        ASSERT_TRUE(texels.bytes);
+        EXPECT_EQ(texels.bytes.get() == texture->Pixels().data(), c.shared);
+        EXPECT_EQ(texels.straight, c.straight);
         EXPECT_EQ(PremultipliedCopyBytes() - before, c.shared ? 0u : texture->Pixels().size());
-        EXPECT_EQ(std::vector<std::uint8_t>(bytes.get() + 4, bytes.get() + 8), c.oddBytes);
-        EXPECT_EQ(std::vector<std::uint8_t>(bytes.get(), bytes.get() + 4),
-                  (std::vector<std::uint8_t>{c.texel.r, c.texel.g, c.texel.b, c.texel.a}));
-        EXPECT_EQ(PremultipliedTexels(texture, c.ownCopy).get(), bytes.get()) << "the same revision again";
+        const std::vector<std::uint8_t> sampled = AsSampled(texels, texture->Pixels().size());
+        EXPECT_EQ(std::vector<std::uint8_t>(sampled.begin() + 4, sampled.begin() + 8), c.oddBytes);
+        std::vector<std::uint8_t> first{c.texel.r, c.texel.g, c.texel.b, c.texel.a};
+        PremultiplyPixels(first.data(), first.data(), 1);
+        EXPECT_EQ(std::vector<std::uint8_t>(sampled.begin(), sampled.begin() + 4), first);
+        const SampledTexels again = PremultipliedTexels(texture, c.ownCopy);
+        EXPECT_EQ(again.bytes.get(), texels.bytes.get()) << "the same revision again";
+        EXPECT_EQ(again.straight, c.straight);
     }
 }
 
 TEST(PremultipliedTexturesTest, AChangedTextureIsPremultipliedAgainAndAGoneOnesCopyGoesWithIt) {
     auto texture = TwoTone({10, 20, 30, 255}, {10, 20, 30, 255});
-    EXPECT_EQ(PremultipliedTexels(texture).get(), texture->Pixels().data());
+    EXPECT_EQ(PremultipliedTexels(texture).bytes.get(), texture->Pixels().data());
     texture->SetPixel(0, 0, {200, 100, 50, 128});
     const std::size_t before = PremultipliedCopyBytes();
-    const TexelBytes changed = PremultipliedTexels(texture);
+    const TexelBytes changed = PremultipliedTexels(texture).bytes;
     EXPECT_NE(changed.get(), texture->Pixels().data());
     EXPECT_EQ(changed.get()[0], 100);
     EXPECT_EQ(PremultipliedCopyBytes(), before + texture->Pixels().size());
@@ -72,13 +97,14 @@ TEST(PremultipliedTexturesTest, AChangedTextureIsPremultipliedAgainAndAGoneOnesC
 std::vector<std::uint8_t> WholePremultiplied(const Texture& texture) {
     auto copy = Texture::Create(texture.Width(), texture.Height());
     copy->Blit(texture, 0, 0);
-    const TexelBytes bytes = PremultipliedTexels(copy, true);
+    const TexelBytes bytes = PremultipliedTexels(copy, true).bytes;
     return {bytes.get(), bytes.get() + copy->Pixels().size()};
 }
 
 // A picture decoded from PNG is premultiplied in its own buffer, which the copy takes over:
 // one buffer of its size, not two. Its straight pixels come back decoded when read. A
-// texture made in memory, or one drawn into, keeps its pixels beside a copy.
+// texture made in memory, or one drawn into, keeps its pixels beside a copy, unless it is
+// white where it is translucent: then its pixels are all there is.
 TEST(PremultipliedTexturesTest, ADecodedPictureIsPremultipliedInItsOwnBuffer) {
     struct Case {
         std::string name;
@@ -93,6 +119,8 @@ TEST(PremultipliedTexturesTest, ADecodedPictureIsPremultipliedInItsOwnBuffer) {
         {"decoded, opaque: sampled as it is", true, {200, 100, 50, 255}, false, true, true},
         {"decoded, drawn into", true, {200, 100, 50, 128}, true, false, true},
         {"made in memory, translucent", false, {200, 100, 50, 128}, false, false, true},
+        {"made in memory, white where translucent", false, {255, 255, 255, 90}, false, true, true},
+        {"decoded, white where translucent", true, {255, 255, 255, 90}, false, true, false},
     };
     std::vector<std::shared_ptr<Texture>> kept;  // alive, so that no copy goes in between
     for (const Case& c : cases) {
@@ -107,25 +135,24 @@ TEST(PremultipliedTexturesTest, ADecodedPictureIsPremultipliedInItsOwnBuffer) {
         const std::vector<std::uint8_t> straight(texture->Pixels().begin(), texture->Pixels().end());
         const std::uint8_t* decodedAt = texture->Pixels().data();
         const std::size_t before = PremultipliedCopyBytes();
-        const TexelBytes bytes = PremultipliedTexels(texture, c.ownCopy);
-        EXPECT_EQ(bytes.get() == decodedAt, c.sameBuffer);
+        const SampledTexels texels = PremultipliedTexels(texture, c.ownCopy);
+        EXPECT_EQ(texels.bytes.get() == decodedAt, c.sameBuffer);
         EXPECT_EQ(texture->PixelsResident(), c.residentAfter);
         const bool copied = !c.sameBuffer || !c.residentAfter;
         EXPECT_EQ(PremultipliedCopyBytes() - before, copied ? straight.size() : 0u);
-        const std::vector<std::uint8_t> sampled(bytes.get(), bytes.get() + straight.size());
-        EXPECT_EQ(std::vector<std::uint8_t>(sampled.begin() + 4, sampled.begin() + 8),
-                  (std::vector<std::uint8_t>{c.odd.a == 255 ? c.odd.r : std::uint8_t{100},
-                                             c.odd.a == 255 ? c.odd.g : std::uint8_t{50},
-                                             c.odd.a == 255 ? c.odd.b : std::uint8_t{25}, c.odd.a}));
+        const std::vector<std::uint8_t> sampled = AsSampled(texels, straight.size());
+        std::vector<std::uint8_t> odd{c.odd.r, c.odd.g, c.odd.b, c.odd.a};
+        PremultiplyPixels(odd.data(), odd.data(), 1);
+        EXPECT_EQ(std::vector<std::uint8_t>(sampled.begin() + 4, sampled.begin() + 8), odd);
         EXPECT_EQ(std::vector<std::uint8_t>(texture->Pixels().begin(), texture->Pixels().end()), straight)
             << "the straight pixels, decoded again";
-        EXPECT_EQ(std::vector<std::uint8_t>(bytes.get(), bytes.get() + straight.size()), sampled)
+        EXPECT_EQ(AsSampled(texels, straight.size()), sampled)
             << "reading the straight pixels leaves the premultiplied bytes as they were";
-        EXPECT_EQ(PremultipliedTexels(texture, c.ownCopy).get(), bytes.get()) << "the same revision again";
+        EXPECT_EQ(PremultipliedTexels(texture, c.ownCopy).bytes.get(), texels.bytes.get()) << "the same revision again";
     }
 }
 
-constexpr Color32 Glyph{255, 255, 255, 90}, Opaque{40, 80, 120, 255};
+constexpr Color32 Glyph{255, 255, 255, 90}, Opaque{40, 80, 120, 255}, Tinted{200, 100, 50, 128};
 
 // A glyph atlas's writes: one rectangle at a time, marked as such.
 TEST(PremultipliedTexturesTest, ARectangleMarkedChangedIsPremultipliedThereAlone) {
@@ -137,25 +164,24 @@ TEST(PremultipliedTexturesTest, ARectangleMarkedChangedIsPremultipliedThereAlone
         bool holdOldBytes;                       // a frame still reads the bytes of before
         bool inPlace;                            // the same bytes come back
         bool ownPixels;                          // sampled from the texture's own pixels
+        bool straight;                           // those premultiplied as they are read
     };
     const std::vector<Case> cases = {
-        {"into a copy no one reads", {255, 255, 255, 0}, Glyph, {}, false, true, false},
-        {"into a copy a frame reads", {255, 255, 255, 0}, Glyph, {}, true, false, false},
-        {"after a write told only as a change",
-         {255, 255, 255, 0},
-         Glyph,
-         [](Texture& t) { t.SetPixel(3, 0, Glyph); },
-         false,
-         false,
-         false},
-        {"opaque into the texture's own pixels", {0, 0, 0, 0}, Opaque, {}, false, true, true},
-        {"translucent into the texture's own pixels", {0, 0, 0, 0}, Glyph, {}, false, false, false},
+        {"into a copy no one reads", Tinted, Glyph, {}, false, true, false, false},
+        {"into a copy a frame reads", Tinted, Glyph, {}, true, false, false, false},
+        {"after a write told only as a change", Tinted, Glyph, [](Texture& t) { t.SetPixel(3, 0, Glyph); }, false,
+         false, false, false},
+        {"opaque into the texture's own pixels", {0, 0, 0, 0}, Opaque, {}, false, true, true, false},
+        {"a glyph into the texture's own pixels", {0, 0, 0, 0}, Glyph, {}, false, true, true, true},
+        {"a glyph into a white atlas", {255, 255, 255, 0}, Glyph, {}, false, true, true, true},
+        {"coloured translucent into the texture's own pixels", {0, 0, 0, 0}, Tinted, {}, false, false, false, false},
+        {"coloured translucent into a white atlas", {255, 255, 255, 0}, Tinted, {}, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto texture = Texture::Create(4, 3);
         texture->Fill(c.start);
-        TexelBytes old = PremultipliedTexels(texture);
+        TexelBytes old = PremultipliedTexels(texture).bytes;
         const std::vector<std::uint8_t> oldContent(old.get(), old.get() + texture->Pixels().size());
         const std::uint8_t* oldAddress = old.get();
         if (!c.holdOldBytes) old.reset();
@@ -167,17 +193,19 @@ TEST(PremultipliedTexturesTest, ARectangleMarkedChangedIsPremultipliedThereAlone
                 p[0] = c.written.r, p[1] = c.written.g, p[2] = c.written.b, p[3] = c.written.a;
             }
         MarkRegionChanged(*texture, 1, 1, 2, 2);
-        const TexelBytes now = PremultipliedTexels(texture);
-        EXPECT_EQ(std::vector<std::uint8_t>(now.get(), now.get() + texture->Pixels().size()),
-                  WholePremultiplied(*texture));
-        EXPECT_EQ(now.get() == oldAddress, c.inPlace);
-        EXPECT_EQ(now.get() == texture->Pixels().data(), c.ownPixels);
+        const SampledTexels now = PremultipliedTexels(texture);
+        EXPECT_EQ(AsSampled(now, texture->Pixels().size()), WholePremultiplied(*texture));
+        EXPECT_EQ(now.bytes.get() == oldAddress, c.inPlace);
+        EXPECT_EQ(now.bytes.get() == texture->Pixels().data(), c.ownPixels);
+        EXPECT_EQ(now.straight, c.straight);
         if (old) EXPECT_EQ(std::vector<std::uint8_t>(old.get(), old.get() + oldContent.size()), oldContent);
     }
 }
 
 // An atlas grown taller: the copy made for the short one is carried into the tall one's,
-// not premultiplied again whole, unless it is out of date or there is none.
+// not premultiplied again whole, unless it is out of date or there is none; a white atlas
+// sampled from its own pixels stays so (looked at again, the texel poked below would
+// give it a copy).
 TEST(PremultipliedTexturesTest, AGrownTextureTakesTheCopyOfItsSourceAlong) {
     struct Case {
         std::string name;
@@ -188,7 +216,8 @@ TEST(PremultipliedTexturesTest, AGrownTextureTakesTheCopyOfItsSourceAlong) {
         bool ownPixels;                          // sampled from the tall texture's own pixels
     };
     const std::vector<Case> cases = {
-        {"a translucent atlas sampled before", Glyph, true, {}, true, false},
+        {"a white atlas sampled before", Glyph, true, {}, true, true},
+        {"a translucent atlas sampled before", Tinted, true, {}, true, false},
         {"an opaque atlas sampled before", Opaque, true, {}, true, true},
         {"never sampled", Glyph, false, {}, false, false},
         {"changed since it was sampled", Glyph, true, [](Texture& t) { t.SetPixel(3, 0, Opaque); }, false, false},
@@ -211,9 +240,9 @@ TEST(PremultipliedTexturesTest, AGrownTextureTakesTheCopyOfItsSourceAlong) {
         // A texel written behind the cache's back shows only in bytes premultiplied anew.
         constexpr std::size_t Poked = static_cast<std::size_t>(3 * 6 + 5) * 4;
         std::fill_n(taller->MutablePixels().begin() + Poked, 4, std::uint8_t{77});
-        const TexelBytes bytes = PremultipliedTexels(taller);
-        EXPECT_EQ(bytes.get() == taller->Pixels().data(), c.ownPixels);
-        std::vector<std::uint8_t> sampled(bytes.get(), bytes.get() + taller->Pixels().size());
+        const SampledTexels texels = PremultipliedTexels(taller);
+        EXPECT_EQ(texels.bytes.get() == taller->Pixels().data(), c.ownPixels);
+        std::vector<std::uint8_t> sampled = AsSampled(texels, taller->Pixels().size());
         EXPECT_EQ(sampled[Poked + 3] == 0, c.carried && !c.ownPixels);
         std::fill_n(sampled.begin() + Poked, 4, std::uint8_t{0});
         EXPECT_EQ(sampled, whole);

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "engine/render/internal/premultiplied_textures.h"
 #include "engine/render/software_rasterizer.h"
 
 namespace Engine {
@@ -119,6 +121,69 @@ TEST(SoftwareRasterizerSpanTest, RectanglesMatchTheExactPath) {
                             }
                         EXPECT_LE(worst, Tolerance) << "at " << wx << "," << wy;
                     }
+}
+
+// Glyph coverage: white, its alpha varying, clear in places, with a spare clear column and
+// row past w × h. `coloured` puts one coloured translucent texel in the far corner, which
+// nothing below samples: that texture is drawn from a premultiplied copy, the other from its
+// own straight pixels, premultiplied row by row as they are read.
+std::shared_ptr<Texture> Coverage(int w, int h, FilterMode filter, bool coloured) {
+    auto tex = Texture::Create(w + 2, h + 2, "coverage");
+    tex->SetFilter(filter);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            tex->SetPixel(x, y,
+                          {255, 255, 255, static_cast<std::uint8_t>((x * 7 + y * 13) % 5 == 0 ? 0 : x * 37 + y * 11)});
+    if (coloured) tex->SetPixel(w + 1, h + 1, {200, 100, 50, 128});
+    return tex;
+}
+
+TEST(SoftwareRasterizerSpanTest, CoverageSampledStraightDrawsTheBytesOfItsPremultipliedCopy) {
+    constexpr int W = 11, H = 9;
+    const Rect used{0, 0, static_cast<float>(W) / (W + 2), static_cast<float>(H) / (H + 2)};
+    const Placement placements[] = {
+        {"texel to pixel", {4, 3, W, H}, used},
+        {"magnified at an offset", {2.3f, 1.6f, 33.1f, 25.7f}, used},
+        {"magnified across only", {1, 2, 30, H}, used},
+        {"minified", {10.5f, 8.5f, 7.25f, 5.5f}, used},
+        {"part of it, mirrored", {5, 4, 28, 20}, {used.width * 0.8f, 0.1f, -used.width * 0.6f, used.height * 0.7f}},
+    };
+    const Tinting tintings[] = {{"white", {255, 255, 255, 255}}, {"half see-through tint", {250, 180, 40, 140}}};
+    for (const FilterMode filter : {FilterMode::Bilinear, FilterMode::Point}) {
+        const std::shared_ptr<Texture> textures[2] = {Coverage(W, H, filter, false), Coverage(W, H, filter, true)};
+        ASSERT_TRUE(Internal::PremultipliedTexels(textures[0]).straight);
+        ASSERT_FALSE(Internal::PremultipliedTexels(textures[1]).straight);
+        for (const bool masked : {false, true})
+            for (const Color32 clear : {Color32{30, 60, 90, 255}, Color32{0, 0, 0, 0}})
+                for (const Placement& pl : placements)
+                    for (const Tinting& tn : tintings) {
+                        SCOPED_TRACE(std::string(pl.name) + ", " + tn.name + (masked ? ", masked" : "") +
+                                     (filter == FilterMode::Point ? ", nearest" : "") + ", clear alpha " +
+                                     std::to_string(clear.a));
+                        std::vector<std::uint8_t> drawn[2];
+                        for (int t = 0; t < 2; ++t) {
+                            DrawList list;
+                            list.Clear(Width, Height);
+                            DrawItem item;
+                            item.texture = textures[t];
+                            if (masked) {
+                                item.mask = list.AddMask();
+                                list.AddMaskQuad(item.mask, Pattern(5, 4, FilterMode::Bilinear, true),
+                                                 {0, 0, Width, Height}, {0, 0, 1, 1});
+                            }
+                            AddRect(list, item, pl.rect, pl.uv, tn.color, Shape::TwoTriangles);
+                            // Twice: a scaled rectangle drawn again comes from its kept picture.
+                            for (int pass = 0; pass < 2; ++pass) {
+                                Texture picture(Width, Height, "span");
+                                SoftwareRasterizer().Render(list, picture, clear);
+                                const auto p = picture.Pixels();
+                                if (pass == 0) drawn[t].assign(p.begin(), p.end());
+                                EXPECT_TRUE(std::equal(p.begin(), p.end(), drawn[t].begin())) << "drawn again";
+                            }
+                        }
+                        EXPECT_EQ(drawn[0], drawn[1]);
+                    }
+    }
 }
 
 }  // namespace

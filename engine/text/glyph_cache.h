@@ -1,6 +1,8 @@
 #pragma once
 // GlyphCache: glyph images rasterised by FreeType into one atlas texture
-// (white with the coverage in alpha, so the vertex colour tints them), keyed
+// (white with the coverage in alpha, so the vertex colour tints them; the
+// rasteriser premultiplies such texels as it reads them, so the atlas's
+// straight pixels are all that is kept of it), keyed
 // by face, glyph, pixel size and faked bold/italic. The atlas is as wide as
 // its largest size from the start and as tall as its glyphs need: it doubles
 // its height when a glyph does not fit (a new texture holding the old glyphs

@@ -226,6 +226,7 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::
     // The texels, fetched only for rows to sample (a picture drawn from its kept rows alone may
     // have given its pixels back).
     const std::uint8_t* const texels = sampling ? source->Bytes() : nullptr;
+    const bool straight = sampling && source->Straight();
     int cLo = 0;  // the first texel column used
     bool anyFraction = false, contiguous = true;
     if (sampling) {
@@ -253,22 +254,38 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::
         }
         _weights.resize(n * 8);
         ColumnWeights(_fx.data(), cols, _weights.data());
+        if (straight)
+            _premultiplied.resize(static_cast<std::size_t>(*std::max_element(_i1.begin(), _i1.end()) + 1) * 4);
     }
     const Columns columns{_i0.data(), _i1.data(), _fx.data(), _weights.data()};
+    // Texel row y from column cLo on, premultiplied: straight texels (white where translucent)
+    // premultiplied into a row of their own as far as the columns reach.
+    auto texelRow = [&](int y) -> const std::uint8_t* {
+        const std::uint8_t* row = texels + (static_cast<std::size_t>(y) * tw + cLo) * 4;
+        if (!straight) return row;
+        PremultiplyPixels(row, _premultiplied.data(), static_cast<int>(_premultiplied.size() / 4));
+        return _premultiplied.data();
+    };
+    auto wideRow = [&](int y, int keep) {
+        const int kept = KeptWideRow(y);
+        return kept >= 0 ? kept : MixWideRow(texelRow(y), y, columns, cols, keep);
+    };
     // The premultiplied samples of row y: into `out` or, where texels fall
     // one to a pixel, the texel row itself.
     auto sampleRow = [&](int y, std::uint8_t* out) -> const std::uint8_t* {
         int t0 = 0, fy = 0;
         SampleAt(ys, y - whole.y0, bilinear, t0, fy);
         const int ya = std::clamp(t0, 0, th - 1), yb = std::clamp(t0 + 1, 0, th - 1);
-        const std::uint8_t* top = texels + (static_cast<std::size_t>(ya) * tw + cLo) * 4;
         if (fy != 0 && ya != yb) {
             // Texel rows mixed across once, kept while later pixel rows
             // fall between the same two.
-            const int t = WideRow(texels, tw, ya, cLo, columns, cols, -1);
-            const int b = WideRow(texels, tw, yb, cLo, columns, cols, t);
+            const int t = wideRow(ya, -1);
+            const int b = wideRow(yb, t);
             MixWideRows(_wide[t].data(), _wide[b].data(), cols * 4, fy, out);
-        } else if (anyFraction) {
+            return out;
+        }
+        const std::uint8_t* top = texelRow(ya);
+        if (anyFraction) {
             MixColumns(top, columns, cols, out);
         } else if (!contiguous) {
             PickColumns(top, columns.i0, cols, out);
@@ -347,15 +364,18 @@ void BandRaster::Blend(std::uint8_t* dst, const std::uint8_t* src, int n) {
     }
 }
 
-int BandRaster::WideRow(const std::uint8_t* texels, int tw, int y, int cLo, const Columns& columns, int cols,
-                        int keep) {
+int BandRaster::KeptWideRow(int y) {
     for (int w = 0; w < 2; ++w)
         if (_wideY[w] == y) {
             _lastWide = w;
             return w;
         }
+    return -1;
+}
+
+int BandRaster::MixWideRow(const std::uint8_t* row, int y, const Columns& columns, int cols, int keep) {
     const int w = keep >= 0 ? 1 - keep : 1 - _lastWide;
-    MixColumnsWide(texels + (static_cast<std::size_t>(y) * tw + cLo) * 4, columns, cols, _wide[w].data());
+    MixColumnsWide(row, columns, cols, _wide[w].data());
     _wideY[w] = y;
     _lastWide = w;
     return w;

@@ -77,13 +77,15 @@ private:
     void Blend(std::uint8_t* dst, const std::uint8_t* src, int n);
     void DrawTriangle(const Vtx& a, const Vtx& b, const Vtx& c, const PixelBox& box, const Sampler& sampler,
                       const Coverage* mask);
-    // The slot of `_wide` holding texel row `y` mixed across, mixing it into
-    // the slot other than `keep` (or the one used less lately: -1) if needed.
     // Clears row `y` if it still waits for it, unless what is drawn next covers
     // the box's whole row with opaque pixels (`covers`).
     void Uncleared(int y, bool covers);
     [[nodiscard]] bool RowUncleared(int y) const;
-    int WideRow(const std::uint8_t* texels, int tw, int y, int cLo, const Columns& columns, int cols, int keep);
+    // The slot of `_wide` holding texel row `y` mixed across, or -1.
+    int KeptWideRow(int y);
+    // Mixes texel row `row` (row `y`, from the first column used) across into the slot other
+    // than `keep` (or the one used less lately: -1), and gives that slot.
+    int MixWideRow(const std::uint8_t* row, int y, const Columns& columns, int cols, int keep);
     // Mask coverage of an axis-aligned rectangle shape, into `cov`.
     void CoverSpan(const AxisQuad& quad, const Sampler& sampler, float alphaCutoff, Coverage& cov);
     const Coverage& MaskCoverage(int index);
@@ -103,6 +105,7 @@ private:
     std::vector<int> _i0, _i1, _fx;
     std::vector<std::uint16_t> _weights;
     std::vector<std::uint8_t> _sample, _factors, _tint;
+    std::vector<std::uint8_t> _premultiplied;  // a straight texel row premultiplied
     struct MaskColumn {
         int i0, i1;
         float t;  // the weight of i1

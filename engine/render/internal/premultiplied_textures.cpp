@@ -18,8 +18,9 @@ using Copy = std::shared_ptr<std::vector<std::uint8_t>>;
 struct Entry {
     std::weak_ptr<const Texture> texture;  // expired: the address may be another texture's now
     std::uint64_t revision = 0;
-    Copy copy;         // null: the texture's pixels premultiply to themselves
-    int releases = 0;  // ReleaseSampledPixels that freed this revision's pixels
+    Copy copy;              // null: sampled from the texture's own pixels
+    bool straight = false;  // those pixels are premultiplied as they are read
+    int releases = 0;       // ReleaseSampledPixels that freed this revision's pixels
 };
 
 // Times a revision's pixels are given back at most: a picture that is sampled again
@@ -44,46 +45,59 @@ bool PremultipliesToItself(std::span<const std::uint8_t> pixels, std::size_t i) 
                         MulDiv255(a, pixels[i + 2]) == pixels[i + 2]);
 }
 
-// Premultiplies the texels of `bytes` from byte `first` on, in place.
-void PremultiplyInPlace(std::vector<std::uint8_t>& bytes, std::size_t first) {
-    for (std::size_t i = first; i < bytes.size(); i += 4) {
-        const std::uint32_t a = bytes[i + 3];
-        if (a == 255) continue;
-        for (std::size_t c = 0; c < 3; ++c) bytes[i + c] = static_cast<std::uint8_t>(MulDiv255(a, bytes[i + c]));
-    }
+// Whether texel `i` of `pixels` is white, as a glyph's coverage is: premultiplied, it is its
+// alpha in every byte, cheap to make as it is read.
+bool White(std::span<const std::uint8_t> pixels, std::size_t i) {
+    return pixels[i] == 255 && pixels[i + 1] == 255 && pixels[i + 2] == 255;
 }
 
-// The premultiplied copy of `texture`'s pixels; null when it would equal them (unless
-// `always`, which also leaves the texture its pixels).
-Copy Premultiply(const Texture& texture, bool always) {
+// Premultiplies the texels of `bytes` from byte `first` on, in place.
+void PremultiplyInPlace(std::vector<std::uint8_t>& bytes, std::size_t first) {
+    PremultiplyPixels(bytes.data() + first, bytes.data() + first, static_cast<int>((bytes.size() - first) / 4));
+}
+
+// How the rasteriser samples a revision of a texture.
+struct Made {
+    Copy copy;  // null: from the texture's own pixels
+    bool straight = false;
+};
+
+// The premultiplied copy of `texture`'s pixels; none when they premultiply to themselves or
+// are white where they do not (unless `always`, which also leaves the texture its pixels).
+Made Premultiply(const Texture& texture, bool always) {
     const auto pixels = texture.Pixels();
     std::size_t first = 0;
     if (!always) {
         // Only a texel below full alpha with some colour changes.
         while (first < pixels.size() && PremultipliesToItself(pixels, first)) first += 4;
-        if (first == pixels.size()) return nullptr;
+        if (first == pixels.size()) return {};
         // A picture decoded from PNG hands its buffer over and is premultiplied in it: the
         // rasteriser samples the copy alone, and the picture decodes its pixels again when
         // something reads them. One buffer of its size, never two.
         auto taken = TakeDecodedPixels(texture);
         if (!taken.empty()) {
             PremultiplyInPlace(taken, first);
-            return std::make_shared<std::vector<std::uint8_t>>(std::move(taken));
+            return {std::make_shared<std::vector<std::uint8_t>>(std::move(taken))};
         }
+        // A texture made in memory that is white wherever it does not premultiply to itself (a
+        // glyph atlas) is sampled from its own pixels, premultiplied as they are read.
+        std::size_t i = first;
+        while (i < pixels.size() && (White(pixels, i) || PremultipliesToItself(pixels, i))) i += 4;
+        if (i == pixels.size()) return {nullptr, true};
     }
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(pixels.begin(), pixels.end());
     PremultiplyInPlace(*bytes, first);
-    return bytes;
+    return {bytes};
 }
 
-TexelBytes BytesOf(const Copy& copy, const std::shared_ptr<const Texture>& texture) {
-    if (copy) return {copy, copy->data()};
-    return {texture, texture->Pixels().data()};
+SampledTexels BytesOf(const Copy& copy, bool straight, const std::shared_ptr<const Texture>& texture) {
+    if (copy) return {{copy, copy->data()}};
+    return {{texture, texture->Pixels().data()}, straight};
 }
 
 }  // namespace
 
-TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bool ownCopy) {
+SampledTexels PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bool ownCopy) {
     // Reading the pixels first runs a drawing deferred into the texture (a camera's target),
     // which rasterises and comes back here: the cache is not held while it does. (Only then: a
     // picture whose pixels were freed is not decoded again for a copy already made.)
@@ -95,14 +109,14 @@ TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bo
         const auto found = cache.entries.find(texture.get());
         if (found != cache.entries.end() && found->second.revision == revision &&
             found->second.texture.lock() == texture && (found->second.copy || !ownCopy))
-            return BytesOf(found->second.copy, texture);
+            return BytesOf(found->second.copy, found->second.straight, texture);
     }
-    Copy copy = Premultiply(*texture, ownCopy);
+    Made made = Premultiply(*texture, ownCopy);
     std::lock_guard lock(cache.mutex);
     // The copies of textures that went (a scene's pictures after the scene) go with them.
     std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });
-    cache.entries[texture.get()] = {texture, revision, copy};
-    return BytesOf(copy, texture);
+    cache.entries[texture.get()] = {texture, revision, made.copy, made.straight};
+    return BytesOf(made.copy, made.straight, texture);
 }
 
 void PremultipliedRegionChanged(const Texture& texture, std::uint64_t previous, int x, int y, int width, int height) {
@@ -126,24 +140,24 @@ void PremultipliedRegionChanged(const Texture& texture, std::uint64_t previous, 
         return static_cast<std::size_t>(row) * rowBytes + static_cast<std::size_t>(col) * 4;
     };
     if (!entry.copy) {
-        // Sampled from the texture's own pixels: still so while the rectangle premultiplies to itself.
+        // Sampled from the texture's own pixels: still so while the rectangle premultiplies to
+        // itself, or is white where it does not (a glyph written into an atlas).
+        bool white = false;
         for (int row = y0; row < y1; ++row)
             for (int col = x0; col < x1; ++col)
-                if (!PremultipliesToItself(pixels, at(row, col))) return;
+                if (!PremultipliesToItself(pixels, at(row, col))) {
+                    if (!White(pixels, at(row, col))) return;
+                    white = true;
+                }
+        entry.straight = entry.straight || white;
         entry.revision = texture.Revision();
         return;
     }
     // A frame still rasterising reads the old bytes: it keeps them.
     if (entry.copy.use_count() > 1) entry.copy = std::make_shared<std::vector<std::uint8_t>>(*entry.copy);
     std::vector<std::uint8_t>& bytes = *entry.copy;
-    for (int row = y0; row < y1; ++row) {
-        for (std::size_t i = at(row, x0), end = at(row, x1); i < end; i += 4) {
-            const std::uint32_t a = pixels[i + 3];
-            bytes[i + 3] = pixels[i + 3];
-            for (std::size_t c = 0; c < 3; ++c)
-                bytes[i + c] = a == 255 ? pixels[i + c] : static_cast<std::uint8_t>(MulDiv255(a, pixels[i + c]));
-        }
-    }
+    for (int row = y0; row < y1; ++row)
+        PremultiplyPixels(pixels.data() + at(row, x0), bytes.data() + at(row, x0), x1 - x0);
     entry.revision = texture.Revision();
 }
 
@@ -156,6 +170,7 @@ void PremultipliedGrown(const Texture& source, const std::shared_ptr<const Textu
     const Entry& entry = found->second;
     if (entry.revision != source.Revision() || entry.texture.lock().get() != &source) return;
     Copy copy;
+    const bool straight = entry.straight;
     if (entry.copy) {
         // Clear texels premultiply to themselves: only the source's rows come across.
         copy = std::make_shared<std::vector<std::uint8_t>>(grown->Pixels().size(), 0);
@@ -168,7 +183,7 @@ void PremultipliedGrown(const Texture& source, const std::shared_ptr<const Textu
                         copy->data() + static_cast<std::size_t>(row) * toRow);
     }
     std::erase_if(cache.entries, [](const auto& e) { return e.second.texture.expired(); });
-    cache.entries[grown.get()] = {grown, grown->Revision(), std::move(copy)};
+    cache.entries[grown.get()] = {grown, grown->Revision(), std::move(copy), straight};
 }
 
 bool SampledPixelsReleased(const Texture& texture) {

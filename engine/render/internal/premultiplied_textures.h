@@ -4,9 +4,11 @@
 // revision of a texture and kept while the texture lives, so a frame never
 // premultiplies a texel it sampled the frame before. A texture whose texels
 // premultiply to themselves (opaque, or clear where it is transparent: most
-// pictures and backgrounds) is sampled from its own pixels, with no copy. A
-// picture decoded from PNG is premultiplied in its own buffer, which the copy
-// takes over: the picture decodes its pixels again if something reads them.
+// pictures and backgrounds) is sampled from its own pixels, with no copy; so
+// is one whose other texels are all white (a glyph atlas: white with the
+// coverage in alpha), premultiplied as the rasteriser reads them. A picture
+// decoded from PNG is premultiplied in its own buffer, which the copy takes
+// over: the picture decodes its pixels again if something reads them.
 
 #include <cstdint>
 #include <memory>
@@ -19,12 +21,22 @@ namespace Engine::Internal {
 // or the texture itself.
 using TexelBytes = std::shared_ptr<const std::uint8_t>;
 
-// The premultiplied bytes of `texture`'s current revision. The bytes stay
-// valid while the result is held, even if the texture goes; they are the
-// texture's own pixels when those premultiply to themselves, unless
+// What the rasteriser samples of a texture.
+struct SampledTexels {
+    TexelBytes bytes;
+    // `bytes` are the texture's own straight pixels, whose texels are white
+    // where they do not premultiply to themselves: each row is premultiplied
+    // (PremultiplyPixels) as it is read.
+    bool straight = false;
+};
+
+// The premultiplied bytes of `texture`'s current revision, or its straight
+// pixels to premultiply as they are read. The bytes stay valid while the
+// result is held, even if the texture goes; they are the texture's own pixels
+// when those premultiply to themselves or are white where they do not, unless
 // `ownCopy` asks for a copy (a texture that is also drawn into while it is
 // sampled). Safe to call from several threads.
-[[nodiscard]] TexelBytes PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bool ownCopy = false);
+[[nodiscard]] SampledTexels PremultipliedTexels(const std::shared_ptr<const Texture>& texture, bool ownCopy = false);
 
 // `texture` took revision Revision() from `previous` by writes inside the
 // rectangle x, y, width × height alone (rows from the top): a copy made for

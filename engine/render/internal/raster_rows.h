@@ -83,6 +83,17 @@ inline void MultiplyBytes(std::uint8_t* __restrict bytes, const std::uint8_t* __
     for (int i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(MulDiv255(factors[i], bytes[i]));
 }
 
+// `n` straight-alpha pixels premultiplied (colour times alpha, rounded) from `src`
+// into `dst`, which may be `src` itself.
+inline void PremultiplyPixels(const std::uint8_t* src, std::uint8_t* dst, int n) {
+    for (std::size_t i = 0, end = static_cast<std::size_t>(n) * 4; i < end; i += 4) {
+        const std::uint32_t a = src[i + 3];
+        dst[i + 3] = static_cast<std::uint8_t>(a);
+        for (std::size_t c = 0; c < 3; ++c)
+            dst[i + c] = a == 255 ? src[i + c] : static_cast<std::uint8_t>(MulDiv255(a, src[i + c]));
+    }
+}
+
 // Factors for mask coverage (0..1 each, rounded to a byte as Scale is given
 // it) in all four bytes of each pixel.
 inline void CoverageFactors(const float* __restrict coverage, int n, std::uint8_t* __restrict factors) {

@@ -19,7 +19,7 @@ void TexelSource::Fetch() {
 const std::uint8_t* TexelSource::Bytes() {
     _sampled.store(true, std::memory_order_relaxed);
     std::call_once(_fetched, [this] { Fetch(); });
-    return _bytes.get();
+    return _bytes.bytes.get();
 }
 
 void TexelSource::DrewFromKeptPicture(bool complete) {

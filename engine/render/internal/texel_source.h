@@ -31,6 +31,9 @@ public:
     // The premultiplied bytes, for a band that samples them. Safe to call
     // from several threads.
     [[nodiscard]] const std::uint8_t* Bytes();
+    // Whether the bytes Bytes() gave are straight pixels, each row to be
+    // premultiplied as it is read (SampledTexels::straight).
+    [[nodiscard]] bool Straight() const { return _bytes.straight; }
     // A band drew the texture from a kept scaled picture without sampling it;
     // `complete` when every row of that picture is filled.
     void DrewFromKeptPicture(bool complete);
@@ -46,7 +49,7 @@ private:
     std::shared_ptr<const Texture> _texture;
     bool _ownCopy;
     std::once_flag _fetched;
-    TexelBytes _bytes;
+    SampledTexels _bytes;
     std::atomic<bool> _sampled{false}, _readsPixels{false}, _kept{false}, _partlyKept{false};
 };
 
