@@ -3,6 +3,7 @@
 // plays them on SDL2_mixer channels; SilentAudioBackend only keeps time, for
 // tests and machines without sound. AudioSystem drives either.
 
+#include <limits>
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -23,6 +24,9 @@ public:
     [[nodiscard]] virtual bool IsPlaying(int voice) const = 0;
     // Called once a frame with the real time passed.
     virtual void Advance(double seconds) = 0;
+    // The real seconds after which an Advance next has work to do even with
+    // nothing else changing, or infinity.
+    [[nodiscard]] virtual double TimeUntilDue() const { return std::numeric_limits<double>::infinity(); }
 };
 
 // Keeps each voice's position in time: a voice that does not loop ends when

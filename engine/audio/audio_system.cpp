@@ -166,7 +166,7 @@ float AudioSystem::Volume(VoiceHandle voice) const {
 }
 
 double AudioSystem::TimeUntilDue() const {
-    double earliest = std::numeric_limits<double>::infinity();
+    double earliest = _backend->TimeUntilDue();
     for (const Voice& v : _channels) {
         if (!v.handle || v.paused) continue;
         if (!v.started) {

@@ -60,7 +60,8 @@ public:
 
     void Update(double realSeconds);
     // The real seconds after which an Update next has work that cannot wait for whatever
-    // frame comes (a delayed voice's start; 0 while a voice fades), or infinity.
+    // frame comes (a delayed voice's start; 0 while a voice fades; the backend's own
+    // due time), or infinity.
     [[nodiscard]] double TimeUntilDue() const;
     [[nodiscard]] IAudioBackend& Backend() { return *_backend; }
 

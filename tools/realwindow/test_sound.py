@@ -2,7 +2,9 @@
 game runs on SDL's "disk" audio driver, which writes what the mixer plays to
 a file as it plays it (16-bit stereo at 44.1 kHz, the game's mixer format),
 and a card moved by a tap after a quiet stretch puts non-silent samples into
-that file. The other modules keep the silent "dummy" driver."""
+that file. A device left silent for a while rests and is opened again by the
+next sound, and the disk driver then writes the file anew from its start. The
+other modules keep the silent "dummy" driver."""
 
 import array
 import os
@@ -45,9 +47,12 @@ def wait_quiet(path, seconds=0.5, timeout=driver.DEFAULT_TIMEOUT):
 
 
 def wait_sound(path, start, timeout=driver.DEFAULT_TIMEOUT):
-    """Waits until a sample written after byte `start` is not silent; returns its magnitude."""
+    """Waits until a sample written after byte `start` is not silent; returns its magnitude.
+    A file shorter than `start` was written anew (the device was opened again): all of it is new."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        if os.path.exists(path) and os.path.getsize(path) < start:
+            start = 0
         if os.path.exists(path) and os.path.getsize(path) > start:
             peak = loudest(path, start)
             if peak >= SILENCE:
