@@ -84,13 +84,18 @@ inline void MultiplyBytes(std::uint8_t* __restrict bytes, const std::uint8_t* __
 }
 
 // `n` straight-alpha pixels premultiplied (colour times alpha, rounded) from `src`
-// into `dst`, which may be `src` itself.
+// into `dst`, which may be `src` itself. With no branch (an opaque texel's colour times
+// 255/255 is itself) the loop vectorises.
 inline void PremultiplyPixels(const std::uint8_t* src, std::uint8_t* dst, int n) {
     for (std::size_t i = 0, end = static_cast<std::size_t>(n) * 4; i < end; i += 4) {
         const std::uint32_t a = src[i + 3];
+        const auto r = static_cast<std::uint8_t>(MulDiv255(a, src[i]));
+        const auto g = static_cast<std::uint8_t>(MulDiv255(a, src[i + 1]));
+        const auto b = static_cast<std::uint8_t>(MulDiv255(a, src[i + 2]));
+        dst[i] = r;
+        dst[i + 1] = g;
+        dst[i + 2] = b;
         dst[i + 3] = static_cast<std::uint8_t>(a);
-        for (std::size_t c = 0; c < 3; ++c)
-            dst[i + c] = a == 255 ? src[i + c] : static_cast<std::uint8_t>(MulDiv255(a, src[i + c]));
     }
 }
 
