@@ -13,6 +13,15 @@
 // Regions: every pixel's value depends only on the list and that pixel, so
 // drawing a region gives inside it exactly the bytes a full render gives
 // there (what lets a window redraw only the rectangles that changed).
+//
+// A veil: when an item after the first covers the whole screen (a fade's
+// overlay, a popup's dimming) and the whole target is drawn again and again,
+// the rasteriser keeps the picture of the items under the last such item and
+// redraws it only where those items changed; the veil and what lies over it
+// are drawn over a copy of it. The bytes are the same as drawing every item.
+
+#include <cstddef>
+#include <memory>
 
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
@@ -23,6 +32,11 @@ namespace Engine {
 
 class SoftwareRasterizer {
 public:
+    SoftwareRasterizer();
+    ~SoftwareRasterizer();
+    SoftwareRasterizer(SoftwareRasterizer&&) noexcept;
+    SoftwareRasterizer& operator=(SoftwareRasterizer&&) noexcept;
+
     // Clears `target` to `clear` and draws `list` in its item order. The list's
     // screen size maps onto the target's size (so a list built for 1080×1920
     // can be drawn into a smaller or larger target).
@@ -35,6 +49,14 @@ public:
     void Draw(const DrawList& list, Texture& target);
     // Draws without clearing, inside `region` only (as Render above).
     void Draw(const DrawList& list, Texture& target, const PixelRect& region);
+
+    // Whether the picture under a veil is kept (for tests).
+    [[nodiscard]] bool HoldsUnderlay() const;
+
+private:
+    struct Underlay;
+    void RenderOverUnderlay(const DrawList& list, Texture& target, Color32 clear, std::size_t veil);
+    std::unique_ptr<Underlay> _underlay;
 };
 
 }  // namespace Engine

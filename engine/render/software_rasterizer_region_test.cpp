@@ -1,5 +1,7 @@
 // Region renders: inside the region the bytes equal a full render's, outside
-// it the target keeps what it held.
+// it the target keeps what it held. Frames under a veil (an item after the
+// first covering the whole screen), drawn one after another by one rasteriser
+// that keeps the picture under the veil, equal a fresh full render's.
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,119 @@ TEST(SoftwareRasterizerRegionTest, RegionOutsideTheTargetChangesNothing) {
         EXPECT_EQ(part.GetPixel(Width - 1, Height - 1), Untouched);
         EXPECT_EQ(part.Revision(), revision);
     }
+}
+
+// One frame of a deal under a fading overlay: a background, still cards, a card
+// flying at `flight`, the overlay at `veil` alpha (none at 0) and a strip drawn over it.
+struct Frame {
+    float flight = 0;
+    int veil = 0;
+    int listScale = 1;  // the list's screen is this many times the target's
+    Color32 clear = Clear;
+};
+
+DrawList Build(const Frame& f, const std::shared_ptr<Texture>& background, const std::shared_ptr<Texture>& card) {
+    const auto s = static_cast<float>(f.listScale);
+    DrawList list;
+    list.Clear(Width * f.listScale, Height * f.listScale);
+    list.AddQuad(Textured(background), {0, 0, Width * s, Height * s}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    for (int i = 0; i < 4; ++i)
+        list.AddQuad(Textured(card), {(2.5f + 14 * i) * s, 20 * s, 11.3f * s, 16.6f * s}, {0, 0, 1, 1},
+                     {255, 255, 255, 255});
+    list.AddQuad(Textured(card), {(44 - f.flight) * s, (26 - f.flight / 3) * s, 11.3f * s, 16.6f * s}, {0, 0, 1, 1},
+                 {255, 240, 230, 255});
+    // A glow masked by a card's picture, and a turned card (the exact triangle path), both moving.
+    const int mask = list.AddMask();
+    list.AddMaskQuad(mask, card, {(30 - f.flight) * s, 3 * s, 12 * s, 14 * s}, {0, 0, 1, 1});
+    DrawItem glow;
+    glow.mask = mask;
+    glow.clip = Rect{0, 0, 40 * s, 40 * s};
+    list.AddQuad(glow, {0, 0, Width * s, 20 * s}, {0, 0, 1, 1}, {250, 200, 10, 200});
+    const float turn = 0.3f + f.flight / 20;
+    const Vector2 centre{(12 + f.flight) * s, 10 * s};
+    auto at = [&](float x, float y) {
+        return Vector2{centre.x + (x * std::cos(turn) - y * std::sin(turn)) * s,
+                       centre.y + (x * std::sin(turn) + y * std::cos(turn)) * s};
+    };
+    const DrawVertex turned[4] = {{at(-5, -7), {0, 1}, {255, 255, 255, 255}},
+                                  {at(5, -7), {1, 1}, {255, 255, 255, 255}},
+                                  {at(5, 7), {1, 0}, {255, 255, 255, 255}},
+                                  {at(-5, 7), {0, 0}, {255, 255, 255, 255}}};
+    const std::uint32_t corners[6] = {0, 1, 2, 0, 2, 3};
+    list.Add(Textured(card), turned, corners);
+    if (f.veil > 0)
+        list.AddQuad({}, {0, 0, Width * s, Height * s}, {0, 0, 1, 1},
+                     {255, 255, 255, static_cast<std::uint8_t>(f.veil)});
+    list.AddQuad({}, {0, 2 * s, Width * s, 6.5f * s}, {0, 0, 1, 1}, {240, 200, 40, 230});
+    list.Sort();
+    return list;
+}
+
+int DifferentPixels(const Texture& a, const Texture& b) {
+    int wrong = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (a.GetPixel(x, y) != b.GetPixel(x, y) && wrong++ < 3) ADD_FAILURE() << "pixel " << x << "," << y;
+    return wrong;
+}
+
+struct Sequence {
+    const char* name;
+    std::vector<Frame> frames;
+};
+
+TEST(SoftwareRasterizerVeilTest, FramesUnderAVeilDrawTheBytesOfAFullRender) {
+    const auto background = Ramp(23, 17, FilterMode::Bilinear);
+    const auto card = Ramp(9, 13, FilterMode::Bilinear);
+    const Sequence sequences[] = {
+        {"a card flying while the overlay fades",
+         {{0, 255}, {0, 247}, {3.5f, 238}, {7.25f, 221}, {11, 204}, {11, 187}, {15.5f, 170}, {15.5f, 0}, {20, 0}}},
+        {"the veil still while the card under it moves", {{0, 128}, {2, 128}, {4, 128}, {4.5f, 128}, {9, 128}}},
+        {"the card still while the veil fades", {{5, 200}, {5, 150}, {5, 100}, {5, 50}}},
+        {"the list drawn at twice the target's size", {{0, 240, 2}, {6.5f, 200, 2}, {13, 160, 2}, {13, 120, 2}}},
+        {"the clear colour changing under the veil",
+         {{0, 200}, {3, 180}, {3, 160, 1, {90, 10, 10, 255}}, {6, 140, 1, {90, 10, 10, 255}}}},
+        {"a clear with alpha", {{0, 200, 1, {0, 0, 0, 0}}, {4, 180, 1, {0, 0, 0, 0}}, {8, 160, 1, {0, 0, 0, 0}}}},
+    };
+    for (const Sequence& sequence : sequences) {
+        SoftwareRasterizer kept;
+        Texture window(Width, Height, "window");
+        for (std::size_t i = 0; i < sequence.frames.size(); ++i) {
+            SCOPED_TRACE(std::string(sequence.name) + ", frame " + std::to_string(i));
+            const Frame& f = sequence.frames[i];
+            const DrawList list = Build(f, background, card);
+            kept.Render(list, window, f.clear);
+            Texture fresh(Width, Height, "fresh");
+            SoftwareRasterizer().Render(list, fresh, f.clear);
+            EXPECT_EQ(DifferentPixels(window, fresh), 0);
+        }
+    }
+}
+
+TEST(SoftwareRasterizerVeilTest, ThePictureUnderTheVeilIsKeptFromTheSecondWholeFrameUntilTheVeilGoes) {
+    const auto background = Ramp(23, 17, FilterMode::Bilinear);
+    const auto card = Ramp(9, 13, FilterMode::Bilinear);
+    SoftwareRasterizer raster;
+    Texture window(Width, Height, "window");
+    raster.Render(Build({0, 200}, background, card), window, Clear);
+    EXPECT_FALSE(raster.HoldsUnderlay()) << "a lone render under a veil keeps nothing";
+    raster.Render(Build({2, 180}, background, card), window, Clear);
+    EXPECT_TRUE(raster.HoldsUnderlay());
+
+    // A region drawn under the veil is drawn whole, and leaves the kept picture for the next frame.
+    const DrawList moved = Build({6, 180}, background, card);
+    raster.Render(moved, window, Clear, {0, 0, Width - 1, Height});
+    EXPECT_TRUE(raster.HoldsUnderlay());
+    Texture fresh(Width, Height, "fresh");
+    SoftwareRasterizer().Render(moved, fresh, Clear);
+    EXPECT_EQ(DifferentPixels(window, fresh), 0);
+    const DrawList next = Build({8, 160}, background, card);
+    raster.Render(next, window, Clear);
+    SoftwareRasterizer().Render(next, fresh, Clear);
+    EXPECT_EQ(DifferentPixels(window, fresh), 0);
+
+    raster.Render(Build({8, 0}, background, card), window, Clear, {0, 0, 5, 5});
+    EXPECT_FALSE(raster.HoldsUnderlay()) << "no veil: the kept picture is let go";
 }
 
 TEST(PixelRectTest, IntersectAndUnion) {

@@ -119,6 +119,33 @@ TEST(RasterRowsTest, BlendOntoOpaqueEqualsBlendFixed) {
     }
 }
 
+TEST(RasterRowsTest, AColourOverAnotherRowEqualsBlendFixedOnACopyOfIt) {
+    constexpr int N = 67;  // not a whole number of vector steps
+    Bytes bytes;
+    std::vector<std::uint8_t> under(N * 4);
+    for (int i = 0; i < N; ++i) {
+        for (int c = 0; c < 3; ++c) under[static_cast<std::size_t>(i) * 4 + c] = bytes.Next();
+        under[static_cast<std::size_t>(i) * 4 + 3] = 255;
+    }
+    // Premultiplied colours: none, a faint and a strong white, a tint, almost opaque.
+    const Color32 colours[] = {{0, 0, 0, 0}, {9, 9, 9, 9}, {247, 247, 247, 247}, {20, 90, 60, 128}, {1, 200, 254, 254}};
+    struct Form {
+        const char* name;
+        void (*blend)(std::uint8_t*, const std::uint8_t*, Color32, int);
+    };
+    for (const Color32 colour : colours) {
+        std::vector<std::uint8_t> expected = under;
+        for (int i = 0; i < N; ++i)
+            BlendFixed(&expected[static_cast<std::size_t>(i) * 4], {colour.r, colour.g, colour.b, colour.a});
+        for (const Form form : {Form{"vector", BlendColourOver}, Form{"portable", BlendColourOverPortable}}) {
+            SCOPED_TRACE(testing::Message() << form.name << ", alpha " << int{colour.a});
+            std::vector<std::uint8_t> dst(N * 4, 77);
+            form.blend(dst.data(), under.data(), colour, N);
+            EXPECT_EQ(dst, expected);
+        }
+    }
+}
+
 TEST(RasterRowsTest, TintAndCoverageEqualTheirPixelFunctions) {
     constexpr int N = 40;
     Bytes bytes;

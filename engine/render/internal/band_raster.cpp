@@ -58,9 +58,16 @@ bool Plain(const AxisSteps& s, bool bilinear) {
 }  // namespace
 
 BandRaster::BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box,
-                       TargetAlpha alpha, std::optional<Color32> clear)
-    : _list(list), _pixels(pixels), _stride(width), _height(height), _box(box), _alpha(alpha), _clear(clear) {
-    if (_clear && !_box.Empty()) _uncleared.assign(static_cast<std::size_t>(_box.y1 - _box.y0), 1);
+                       TargetAlpha alpha, std::optional<Color32> clear, const std::uint8_t* base)
+    : _list(list),
+      _pixels(pixels),
+      _stride(width),
+      _height(height),
+      _box(box),
+      _alpha(alpha),
+      _clear(clear),
+      _base(base) {
+    if ((_clear || _base) && !_box.Empty()) _uncleared.assign(static_cast<std::size_t>(_box.y1 - _box.y0), 1);
     _m.sx = list.ScreenWidth() > 0 ? static_cast<float>(width) / list.ScreenWidth() : 1.0f;
     _m.sy = list.ScreenHeight() > 0 ? static_cast<float>(height) / list.ScreenHeight() : 1.0f;
     _m.height = static_cast<float>(height);
@@ -73,7 +80,13 @@ void BandRaster::Uncleared(int y, bool covers) {
     std::uint8_t& waiting = _uncleared[static_cast<std::size_t>(y - _box.y0)];
     if (!waiting) return;
     waiting = 0;
-    if (!covers) FillRow(_pixels + (static_cast<std::size_t>(y) * _stride + _box.x0) * 4, _box.x1 - _box.x0, *_clear);
+    if (covers) return;
+    const std::size_t at = (static_cast<std::size_t>(y) * _stride + _box.x0) * 4;
+    if (_base) {
+        CopyPixels(_pixels + at, _base + at, _box.x1 - _box.x0);
+    } else {
+        FillRow(_pixels + at, _box.x1 - _box.x0, *_clear);
+    }
 }
 
 bool BandRaster::RowUncleared(int y) const {
@@ -337,6 +350,14 @@ void BandRaster::DrawSpan(const AxisQuad& quad, const PixelBox& box, const std::
         // where the target may be see-through. Onto an opaque target the
         // blend copies opaque pixels anyway.
         const bool covers = r.x0 <= _box.x0 && r.x1 >= _box.x1;
+        if (!texture && !mask && _base && covers && _alpha == TargetAlpha::Opaque && tintColor.a < 255 &&
+            RowUncleared(y)) {
+            // A see-through colour across a row still to be copied from the base picture: blended
+            // over the base's row straight into the target's.
+            Uncleared(y, true);
+            BlendColourOver(row, _base + (row - _pixels), tintColor, drawn);
+            continue;
+        }
         const bool look = run.hi <= run.lo && (_alpha != TargetAlpha::Opaque || (covers && RowUncleared(y)));
         const bool opaque = run.hi > run.lo ? run.lo == 0 && run.hi == drawn : look && AllOpaque(src, drawn);
         Uncleared(y, opaque && covers);

@@ -50,9 +50,11 @@ public:
     // `pixels` are the target's bytes (width × height × 4); `box` lies inside.
     // With `clear`, the box is cleared to it first (TargetAlpha::Opaque when
     // it is opaque): each row when something first draws on it, unless that
-    // covers the row with opaque pixels, and the rows left at Finish.
+    // covers the row with opaque pixels, and the rows left at Finish. With
+    // `base` (bytes of the target's size) instead, the box's rows are copied
+    // from it the same way.
     BandRaster(const DrawList& list, std::uint8_t* pixels, int width, int height, PixelBox box, TargetAlpha alpha,
-               std::optional<Color32> clear = std::nullopt);
+               std::optional<Color32> clear = std::nullopt, const std::uint8_t* base = nullptr);
 
     // Draws `item`; `source` gives its texture's premultiplied bytes (null
     // without a texture), taken only where a row must be sampled.
@@ -98,6 +100,7 @@ private:
     PixelBox _box;
     TargetAlpha _alpha;
     std::optional<Color32> _clear;
+    const std::uint8_t* _base;
     std::vector<std::uint8_t> _uncleared;  // a byte per row of the box: still to clear
     std::vector<Coverage> _coverage;
     std::vector<bool> _built;

@@ -300,6 +300,50 @@ inline void BlendRowOntoOpaque(std::uint8_t* __restrict dst, const std::uint8_t*
 }
 #endif
 
+// `n` pixels of one premultiplied colour `c` blended "over" the opaque pixels
+// `under` into `dst`: the bytes BlendRowOntoOpaque gives for a row of `c`
+// over a copy of `under`, in one pass (a veil over a kept picture).
+inline void BlendColourOverPortable(std::uint8_t* __restrict dst, const std::uint8_t* __restrict under, Color32 c,
+                                    int n) {
+    const std::uint32_t s[4] = {c.r, c.g, c.b, c.a};
+    const std::uint32_t inverse = 255u - c.a;
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t* u = under + static_cast<std::ptrdiff_t>(i) * 4;
+        std::uint8_t* d = dst + static_cast<std::ptrdiff_t>(i) * 4;
+        for (int k = 0; k < 4; ++k) {
+            const std::uint32_t v = s[k] + MulDiv255(inverse, u[k]);
+            d[k] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+inline void BlendColourOver(std::uint8_t* __restrict dst, const std::uint8_t* __restrict under, Color32 c, int n) {
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - c.a));
+    const std::uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(LoadPixel(bytes)));
+    // MulDiv255(255 - alpha, u) for the four lanes of two pixels.
+    auto scaled = [&](__m128i u16) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(inverse, u16), round);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + static_cast<std::ptrdiff_t>(i) * 4));
+        const __m128i mixed = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(u, zero)), scaled(_mm_unpackhi_epi8(u, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + static_cast<std::ptrdiff_t>(i) * 4),
+                         _mm_adds_epu8(colour, mixed));
+    }
+    BlendColourOverPortable(dst + static_cast<std::ptrdiff_t>(i) * 4, under + static_cast<std::ptrdiff_t>(i) * 4, c,
+                            n - i);
+}
+#else
+inline void BlendColourOver(std::uint8_t* __restrict dst, const std::uint8_t* __restrict under, Color32 c, int n) {
+    BlendColourOverPortable(dst, under, c, n);
+}
+#endif
+
 // Premultiplied `src` over straight-alpha `dst` of any alpha.
 inline void BlendRow(std::uint8_t* dst, const std::uint8_t* src, int n) {
     for (int i = 0; i < n; ++i) {
