@@ -213,8 +213,8 @@ BENCHMARK(BM_RasterZoomedQuad)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(be
 
 // A glyph atlas 2048 wide grown from 1024 rows to 2048 and drawn once (a glyph's
 // quad into a small target): the grown texture made as a blit into a new one,
-// whose first draw premultiplies it whole (0), or by GrownTexture, which carries
-// the shorter atlas's premultiplied copy along (1).
+// whose first draw looks at it whole (0), or by GrownTexture, which carries
+// along how the shorter atlas is sampled (1).
 void BM_GlyphAtlasGrowsAndDraws(benchmark::State& state) {
     const bool carried = state.range(0) == 1;
     Texture target(64, 64, "target");
