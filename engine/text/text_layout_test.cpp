@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/render/software_rasterizer.h"
 #include "engine/text/glyph_cache.h"
@@ -23,6 +24,27 @@ protected:
         TextSettings s;
         s.fontSize = px;
         return s;
+    }
+    using Texts = std::vector<std::pair<std::string, float>>;  // text, font size
+    // Texts 0 to `upTo` one under another in a 400×600 list through `cache`, each drawn once
+    // more with `again` below it when given, rendered onto a width × height target.
+    static std::vector<std::uint8_t> DrawnTexts(const Texts& texts, std::size_t upTo, GlyphCache& cache,
+                                                const std::optional<TextEffects>& again = {}, int width = 400,
+                                                int height = 600) {
+        DrawList list;
+        list.Clear(400, 600);
+        float top = 590;
+        for (std::size_t i = 0; i <= upTo; ++i) {
+            const TextLayout l = TextLayout::Build(*font, texts[i].first, Size(texts[i].second));
+            SubmitText(list, l, {}, {4, top}, {}, cache);
+            if (again) SubmitText(list, l, {}, {7.5f, top - texts[i].second * 0.6f}, *again, cache);
+            top -= texts[i].second * (again ? 1.5f : 1.3f);
+        }
+        list.Sort();
+        Texture target(width, height, "t");
+        SoftwareRasterizer().Render(list, target, {0, 0, 0, 255});
+        const auto p = target.Pixels();
+        return {p.begin(), p.end()};
     }
     static inline std::shared_ptr<Font> font;
 };
@@ -479,37 +501,48 @@ TEST_F(TextFixture, InlineSpritesBecomeTheirOwnItemsInTheLine) {
 // drawn one after another, the earlier ones drawn again).
 TEST_F(TextFixture, AGrowingGlyphAtlasDrawsTextAsTheFullSizedOneDoes) {
     GlyphCache full(1024, 1024), grown(1024, 8);
-    const std::vector<std::pair<std::string, float>> texts = {{"Harrowdeck", 18},
-                                                              {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 40},
-                                                              {"abcdefghijklmnopqrstuvwxyz 0123456789", 64},
-                                                              {"Harrowdeck", 72},
-                                                              {"gjpqy ÅÉÎÕÜ", 96}};
-    auto drawn = [&](GlyphCache& cache, std::size_t upTo) {
-        DrawList list;
-        list.Clear(400, 600);
-        float top = 590;
-        for (std::size_t i = 0; i <= upTo; ++i) {
-            const TextLayout l = TextLayout::Build(*font, texts[i].first, Size(texts[i].second));
-            SubmitText(list, l, {}, {4, top}, {}, cache);
-            top -= texts[i].second * 1.3f;
-        }
-        list.Sort();
-        Texture target(400, 600, "t");
-        SoftwareRasterizer().Render(list, target, {0, 0, 0, 255});
-        const auto p = target.Pixels();
-        return std::vector<std::uint8_t>(p.begin(), p.end());
-    };
+    const Texts texts = {{"Harrowdeck", 18},
+                         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 40},
+                         {"abcdefghijklmnopqrstuvwxyz 0123456789", 64},
+                         {"Harrowdeck", 72},
+                         {"gjpqy ÅÉÎÕÜ", 96}};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(texts[i].first);
         const std::uint64_t generation = grown.Generation();
         const int height = grown.AtlasTexture()->Height();
-        EXPECT_EQ(drawn(grown, i), drawn(full, i));
+        EXPECT_EQ(DrawnTexts(texts, i, grown), DrawnTexts(texts, i, full));
         if (grown.AtlasTexture()->Height() > height) EXPECT_GT(grown.Generation(), generation) << "users are told";
     }
     EXPECT_EQ(grown.AtlasTexture()->Width(), 1024);
     EXPECT_GT(grown.AtlasTexture()->Height(), 8);
     EXPECT_LT(grown.AtlasTexture()->Height(), 1024) << "only as tall as the glyphs need";
     EXPECT_EQ(full.AtlasTexture()->Height(), 1024);
+}
+
+// The atlas is white where it is translucent, so the rasteriser samples its straight pixels,
+// premultiplying what it reads; one coloured translucent texel in a corner no glyph reaches
+// makes it keep a premultiplied copy instead. Text drawn both ways is the same, pixel for
+// pixel, as the atlas grows: upright, tinted and with a shadow, and scaled onto a smaller
+// target (bilinear between texel rows).
+TEST_F(TextFixture, TextDrawnFromTheAtlasItselfIsTheTextOfItsPremultipliedCopy) {
+    GlyphCache cache(1024, 8);
+    const Texts texts = {{"Harrowdeck", 18}, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 40}, {"gjpqy ÅÉÎÕÜ 0123456789", 72}};
+    TextEffects shadowed;
+    shadowed.shadow = true;
+    shadowed.tint = {250, 180, 40, 160};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].first);
+        for (const auto& [width, height] : {std::pair{400, 600}, std::pair{290, 437}}) {
+            const auto straight = DrawnTexts(texts, i, cache, shadowed, width, height);
+            Texture& atlas = *cache.AtlasTexture();
+            const int x = atlas.Width() - 1, y = atlas.Height() - 1;
+            ASSERT_EQ(atlas.GetPixel(x, y).a, 0) << "a corner no glyph reaches";
+            atlas.SetPixel(x, y, {200, 100, 50, 128});
+            EXPECT_EQ(straight, DrawnTexts(texts, i, cache, shadowed, width, height)) << width << "×" << height;
+            atlas.SetPixel(x, y, {0, 0, 0, 0});
+        }
+    }
+    EXPECT_GT(cache.AtlasTexture()->Height(), 8) << "the atlas grew";
 }
 
 TEST(FontFileTest, BadFontFilesGiveAnErrorNamingTheFile) {
