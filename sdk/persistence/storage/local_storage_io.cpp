@@ -147,20 +147,20 @@ Engine::Task<WriteResult> LocalStorageIO::WriteLatestAsync(const std::string& fu
     }
     {
         std::lock_guard guard(_latestLock);
-        if (const auto it = _latestWrites.find(fullPath); it != _latestWrites.end()) {
+        if (const auto it = _latestWrites.find(fullPath); it != _latestWrites.end() && !it->second->Started) {
             it->second->Bytes = std::move(bytes);
             return *it->second->Task;
         }
     }
     auto latest = std::make_shared<LatestWrite>();
     latest->Bytes = std::move(bytes);
-    auto task = _processingFiles.RunInQueueAsync<WriteResult>(fullPath, [this, path, latest] {
+    auto task = _processingFiles.RunInQueueAsync<WriteResult>(fullPath, [this, path, fullPath, latest] {
         std::vector<uint8_t> newest;
         {
             std::lock_guard guard(_latestLock);
             latest->Started = true;
             newest = std::move(latest->Bytes);
-            if (const auto it = _latestWrites.find(path.FullPath); it != _latestWrites.end() && it->second == latest) {
+            if (const auto it = _latestWrites.find(fullPath); it != _latestWrites.end() && it->second == latest) {
                 _latestWrites.erase(it);
             }
         }
