@@ -113,7 +113,7 @@ def draw(app, table, name, budget):
     return app.wait_still(name + "-still", box=road.card_area(table), timeout=budget.left())
 
 
-def deal(app, trace, number, budget, profile=None):
+def deal(app, trace, number, budget, profile=None, frequency=2000):
     """One deal from a table in play: (the row of figures, the deal animation's figures, the still
     new table). With `profile` (a file name) perf samples the process from the press to the still
     table, its time stamps on the trace's clock, so that `perf report --time` can keep the
@@ -127,7 +127,7 @@ def deal(app, trace, number, budget, profile=None):
     # so xdotool's window look-up and move are not counted.
     app.move(*driver.centre(button))
     pid = app._process.pid
-    recorder = profiler(pid, profile) if profile else None
+    recorder = profiler(pid, profile, frequency) if profile else None
     with ThreadCpu(pid) as threads:
         cpu0, clicked = cpu_seconds(pid), time.monotonic()
         app._xdotool("mousedown", "1", "mouseup", "1")
@@ -149,10 +149,10 @@ def deal(app, trace, number, budget, profile=None):
     return row, animation, table
 
 
-def profiler(pid, path, call_graph="dwarf"):
-    """perf record on `pid` into `path`, its samples stamped on the monotonic clock."""
+def profiler(pid, path, frequency, call_graph="dwarf"):
+    """perf record on `pid` into `path` at `frequency` samples a second, stamped on the monotonic clock."""
     recorder = subprocess.Popen(["perf", "record", "-q", "-k", "CLOCK_MONOTONIC", "--call-graph", call_graph,
-                                 "-F", "2000", "-p", str(pid), "-o", path],
+                                 "-F", str(frequency), "-p", str(pid), "-o", path],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.5)
     return recorder
@@ -190,6 +190,8 @@ def main():
     parser.add_argument("--shots", default=None, help="keep the screens passed here (default: a temporary folder)")
     parser.add_argument("--profile", default=None,
                         help="a folder for perf records of each deal (deal-N.data; costs the process, so no figures)")
+    parser.add_argument("--profile-frequency", type=int, default=2000,
+                        help="perf's samples a second (the animation is short: raise it for more samples)")
     args = parser.parse_args()
     if args.profile:
         os.makedirs(args.profile, exist_ok=True)
@@ -213,7 +215,7 @@ def main():
             budget = Budget(args.deal_timeout)
             try:
                 profile = os.path.join(args.profile, "deal-%d.data" % number) if args.profile else None
-                row, animation, table = deal(app, trace, number, budget, profile)
+                row, animation, table = deal(app, trace, number, budget, profile, args.profile_frequency)
                 rows.append(row)
                 memory.append(memory_mb(app._process.pid))
                 print("deal %2d: %s, CPU %5.2f s to the still table; resident %4.0f MB" % (number, ", ".join(
