@@ -4,9 +4,11 @@
 // An open SDL audio device runs a thread that wakes for every buffer (about
 // 43 times a second) and mixes, silence included. So once no channel has
 // played or been paused for a while the device is closed (on a thread of its
-// own, since closing waits for the device thread's wake), and the next Start
-// opens it again before its sound is mixed: no sound is cut and none loses its
-// first samples. The converted sounds are kept over a rest.
+// own: SDL's close waits for the device thread to drain two buffers, about
+// 60 ms), and the next Start opens it again (well under a millisecond on the
+// dummy driver) before its sound is mixed: no sound is cut and none loses its
+// first samples. A Start within those 60 ms waits for the close to end. The
+// converted sounds are kept over a rest.
 
 #include <chrono>
 #include <map>
