@@ -439,7 +439,12 @@ void SdlWindowBackend::PresentDamaged(const DrawList& frame, Color32 clear, std:
 
 bool SdlWindowBackend::WaitEvents(int timeoutMs) {
     if (!_window || _resizedByRequest) return true;
-    return SDL_WaitEventTimeout(nullptr, std::max(0, timeoutMs)) == 1;
+    const bool arrived = SDL_WaitEventTimeout(nullptr, std::max(0, timeoutMs)) == 1;
+    // The wait pumps with a marker that ends a poll cycle at the queue's end; what arrives while
+    // it waits lands behind the marker, so the next PollEvents would stop at the marker and leave
+    // the event to the frame after. Dropping the marker lets that poll read the event.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
+    return arrived;
 }
 
 bool SdlWindowBackend::QuitPending() {

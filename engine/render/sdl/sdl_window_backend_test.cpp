@@ -199,6 +199,32 @@ TEST(SdlWindowBackendTest, RasterisingPathDrawsOnlyTheDamageUntilTheWindowIsExpo
     EXPECT_EQ(window.RasterisedFrame()->GetPixel(80, 15), (Color32{0, 0, 200, 255})) << "drawn whole";
 }
 
+// An event that arrived while the loop waited is read by the poll right after the wait, not
+// left to the frame after (a tap waking a resting game was answered a frame late). On a desktop
+// the wait's own pump leaves SDL's end-of-poll marker ahead of what then arrives; that queue is
+// made here by hand, since the display-less driver pumps again after each wake.
+TEST(SdlWindowBackendTest, AnEventQueuedBehindTheWaitsPollMarkerIsReadByTheNextPoll) {
+    SdlWindowBackend window;
+    std::string error;
+    ASSERT_TRUE(window.Open({"test", 64, 48}, error)) << error;
+    (void)window.PollEvents();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        SDL_Event marker{};
+        marker.type = SDL_POLLSENTINEL;
+        ASSERT_EQ(SDL_PushEvent(&marker), 1);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        ASSERT_EQ(SDL_PushEvent(&quit), 1);
+        EXPECT_TRUE(window.WaitEvents(1000));
+        const auto events = window.PollEvents();
+        EXPECT_TRUE(std::ranges::any_of(events, [](const WindowEvent& e) {
+            return e.kind == WindowEvent::Kind::CloseRequested;
+        })) << "the close request read in the poll right after the wait";
+        (void)window.PollEvents();
+    }
+}
+
 // The renderer strings real drivers report: only the CPU rasterisers count, not a GPU
 // driver that names the compiler it uses.
 TEST(SdlWindowBackendTest, SoftwareGlDriversAreToldFromGpuOnes) {
