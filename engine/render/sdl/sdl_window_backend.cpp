@@ -365,36 +365,78 @@ void SdlWindowBackend::PresentRasterised(const DrawList& frame, Color32 clear,
     if (!_frame || _frame->Width() != _width || _frame->Height() != _height) {
         _frame = Texture::Create(_width, _height, "window");
         if (_texture) SDL_DestroyTexture(_texture);
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+        _texture = nullptr;
         damage = nullptr;
     }
+    // Only the damaged rectangles are drawn; the rest of _frame still holds the frame presented last.
+    _shownRects.clear();
     if (!damage) {
         _rasterizer.Render(frame, *_frame, clear);
-        if (_texture) SDL_UpdateTexture(_texture, nullptr, _frame->Pixels().data(), _width * 4);
+        _shownRects.push_back({0, 0, _width, _height});
     } else {
-        // Only the damaged rectangles are drawn and uploaded; the rest of _frame and of the
-        // streaming texture still hold the frame presented last.
         for (const PixelRect& rect : *damage) {
             const PixelRect r = ScaleRect(rect, frame.ScreenWidth(), frame.ScreenHeight(), _width, _height);
             if (r.Empty()) continue;
             _rasterizer.Render(frame, *_frame, clear, r);
-            if (!_texture) continue;
+            _shownRects.push_back(r);
+        }
+    }
+    if (_onSurface && CopyToSurface()) return;
+    _onSurface = false;
+    // Through a streaming texture: uploaded where drawn, whole after frames that bypassed it.
+    if (!_texture) {
+        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+        _textureStale = true;
+    }
+    if (!_texture) return;
+    if (_textureStale) {
+        SDL_UpdateTexture(_texture, nullptr, _frame->Pixels().data(), _width * 4);
+        _textureStale = false;
+    } else {
+        for (const PixelRect& r : _shownRects) {
             const SDL_Rect area{r.x, r.y, r.width, r.height};
             const std::size_t offset = (static_cast<std::size_t>(r.y) * _width + r.x) * 4;
             SDL_UpdateTexture(_texture, &area, _frame->Pixels().data() + offset, _width * 4);
         }
     }
-    if (!_texture) return;
     if (damage && KeepsPixelsBetweenPresents(_renderer, _width, _height)) {
-        for (const PixelRect& rect : *damage) {
-            const PixelRect r = ScaleRect(rect, frame.ScreenWidth(), frame.ScreenHeight(), _width, _height);
-            if (r.Empty()) continue;
+        for (const PixelRect& r : _shownRects) {
             const SDL_Rect area{r.x, r.y, r.width, r.height};
             SDL_RenderCopy(_renderer, _texture, &area, &area);
         }
         return;
     }
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+}
+
+bool SdlWindowBackend::CopyToSurface() {
+    SDL_Surface* target = SDL_GetWindowSurface(_window);
+    // The rasterised pixels are only read through this surface.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(_frame->Pixels().data()), _width,
+                                                             _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!target || !source) {
+        if (source) SDL_FreeSurface(source);
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    for (const PixelRect& r : _shownRects) {
+        SDL_Rect from{r.x, r.y, r.width, r.height}, to = from;
+        SDL_BlitSurface(source, &from, target, &to);
+    }
+    SDL_FreeSurface(source);
+    _textureStale = true;
+    return true;
+}
+
+void SdlWindowBackend::Show() {
+    if (!_onSurface) {
+        SDL_RenderPresent(_renderer);
+        return;
+    }
+    std::vector<SDL_Rect> areas;
+    areas.reserve(_shownRects.size());
+    for (const PixelRect& r : _shownRects) areas.push_back({r.x, r.y, r.width, r.height});
+    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(_window, areas.data(), static_cast<int>(areas.size()));
 }
 
 void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear, const std::span<const PixelRect>* damage) {
@@ -411,7 +453,14 @@ void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear, const std::spa
     // A damaged frame on the window's own surface is copied over the last one only where it changed.
     const bool overTheLast = !_geometry && damage && !_needsRedraw && _frame && _frame->Width() == _width &&
                              _frame->Height() == _height && KeepsPixelsBetweenPresents(_renderer, _width, _height);
-    if (!overTheLast) {
+    // An opaque frame on SDL's software renderer goes straight to the window's surface, converted
+    // once, and only the rectangles drawn are pushed to the display (no texture upload and blit,
+    // no whole-window push).
+    _onSurface = !_geometry && clear.a == 255 && KeepsPixelsBetweenPresents(_renderer, _width, _height) &&
+                 SDL_GetWindowSurface(_window) != nullptr;
+    if (_onSurface) {
+        SDL_RenderFlush(_renderer);
+    } else if (!overTheLast) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(_renderer);
@@ -428,13 +477,13 @@ void SdlWindowBackend::Draw(const DrawList& frame, Color32 clear, const std::spa
 void SdlWindowBackend::Present(const DrawList& frame, Color32 clear) {
     if (!_renderer || _width <= 0 || _height <= 0) return;
     Draw(frame, clear);
-    SDL_RenderPresent(_renderer);
+    Show();
 }
 
 void SdlWindowBackend::PresentDamaged(const DrawList& frame, Color32 clear, std::span<const PixelRect> damage) {
     if (!_renderer || _width <= 0 || _height <= 0) return;
     Draw(frame, clear, &damage);
-    SDL_RenderPresent(_renderer);
+    Show();
 }
 
 bool SdlWindowBackend::WaitEvents(int timeoutMs) {

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/desktop_link_opener.h"
 #include "engine/render/software_rasterizer.h"
@@ -91,6 +92,10 @@ private:
     // `damage` null: the whole frame.
     void PresentRasterised(const DrawList& frame, Color32 clear, const std::span<const PixelRect>* damage);
     void Draw(const DrawList& frame, Color32 clear, const std::span<const PixelRect>* damage = nullptr);
+    // Converts the rectangles drawn from _frame into the window's surface; false when it has none.
+    bool CopyToSurface();
+    // Shows what Draw drew: the drawn rectangles of the window's surface, or the renderer's frame.
+    void Show();
     SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture);
     void UpdateSizes();
     void Translate(const SDL_Event& ev, std::vector<WindowEvent>& events);
@@ -98,6 +103,12 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
     std::shared_ptr<Texture> _frame;
+    // The rectangles of _frame the last Draw rasterised, in window pixels.
+    std::vector<PixelRect> _shownRects;
+    // The last Draw wrote straight to the window's surface (SDL's software renderer).
+    bool _onSurface = false;
+    // _texture does not hold _frame: the next upload is whole.
+    bool _textureStale = true;
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         std::uint64_t revision = 0;

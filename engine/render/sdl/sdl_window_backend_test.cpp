@@ -225,6 +225,70 @@ TEST(SdlWindowBackendTest, AnEventQueuedBehindTheWaitsPollMarkerIsReadByTheNextP
     }
 }
 
+// Frames presented with only their damage leave the window showing, byte for byte, what a
+// full render of each frame draws: cards flying apart (more damage than rectangles kept), a
+// see-through veil fading over them (the whole window), and a list drawn at a smaller size.
+TEST(SdlWindowBackendTest, DamagedFramesShowWhatAFullRenderDraws) {
+    struct Case {
+        const char* name;
+        int listWidth, listHeight;
+        bool veil;
+    };
+    const Case cases[] = {
+        {"cards flying", 120, 80, false},
+        {"cards under a fading veil", 120, 80, true},
+        {"a list at half the window's size", 60, 40, false},
+    };
+    const Color32 clear{20, 90, 40, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlWindowBackend window;
+        std::string error;
+        ASSERT_TRUE(window.Open({"test", 120, 80}, error)) << error;
+        ASSERT_FALSE(window.DrawsGeometry());
+        const float scale = static_cast<float>(c.listWidth) / 120.0f;
+        auto frameAt = [&](int step) {
+            DrawList frame;
+            frame.Clear(c.listWidth, c.listHeight);
+            for (int card = 0; card < 12; ++card) {
+                const float t = static_cast<float>(step * (card + 1)) / 40.0f;
+                const Rect at{(8.0f + 7.5f * card * t) * scale, (6.0f + 3.0f * card * t) * scale, 14.0f * scale,
+                              20.0f * scale};
+                frame.AddQuad({}, at, {0, 0, 1, 1},
+                              {static_cast<std::uint8_t>(250 - card * 9), 240, static_cast<std::uint8_t>(card * 20),
+                               card % 3 == 0 ? std::uint8_t{160} : std::uint8_t{255}});
+            }
+            if (c.veil) {
+                frame.AddQuad({}, {0, 0, static_cast<float>(c.listWidth), static_cast<float>(c.listHeight)},
+                              {0, 0, 1, 1}, {255, 255, 255, static_cast<std::uint8_t>(200 - step * 25)});
+            }
+            frame.Sort();
+            return frame;
+        };
+        FrameSignature shown;
+        for (int step = 0; step < 8; ++step) {
+            SCOPED_TRACE(testing::Message() << "frame " << step);
+            const DrawList frame = frameAt(step);
+            const FrameSignature now = FrameSignature::Of(frame, clear);
+            const std::vector<PixelRect> damage = FrameDamage(shown, now);
+            shown = now;
+            window.PresentDamaged(frame, clear, damage);
+            Texture expected(120, 80, "expected");
+            SoftwareRasterizer().Render(frame, expected, clear);
+            Texture onScreen(120, 80, "window");
+            SDL_Renderer* renderer = nullptr;
+            for (Uint32 id = 1; id < 1000 && !renderer; ++id)
+                if (SDL_Window* w = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(w);
+            ASSERT_TRUE(renderer);
+            ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, onScreen.MutablePixels().data(),
+                                           120 * 4),
+                      0);
+            ASSERT_TRUE(std::ranges::equal(onScreen.Pixels(), expected.Pixels()))
+                << "the window differs from a full render";
+        }
+    }
+}
+
 // The renderer strings real drivers report: only the CPU rasterisers count, not a GPU
 // driver that names the compiler it uses.
 TEST(SdlWindowBackendTest, SoftwareGlDriversAreToldFromGpuOnes) {
