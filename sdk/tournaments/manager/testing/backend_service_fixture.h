@@ -69,6 +69,9 @@ protected:
         Controller.reset();
         Persistent.reset();
         AppInfo.reset();
+        // The services' record holds the storage: the storage's end, which waits for the writes
+        // still queued, comes before the data folder is removed.
+        Data.reset();
         Requests.reset();
         FrameHost.reset();
         Backend::ServerSettings::Init(nullptr);
